@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "solver/verfahren.h"
+
+namespace tsp_alg {
+namespace {
+
+TEST(Verfahrenstabelle, RegistryTextsAndTypes) {
+  REGISTRIEREN();
+  EXPECT_EQ(tsp::VERFANZAHL, 40);
+  EXPECT_EQ(tsp::VERFFORMAT.X, 5);
+  EXPECT_EQ(tsp::VERFFORMAT.Y, 8);
+  EXPECT_EQ(tsp::VERFTEXT[6], "+Nearest~Neighbour|TSP: Nearest Neighbour");
+  // Umlauts are single code page 437 bytes: ü is 0x81, ä 0x84.
+  EXPECT_EQ(tsp::VERFTEXT[1], "-K\x81rzeste~Wege|Dijkstra: K\x81rzeste Wege");
+  EXPECT_EQ(platform::Cp437ToUtf8(VERFAHRENSTABELLE[24].titel),
+            "TSP: Kürzeste-Wege-Rundreise 3(Nähe zum Startpunkt)");
+  for (int k = 1; k <= 40; ++k) {
+    EXPECT_LE(tsp::VERFTEXT[k].size(), 100u) << k;
+    const bool only113 = k >= 31 && k <= 39;
+    EXPECT_EQ(tsp::VERFWEGTYPEN[k].count(), only113 ? 1u : 256u) << k;
+    EXPECT_TRUE(tsp::VERFWEGTYPEN[k][113]) << k;
+  }
+  for (int k = 1; k <= 40; ++k) {
+    const bool isPlus = k == 6 || k == 7 || k == 8 || k == 9 || (k >= 11 && k <= 21) ||
+                        (k >= 23 && k <= 29) || k == 40;
+    EXPECT_EQ(tsp::VERFTEXT[k][0], isPlus ? '+' : '-') << k;
+  }
+}
+
+TEST(Cp437, RoundTripOfGermanText) {
+  const std::string utf8 = "Städte löschen, Größe Überlagerung ÄÖÜß";
+  const std::string cp = platform::Utf8ToCp437(utf8);
+  EXPECT_EQ(cp.size(), utf8.size() - 9);
+  EXPECT_EQ(platform::Cp437ToUtf8(cp), utf8);
+  using platform::operator""_cp;
+  EXPECT_EQ("ß"_cp, "\xE1");
+  EXPECT_EQ(platform::Utf8ToCp437("€"), "?");
+}
+
+}  // namespace
+}  // namespace tsp_alg
