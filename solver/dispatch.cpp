@@ -1,13 +1,10 @@
 #include "solver/dispatch.h"
 
-#include "solver/hauptprogramm.h"
 #include "workbench/stoppuhr.h"
 
 namespace tsp_alg {
 
-namespace {
-
-void Starte(void (*start)()) {
+void UHR::Start() const {
   if (start) {
     start();
   } else {
@@ -15,31 +12,16 @@ void Starte(void (*start)()) {
   }
 }
 
-}  // namespace
+void UHR::Stop() const { tsp::STOP(); }
 
-bool GEBAUT(int verfahren) {
-  tsp::STADTNR dummy = 0;
-  (void)dummy;
-  switch (verfahren) {
-    default:
-      return false;
-  }
-}
+bool GEBAUT(int verfahren) { return KONSTRUKTION_GEBAUT(verfahren) || SUCHE_GEBAUT(verfahren); }
 
 LAUF BERECHNE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::string& kommando,
-              void (*start)()) {
-  (void)anzahl;
-  (void)kommando;
-  (void)anfang;
+              UHR uhr) {
   if (verfahren < 1 || verfahren > tsp::MAXVERFAHREN) return LAUF::OK;
-  if (!GEBAUT(verfahren)) return LAUF::NICHT_GEBAUT;
-  Starte(start);
-  switch (verfahren) {
-    default:
-      break;
-  }
-  tsp::STOP();
-  return LAUF::OK;
+  if (BERECHNE_KONSTRUKTION(verfahren, anfang, uhr)) return LAUF::OK;
+  if (BERECHNE_SUCHE(verfahren, anfang, anzahl, kommando, uhr)) return LAUF::OK;
+  return LAUF::NICHT_GEBAUT;
 }
 
 }  // namespace tsp_alg
