@@ -1,0 +1,213 @@
+#include "solver/einfuegen.h"
+
+#include <cstdint>
+
+#include "solver/auto_start.h"
+#include "solver/nachbar.h"
+
+namespace tsp_alg {
+
+using tsp::ENTFTAB;
+using tsp::STADTNR;
+using tsp::WEG;
+
+namespace {
+
+// Lengthening of W when c goes to position p, between W[p-1] and W[p].
+// 64-bit so an out-of-range loaded entry cannot overflow.
+std::int64_t Kosten(const WEG& W, STADTNR c, int p) {
+  return std::int64_t{ENTFTAB[W[p - 1]][c]} + ENTFTAB[c][W[p]] - ENTFTAB[W[p - 1]][W[p]];
+}
+
+// Inserts c at its cheapest position, the first one on equal cost.
+void Einfuegen(WEG& W, STADTNR c) {
+  std::int64_t best = tsp::MAXENTFERNUNG;
+  int pos = 2;  // kept when no cost is below the start value
+  const int laenge = W.size();
+  for (int p = 2; p <= laenge; ++p) {
+    const std::int64_t k = Kosten(W, c, p);
+    if (k < best) {
+      best = k;
+      pos = p;
+    }
+  }
+  W.insert(pos, c);
+}
+
+struct Platziert {
+  bool in[tsp::MAXSTADT + 1] = {};
+};
+
+// The frame of the members with a pair measure. `wert(t, j, erster)` is the
+// measure of tour city t and missing city j (erster: W holds only the start
+// city); `besser(l, mm)` is the strict comparison of the member.
+template <class ZAHL, class WERT, class BESSER>
+void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, BESSER besser) {
+  const int n = tsp::STADTANZAHL;
+  W.clear();
+  if (ANFANG < 1 || ANFANG > n) return;
+  Platziert platziert;
+  W.push_back(ANFANG);
+  W.push_back(ANFANG);
+  platziert.in[ANFANG] = true;
+  while (W.size() <= n) {
+    const bool erster = W.size() == 2;
+    ZAHL MM = start;
+    STADTNR N = 0;
+    STADTNR erste = 0;  // the first pair scanned, for a step where nothing beats MM
+    const int laenge = W.size();
+    for (int i = 2; i <= laenge; ++i) {
+      const STADTNR t = W[i];
+      for (int j = 1; j <= n; ++j) {
+        if (platziert.in[j]) continue;
+        if (erste == 0) erste = static_cast<STADTNR>(j);
+        const ZAHL L = wert(t, j, erster);
+        if (besser(L, MM)) {
+          MM = L;
+          N = static_cast<STADTNR>(j);
+        }
+      }
+    }
+    if (N == 0) N = erste;
+    Einfuegen(W, N);
+    platziert.in[N] = true;
+  }
+}
+
+bool Kleiner(auto l, auto mm) { return l < mm; }
+bool Groesser(auto l, auto mm) { return l > mm; }
+
+constexpr std::int64_t MAXPRODUKT = 819855274603226;  // MAXSTRECKE squared plus 1
+
+double Quotient(STADTNR t, int j, STADTNR anfang) {
+  return QUOTIENT(ENTFTAB[t][j], ENTFTAB[j][anfang]);
+}
+
+}  // namespace
+
+void INSERTION(WEG& W) {
+  const int n = tsp::STADTANZAHL;
+  W.clear();
+  if (n == 0) return;
+  W.push_back(1);
+  W.push_back(1);
+  for (int c = 2; c <= n; ++c) Einfuegen(W, static_cast<STADTNR>(c));
+}
+
+void CINSERT(STADTNR ANFANG, WEG& W) {
+  const int n = tsp::STADTANZAHL;
+  W.clear();
+  if (ANFANG < 1 || ANFANG > n) return;
+  Platziert platziert;
+  W.push_back(ANFANG);
+  W.push_back(ANFANG);
+  platziert.in[ANFANG] = true;
+  while (W.size() <= n) {
+    std::int64_t best = tsp::MAXENTFERNUNG;
+    STADTNR N = 0;
+    int M = 2;
+    STADTNR erste = 0;
+    const int laenge = W.size();
+    for (int c = 1; c <= n; ++c) {
+      if (platziert.in[c]) continue;
+      if (erste == 0) erste = static_cast<STADTNR>(c);
+      for (int p = 2; p <= laenge; ++p) {
+        const std::int64_t k = Kosten(W, static_cast<STADTNR>(c), p);
+        if (k < best) {
+          best = k;
+          N = static_cast<STADTNR>(c);
+          M = p;
+        }
+      }
+    }
+    if (N == 0) N = erste;
+    W.insert(M, N);
+    platziert.in[N] = true;
+  }
+}
+
+void NINSERT(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; },
+      Kleiner<tsp::ENTFERNUNG, tsp::ENTFERNUNG>);
+}
+
+void FINSERT(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, -tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; },
+      Groesser<tsp::ENTFERNUNG, tsp::ENTFERNUNG>);
+}
+
+void MINSNI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, 2147483647.0, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
+      Kleiner<double, double>);
+}
+
+void MAXSNI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, -2147483647.0, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
+      Groesser<double, double>);
+}
+
+// In the first step the tour city is the start: the plain distance from it.
+void MINOSNI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, 2147483647.0,
+      [ANFANG](STADTNR t, int j, bool erster) {
+        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
+      },
+      Kleiner<double, double>);
+}
+
+void MAXOSNI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, -2147483647.0,
+      [ANFANG](STADTNR t, int j, bool erster) {
+        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
+      },
+      Groesser<double, double>);
+}
+
+// Sums in 64 bits: equal to the 32-bit sum for every admissible table.
+void MINSI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, std::int64_t{tsp::MAXENTFERNUNG},
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      Kleiner<std::int64_t, std::int64_t>);
+}
+
+void MAXSI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, -std::int64_t{tsp::MAXENTFERNUNG},
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      Groesser<std::int64_t, std::int64_t>);
+}
+
+void MINPI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, MAXPRODUKT,
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      Kleiner<std::int64_t, std::int64_t>);
+}
+
+void MAXPI(STADTNR ANFANG, WEG& W) {
+  PaarEinfuegen(
+      ANFANG, W, -MAXPRODUKT,
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      Groesser<std::int64_t, std::int64_t>);
+}
+
+STADTNR AUTO_CINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(CINSERT, MWEG); }
+STADTNR AUTO_NINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(NINSERT, MWEG); }
+STADTNR AUTO_FINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(FINSERT, MWEG); }
+STADTNR AUTO_MINSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MINSNI, MWEG); }
+STADTNR AUTO_MAXSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXSNI, MWEG); }
+STADTNR AUTO_MINOSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MINOSNI, MWEG); }
+STADTNR AUTO_MAXOSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXOSNI, MWEG); }
+STADTNR AUTO_MINSI(WEG& MWEG) { return AUTO_STARTPUNKT(MINSI, MWEG); }
+STADTNR AUTO_MAXSI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXSI, MWEG); }
+STADTNR AUTO_MINPI(WEG& MWEG) { return AUTO_STARTPUNKT(MINPI, MWEG); }
+STADTNR AUTO_MAXPI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXPI, MWEG); }
+
+}  // namespace tsp_alg
