@@ -1,0 +1,119 @@
+#include "platform/input.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/script.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Backend> g_backend;
+std::deque<std::uint8_t> g_keys;
+MouseState g_mouse;
+int g_pointer = 0;  // visible while > 0
+std::string g_title;
+std::string g_open_error;
+QuitHandler g_quit = nullptr;
+
+}  // namespace
+
+void InstallBackend(Backend* backend) {
+  // An open canvas stays open: the new backend takes over showing it.
+  const bool was_open = GraphOpen();
+  if (was_open && g_backend) g_backend->Close();
+  g_backend.reset(backend);
+  ClearInput();
+  if (!g_backend) return;
+  g_backend->Title(g_title);
+  const char* reason = "";
+  if (was_open && !g_backend->Open(CanvasWidth(), CanvasHeight(), &reason))
+    SetLastOpenError(reason ? reason : "");
+}
+
+Backend* ActiveBackend() {
+  if (!g_backend) UseScriptedBackend("");
+  return g_backend.get();
+}
+
+void SetWindowTitle(std::string_view cp437) {
+  g_title.assign(cp437);
+  if (g_backend) g_backend->Title(g_title);
+}
+
+bool MousePresent() { return ActiveBackend()->MousePresent(); }
+
+void ShowMouse() {
+  ++g_pointer;
+  if (g_pointer == 1) ActiveBackend()->PointerVisible(true);
+}
+
+void HideMouse() {
+  --g_pointer;
+  if (g_pointer == 0) ActiveBackend()->PointerVisible(false);
+}
+
+bool PointerShown() { return g_pointer > 0; }
+int PointerCounter() { return g_pointer; }
+
+MouseState GetMouse() {
+  ActiveBackend()->Poll(Backend::Reading::kMouse);
+  return g_mouse;
+}
+
+bool KeyPressed() {
+  ActiveBackend()->Poll(Backend::Reading::kKeys);
+  return !g_keys.empty();
+}
+
+int ReadKey() {
+  while (g_keys.empty()) ActiveBackend()->Poll(Backend::Reading::kKeys);
+  const int k = g_keys.front();
+  g_keys.pop_front();
+  return k;
+}
+
+void Poll() { ActiveBackend()->Poll(Backend::Reading::kNothing); }
+
+const char* LastOpenError() { return g_open_error.c_str(); }
+
+void SetLastOpenError(std::string_view reason) { g_open_error.assign(reason); }
+
+void ExitNoDisplay() {
+  std::fprintf(stderr, "Kein Grafikfenster: %s\n",
+               g_open_error.empty() ? "keine Anzeige gefunden" : g_open_error.c_str());
+  std::exit(1);
+}
+
+void SetQuitHandler(QuitHandler handler) { g_quit = handler; }
+
+void RequestQuit() {
+  if (g_quit) {
+    g_quit();
+    return;
+  }
+  CloseGraph();
+  std::exit(0);
+}
+
+void PushKey(std::uint8_t code) { g_keys.push_back(code); }
+
+void PushExtendedKey(std::uint8_t code) {
+  g_keys.push_back(0);
+  g_keys.push_back(code);
+}
+
+void SetMouseState(const MouseState& state) { g_mouse = state; }
+MouseState CurrentMouseState() { return g_mouse; }
+int PendingKeys() { return static_cast<int>(g_keys.size()); }
+
+void ClearInput() {
+  g_keys.clear();
+  g_mouse = MouseState{};
+}
+
+}  // namespace platform

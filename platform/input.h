@@ -1,0 +1,127 @@
+// Mouse, keyboard and presentation of the canvas, behind one backend
+// interface. Two backends exist: the SDL2 window (sdl_backend.h, a library of
+// its own) and the scripted headless backend for tests (script.h). Without
+// an installed backend an empty script is used: drawing works, and the first
+// wait for input ends the run (ScriptEnded, see script.h).
+//
+// Usage (the program loop):
+//   platform::UseSdlBackend();                       // or UseScriptedBackend(...)
+//   platform::SetWindowTitle("Traveling Salesman Problem"_cp);
+//   platform::InitGraph(platform::VGA256, platform::kMode800x600);
+//   platform::ShowMouse();
+//   for (;;) {
+//     const platform::MouseState m = platform::GetMouse();   // polls
+//     if (m.buttons & platform::kLeftButton) { ... }
+//     if (platform::KeyPressed()) {                           // polls
+//       int k = platform::ReadKey();
+//       if (k == 0) k = 256 + platform::ReadKey();           // extended key
+//     }
+//   }
+//
+// Every GetMouse, KeyPressed and ReadKey polls the backend: pending window
+// events are handled and the canvas is presented when it changed. A poll that
+// finds nothing new may sleep about a millisecond, so busy loops stay idle.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+// Key codes delivered by ReadKey.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+// Second code after a 0 for the extended keys.
+inline constexpr int kExtHome = 71;
+inline constexpr int kExtUp = 72;
+inline constexpr int kExtPgUp = 73;
+inline constexpr int kExtLeft = 75;
+inline constexpr int kExtRight = 77;
+inline constexpr int kExtEnd = 79;
+inline constexpr int kExtDown = 80;
+inline constexpr int kExtPgDn = 81;
+inline constexpr int kExtIns = 82;
+inline constexpr int kExtDel = 83;
+
+struct MouseState {
+  int x = 0;        // canvas pixels (absolute, not viewport-relative)
+  int y = 0;
+  int buttons = 0;  // bit set: 1 left, 2 right, 4 middle
+};
+
+// The interface a backend implements. The platform owns the key buffer, the
+// mouse state and the pointer counter; the backend feeds them.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Opens the output for a canvas of the given size; false with a reason when
+  // it cannot (no display).
+  virtual bool Open(int width, int height, const char** reason) = 0;
+  virtual void Close() = 0;
+  // Handles pending input and presents the canvas if it changed. `what` tells
+  // the backend which state the program is about to read, so that a script
+  // can wait until its last step has been seen.
+  enum class Reading { kNothing, kMouse, kKeys };
+  virtual void Poll(Reading what) = 0;
+  virtual bool MousePresent() = 0;
+  // The pointer counter crossed between hidden and visible.
+  virtual void PointerVisible(bool visible) = 0;
+  // The title changed (code page 437 bytes).
+  virtual void Title(std::string_view cp437) = 0;
+};
+
+// Installs a backend (the platform takes ownership). Replaces the previous
+// one, closing it first if the graphics is open.
+void InstallBackend(Backend* backend);
+Backend* ActiveBackend();
+
+// Window title, code page 437. Kept across backends.
+void SetWindowTitle(std::string_view cp437);
+
+bool MousePresent();
+// Counted: the pointer is visible while shows outnumber hides (starts hidden).
+void ShowMouse();
+void HideMouse();
+bool PointerShown();
+int PointerCounter();
+
+// Polls, then returns the mouse state.
+MouseState GetMouse();
+// Polls, then tells whether a key is waiting.
+bool KeyPressed();
+// Waits (polling) for a key and removes it from the buffer: code page 437
+// characters as themselves, Enter 13, Backspace 8, Escape 27; the extended
+// keys as 0 followed by their code (71..83).
+int ReadKey();
+// Handles pending events and presents the canvas; reads nothing.
+void Poll();
+
+// Why the last Open of a backend failed ("" when it did not).
+const char* LastOpenError();
+// One line on stderr naming the reason, then exit status 1. For programs
+// that cannot run without their window.
+[[noreturn]] void ExitNoDisplay();
+
+// What happens when the user closes the window: by default the graphics is
+// closed and the program exits with status 0. Tests may install their own.
+using QuitHandler = void (*)();
+void SetQuitHandler(QuitHandler handler);
+// Called by backends when the user asked to close the window.
+void RequestQuit();
+
+// For backends: feed the shared input state.
+void SetLastOpenError(std::string_view reason);
+void PushKey(std::uint8_t code);
+void PushExtendedKey(std::uint8_t code);
+void SetMouseState(const MouseState& state);
+MouseState CurrentMouseState();  // without polling
+int PendingKeys();
+void ClearInput();
+
+}  // namespace platform

@@ -1,0 +1,272 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+namespace platform {
+namespace {
+
+// A button change the program has not read yet holds back further events for
+// at most this long, so that a quick click is never lost between two polls
+// and a program that reads only keys is not stalled by the mouse.
+constexpr std::uint64_t kUnseenButtonMs = 100;
+// Redraws of a busy program are presented at most this often.
+constexpr std::uint64_t kPresentEveryMs = 8;
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { Close(); }
+
+  bool Open(int width, int height, const char** reason) override {
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error_ = SDL_GetError();
+      *reason = error_.c_str();
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    width_ = width;
+    height_ = height;
+    window_ = SDL_CreateWindow(Cp437ToUtf8(title_).c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_)
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   width, height);
+    if (!texture_) {
+      error_ = SDL_GetError();
+      *reason = error_.c_str();
+      Close();
+      return false;
+    }
+    for (int i = 0; i < 256; ++i) {
+      const Rgb c = kPalette[i & 15];
+      argb_[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    }
+    frame_.assign(static_cast<std::size_t>(width) * height, 0);
+    SDL_ShowCursor(PointerShown() ? SDL_ENABLE : SDL_DISABLE);
+    SDL_StartTextInput();
+    presented_ = ~std::uint64_t{0};
+    Present();
+    return true;
+  }
+
+  void Close() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    const bool was_open = window_ != nullptr || texture_ != nullptr;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (was_open || SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void Poll(Reading what) override {
+    if (!window_) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    bool news = false;
+    if (unseen_button_ && (what == Reading::kMouse || now - unseen_since_ > kUnseenButtonMs)) {
+      // This read sees the change; later events wait for the next poll.
+      unseen_button_ = false;
+      news = true;
+    } else if (!unseen_button_) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        news = true;
+        const bool button = Handle(e);
+        if (!window_) return;  // a quit handler closed the graphics
+        if (button) {
+          unseen_button_ = what != Reading::kMouse;
+          unseen_since_ = now;
+          break;
+        }
+      }
+    }
+    const bool changed = CanvasGeneration() != presented_ || relayout_;
+    if (changed && (!news || now - last_present_ >= kPresentEveryMs)) {
+      Present();
+      last_present_ = now;
+      news = true;
+    }
+    // An idle wait loop sleeps until the next event, at most a millisecond.
+    if (!news && what != Reading::kNothing) SDL_WaitEventTimeout(nullptr, 1);
+  }
+
+  bool MousePresent() override { return true; }
+
+  void PointerVisible(bool visible) override {
+    if (window_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  void Title(std::string_view cp437) override {
+    title_.assign(cp437);
+    if (window_) SDL_SetWindowTitle(window_, Cp437ToUtf8(title_).c_str());
+  }
+
+ private:
+  // Returns true when the event changed the button state.
+  bool Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        RequestQuit();
+        return false;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED)
+          relayout_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
+        return false;
+      case SDL_MOUSEMOTION:
+        MoveTo(e.motion.x, e.motion.y);
+        return false;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        MoveTo(e.button.x, e.button.y);
+        const int bit = e.button.button == SDL_BUTTON_LEFT    ? kLeftButton
+                        : e.button.button == SDL_BUTTON_RIGHT ? kRightButton
+                        : e.button.button == SDL_BUTTON_MIDDLE ? kMiddleButton
+                                                               : 0;
+        if (bit == 0) return false;
+        MouseState m = CurrentMouseState();
+        const int before = m.buttons;
+        if (e.type == SDL_MOUSEBUTTONDOWN) m.buttons |= bit;
+        else m.buttons &= ~bit;
+        SetMouseState(m);
+        return m.buttons != before;
+      }
+      case SDL_TEXTINPUT: {
+        const std::string cp = Utf8ToCp437(e.text.text);
+        for (const char ch : cp)
+          if (static_cast<unsigned char>(ch) >= 32) PushKey(static_cast<std::uint8_t>(ch));
+        return false;
+      }
+      case SDL_KEYDOWN:
+        Key(e.key.keysym);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  static void Key(const SDL_Keysym& k) {
+    const bool num = (k.mod & KMOD_NUM) != 0;
+    switch (k.sym) {
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: PushKey(kKeyEnter); return;
+      case SDLK_BACKSPACE: PushKey(kKeyBackspace); return;
+      case SDLK_ESCAPE: PushKey(kKeyEscape); return;
+      case SDLK_TAB: PushKey(kKeyTab); return;
+      case SDLK_HOME: PushExtendedKey(kExtHome); return;
+      case SDLK_UP: PushExtendedKey(kExtUp); return;
+      case SDLK_PAGEUP: PushExtendedKey(kExtPgUp); return;
+      case SDLK_LEFT: PushExtendedKey(kExtLeft); return;
+      case SDLK_RIGHT: PushExtendedKey(kExtRight); return;
+      case SDLK_END: PushExtendedKey(kExtEnd); return;
+      case SDLK_DOWN: PushExtendedKey(kExtDown); return;
+      case SDLK_PAGEDOWN: PushExtendedKey(kExtPgDn); return;
+      case SDLK_INSERT: PushExtendedKey(kExtIns); return;
+      case SDLK_DELETE: PushExtendedKey(kExtDel); return;
+      default: break;
+    }
+    if (num) return;  // the keypad types digits through text input
+    switch (k.sym) {
+      case SDLK_KP_7: PushExtendedKey(kExtHome); return;
+      case SDLK_KP_8: PushExtendedKey(kExtUp); return;
+      case SDLK_KP_9: PushExtendedKey(kExtPgUp); return;
+      case SDLK_KP_4: PushExtendedKey(kExtLeft); return;
+      case SDLK_KP_6: PushExtendedKey(kExtRight); return;
+      case SDLK_KP_1: PushExtendedKey(kExtEnd); return;
+      case SDLK_KP_2: PushExtendedKey(kExtDown); return;
+      case SDLK_KP_3: PushExtendedKey(kExtPgDn); return;
+      case SDLK_KP_0: PushExtendedKey(kExtIns); return;
+      case SDLK_KP_PERIOD: PushExtendedKey(kExtDel); return;
+      default: return;
+    }
+  }
+
+  // Where the canvas lies in the window: whole multiples when they fit,
+  // otherwise shrunk to fit; centred.
+  SDL_Rect Layout() const {
+    int ow = width_;
+    int oh = height_;
+    SDL_GetWindowSize(window_, &ow, &oh);
+    SDL_Rect r{0, 0, width_, height_};
+    const int k = std::min(ow / width_, oh / height_);
+    if (k >= 1) {
+      r.w = width_ * k;
+      r.h = height_ * k;
+    } else {
+      const double f = std::min(static_cast<double>(ow) / width_, static_cast<double>(oh) / height_);
+      r.w = std::max(1, static_cast<int>(width_ * f));
+      r.h = std::max(1, static_cast<int>(height_ * f));
+    }
+    r.x = (ow - r.w) / 2;
+    r.y = (oh - r.h) / 2;
+    return r;
+  }
+
+  void MoveTo(int wx, int wy) {
+    const SDL_Rect r = Layout();
+    MouseState m = CurrentMouseState();
+    m.x = std::clamp(static_cast<int>((static_cast<std::int64_t>(std::max(0, wx - r.x)) * width_) / r.w), 0,
+                     width_ - 1);
+    m.y = std::clamp(static_cast<int>((static_cast<std::int64_t>(std::max(0, wy - r.y)) * height_) / r.h),
+                     0, height_ - 1);
+    SetMouseState(m);
+  }
+
+  void Present() {
+    const std::uint8_t* src = CanvasPixels();
+    const std::size_t n = frame_.size();
+    for (std::size_t i = 0; i < n; ++i) frame_[i] = argb_[src[i]];
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), width_ * 4);
+    // The renderer maps window coordinates to its output itself.
+    int ow = 0;
+    int oh = 0;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Rect dst = Layout();
+    if (ww > 0 && wh > 0 && (ow != ww || oh != wh)) {
+      dst = {dst.x * ow / ww, dst.y * oh / wh, dst.w * ow / ww, dst.h * oh / wh};
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    presented_ = CanvasGeneration();
+    relayout_ = false;
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int width_ = kCanvasWidth;
+  int height_ = kCanvasHeight;
+  std::array<std::uint32_t, 256> argb_{};
+  std::vector<std::uint32_t> frame_;
+  std::uint64_t presented_ = 0;
+  std::uint64_t last_present_ = 0;
+  bool relayout_ = false;
+  bool unseen_button_ = false;
+  std::uint64_t unseen_since_ = 0;
+  std::string title_;
+  std::string error_;
+};
+
+}  // namespace
+
+void UseSdlBackend() { InstallBackend(new SdlBackend()); }
+
+}  // namespace platform
