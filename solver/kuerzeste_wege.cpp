@@ -1,0 +1,193 @@
+#include "solver/kuerzeste_wege.h"
+
+#include <cstdint>
+
+#include "solver/auto_start.h"
+#include "solver/hauptprogramm.h"
+#include "solver/nachbar.h"
+
+namespace tsp_alg {
+
+using tsp::ENTFTAB;
+using tsp::STADTNR;
+using tsp::WEG;
+
+namespace {
+
+// The search over the cities INDEX[1..N] from the one at position quelle. The
+// tentative list is unsorted; equal labels settle in slot order.
+void Suche(const STADTNR* INDEX, int N, int quelle) {
+  const STADTNR a = INDEX[quelle];
+  int VORLAEUFIG[tsp::MAXSTADT + 1];
+  for (int p = 1; p <= N; ++p) {
+    const STADTNR j = INDEX[p];
+    LAENGE[j] = ENTFTAB[a][j];
+    WEGE[j] = {a, j};
+    VORLAEUFIG[p] = p;
+  }
+  VORLAEUFIG[quelle] = N;
+  int ANZAHL_VORLAEUFIG = N - 1;
+  int c = quelle;
+  for (int pass = 1; pass <= N - 1; ++pass) {
+    const STADTNR cs = INDEX[c];
+    std::int32_t MIN = tsp::MAXENTFERNUNG;
+    int K0 = 0;
+    for (int k = 1; k <= ANZAHL_VORLAEUFIG; ++k) {
+      const STADTNR j = INDEX[VORLAEUFIG[k]];
+      // 64-bit, so an out-of-range loaded entry cannot overflow.
+      const std::int64_t PFADLAENGE = std::int64_t{ENTFTAB[cs][j]} + LAENGE[cs];
+      if (LAENGE[j] > PFADLAENGE) {
+        LAENGE[j] = static_cast<std::int32_t>(PFADLAENGE);
+        WEGE[j] = WEGE[cs];
+        WEGE[j].push_back(j);
+      }
+      if (LAENGE[j] < MIN) {
+        MIN = LAENGE[j];
+        K0 = k;
+      }
+    }
+    if (K0 == 0) K0 = 1;  // only when every label is 2147483647
+    c = VORLAEUFIG[K0];
+    VORLAEUFIG[K0] = VORLAEUFIG[ANZAHL_VORLAEUFIG];
+    --ANZAHL_VORLAEUFIG;
+  }
+}
+
+// One round trip: `wert(I, start)` rates destination I, `besser(l, best)` is
+// the member's strict comparison, `start_wert` its initial value.
+template <class ZAHL, class WERT, class BESSER>
+void Rundreise(WEG& W, ZAHL start_wert, WERT wert, BESSER besser) {
+  const int n = tsp::STADTANZAHL;
+  if (W.empty()) return;
+  const STADTNR ANFANG = W.last();
+  if (ANFANG < 1 || ANFANG > n) return;
+  while (W.size() < n) {
+    DIJKSTRA_W(W);
+    const STADTNR s = W.last();
+    ZAHL best = start_wert;
+    int ziel = 0;
+    int erstes = 0;  // the first candidate, for a pass where nothing beats the start value
+    for (int I = 1; I <= n; ++I) {
+      if (WEGE[I].empty() || I == s) continue;
+      if (erstes == 0) erstes = I;
+      const ZAHL l = wert(I, ANFANG);
+      if (besser(l, best)) {
+        best = l;
+        ziel = I;
+      }
+    }
+    if (ziel == 0) ziel = erstes;
+    if (ziel == 0) return;  // W repeats a city: nothing left to reach
+    W.erase(W.size());
+    W.append(WEGE[ziel]);
+  }
+  W.push_back(ANFANG);
+}
+
+// The product of a distance and a city count in 32 bits: wide enough for
+// every admissible table, and wrapped, not undefined, beyond it.
+std::int32_t Produkt32(std::int32_t a, int b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::int64_t{a} * b));
+}
+
+bool Kleiner(auto l, auto best) { return l < best; }
+bool Groesser(auto l, auto best) { return l > best; }
+
+}  // namespace
+
+void DIJKSTRA(STADTNR ANFANG) {
+  const int n = tsp::STADTANZAHL;
+  if (ANFANG < 1 || ANFANG > n) return;
+  STADTNR INDEX[tsp::MAXSTADT + 1];
+  for (int i = 1; i <= n; ++i) INDEX[i] = static_cast<STADTNR>(i);
+  Suche(INDEX, n, ANFANG);
+}
+
+void DIJKSTRA_W(WEG W) {
+  const int n = tsp::STADTANZAHL;
+  if (W.empty()) return;
+  const STADTNR s = W.last();
+  W.erase(W.size());
+  bool besucht[256] = {};
+  for (const STADTNR c : W) besucht[c] = true;
+  STADTNR INDEX[tsp::MAXSTADT + 1];
+  int N = 0;
+  int quelle = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (besucht[i]) {
+      LAENGE[i] = tsp::MAXENTFERNUNG;
+      WEGE[i].clear();
+      continue;
+    }
+    INDEX[++N] = static_cast<STADTNR>(i);
+    if (i == s) quelle = N;
+  }
+  if (quelle == 0) {
+    // s occurs earlier in W: no city is reachable from it.
+    for (int p = 1; p <= N; ++p) {
+      LAENGE[INDEX[p]] = tsp::MAXENTFERNUNG;
+      WEGE[INDEX[p]].clear();
+    }
+    return;
+  }
+  Suche(INDEX, N, quelle);
+}
+
+void KWR1(WEG& W) {
+  Rundreise(
+      W, 0, [](int I, STADTNR) { return WEGE[I].size(); }, Groesser<int, int>);
+}
+
+void KWR2(WEG& W) {
+  Rundreise(
+      W, 2147483647.0,
+      [](int I, STADTNR) { return static_cast<double>(LAENGE[I]) / (WEGE[I].size() - 1); },
+      Kleiner<double, double>);
+}
+
+void KWR3(WEG& W) {
+  Rundreise(
+      W, tsp::MAXENTFERNUNG, [](int I, STADTNR start) { return ENTFTAB[I][start]; },
+      Kleiner<std::int32_t, std::int32_t>);
+}
+
+void KWR4(WEG& W) {
+  Rundreise(
+      W, -tsp::MAXENTFERNUNG, [](int I, STADTNR start) { return ENTFTAB[I][start]; },
+      Groesser<std::int32_t, std::int32_t>);
+}
+
+void KWR5(WEG& W) {
+  Rundreise(
+      W, -2147483647.0,
+      [](int I, STADTNR start) { return static_cast<double>(Produkt32(ENTFTAB[I][start], WEGE[I].size())); },
+      Groesser<double, double>);
+}
+
+// A path of length 0 (cities on one map point) gives an infinite value, or
+// NaN when the destination is on the start as well (see QUOTIENT).
+void KWR6(WEG& W) {
+  Rundreise(
+      W, -2147483647.0,
+      [](int I, STADTNR start) {
+        return QUOTIENT(Produkt32(ENTFTAB[I][start], WEGE[I].size() - 1), LAENGE[I]);
+      },
+      Groesser<double, double>);
+}
+
+namespace {
+template <void (*KWR)(WEG&)>
+void VonStart(STADTNR anfang, WEG& w) {
+  w = {anfang};
+  KWR(w);
+}
+}  // namespace
+
+STADTNR AUTO_KWR1(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR1>, MWEG); }
+STADTNR AUTO_KWR2(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR2>, MWEG); }
+STADTNR AUTO_KWR3(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR3>, MWEG); }
+STADTNR AUTO_KWR4(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR4>, MWEG); }
+STADTNR AUTO_KWR5(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR5>, MWEG); }
+STADTNR AUTO_KWR6(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR6>, MWEG); }
+
+}  // namespace tsp_alg

@@ -1,0 +1,36 @@
+// Shortest paths over the distance table and the round trips that walk along
+// them. The paths go to the main program's LAENGE and WEGE.
+#pragma once
+
+#include "workbench/model.h"
+
+namespace tsp_alg {
+
+// LAENGE and WEGE of every city from ANFANG (nothing for a city outside
+// 1..STADTANZAHL).
+void DIJKSTRA(tsp::STADTNR ANFANG);
+
+// Shortest paths from the last city of W through the cities not in the rest
+// of W; the cities of the rest get LAENGE 2147483647 and an empty path.
+void DIJKSTRA_W(tsp::WEG W);
+
+// W holds the start city as its last entry; on return the round trip from
+// and back to it. They differ in the destination chosen for each walk:
+// KWR1 the longest path in cities, KWR2 the smallest mean leg, KWR3 the city
+// nearest to the start, KWR4 the farthest, KWR5 the farthest times the cities
+// on the path, KWR6 the distance to the start over the mean leg.
+void KWR1(tsp::WEG& W);
+void KWR2(tsp::WEG& W);
+void KWR3(tsp::WEG& W);
+void KWR4(tsp::WEG& W);
+void KWR5(tsp::WEG& W);
+void KWR6(tsp::WEG& W);
+
+tsp::STADTNR AUTO_KWR1(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_KWR2(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_KWR3(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_KWR4(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_KWR5(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_KWR6(tsp::WEG& MWEG);
+
+}  // namespace tsp_alg
