@@ -1,0 +1,216 @@
+#include "solver/baeume.h"
+
+#include <cstdint>
+
+#include "solver/auto_start.h"
+
+namespace tsp_alg {
+
+using tsp::ENTFTAB;
+using tsp::STADTNR;
+using tsp::WEG;
+
+namespace {
+
+enum class FORM { PFAD, KANTEN };
+
+void Kante(WEG& T, FORM form, STADTNR p, STADTNR c) {
+  if (form == FORM::KANTEN) {
+    T.push_back(0);
+  } else if (T.empty()) {
+    // the first edge opens the walk
+  } else if (T.last() == p) {
+    T.push_back(c);
+    return;
+  } else {
+    T.push_back(0);
+  }
+  T.push_back(p);
+  T.push_back(c);
+}
+
+// Prim over the cities 1..STADTANZAHL except `ohne` (0: none). The root is the
+// lowest participant; the next city is the open one of least cost, the
+// highest-numbered on ties; a connection changes only on a strictly cheaper
+// edge, read from the tree city to the open one.
+void Baum(STADTNR ohne, WEG& T, FORM form) {
+  const int n = tsp::STADTANZAHL;
+  T.clear();
+  STADTNR teil[tsp::MAXSTADT + 1];
+  int m = 0;
+  for (int i = 1; i <= n; ++i)
+    if (i != ohne) teil[++m] = static_cast<STADTNR>(i);
+  if (m == 0) return;
+  const STADTNR wurzel = teil[1];
+  std::int32_t kosten[tsp::MAXSTADT + 1];
+  STADTNR vor[tsp::MAXSTADT + 1];  // the predecessor edge (vor[c], c)
+  bool offen[tsp::MAXSTADT + 1] = {};
+  for (int k = 1; k <= m; ++k) {
+    const STADTNR c = teil[k];
+    kosten[c] = c == wurzel ? 0 : tsp::MAXENTFERNUNG;
+    vor[c] = wurzel;
+    offen[c] = true;
+  }
+  for (int runde = 1; runde <= m; ++runde) {
+    std::int32_t best = tsp::MAXENTFERNUNG;
+    STADTNR x = 0;
+    for (int k = 1; k <= m; ++k) {
+      const STADTNR c = teil[k];
+      if (offen[c] && kosten[c] <= best) {
+        best = kosten[c];
+        x = c;
+      }
+    }
+    offen[x] = false;
+    if (vor[x] != x) Kante(T, form, vor[x], x);
+    for (int a = 1; a <= m; ++a) {
+      const STADTNR l = teil[a];
+      if (offen[l]) continue;
+      for (int b = 1; b <= m; ++b) {
+        const STADTNR c = teil[b];
+        if (offen[c] && ENTFTAB[l][c] < kosten[c]) {
+          kosten[c] = ENTFTAB[l][c];
+          vor[c] = l;
+        }
+      }
+    }
+  }
+}
+
+struct Kanten {
+  STADTNR a[tsp::MAXSTADT * 3 + 1];
+  STADTNR b[tsp::MAXSTADT * 3 + 1];
+  int anzahl = 0;
+};
+
+// The edges of an edge-list string, numbered 1, 2, ... in string order.
+void Lesen(const WEG& MST, Kanten& k) {
+  k.anzahl = 0;
+  for (int i = 3; i <= MST.size(); i += 3) {
+    ++k.anzahl;
+    k.a[k.anzahl] = MST[i - 1];
+    k.b[k.anzahl] = MST[i];
+  }
+}
+
+// See NAECHSTE. On a string that is not a tree over the cities the walk can
+// miss a city for ever: a deterministic walk that has taken more steps than
+// it has states (city, cursor) repeats itself, and then the lowest city not
+// yet in W is taken instead.
+STADTNR Naechste(const Kanten& k, const bool* besucht, STADTNR N) {
+  const int E = k.anzahl;
+  int cursor = 0;
+  const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (E + 1);
+  for (long schritte = 0; besucht[N]; ++schritte) {
+    int gefunden = 0;
+    for (int z = 0; z < E; ++z) {
+      cursor = cursor % E + 1;
+      if (k.a[cursor] == N || k.b[cursor] == N) {
+        gefunden = cursor;
+        break;
+      }
+    }
+    if (gefunden == 0 || schritte > grenze) {
+      for (int c = 1; c <= tsp::STADTANZAHL; ++c)
+        if (!besucht[c]) return static_cast<STADTNR>(c);
+      return N;
+    }
+    N = k.a[gefunden] == N ? k.b[gefunden] : k.a[gefunden];
+  }
+  return N;
+}
+
+}  // namespace
+
+void PRIM(WEG& T) { Baum(0, T, FORM::PFAD); }
+
+void PRIM_R(WEG& T) { Baum(0, T, FORM::KANTEN); }
+
+void EINBAUM(STADTNR ADD, WEG& T) {
+  const int n = tsp::STADTANZAHL;
+  T.clear();
+  if (n <= 1) return;
+  if (n == 2) {
+    T = {2, 1, 2};
+    return;
+  }
+  if (ADD < 1 || ADD > n) return;
+  Baum(ADD, T, FORM::PFAD);
+  // The two nearest cities into ADD (I, I2) and out of it (J, J2); the
+  // lower number keeps its place on equal distance.
+  std::int32_t L = tsp::MAXENTFERNUNG, L2 = tsp::MAXENTFERNUNG;
+  std::int32_t M = tsp::MAXENTFERNUNG, M2 = tsp::MAXENTFERNUNG;
+  STADTNR I = 0, I2 = 0, J = 0, J2 = 0;
+  for (int c = 1; c <= n; ++c) {
+    if (c == ADD) continue;
+    const auto N = static_cast<STADTNR>(c);
+    const std::int32_t rein = ENTFTAB[N][ADD];
+    if (rein < L) {
+      I2 = I;
+      L2 = L;
+      I = N;
+      L = rein;
+    } else if (rein < L2) {
+      I2 = N;
+      L2 = rein;
+    }
+    const std::int32_t raus = ENTFTAB[ADD][N];
+    if (raus < M) {
+      J2 = J;
+      M2 = M;
+      J = N;
+      M = raus;
+    } else if (raus < M2) {
+      J2 = N;
+      M2 = raus;
+    }
+  }
+  if (I == J) {
+    // 64-bit sums: equal to the 32-bit ones on every admissible table.
+    if (std::int64_t{L} + M2 < std::int64_t{L2} + M) {
+      J = J2;
+    } else {
+      I = I2;
+    }
+  }
+  if (T.empty()) {
+    T.push_back(I);
+  } else if (T.last() != I) {
+    T.push_back(0);
+    T.push_back(I);
+  }
+  T.push_back(ADD);
+  T.push_back(J);
+}
+
+STADTNR NAECHSTE(const WEG& MST, const WEG& W, STADTNR N) {
+  Kanten k;
+  Lesen(MST, k);
+  bool besucht[256] = {};
+  for (const STADTNR c : W) besucht[c] = true;
+  return Naechste(k, besucht, N);
+}
+
+void MSTR(WEG MST, STADTNR ANFANG, WEG& W) {
+  const int n = tsp::STADTANZAHL;
+  W.clear();
+  if (ANFANG < 1 || ANFANG > n) return;
+  Kanten k;
+  Lesen(MST, k);
+  bool besucht[256] = {};
+  W.push_back(ANFANG);
+  besucht[ANFANG] = true;
+  STADTNR N = ANFANG;
+  while (W.size() != n) {
+    N = Naechste(k, besucht, N);
+    W.push_back(N);
+    besucht[N] = true;
+  }
+  W.push_back(ANFANG);
+}
+
+STADTNR AUTO_MSTR(WEG MST, WEG& MWEG) {
+  return AUTO_STARTPUNKT([&MST](STADTNR anfang, WEG& w) { MSTR(MST, anfang, w); }, MWEG);
+}
+
+}  // namespace tsp_alg
