@@ -218,7 +218,9 @@ class ScriptBackend final : public Backend {
           Snapshot(s.path);
           continue;
         case Kind::kIdle:
-          idle_left_ = s.count;
+          // This poll is the first of the N without input.
+          if (s.count == 0) continue;
+          idle_left_ = s.count - 1;
           return;
         case Kind::kMove:
           m.x = s.x;
@@ -248,7 +250,10 @@ class ScriptBackend final : public Backend {
   }
 
   int Applied() const { return static_cast<int>(next_); }
-  bool Done() const { return next_ == steps_.size() && pending_ == Pending::kNone && idle_left_ == 0; }
+  bool Done() const {
+    const bool seen = pending_ == Pending::kNone || (pending_ == Pending::kKeys && PendingKeys() == 0);
+    return next_ == steps_.size() && seen && idle_left_ == 0;
+  }
   int Snapshots() const { return snapshots_; }
 
  private:

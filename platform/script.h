@@ -28,8 +28,9 @@
 // therefore ends with a clear status instead of hanging in a wait.
 //
 // Usage in a test:
-//   platform::UseScriptedBackend("click 100 50\ntype abc\nkey enter\nsnapshot out.png\n",
-//                                {.dir = tmpdir});
+//   platform::ScriptOptions options;
+//   options.dir = tmpdir;
+//   platform::UseScriptedBackend("click 100 50\ntype abc\nkey enter\nsnapshot out.png\n", options);
 //   platform::InitGraph(platform::VGA256, platform::kMode800x600);
 //   EXPECT_THROW(RunTheProgram(), platform::ScriptEnded);
 #pragma once

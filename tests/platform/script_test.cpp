@@ -1,0 +1,148 @@
+// The scripted backend and the shared input state: replay order, no lost
+// presses, keys, snapshots, the end of a script, and the pointer counter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/png.h"
+#include "platform/script.h"
+
+using namespace platform;
+
+namespace {
+
+ScriptOptions Options(bool mouse, int observe, int end_after, const std::string& dir = "") {
+  ScriptOptions o;
+  o.mouse_present = mouse;
+  o.observe_limit = observe;
+  o.end_after_idle_polls = end_after;
+  o.dir = dir;
+  return o;
+}
+
+void Start(const std::string& script, ScriptOptions options = {}) {
+  UseScriptedBackend(script, options);
+  InitGraph(VGA256, kMode800x600);
+  ASSERT_EQ(GraphResult(), grOk);
+}
+
+// A wait loop that alternates mouse and key polls, as the toolkit's waits do.
+int WaitForButtonOrKey() {
+  for (;;) {
+    const MouseState m = GetMouse();
+    if (m.buttons != 0) return m.buttons;
+    if (KeyPressed()) return -ReadKey();
+  }
+}
+
+TEST(Script, MalformedLinesAreRejectedWithTheirNumber) {
+  for (const char* bad : {"move 1", "jump 3 4", "click 1 2 thumb", "key nosuchkey", "idle x", "press left foot"}) {
+    try {
+      UseScriptedBackend(std::string("# first\n") + bad + "\n");
+      ADD_FAILURE() << bad;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, ClickIsSeenEvenWhenKeysArePolledBetween) {
+  Start("click 100 50\nclick 7 8 right\n");
+  EXPECT_EQ(WaitForButtonOrKey(), kLeftButton);
+  EXPECT_EQ(CurrentMouseState().x, 100);
+  EXPECT_EQ(CurrentMouseState().y, 50);
+  // The release comes before the next press.
+  while (GetMouse().buttons != 0) {
+  }
+  EXPECT_EQ(WaitForButtonOrKey(), kRightButton);
+  EXPECT_EQ(CurrentMouseState().x, 7);
+}
+
+TEST(Script, PressAndReleaseCombineButtons) {
+  Start("press left right\nrelease left\nrelease\n");
+  EXPECT_EQ(GetMouse().buttons, kLeftButton | kRightButton);
+  EXPECT_EQ(GetMouse().buttons, kRightButton);
+  EXPECT_EQ(GetMouse().buttons, 0);
+  EXPECT_TRUE(ScriptDone());
+}
+
+TEST(Script, KeysArriveAsCodePage437AndExtendedPairs) {
+  Start("type aä ß\nkey enter esc backspace left del #200 x\n");
+  const int expected[] = {'a', 0x84, ' ', 0xE1, 13, 27, 8, 0, 75, 0, 83, 200, 'x'};
+  for (const int k : expected) EXPECT_EQ(ReadKey(), k);
+  EXPECT_FALSE(KeyPressed());
+}
+
+TEST(Script, RunningOutWhileWaitingEndsTheRun) {
+  Start("type a\n", Options(true, 1000, 50));
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_THROW(ReadKey(), ScriptEnded);
+  Start("", Options(true, 1000, 0));
+  EXPECT_THROW(WaitForButtonOrKey(), ScriptEnded);
+}
+
+TEST(Script, IgnoredMouseStepsDoNotStallAKeyReader) {
+  // The program reads only keys: the click counts as seen after the limit.
+  Start("click 5 5\ntype q\n", Options(true, 20, 1000));
+  EXPECT_EQ(ReadKey(), 'q');
+}
+
+TEST(Script, SnapshotIsTakenWhenTheProgramWaitsAgain) {
+  const std::string dir = ::testing::TempDir();
+  Start("type x\nsnapshot script_snap.png\ntype y\n", Options(true, 1000, 1000, dir));
+  EXPECT_EQ(ReadKey(), 'x');
+  SetFillStyle(SolidFill, 4);
+  Bar(0, 0, 9, 9);  // drawn in reaction to x, before the next wait
+  EXPECT_EQ(ReadKey(), 'y');
+  EXPECT_EQ(ScriptSnapshotCount(), 1);
+  RgbImage img;
+  ASSERT_TRUE(ReadPngRgb(dir + "/script_snap.png", img));
+  EXPECT_EQ(img.At(5, 5).r, kPalette[4].r);
+  EXPECT_EQ(img.At(10, 10).r, 0);
+}
+
+TEST(Script, IdleLetsPollsPassWithoutInput) {
+  Start("idle 3\ntype k\n");
+  int polls = 0;
+  while (!KeyPressed()) ++polls;
+  EXPECT_EQ(polls, 3);
+}
+
+TEST(Script, MousePresenceIsAnOption) {
+  Start("");
+  EXPECT_TRUE(MousePresent());
+  Start("", Options(false, 1000, 1000));
+  EXPECT_FALSE(MousePresent());
+}
+
+TEST(Pointer, ShowAndHideAreCounted) {
+  Start("");
+  while (PointerCounter() > 0) HideMouse();
+  while (PointerCounter() < 0) ShowMouse();
+  EXPECT_FALSE(PointerShown());
+  ShowMouse();
+  EXPECT_TRUE(PointerShown());
+  ShowMouse();
+  HideMouse();
+  EXPECT_TRUE(PointerShown());  // one hide cancels one show
+  HideMouse();
+  EXPECT_FALSE(PointerShown());
+  HideMouse();
+  ShowMouse();
+  EXPECT_FALSE(PointerShown());  // still one hide outstanding
+  ShowMouse();
+  EXPECT_TRUE(PointerShown());
+  HideMouse();
+}
+
+TEST(Quit, HandlerReplacesTheDefaultExit) {
+  static int calls = 0;
+  SetQuitHandler([] { ++calls; });
+  RequestQuit();
+  EXPECT_EQ(calls, 1);
+  SetQuitHandler(nullptr);
+}
+
+}  // namespace
