@@ -1,0 +1,125 @@
+// Seeded random mutations of valid instance files: the reader must keep its
+// guarantees on every result (runs in every ctest build, the sanitizer build
+// included). A file on disk must read exactly as the same bytes in memory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "tests/fuzz/tspdatei_pruefung.h"
+#include "tests/fuzz/tspdatei_saat.h"
+
+namespace {
+
+using tsp_pruefung::Abbild;
+
+std::string Zufallsbytes(std::mt19937& rng, std::size_t n) {
+  std::string s(n, '\0');
+  for (char& c : s) c = static_cast<char>(rng() & 0xFF);
+  return s;
+}
+
+// One random change of the text.
+void Mutiere(std::mt19937& rng, std::string& t, const std::vector<std::string>& saat) {
+  const auto pos = [&](bool amEnde) {
+    const std::size_t n = t.size() + (amEnde ? 1 : 0);
+    return n == 0 ? std::size_t{0} : static_cast<std::size_t>(rng() % n);
+  };
+  static constexpr std::string_view kStuecke[] = {"#", "-", ".", "\r", "\n", "\r\n", " ", "e", "-1",
+                                         "0", "..", "-.", "5.", ".5", "75", "76", "999", "1240",
+                                         "28633.114", "28633.115", "\x1a", std::string_view("\0", 1)};
+  switch (rng() % 9) {
+    case 0:  // change one byte
+      if (!t.empty()) t[pos(false)] = static_cast<char>(rng() & 0xFF);
+      break;
+    case 1:  // insert random bytes
+      t.insert(pos(true), Zufallsbytes(rng, 1 + rng() % 16));
+      break;
+    case 2: {  // delete a range
+      if (t.empty()) break;
+      const std::size_t a = pos(false);
+      t.erase(a, 1 + rng() % 40);
+      break;
+    }
+    case 3:  // cut the file
+      t.resize(pos(true));
+      break;
+    case 4: {  // duplicate a range
+      if (t.empty()) break;
+      const std::size_t a = pos(false);
+      const std::string stueck = t.substr(a, 1 + rng() % 200);
+      t.insert(pos(true), stueck);
+      break;
+    }
+    case 5: {  // a very long number
+      std::string zahl = (rng() % 2) ? "-" : "";
+      const std::size_t n = 200 + rng() % 5000;
+      zahl += std::string(n, static_cast<char>('0' + rng() % 10));
+      if (rng() % 2) zahl.insert(1 + rng() % n, ".");
+      t.insert(pos(true), zahl);
+      break;
+    }
+    case 6:  // a token the scanner treats specially
+      t.insert(pos(true), kStuecke[rng() % (sizeof kStuecke / sizeof *kStuecke)]);
+      break;
+    case 7: {  // splice a piece of another file
+      const std::string& s = saat[rng() % saat.size()];
+      t.insert(pos(true), s.substr(rng() % s.size(), 1 + rng() % 300));
+      break;
+    }
+    default:  // pure junk of any length
+      t = Zufallsbytes(rng, rng() % 3000);
+      break;
+  }
+}
+
+TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
+  const std::vector<std::string> saat = tsp_pruefung::Saatdateien();
+  auto a = std::make_unique<Abbild>();
+  auto b = std::make_unique<Abbild>();
+  auto c = std::make_unique<Abbild>();
+
+  char name[] = "/tmp/tspdatei_mutation.XXXXXX";
+  const int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+
+  std::mt19937 rng(0x7e57f11e);
+  int geladen = 0, abgelehnt = 0;
+  for (int runde = 0; runde < 6000; ++runde) {
+    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
+    const int schritte = 1 + static_cast<int>(rng() % 4);
+    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+
+    const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t);
+    (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
+    Abbild* speicher = c.get();
+    if (s == tsp::LADE_STATUS::OK) tsp_pruefung::Aufnehmen(*speicher);
+    const std::string fehler = tsp_pruefung::PruefeZustand(s, *a, *b);
+    ASSERT_EQ(fehler, "") << "round " << runde << ", input of " << t.size() << " bytes";
+
+    if (runde % 25 == 0) {
+      std::FILE* f = std::fopen(name, "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(t.data(), 1, t.size(), f);
+      std::fclose(f);
+      const tsp::LADE_STATUS sd = tsp::LADEN(name);
+      ASSERT_EQ(sd, s) << "round " << runde;
+      if (sd == tsp::LADE_STATUS::OK) {
+        tsp_pruefung::Aufnehmen(*a);
+        EXPECT_TRUE(tsp_pruefung::Gleich(*a, *c)) << "file and memory differ, round " << runde;
+      }
+    }
+  }
+  ::unlink(name);
+  // Both outcomes must be exercised for the test to mean anything.
+  EXPECT_GT(geladen, 500);
+  EXPECT_GT(abgelehnt, 500);
+  std::printf("mutated files: %d loaded, %d rejected\n", geladen, abgelehnt);
+}
+
+}  // namespace
