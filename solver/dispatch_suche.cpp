@@ -1,22 +1,78 @@
 // Dispatch of the search and improvement methods 4, 5 and 30 to 40.
+#include "solver/annealing.h"
 #include "solver/dispatch.h"
+#include "solver/extern.h"
+#include "solver/hauptprogramm.h"
+#include "solver/suche.h"
+#include "solver/tausch.h"
 
 namespace tsp_alg {
 
 bool SUCHE_GEBAUT(int verfahren) {
-  switch (verfahren) {
-    default:
-      return false;
-  }
+  return verfahren == 4 || verfahren == 5 || (verfahren >= 30 && verfahren <= 40);
 }
 
 bool BERECHNE_SUCHE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::string& kommando,
                     UHR uhr) {
   if (!SUCHE_GEBAUT(verfahren)) return false;
-  (void)anfang;
-  (void)anzahl;
-  (void)kommando;
-  (void)uhr;
+  tsp::WEG& AKTUELL = tsp::AKTUELL;
+
+  if (verfahren == 30) {
+    // The search changes its matrix in place; the shared table stays as it
+    // is, and no city may follow itself.
+    W = tsp::ENTFTAB;
+    for (int I = 1; I <= tsp::STADTANZAHL; ++I) W[I][I] = tsp::MAXSTRECKE;
+  }
+
+  uhr.Start();
+  switch (verfahren) {
+    case 4:
+      PERMUTATION(AKTUELL);
+      break;
+    case 5:
+      if (anzahl >= 1) ZUFALL(anzahl, AKTUELL);
+      break;
+    case 30:
+      BAB(W, AKTUELL);
+      break;
+    case 31:
+      STAUSCH1(AKTUELL);
+      break;
+    case 32:
+      STAUSCH2(AKTUELL);
+      break;
+    case 33:
+      KTAUSCH1(AKTUELL);
+      break;
+    case 34:
+      KTAUSCH2(AKTUELL);
+      break;
+    case 35:
+      SIMANN(AKTUELL);
+      break;
+    case 36:
+      THRESACC(AKTUELL);
+      break;
+    case 37:
+      DKTAUSCH(AKTUELL);
+      break;
+    case 38:
+      ZDKTAUSCH1(AKTUELL);
+      break;
+    case 39:
+      ZDKTAUSCH2(AKTUELL);
+      break;
+    case 40:
+      if (anfang == 0) {
+        anfang = AUTO_EXTERN(kommando, AKTUELL);
+      } else {
+        EXTERN(kommando, anfang, AKTUELL);
+      }
+      break;
+    default:
+      break;
+  }
+  uhr.Stop();
   return true;
 }
 

@@ -1,0 +1,80 @@
+#include "solver/annealing.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "platform/random.h"
+#include "solver/tausch.h"
+
+namespace tsp_alg {
+
+using tsp::WEG;
+
+namespace {
+
+enum class Regel { Annealing, Schwelle };
+
+// Acceptance function of simulated annealing; R <= 0.
+double E(double R) { return R < -88.0 ? 0.0 : std::exp(R); }
+
+void Lauf(WEG& MWEG, Regel regel) {
+  const int n = tsp::STADTANZAHL;
+  // No pair of positions has 2 <= distance < n - 2 below five cities.
+  if (n < 5 || MWEG.size() != n + 1) return;
+
+  double TEMP = 1;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (TEMP < tsp::ENTFTAB[i][j]) TEMP = tsp::ENTFTAB[i][j];
+    }
+  }
+  std::int64_t M = tsp::WEGLAENGE(MWEG);
+  const unsigned versuchsgrenze = 100u * static_cast<unsigned>(n);
+  const unsigned tauschgrenze = 10u * static_cast<unsigned>(n);
+
+  for (;;) {
+    std::uint16_t VERSUCHE = 0;
+    std::uint16_t TAUSCHE = 0;
+    do {
+      ++VERSUCHE;
+      int I = 0;
+      int J = 0;
+      int ABSTAND = 0;
+      do {
+        I = platform::Random(n) + 1;
+        J = platform::Random(n) + 1;
+        ABSTAND = (J - I + n) % n;
+      } while (!(2 <= ABSTAND && ABSTAND < n - 2));
+
+      const WEG W = KTAUSCH(I, J, MWEG);
+      const std::int64_t L = tsp::WEGLAENGE(W);
+      bool annehmen = false;
+      if (regel == Regel::Annealing) {
+        annehmen = L < M || platform::RandomReal() < E(static_cast<double>(M - L) / TEMP);
+      } else {
+        annehmen = static_cast<double>(L - M) < TEMP;
+      }
+      if (annehmen) {
+        M = L;
+        MWEG = W;
+        ++TAUSCHE;
+      }
+    } while (VERSUCHE != versuchsgrenze && TAUSCHE != tauschgrenze);
+
+    const double vorher = TEMP;
+    TEMP = TEMP * 0.9;
+    if (TAUSCHE == 0) break;
+    // Deep in the subnormal range 0.9 * TEMP rounds back to TEMP. From there
+    // on every stage would run under the same parameter, and a trip with
+    // equally long neighbours would be walked for ever; end the run there.
+    if (TEMP == vorher) break;
+  }
+}
+
+}  // namespace
+
+void SIMANN(WEG& MWEG) { Lauf(MWEG, Regel::Annealing); }
+
+void THRESACC(WEG& MWEG) { Lauf(MWEG, Regel::Schwelle); }
+
+}  // namespace tsp_alg

@@ -1,0 +1,35 @@
+// Method 40: hands the instance to an external program on its command line
+// and reads the trip back from its standard output, one city per line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "workbench/model.h"
+
+namespace tsp_alg {
+
+// Appends one blank and the decimal text of WERT.
+void ZAHLADD(std::string& KOMMANDO, std::int32_t WERT);
+
+// Appends the number of cities, the whole distance table row by row (the
+// diagonal included) and every entry of the tour W (0 for a separator).
+void EXTERN_KOMMANDO(std::string& KOMMANDO, const tsp::WEG& W);
+
+// Runs KOMMANDO followed by the start city and returns in W the cities named
+// by the answer lines that hold nothing but a number 1..STADTANZAHL, in
+// order. W is empty when the program cannot be started.
+void EXTERN_BERECHNUNG(const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
+
+// The trip of W turned into a command line, run with start city ANFANG; the
+// answer replaces W.
+void EXTERN(const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
+
+// Runs the program once per start city 1..n and keeps the first strictly
+// shortest answer in MWEG; returns its start city.
+tsp::STADTNR AUTO_EXTERN(const std::string& KOMMANDO, tsp::WEG& MWEG);
+
+// The tour read from an answer text (exposed for tests).
+void ANTWORT_LESEN(const std::string& ausgabe, tsp::WEG& W);
+
+}  // namespace tsp_alg

@@ -1,0 +1,286 @@
+#include "solver/tausch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "solver/hauptprogramm.h"
+
+namespace tsp_alg {
+
+using tsp::ENTFTAB;
+using tsp::MAXSTADT;
+using tsp::STADTNR;
+using tsp::WEG;
+using tsp::WEGLAENGE;
+
+namespace {
+
+// The methods only ever see complete round trips (the solve check refuses
+// others); anything else is left alone rather than read out of range.
+bool IstRundreise(const WEG& W, int n) { return n >= 1 && W.size() == n + 1; }
+
+std::int32_t AlsLongint(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Swap of positions I and J; position n + 1 follows position 1.
+WEG Getauscht(const WEG& W, int I, int J, int n) {
+  WEG K = W;
+  std::swap(K[I], K[J]);
+  K[n + 1] = K[1];
+  return K;
+}
+
+std::int64_t KTAUSCH1_LAUF(WEG& MWEG, int n) {
+  std::int64_t m = WEGLAENGE(MWEG);
+  for (;;) {
+    bool getauscht = false;
+    WEG best;
+    for (int I = 1; I <= n; ++I) {
+      for (int J = 1; J <= n; ++J) {
+        const WEG W = KTAUSCH(I, J, MWEG);
+        const std::int64_t L = WEGLAENGE(W);
+        if (L < m) {
+          m = L;
+          best = W;
+          getauscht = true;
+        }
+      }
+    }
+    if (!getauscht) break;
+    MWEG = best;
+  }
+  return m;
+}
+
+std::int64_t KTAUSCH2_LAUF(WEG& MWEG, int n) {
+  std::int64_t m = WEGLAENGE(MWEG);
+  for (;;) {
+    bool getauscht = false;
+    for (int I = 1; I <= n; ++I) {
+      for (int J = 1; J <= n; ++J) {
+        const WEG W = KTAUSCH(I, J, MWEG);
+        const std::int64_t L = WEGLAENGE(W);
+        if (L < m) {
+          m = L;
+          MWEG = W;
+          getauscht = true;
+        }
+      }
+    }
+    if (!getauscht) break;
+  }
+  return m;
+}
+
+// --- three-edge exchange on the successor table ---
+
+void TAUSCHTEST(TAUSCHREC& T) {
+  T.VERBESSERUNG = 0;
+  const std::int32_t R = ENTFTAB[T.X1][T.X2] + ENTFTAB[T.Y1][T.Y2] + ENTFTAB[T.Z1][T.Z2];
+  const std::int32_t G1 = R - ENTFTAB[T.Y1][T.X1] - ENTFTAB[T.Z1][T.X2] - ENTFTAB[T.Z2][T.Y2];
+  if (G1 > 0) {
+    T.VERBESSERUNG = G1;
+    T.ART = true;
+  }
+  const std::int32_t G2 = R - ENTFTAB[T.X1][T.Y2] - ENTFTAB[T.Z1][T.X2] - ENTFTAB[T.Y1][T.Z2];
+  if (G2 > T.VERBESSERUNG) {
+    T.VERBESSERUNG = G2;
+    T.ART = false;
+  }
+}
+
+// Every city after ANFANG up to ENDE then points to its former predecessor;
+// ZEIGER[ANFANG] is left to the caller.
+void UMKEHREN(STADTNR* ZEIGER, STADTNR ANFANG, STADTNR ENDE) {
+  if (ANFANG == ENDE) return;
+  STADTNR p = ANFANG;
+  STADTNR c = ZEIGER[ANFANG];
+  do {
+    const STADTNR s = ZEIGER[c];
+    ZEIGER[c] = p;
+    p = c;
+    c = s;
+  } while (p != ENDE);
+}
+
+void Anwenden(STADTNR* ZEIGER, const TAUSCHREC& T) {
+  if (T.ART) {
+    UMKEHREN(ZEIGER, T.Z2, T.X1);
+    ZEIGER[T.Y1] = T.X1;
+    ZEIGER[T.Z2] = T.Y2;
+  } else {
+    ZEIGER[T.X1] = T.Y2;
+    ZEIGER[T.Y1] = T.Z2;
+  }
+  ZEIGER[T.Z1] = T.X2;
+}
+
+std::int64_t Rundlaenge(const STADTNR* ZEIGER, int n) {
+  std::int64_t summe = 0;
+  for (int c = 1; c <= n; ++c) summe += ENTFTAB[c][ZEIGER[c]];
+  return summe;
+}
+
+}  // namespace
+
+void STAUSCH1(WEG& MWEG) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(MWEG, n)) return;
+  std::int64_t m = WEGLAENGE(MWEG);
+  for (;;) {
+    bool getauscht = false;
+    WEG best;
+    for (int I = 1; I <= n - 1; ++I) {
+      for (int J = I + 1; J <= n; ++J) {
+        const WEG W = Getauscht(MWEG, I, J, n);
+        const std::int64_t L = WEGLAENGE(W);
+        if (L < m) {
+          m = L;
+          best = W;
+          getauscht = true;
+        }
+      }
+    }
+    if (!getauscht) break;
+    MWEG = best;
+  }
+}
+
+void STAUSCH2(WEG& MWEG) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(MWEG, n)) return;
+  std::int64_t m = WEGLAENGE(MWEG);
+  for (;;) {
+    bool getauscht = false;
+    for (int I = 1; I <= n - 1; ++I) {
+      for (int J = I + 1; J <= n; ++J) {
+        const WEG W = Getauscht(MWEG, I, J, n);
+        const std::int64_t L = WEGLAENGE(W);
+        if (L < m) {
+          m = L;
+          MWEG = W;
+          getauscht = true;
+        }
+      }
+    }
+    if (!getauscht) break;
+  }
+}
+
+WEG KTAUSCH(int I, int J, WEG W) {
+  const int n = tsp::STADTANZAHL;
+  if (n < 1 || W.size() < n + 1) return W;
+  const int S = ((J - I + n) % n + n) % n;
+  for (int K = 1; K <= S / 2; ++K) {
+    const int a = ((I + K - 1) % n) + 1;
+    const int b = ((J - K + n) % n) + 1;
+    std::swap(W[a], W[b]);
+  }
+  W[n + 1] = W[1];
+  return W;
+}
+
+void KTAUSCH1(WEG& MWEG) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(MWEG, n)) return;
+  M = AlsLongint(KTAUSCH1_LAUF(MWEG, n));
+}
+
+void KTAUSCH2(WEG& MWEG) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(MWEG, n)) return;
+  M = AlsLongint(KTAUSCH2_LAUF(MWEG, n));
+}
+
+void DKTAUSCH(WEG& W) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(W, n)) return;
+  STADTNR ZEIGER[MAXSTADT + 1] = {};
+  for (int i = 1; i <= n - 1; ++i) ZEIGER[W[i]] = W[i + 1];
+  ZEIGER[W[n]] = W[1];
+
+  std::int64_t laenge = Rundlaenge(ZEIGER, n);
+  TAUSCHREC best;
+  for (;;) {
+    best.VERBESSERUNG = 0;
+    STADTNR X1 = 1;
+    for (int z = 1; z <= n; ++z) {
+      const STADTNR X2 = ZEIGER[X1];
+      STADTNR Y1 = X2;
+      for (int J = 2; J <= n - 3; ++J) {
+        const STADTNR Y2 = ZEIGER[Y1];
+        STADTNR Z1 = ZEIGER[Y2];
+        for (int K = J + 2; K <= n - 1; ++K) {
+          const STADTNR Z2 = ZEIGER[Z1];
+          TAUSCHREC T{X1, X2, Y1, Y2, Z1, Z2, 0, false};
+          TAUSCHTEST(T);
+          if (T.VERBESSERUNG > best.VERBESSERUNG) best = T;
+          Z1 = Z2;
+        }
+        Y1 = Y2;
+      }
+      X1 = X2;
+    }
+    if (best.VERBESSERUNG <= 0) break;
+
+    // The gain of a reversal counts the six changed edges only; on an
+    // asymmetric table the reversed stretch may cost more, and taking such
+    // a move could lead back to an earlier trip for ever. So a move is kept
+    // only when the trip really gets shorter, and the search ends otherwise.
+    STADTNR vorher[MAXSTADT + 1];
+    std::copy(ZEIGER, ZEIGER + MAXSTADT + 1, vorher);
+    Anwenden(ZEIGER, best);
+    const std::int64_t neu = Rundlaenge(ZEIGER, n);
+    if (neu >= laenge) {
+      std::copy(vorher, vorher + MAXSTADT + 1, ZEIGER);
+      break;
+    }
+    laenge = neu;
+  }
+
+  W.clear();
+  STADTNR stadt = 1;
+  for (int k = 1; k <= n; ++k) {
+    W.push_back(stadt);
+    stadt = ZEIGER[stadt];
+  }
+  W.push_back(1);
+}
+
+void ZDKTAUSCH1(WEG& W) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(W, n)) return;
+  std::int64_t m = tsp::MAXENTFERNUNG;
+  std::int64_t L = 0;
+  do {
+    L = m;
+    m = KTAUSCH1_LAUF(W, n);
+    if (m < L) {
+      L = m;
+      DKTAUSCH(W);
+      m = WEGLAENGE(W);
+    }
+  } while (m < L);
+  M = AlsLongint(m);
+}
+
+void ZDKTAUSCH2(WEG& W) {
+  const int n = tsp::STADTANZAHL;
+  if (!IstRundreise(W, n)) return;
+  std::int64_t m = tsp::MAXENTFERNUNG;
+  std::int64_t L = 0;
+  do {
+    L = m;
+    m = KTAUSCH2_LAUF(W, n);
+    if (m < L) {
+      L = m;
+      DKTAUSCH(W);
+      m = WEGLAENGE(W);
+    }
+  } while (m < L);
+  M = AlsLongint(m);
+}
+
+}  // namespace tsp_alg

@@ -1,0 +1,47 @@
+// Exchange improvement of a complete round trip (n cities, the first repeated
+// at position n + 1): two-city swaps, two-edge exchanges, the three-edge
+// exchange and their combination. Variant 1 applies the best move of a pass
+// (steepest descent), variant 2 every improving move at once.
+#pragma once
+
+#include <cstdint>
+
+#include "workbench/model.h"
+
+namespace tsp_alg {
+
+void STAUSCH1(tsp::WEG& MWEG);
+void STAUSCH2(tsp::WEG& MWEG);
+
+// W with the stretch of positions I+1..J (cyclic over 1..n) reversed;
+// position n + 1 follows position 1. J = I or J = I + 1 change nothing.
+tsp::WEG KTAUSCH(int I, int J, tsp::WEG W);
+
+// Both leave the length of the returned trip in the global M.
+void KTAUSCH1(tsp::WEG& MWEG);
+void KTAUSCH2(tsp::WEG& MWEG);
+
+// Candidate of the three-edge exchange: the removed edges X1->X2, Y1->Y2,
+// Z1->Z2 in trip order, the gain and the reconnection (true: with reversal).
+struct TAUSCHREC {
+  tsp::STADTNR X1 = 0;
+  tsp::STADTNR X2 = 0;
+  tsp::STADTNR Y1 = 0;
+  tsp::STADTNR Y2 = 0;
+  tsp::STADTNR Z1 = 0;
+  tsp::STADTNR Z2 = 0;
+  std::int32_t VERBESSERUNG = 0;
+  bool ART = false;
+};
+
+// Three-edge exchange; the result starts and ends with city 1. A chosen
+// exchange is applied only when the trip really gets shorter, so the passes
+// end on asymmetric tables too.
+void DKTAUSCH(tsp::WEG& W);
+
+// Two-edge exchange (steepest descent / first step) alternating with the
+// three-edge exchange while both keep shortening the trip.
+void ZDKTAUSCH1(tsp::WEG& W);
+void ZDKTAUSCH2(tsp::WEG& W);
+
+}  // namespace tsp_alg

@@ -1,0 +1,190 @@
+// The external program: command line, answer reading and the process runner
+// with helper programs of the test suite.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "solver/extern.h"
+#include "suche_hilfe.h"
+
+namespace tsp_alg {
+namespace {
+
+using suche_test::SetzeTabelle;
+using suche_test::Text;
+
+std::vector<std::string> Zeilen(const std::string& s) {
+  std::vector<std::string> z;
+  size_t a = 0;
+  while (a < s.size()) {
+    const size_t e = s.find('\n', a);
+    z.push_back(s.substr(a, e == std::string::npos ? std::string::npos : e - a));
+    if (e == std::string::npos) break;
+    a = e + 1;
+  }
+  return z;
+}
+
+TEST(SucheExtern, CommandLineCarriesTableTourAndStart) {
+  SetzeTabelle({{0, 5000}, {5000, 0}});
+  struct Fall {
+    const char* kommando;
+    tsp::WEG tour;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"solver", {1, 2, 1}, "solver 2 0 5000 5000 0 1 2 1"},
+      {"", {1, 2, 1}, " 2 0 5000 5000 0 1 2 1"},
+      {"solver -x", {}, "solver -x 2 0 5000 5000 0"},
+      {"solver", {2, 0, 1}, "solver 2 0 5000 5000 0 2 0 1"},
+  };
+  for (const Fall& f : faelle) {
+    std::string k = f.kommando;
+    EXTERN_KOMMANDO(k, f.tour);
+    EXPECT_EQ(k, f.erwartet);
+  }
+  std::string k = "p";
+  ZAHLADD(k, -5);
+  ZAHLADD(k, 0);
+  ZAHLADD(k, 28633114);
+  EXPECT_EQ(k, "p -5 0 28633114");
+}
+
+TEST(SucheExtern, AnswerLinesThatNameNoCityAreSkipped) {
+  SetzeTabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}});
+  struct Fall {
+    const char* ausgabe;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"1\n2\n3\n4\n1\n", "1 2 3 4 1"},
+      {"4\n3", "4 3"},
+      {"", ""},
+      {"\n\n0\n5\n-1\n", ""},
+      {"x\n2 \n 2\n2\n", "2"},
+      {"1\r\n2\r\n", "1 2"},
+      {"+3\n003\n3.0\n3e0\n", "3 3"},
+      {"99999999999999999999999999\n4\n", "4"},
+  };
+  for (const Fall& f : faelle) {
+    tsp::WEG w{9};
+    ANTWORT_LESEN(f.ausgabe, w);
+    EXPECT_EQ(Text(w), f.erwartet) << "answer: " << f.ausgabe;
+  }
+}
+
+TEST(SucheExtern, RunnerSplitsWordsAndNeverUsesAShell) {
+  const std::string marke = testing::TempDir() + "tsp_shell_marke";
+  std::remove(marke.c_str());
+  const std::string zeile = std::string(TSP_HELPER_ECHO) + " ; touch " + marke + " $(touch " +
+                            marke + ") `touch " + marke + "` | > " + marke +
+                            " && * ~ $HOME 'a b' \"c  d\" \"\"\t 7";
+  std::string ausgabe;
+  ASSERT_TRUE(platform::RunProgram(zeile, ausgabe));
+  const std::vector<std::string> erwartet = {
+      ";", "touch", marke, "$(touch", marke + ")", "`touch", marke + "`", "|", ">", marke, "&&",
+      "*", "~", "$HOME", "'a", "b'", "c  d", "", "7"};
+  EXPECT_EQ(Zeilen(ausgabe), erwartet);
+  EXPECT_NE(access(marke.c_str(), F_OK), 0) << "a shell ran the line";
+}
+
+TEST(SucheExtern, ProgramsThatCannotStartGiveTheEmptyTour) {
+  SetzeTabelle({{0, 1}, {1, 0}});
+  const std::string datei = testing::TempDir() + "tsp_nicht_ausfuehrbar";
+  {
+    std::ofstream f(datei);
+    f << "#!/bin/sh\necho 1\n";
+  }
+  chmod(datei.c_str(), 0644);
+  const std::string faelle[] = {"tsp-kein-solches-programm-4711", "/nirgends/solver", datei, "",
+                                "   "};
+  for (const std::string& k : faelle) {
+    std::string ausgabe = "alt";
+    EXPECT_FALSE(platform::RunProgram(k + " 1 2", ausgabe)) << k;
+    EXPECT_EQ(ausgabe, "");
+    tsp::WEG w{1, 2, 1};
+    EXTERN(k, 1, w);
+    EXPECT_TRUE(w.empty()) << k << ": " << Text(w);
+  }
+  std::remove(datei.c_str());
+}
+
+TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
+  SetzeTabelle({{0, 1000, 2000, 3000}, {1000, 0, 1500, 2500}, {2000, 1500, 0, 700},
+                {3000, 2500, 700, 0}});
+  tsp::WEG w{4, 3};
+  EXTERN(TSP_HELPER_ANTWORT, 3, w);
+  EXPECT_EQ(Text(w), "3 1 2 4 3");
+  EXPECT_EQ(tsp::WEGTYP(w), 113);
+
+  // The whole command line arrives: n, the table, the tour and the start.
+  SetzeTabelle({{0, 5000}, {5000, 0}});
+  std::string ausgabe;
+  std::string zeile = TSP_HELPER_ECHO;
+  EXTERN_KOMMANDO(zeile, tsp::WEG{1, 2, 1});
+  ZAHLADD(zeile, 2);
+  ASSERT_TRUE(platform::RunProgram(zeile, ausgabe));
+  EXPECT_EQ(ausgabe, "2\n0\n5000\n5000\n0\n1\n2\n1\n2\n");
+}
+
+TEST(SucheExtern, JunkLinesAndStandardErrorDoNotCount) {
+  SetzeTabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}});
+  tsp::WEG w;
+  EXTERN(TSP_HELPER_MUELL, 1, w);
+  EXPECT_EQ(Text(w), "3 1 2 2 4 3 1");
+}
+
+TEST(SucheExtern, MegabytesOfOutputAreReadToTheEnd) {
+  SetzeTabelle({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}});
+  std::string ausgabe;
+  ASSERT_TRUE(platform::RunProgram(TSP_HELPER_VIEL, ausgabe));
+  EXPECT_GT(ausgabe.size(), 16u * 1024 * 1024);
+  tsp::WEG w;
+  EXTERN(TSP_HELPER_VIEL, 1, w);
+  EXPECT_EQ(Text(w), "1 3 2 1");
+}
+
+TEST(SucheExtern, AutomaticStartRunsOncePerCityAndKeepsTheFirstShortest) {
+  // Asymmetric, so that the answers of the different starts differ in
+  // length: the helper answers start, the other cities ascending, start.
+  const std::vector<std::vector<std::int32_t>> t = {
+      {0, 1000, 9000, 9000, 1000},
+      {9000, 0, 1000, 9000, 9000},
+      {9000, 9000, 0, 1000, 9000},
+      {1000, 9000, 9000, 0, 9000},
+      {9000, 1000, 9000, 1000, 0}};
+  SetzeTabelle(t);
+  tsp::STADTNR besterStart = 0;
+  std::int64_t besteLaenge = INT64_MAX;
+  std::string besterWeg;
+  for (int s = 1; s <= 5; ++s) {
+    tsp::WEG w{static_cast<tsp::STADTNR>(s)};
+    for (int c = 1; c <= 5; ++c) {
+      if (c != s) w.push_back(static_cast<tsp::STADTNR>(c));
+    }
+    w.push_back(static_cast<tsp::STADTNR>(s));
+    if (tsp::WEGLAENGE(w) < besteLaenge) {
+      besteLaenge = tsp::WEGLAENGE(w);
+      besterStart = static_cast<tsp::STADTNR>(s);
+      besterWeg = Text(w);
+    }
+  }
+  ASSERT_NE(besterStart, 1);  // the table is made so that start 1 is not best
+  tsp::WEG w{1, 2, 3, 4, 5, 1};
+  EXPECT_EQ(AUTO_EXTERN(TSP_HELPER_ANTWORT, w), besterStart);
+  EXPECT_EQ(Text(w), besterWeg);
+
+  // Empty answers all have length 0: the first start wins.
+  tsp::WEG leer{1, 2, 3, 4, 5, 1};
+  EXPECT_EQ(AUTO_EXTERN("tsp-kein-solches-programm-4711", leer), 1);
+  EXPECT_TRUE(leer.empty());
+}
+
+}  // namespace
+}  // namespace tsp_alg
