@@ -1,0 +1,83 @@
+#include "workbench/entfernungen.h"
+
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "toolkit/grafik.h"
+#include "toolkit/maus.h"
+#include "workbench/anzeige.h"
+#include "workbench/model.h"
+#include "workbench/tspdatei.h"
+
+namespace tsp {
+
+using platform::operator""_cp;
+
+void ENTFERNUNGEN() {
+  maus::VERSTECKE_MAUS();
+  if (STADTANZAHL == 0) {
+    MELDUNG("Keine Stadt vorhanden!"_cp, 4, 15);
+    MAUS_ZEIGEN();
+    return;
+  }
+  MENUE(-4, "aus Karte|symmetrisch|asymmetrisch|anzeigen"_cp, 2, 15, 0, MENUE2);
+  MAUS_ZEIGEN();
+  maus::WARTE_MAUS(0);
+  maus::WARTE_MAUS(1);
+  maus::VERSTECKE_MAUS();
+  const int wahl = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2);
+  switch (wahl) {
+    case 1:
+    case 2:
+    case 3:
+      ENTFTABTYP = wahl == 1 ? KART : wahl == 2 ? SYMM : ASYMM;
+      for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), ENTFTABTYP);
+      ENTFTABOK = true;
+      LAENGE_AUS(AKTUELL);
+      break;
+    case 4:
+      if (!ENTFTABOK) {
+        MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, 4, 15);
+        break;
+      }
+      MELDUNG("(Maus-)Taste drücken"_cp, 2, 15);
+      ZEIGE_ENTFTAB();
+      if (!grafik::BOXOUTEXIT) {
+        MAUS_ZEIGEN();
+        maus::WARTE_MAUS(0);
+        maus::WARTE();
+        maus::VERSTECKE_MAUS();
+      }
+      ZEICHNE_WEG(AKTUELL, true, 6);
+      ZEICHNE_KARTE(false, 14);
+      LAENGE_AUS(AKTUELL);
+      break;
+    default:
+      LAENGE_AUS(AKTUELL);
+      break;
+  }
+  MAUS_ZEIGEN();
+}
+
+void ZEIGE_ENTFTAB() {
+  grafik::BOXOUTEXIT = false;
+  grafik::WINDOWON();
+  platform::ClearViewPort();
+  grafik::WINDOWOFF();
+  grafik::SETTEXTBOX(10, static_cast<std::int16_t>(OBEN + 10), static_cast<std::int16_t>(RECHTS - 10),
+                     static_cast<std::int16_t>(UNTEN - 10), 10, 1, 1, 5, 15);
+  grafik::TEXTBOX();
+  for (int i = 1; i <= STADTANZAHL; ++i) {
+    if (grafik::BOXOUTEXIT) return;
+    grafik::BOXCR();
+    grafik::BOXOUT("#" + std::to_string(i), true);
+    grafik::BOXCR();
+    for (int j = 1; j <= STADTANZAHL; ++j) {
+      if (grafik::BOXOUTEXIT) return;
+      grafik::BOXOUT(ENTFERNUNG_TEXT(ENTFTAB[i][j]), true);
+    }
+  }
+}
+
+}  // namespace tsp

@@ -1,0 +1,161 @@
+#include "workbench/start.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "toolkit/grafik.h"
+#include "toolkit/maus.h"
+#include "workbench/anzeige.h"
+#include "workbench/befehle.h"
+#include "workbench/entfernungen.h"
+#include "workbench/seriennamen.h"
+#include "workbench/staedte.h"
+#include "workbench/verfahrenwahl.h"
+#include "workbench/wege.h"
+
+namespace tsp {
+
+using platform::operator""_cp;
+
+bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
+  platform::SetWindowTitle(TITEL);
+  grafik::HIRESON();
+  maus::MAUSEINSATZ();
+  maus::VERSTECKE_MAUS();
+  if (!maus::MAUSOK) {
+    platform::CloseGraph();
+    std::printf("Kein Maustreiber installiert!\n\n");
+    std::fflush(stdout);
+    return false;
+  }
+  platform::RandomizeFromClock();
+  grafik::SETARROWSTYLE(8, 20.0, 0.5);
+  TSP_TITEL.assign(TITEL);
+  TSP_AUFRUF.assign(AUFRUF);
+  OBEN = 14;
+  RECHTS = static_cast<std::int16_t>(platform::GetMaxX() - 79);
+  UNTEN = static_cast<std::int16_t>(platform::GetMaxY() - 14);
+  NEUSTART();
+  LNAME.clear();
+  BILDSCHIRM();
+
+  MELDUNG("TSP-Unit V"_cp, 1, 15);
+  maus::VERSTECKE_MAUS();
+  grafik::OUTREAL(std::strtod(VERSION, nullptr), 1, 2);
+  MAUS_ZEIGEN();
+  LETZTE_MELDUNG = true;
+
+  const std::int16_t maxx = static_cast<std::int16_t>(platform::GetMaxX());
+  const std::int16_t maxy = static_cast<std::int16_t>(platform::GetMaxY());
+  grafik::RECT(1, static_cast<std::int16_t>(UNTEN + 1), static_cast<std::int16_t>(maxx - 1),
+               static_cast<std::int16_t>(maxy - 1), LEISTE);
+  grafik::SETWINDOW(1, static_cast<std::int16_t>(OBEN + 1), static_cast<std::int16_t>(RECHTS - 1),
+                    static_cast<std::int16_t>(UNTEN - 1), MAXX, MAXY);
+  grafik::WINDOWOFF();
+  grafik::RECT(1, static_cast<std::int16_t>(OBEN + 1), static_cast<std::int16_t>(RECHTS - 1),
+               static_cast<std::int16_t>(UNTEN - 1), KARTE);
+  return true;
+}
+
+void BILDSCHIRM() {
+  const int maxx = platform::GetMaxX();
+  const int maxy = platform::GetMaxY();
+  grafik::SETLINENORM();
+  platform::SetColor(7);
+  platform::Rectangle(0, 0, maxx, maxy);
+  platform::Rectangle(RECHTS, 0, maxx, UNTEN);
+  platform::Line(0, UNTEN, maxx, UNTEN);
+  platform::Line(0, OBEN, maxx, OBEN);
+  grafik::TEXTBAR(1, 1, static_cast<std::int16_t>(maxx - 1), static_cast<std::int16_t>(OBEN - 1),
+                  TSP_TITEL, 1, 1, 1, 15);
+  grafik::CLOSEBUTTON(static_cast<std::int16_t>(maxx - 14), 2, static_cast<std::int16_t>(maxx - 4),
+                      12, 7, 0, BUTTON);
+
+  std::string menu;
+  if (VERFANZAHL != 0) {
+    menu = "Neu|Städte~ergänzen|Städte~löschen|Entfer-~nungen|Weg|Verfahren|"_cp;
+  } else {
+    menu = "Neu|Städte~ergänzen|Städte~löschen|Entfer-~nungen|Weg|"_cp;
+  }
+  menu += TSP_AUFRUF;
+  menu += "|Serie|Speichern|Laden|Ende";
+  grafik::VMENU(static_cast<std::int16_t>(RECHTS + 1), static_cast<std::int16_t>(OBEN + 1),
+                static_cast<std::int16_t>(maxx - 1), static_cast<std::int16_t>(UNTEN - 1),
+                VERFANZAHL != 0 ? -11 : -10, menu, 1, 1, 8, 7, 0, MENUE1);
+}
+
+bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
+  if (VERFANZAHL == 0) TSP_WEGTYPEN = WEGTYPEN;
+  maus::WARTE_MAUS(0);
+  MAUS_ZEIGEN();
+  bool rechnen = false;
+  bool ende = false;
+  do {
+    rechnen = false;
+    ende = false;
+    if (!LNAME.empty()) {
+      // A running series answers in place of the user.
+      rechnen = SERIENTEIL();
+      continue;
+    }
+    // Only the left or the right button alone counts as a click.
+    do {
+      maus::MAUSSTATUS();
+    } while (maus::MAUS_STATUS != 1 && maus::MAUS_STATUS != 2);
+    const std::int16_t x = maus::MAUSX;
+    const std::int16_t y = maus::MAUSY;
+    int wahl = grafik::CHKMENU(x, y, MENUE1);
+    if (grafik::CHKMENU(x, y, BUTTON) == 1 || wahl == MENUE1.ANZAHL) {
+      ende = ENDE();
+      maus::WARTE_MAUS(0);
+      continue;
+    }
+    // Without a registry there is no "Verfahren": the entries behind it
+    // move up by one, so shift them back to the numbers used below.
+    if (VERFANZAHL == 0 && wahl >= 6) ++wahl;
+    switch (wahl) {
+      case 0:
+        if (grafik::CHKMENU(x, y, KARTE) == 1) EINE_STADT();
+        if (grafik::CHKMENU(x, y, LEISTE) == 1) {
+          if (maus::MAUS_STATUS == 1) LAENGE_AUS(AKTUELL);
+          else WEGTYP_AUS(AKTUELL);
+        }
+        break;
+      case 1: NEU(); break;
+      case 2: STAEDTE_ERGAENZEN(); break;
+      case 3: STAEDTE_LOESCHEN(); break;
+      case 4: ENTFERNUNGEN(); break;
+      case 5: WEG_BESTIMMEN(); break;
+      case 6: VERFAHREN_WAEHLEN(TSP_WEGTYPEN); break;
+      case 7: rechnen = LOESEN(TSP_WEGTYPEN); break;
+      case 8: SERIE_STARTEN(); break;
+      case 9: DATEI_SPEICHERN(); break;
+      case 10: DATEI_LADEN(); break;
+      default: break;
+    }
+    ende = false;
+    maus::WARTE_MAUS(0);
+  } while (!rechnen && !ende);
+  VORHER = AKTUELL;
+  return !ende;
+}
+
+bool ENDE() {
+  maus::VERSTECKE_MAUS();
+  MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, 2, 15, 0, MENUE2);
+  MAUS_ZEIGEN();
+  maus::WARTE_MAUS(0);
+  maus::WARTE_MAUS(1);
+  maus::VERSTECKE_MAUS();
+  if (grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2) return true;
+  LAENGE_AUS(AKTUELL);
+  MAUS_ZEIGEN();
+  return false;
+}
+
+}  // namespace tsp
