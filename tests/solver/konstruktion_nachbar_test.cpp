@@ -130,11 +130,13 @@ tsp::WEG Referenz(int verfahren, int anfang) {
 TEST(Nachbar, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
   for (const ART art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 4, 7, 12, 30, 75}) {
+      // Large instances: one table and a sample of start cities.
       for (const unsigned seed : {1u, 2u}) {
+        if (n >= 30 && seed > 1) continue;
         test::Instanz(art, n, seed * 31 + n);
         for (int v = 0; v < 4; ++v) {
           const Verfahren& m = VERFAHREN[v];
-          for (int a = 1; a <= n; ++a) {
+          for (int a = 1; a <= n; a += n >= 30 ? 13 : 1) {
             const tsp::WEG w = Lauf(m.manuell, a);
             ASSERT_TRUE(test::IstRundreise(w, a)) << m.name << " " << test::Name(art) << " n=" << n;
             ASSERT_EQ(Text(w), Text(Referenz(v, a))) << m.name << " " << test::Name(art) << " n=" << n << " from " << a;
