@@ -1,0 +1,21 @@
+// The main program of the window workbench: registers the 40 methods, starts
+// the screen, and runs one computation each time the main menu asks for it.
+#pragma once
+
+#include <string>
+
+namespace tsp_alg {
+
+// The whole program; returns the exit status.
+int HAUPTPROGRAMM();
+
+// One computation of the selected method: start city (picked or automatic),
+// the method's own prompts, the timed run and the result display.
+void EINE_BERECHNUNG();
+
+// The text of the tries prompt read as a signed decimal whole number; 0 when
+// it is not one (blanks before the number and a sign are allowed, nothing
+// after it, and it must fit into 32 bits).
+int ZAHL_AUS_TEXT(const std::string& S);
+
+}  // namespace tsp_alg

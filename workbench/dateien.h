@@ -1,0 +1,23 @@
+// The file-name prompt and the screen side of saving and loading: messages
+// and redraws around the window-free reader and writer of tspdatei.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tsp {
+
+// Asks for a file name in the message bar (PROMPT in code page 437). A "$"
+// in the input lists the matching files in the map area and asks again; a
+// name without a point gets ".tsp". Empty when the user entered nothing.
+std::string DATEINAME(std::string_view PROMPT);
+
+// Saves under NAME; "Fehler beim Speichern!" on failure. An empty NAME does
+// nothing.
+void SPEICHERN_MIT_MELDUNG(const std::string& NAME);
+
+// Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure.
+// Redraws map, tour and message bar in every case.
+void LADEN_MIT_ANZEIGE(const std::string& NAME);
+
+}  // namespace tsp

@@ -1,0 +1,72 @@
+// Series runs: the selected method over numbered instance files, each result
+// saved under the save pattern. The main menu loop calls SERIENTEIL instead of
+// reading the mouse while a series is active.
+#include "platform/cp437.h"
+#include "workbench/anzeige.h"
+#include "workbench/befehle.h"
+#include "workbench/dateien.h"
+#include "workbench/model.h"
+#include "workbench/seriennamen.h"
+#include "workbench/verfahrenwahl.h"
+
+namespace tsp {
+
+using platform::operator""_cp;
+
+namespace {
+
+bool HatStern(const std::string& muster) { return muster.find('*') != std::string::npos; }
+
+// Next variable character whose result file does not exist yet, so an
+// interrupted series resumes and never overwrites a result. False when the
+// characters run out.
+bool NaechsterFreierSchritt() {
+  do {
+    if (!NAECHSTES_ZEICHEN(VNAME)) return false;
+  } while (DATEI_EXISTIERT(SERIENNAME(SNAME, VNAME)));
+  return true;
+}
+
+}  // namespace
+
+void SERIE_STARTEN() {
+  if (VERFANZAHL > 0 && VERFAHREN == 0) {
+    MELDUNG("Kein Verfahren gewählt!"_cp, 4, 15);
+    return;
+  }
+  LNAME = DATEINAME("Name beim Laden(*=var)? "_cp);
+  SNAME.clear();
+  if (!LNAME.empty()) SNAME = DATEINAME("Name beim Speichern(*=var)? "_cp);
+  if (SNAME.empty()) LNAME.clear();
+  VNAME = '/';
+  WEGKARTE(AKTUELL, true, 6, 14);
+  LAENGE_AUS(AKTUELL);
+}
+
+bool SERIE_AKTIV() { return !LNAME.empty(); }
+
+bool SERIENTEIL() {
+  const bool ersterSchritt = VNAME == '/';
+  if (!ersterSchritt) SPEICHERN_MIT_MELDUNG(SERIENNAME(SNAME, VNAME));
+
+  // One load file, or one save file: after its first step nothing is left
+  // to do (a fixed save name would otherwise be found taken forever).
+  if (!ersterSchritt && (!HatStern(LNAME) || !HatStern(SNAME))) LNAME.clear();
+
+  if (SERIE_AKTIV()) {
+    if (!NaechsterFreierSchritt()) {
+      LNAME.clear();
+    } else {
+      const std::string ladename = SERIENNAME(LNAME, VNAME);
+      if (DATEI_EXISTIERT(ladename)) {
+        LADEN_MIT_ANZEIGE(ladename);
+      } else {
+        LNAME.clear();
+      }
+    }
+  }
+  if (!SERIE_AKTIV()) return false;
+  return LOESEN(TSP_WEGTYPEN);
+}
+
+}  // namespace tsp
