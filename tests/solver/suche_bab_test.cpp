@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/random.h"
@@ -216,6 +220,53 @@ TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
       ASSERT_TRUE(IstRundreise(route));
       EXPECT_EQ(tsp::WEGLAENGE(route), HeldKarp()) << "seed " << seed << " symm " << symm;
     }
+  }
+}
+
+// Reads an instance with an explicit symmetric table (FULL_MATRIX,
+// LOWER_DIAG_ROW or UPPER_ROW) in the table's unit: distances times 1000.
+bool LadeExplizit(const std::string& datei) {
+  std::ifstream f(std::string(TSP_SUCHE_TSPLIB) + "/" + datei);
+  if (!f) return false;
+  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  auto wert = [&](const std::string& key) {
+    std::istringstream z(text.substr(text.find(':', text.find(key)) + 1));
+    std::string v;
+    z >> v;
+    return v;
+  };
+  const int n = std::stoi(wert("DIMENSION"));
+  const std::string format = wert("EDGE_WEIGHT_FORMAT");
+  std::vector<std::vector<std::int32_t>> t(n, std::vector<std::int32_t>(n, 0));
+  std::istringstream z(text.substr(text.find("EDGE_WEIGHT_SECTION") + 19));
+  for (int i = 0; i < n; ++i) {
+    const int von = format == "UPPER_ROW" ? i + 1 : 0;
+    const int bis = format == "LOWER_DIAG_ROW" ? i : n - 1;
+    for (int j = von; j <= bis; ++j) {
+      z >> t[i][j];
+      t[i][j] *= 1000;
+      t[j][i] = t[i][j];
+    }
+  }
+  SetzeTabelle(t);
+  return true;
+}
+
+TEST(SucheExakt, BabReachesThePublishedOptimaOfSmallPublicInstances) {
+  struct Instanz {
+    const char* datei;
+    std::int64_t optimum;
+  };
+  const Instanz instanzen[] = {{"gr17.tsp", 2085}, {"gr21.tsp", 2707}, {"gr24.tsp", 1272},
+                               {"fri26.tsp", 937}};
+  for (const Instanz& i : instanzen) {
+    ASSERT_TRUE(LadeExplizit(i.datei)) << i.datei;
+    tsp::ENTFMATRIX w = Vorbereitet();
+    tsp::WEG route;
+    BAB(w, route);
+    ASSERT_TRUE(IstRundreise(route)) << i.datei;
+    EXPECT_EQ(route[1], 1);
+    EXPECT_EQ(tsp::WEGLAENGE(route), i.optimum * 1000) << i.datei;
   }
 }
 
