@@ -1,0 +1,344 @@
+// Runs the built tsp-batch program and checks exit status, stderr and the
+// JSON line. Fixture files live in daten/; larger instances are written with
+// the file writer into a temporary directory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solver/dispatch.h"
+#include "workbench/model.h"
+#include "workbench/tspdatei.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+const std::string kDaten = TSP_BATCH_DATEN;
+
+struct Ergebnis {
+  int status = -1;
+  std::string aus, fehler;
+};
+
+std::string Lies(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (const char c : s) {
+    if (c == '\'') {
+      q += "'\\''";
+    } else {
+      q += c;
+    }
+  }
+  return q + "'";
+}
+
+class Batch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tsp_batch_test.XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Ergebnis Starte(const std::vector<std::string>& args) const {
+    std::string cmd = Quote(TSP_BATCH);
+    for (const std::string& a : args) cmd += " " + Quote(a);
+    cmd += " >" + Quote((dir_ / "aus").string()) + " 2>" + Quote((dir_ / "fehler").string());
+    const int r = std::system(cmd.c_str());
+    Ergebnis e;
+    e.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    e.aus = Lies(dir_ / "aus");
+    e.fehler = Lies(dir_ / "fehler");
+    return e;
+  }
+
+  // A successful run: exactly one line on stdout, a JSON object.
+  Json Loese(const std::vector<std::string>& args) const {
+    const Ergebnis e = Starte(args);
+    EXPECT_EQ(e.status, 0) << e.fehler;
+    EXPECT_EQ(std::count(e.aus.begin(), e.aus.end(), '\n'), 1) << e.aus;
+    EXPECT_EQ(e.fehler, "");
+    if (e.status != 0) return Json::object();
+    return Json::parse(e.aus);
+  }
+
+  // Eight cities with a random asymmetric table of few distinct values (many
+  // ties) and the current tour 1 2 ... 8 1.
+  std::string Acht() const {
+    std::mt19937 rng(31337);
+    tsp::NEUSTART();
+    const int n = 8;
+    for (int i = 1; i <= n; ++i)
+      tsp::NEUE_STADT_MODELL(static_cast<int>(rng() % 1241), static_cast<int>(rng() % 1000));
+    tsp::ENTFTABTYP = tsp::ASYMM;
+    for (int i = 1; i <= n; ++i)
+      for (int k = 1; k <= n; ++k)
+        tsp::ENTFTAB[i][k] = i == k ? 0 : 1000 * static_cast<int>(1 + rng() % 9);
+    tsp::ENTFTABOK = true;
+    tsp::NRWEG(tsp::AKTUELL);
+    const std::string datei = (dir_ / "acht.tsp").string();
+    EXPECT_EQ(tsp::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
+    return datei;
+  }
+
+  fs::path dir_;
+};
+
+tsp::WEG Weg(const Json& tour) {
+  tsp::WEG w;
+  for (const int c : tour) w.push_back(static_cast<tsp::STADTNR>(c));
+  return w;
+}
+
+const std::string kBeispiel = kDaten + "/beispiel.tsp";
+
+TEST_F(Batch, HelpNamesEveryOption) {
+  for (const auto& args : {std::vector<std::string>{"--help"},
+                           std::vector<std::string>{"solve", kBeispiel, "--method", "6", "--help"}}) {
+    const Ergebnis e = Starte(args);
+    EXPECT_EQ(e.status, 0);
+    for (const char* o : {"solve FILE", "--method", "--start", "--add", "--end", "--tries",
+                          "--command", "--seed", "--save", "--help"})
+      EXPECT_NE(e.aus.find(o), std::string::npos) << o;
+  }
+}
+
+// Wrong usage: exit 2, nothing on stdout, one line on stderr pointing to
+// --help. Checked before the file is read.
+TEST_F(Batch, UsageErrors) {
+  const std::string& F = kBeispiel;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+      {{}, "missing command"},
+      {{"frobnicate"}, "unknown command"},
+      {{"solve"}, "missing FILE"},
+      {{"solve", F}, "missing --method"},
+      {{"solve", F, F, "--method", "6"}, "more than one FILE"},
+      {{"solve", F, "--method", "0"}, "1..40"},
+      {{"solve", F, "--method", "41"}, "1..40"},
+      {{"solve", "/nonexistent.tsp", "--method", "41"}, "1..40"},
+      {{"solve", F, "--method", "six"}, "whole number"},
+      {{"solve", F, "--method"}, "missing value after --method"},
+      {{"solve", F, "--method", "6", "--strat", "1"}, "unknown option '--strat'"},
+      {{"solve", F, "--method", "6", "--start"}, "missing value after --start"},
+      {{"solve", F, "--method", "10", "--start", "1"}, "--start does not apply"},
+      {{"solve", F, "--method", "6", "--end", "2"}, "--end applies to method 1"},
+      {{"solve", F, "--method", "6", "--add", "2"}, "--add applies to method 3"},
+      {{"solve", F, "--method", "6", "--tries", "2"}, "--tries applies to method 5"},
+      {{"solve", F, "--method", "6", "--command", "x"}, "--command applies to method 40"},
+      {{"solve", F, "--method", "1", "--start", "1"}, "method 1 needs"},
+      {{"solve", F, "--method", "1", "--end", "1"}, "method 1 needs"},
+      {{"solve", F, "--method", "3"}, "method 3 needs --add"},
+      {{"solve", F, "--method", "5", "--tries", "1.5"}, "whole number"},
+      {{"solve", F, "--method", "5", "--tries", "99999999999"}, "too large"},
+      {{"solve", F, "--method", "6", "--seed", "-3"}, "--seed"},
+      {{"solve", F, "--method=6", "--save="}, "empty --save"},
+      // City numbers are checked against the loaded instance.
+      {{"solve", F, "--method", "6", "--start", "4"}, "--start 4 is no city"},
+      {{"solve", F, "--method", "6", "--start=0"}, "--start 0 is no city"},
+      {{"solve", F, "--method", "6", "--start", "-1"}, "--start -1 is no city"},
+      {{"solve", F, "--method", "1", "--start", "1", "--end", "9"}, "--end 9 is no city"},
+      {{"solve", F, "--method", "3", "--add", "76"}, "--add 76 is no city"},
+  };
+  for (const auto& [args, text] : faelle) {
+    std::string zeile;
+    for (const auto& a : args) zeile += a + " ";
+    const Ergebnis e = Starte(args);
+    EXPECT_EQ(e.status, 2) << zeile;
+    EXPECT_EQ(e.aus, "") << zeile;
+    EXPECT_NE(e.fehler.find(text), std::string::npos) << zeile << "-> " << e.fehler;
+    EXPECT_EQ(std::count(e.fehler.begin(), e.fehler.end(), '\n'), 1) << zeile;
+    EXPECT_NE(e.fehler.find("tsp-batch --help"), std::string::npos) << zeile;
+  }
+}
+
+// Refusals of the instance: exit 1 with the workbench's own text.
+TEST_F(Batch, LoadAndSolveCheckRefusals) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+      {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"}, "Fehler beim Laden!\n"},
+      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, "Fehler beim Laden!\n"},
+      {{"solve", dir_.string(), "--method", "6"}, "Fehler beim Laden!\n"},
+      // The load comes before the city check.
+      {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6", "--start", "9"},
+       "Fehler beim Laden!\n"},
+      // Method 33 takes only complete round trips (type 113); 1 2 3 is 112.
+      {{"solve", kDaten + "/offen.tsp", "--method", "33"}, "Falscher Wegtyp!\n"},
+      {{"solve", kDaten + "/offen.tsp", "--method", "39"}, "Falscher Wegtyp!\n"},
+  };
+  for (const auto& [args, text] : faelle) {
+    const Ergebnis e = Starte(args);
+    EXPECT_EQ(e.status, 1) << args[1] << " " << args[3];
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, text);
+  }
+}
+
+TEST_F(Batch, KeysInOrderAndTitleInUtf8) {
+  const Json j = Loese({"solve", kBeispiel, "--method", "1", "--start", "1", "--end", "3"});
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : j.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"method", "title", "start", "tour", "length", "type",
+                                            "seconds"}));
+  EXPECT_EQ(j["method"], 1);
+  EXPECT_EQ(j["title"], "Dijkstra: K\xC3\xBCrzeste Wege");
+  EXPECT_TRUE(j["seconds"].is_number());
+  EXPECT_GE(j["seconds"].get<double>(), 0.0);
+}
+
+// Method 1: the shortest path from --start to --end and its length. In the
+// example 1 -> 3 directly (522.398) beats 1 -> 2 -> 3 (777.706).
+TEST_F(Batch, ShortestPathToTheEndCity) {
+  Json j = Loese({"solve", kBeispiel, "--method", "1", "--start", "1", "--end", "3"});
+  EXPECT_EQ(j["start"], 1);
+  EXPECT_EQ(j["tour"], Json({1, 3}));
+  EXPECT_EQ(j["length"], 522398);
+  EXPECT_EQ(j["type"], 12);
+  // The path to the source itself is the two bytes source, source.
+  j = Loese({"solve", kBeispiel, "--method", "1", "--start", "2", "--end", "2"});
+  EXPECT_EQ(j["tour"], Json({2, 2}));
+  EXPECT_EQ(j["length"], 0);
+}
+
+// Method 3: the one-tree for the added city, which is reported as start.
+TEST_F(Batch, OneTreeForTheAddedCity) {
+  const Json j = Loese({"solve", kBeispiel, "--method", "3", "--add", "2"});
+  EXPECT_EQ(j["start"], 2);
+  EXPECT_EQ(j["tour"], Json({1, 3, 0, 1, 2, 3}));
+  EXPECT_EQ(j["length"], 1299706);
+  EXPECT_EQ(j["type"], 101);
+}
+
+// Method 29 adds the tree in edge-list form: root 1 takes 2 (500.000), then 3
+// joins through 2 (277.308 < 522.398).
+TEST_F(Batch, SpanningTreeRoundTripAddsTheTree) {
+  const Json j = Loese({"solve", kBeispiel, "--method", "29", "--start", "3"});
+  EXPECT_EQ(j["tree"], Json({0, 1, 2, 0, 2, 3}));
+  EXPECT_EQ(j["start"], 3);
+  EXPECT_EQ(j["tour"].front(), 3);
+  EXPECT_EQ(j["tour"].back(), 3);
+  EXPECT_EQ(j["type"], 113);
+  EXPECT_EQ((--j.end()).key(), "tree");
+}
+
+// "+" methods: with --start K the tour runs from K; without it every start
+// is tried and the lowest start among the shortest tours is reported.
+TEST_F(Batch, AutomaticStartIsTheBestManualStart) {
+  const std::string datei = Acht();
+  const int n = 8;
+  for (const char* methode : {"6", "7", "11"}) {
+    std::int64_t bestes = -1;
+    int beste_start = 0;
+    for (int k = 1; k <= n; ++k) {
+      const Json j = Loese({"solve", datei, "--method", methode, "--start", std::to_string(k)});
+      ASSERT_FALSE(j.empty());
+      EXPECT_EQ(j["start"], k);
+      EXPECT_EQ(j["tour"].front(), k) << methode;
+      EXPECT_EQ(j["type"], 113) << methode;
+      // The reported length is that of the printed tour.
+      EXPECT_EQ(j["length"], tsp::WEGLAENGE(Weg(j["tour"]))) << methode;
+      const std::int64_t l = j["length"];
+      if (bestes < 0 || l < bestes) {
+        bestes = l;
+        beste_start = k;
+      }
+    }
+    const Json a = Loese({"solve", datei, "--method", methode});
+    EXPECT_EQ(a["start"], beste_start) << methode;
+    EXPECT_EQ(a["length"], bestes) << methode;
+    EXPECT_EQ(a["tour"].front(), beste_start) << methode;
+  }
+}
+
+// --save writes the state after the run: previous tour = the loaded one,
+// current tour = the result, with the computing time in the header.
+TEST_F(Batch, SaveWritesInputAndResult) {
+  const std::string ziel = (dir_ / "nachher.tsp").string();
+  const Json j = Loese({"solve", kBeispiel, "--method", "10", "--save", ziel});
+  const std::string text = Lies(ziel);
+  EXPECT_EQ(text.rfind("#TSP V4.01, letzte Rechenzeit: ", 0), 0u) << text.substr(0, 50);
+  ASSERT_EQ(tsp::LADEN(ziel), tsp::LADE_STATUS::OK);
+  EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 1}));
+  const tsp::WEG ergebnis = Weg(j["tour"]);
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(ergebnis.size(), 4);
+  EXPECT_EQ(tsp::ENTFTAB[1][3], 522398);
+  EXPECT_EQ(tsp::STADTKARTE[2].Y, 500);
+
+  // A save that fails is reported, with exit 1 and no result line.
+  const Ergebnis e = Starte({"solve", kBeispiel, "--method", "10", "--save",
+                             (dir_ / "fehlt" / "x.tsp").string()});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.aus, "");
+  EXPECT_EQ(e.fehler, "Fehler beim Speichern!\n");
+}
+
+// Method 5: without tries (none given, 0, negative) the tour stays as
+// loaded; with a seed the random search repeats exactly.
+TEST_F(Batch, RandomSearchTriesAndSeed) {
+  const std::string datei = Acht();
+  const Json eingabe = Json({1, 2, 3, 4, 5, 6, 7, 8, 1});
+  for (const auto& extra : {std::vector<std::string>{}, std::vector<std::string>{"--tries", "0"},
+                            std::vector<std::string>{"--tries=-3"}}) {
+    std::vector<std::string> args = {"solve", datei, "--method", "5"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const Json j = Loese(args);
+    EXPECT_EQ(j["tour"], eingabe);
+    EXPECT_EQ(j["start"], 0);
+  }
+  const std::vector<std::string> args = {"solve", datei, "--method", "5", "--tries", "300",
+                                         "--seed", "42"};
+  const Json a = Loese(args);
+  const Json b = Loese(args);
+  EXPECT_EQ(a["tour"], b["tour"]);
+  EXPECT_EQ(a["type"], 113);
+  EXPECT_LE(a["length"].get<std::int64_t>(), tsp::WEGLAENGE(Weg(eingabe)));
+}
+
+// Method 40: the command gets the instance and the start city appended; this
+// one answers start, 1, start. Without --start every city is tried, and the
+// answer 1 1 1 (length 0) wins.
+TEST_F(Batch, ExternalProgramGetsCommandAndStart) {
+  const std::string kommando = "sh -c \"for a; do l=$a; done; echo $l; echo 1; echo $l\"";
+  Json j = Loese({"solve", kBeispiel, "--method", "40", "--start", "3", "--command", kommando});
+  EXPECT_EQ(j["tour"], Json({3, 1, 3}));
+  EXPECT_EQ(j["start"], 3);
+  EXPECT_EQ(j["length"], 522398 * 2);
+  j = Loese({"solve", kBeispiel, "--method", "40", "--command", kommando});
+  EXPECT_EQ(j["tour"], Json({1, 1, 1}));
+  EXPECT_EQ(j["start"], 1);
+  EXPECT_EQ(j["length"], 0);
+}
+
+// An improvement method starts from the loaded round trip and never makes it
+// longer.
+TEST_F(Batch, ImprovementStartsFromTheLoadedTour) {
+  const std::string datei = Acht();
+  const std::int64_t vorher = tsp::WEGLAENGE(tsp::AKTUELL);
+  for (const char* methode : {"31", "33", "34", "37"}) {
+    const Json j = Loese({"solve", datei, "--method", methode});
+    EXPECT_EQ(j["type"], 113) << methode;
+    EXPECT_EQ(j["start"], 0) << methode;
+    EXPECT_LE(j["length"].get<std::int64_t>(), vorher) << methode;
+    EXPECT_EQ(j["length"], tsp::WEGLAENGE(Weg(j["tour"]))) << methode;
+  }
+}
+
+}  // namespace
