@@ -15,29 +15,22 @@ namespace platform {
 std::vector<std::string> SplitCommandLine(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
-  bool inWord = false;
-  bool quoted = false;
   for (const char ch : line) {
-    if (ch == '"') {
-      quoted = !quoted;
-      inWord = true;  // "" is an empty word
-    } else if (!quoted && (ch == ' ' || ch == '\t')) {
-      if (inWord) words.push_back(word);
+    if (ch == ' ' || ch == '\t') {
+      if (!word.empty()) words.push_back(word);
       word.clear();
-      inWord = false;
     } else {
       word += ch;
-      inWord = true;
     }
   }
-  if (inWord) words.push_back(word);
+  if (!word.empty()) words.push_back(word);
   return words;
 }
 
 bool RunProgram(const std::string& line, std::string& output) {
   output.clear();
   std::vector<std::string> words = SplitCommandLine(line);
-  if (words.empty() || words[0].empty()) return false;
+  if (words.empty()) return false;
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& w : words) argv.push_back(w.data());

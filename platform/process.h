@@ -1,8 +1,9 @@
 // Runs an external program and captures its standard output. The command
-// line is split into words (blanks and tabs separate them; a stretch in
-// double quotes is one word without the quotes) and the first word is the
-// program, looked up on the search path. No shell ever sees the line, so its
-// words reach the program literally whatever characters they hold.
+// line is split into words at blanks and tabs, with no quoting of any kind,
+// and the first word is the program, looked up on the search path. No shell
+// ever sees the line, so every word reaches the program literally whatever
+// characters it holds, and numbers appended to a command always stay words
+// of their own.
 #pragma once
 
 #include <string>

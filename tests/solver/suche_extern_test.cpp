@@ -79,7 +79,7 @@ TEST(SucheExtern, AnswerLinesThatNameNoCityAreSkipped) {
   }
 }
 
-TEST(SucheExtern, RunnerSplitsWordsAndNeverUsesAShell) {
+TEST(SucheExtern, RunnerSplitsWordsAtBlanksAndNeverUsesAShell) {
   const std::string marke = testing::TempDir() + "tsp_shell_marke";
   std::remove(marke.c_str());
   const std::string zeile = std::string(TSP_HELPER_ECHO) + " ; touch " + marke + " $(touch " +
@@ -89,7 +89,7 @@ TEST(SucheExtern, RunnerSplitsWordsAndNeverUsesAShell) {
   ASSERT_TRUE(platform::RunProgram(zeile, ausgabe));
   const std::vector<std::string> erwartet = {
       ";", "touch", marke, "$(touch", marke + ")", "`touch", marke + "`", "|", ">", marke, "&&",
-      "*", "~", "$HOME", "'a", "b'", "c  d", "", "7"};
+      "*", "~", "$HOME", "'a", "b'", "\"c", "d\"", "\"\"", "7"};
   EXPECT_EQ(Zeilen(ausgabe), erwartet);
   EXPECT_NE(access(marke.c_str(), F_OK), 0) << "a shell ran the line";
 }
