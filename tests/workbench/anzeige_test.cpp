@@ -1,0 +1,126 @@
+// Messages, length, type and time display, and the map drawing.
+#include "bildschirm.h"
+
+#include <vector>
+
+using namespace wb_test;
+
+namespace {
+
+class Anzeige : public Werkbank {
+ protected:
+  // The map area's pixels.
+  static std::vector<std::uint8_t> Karte() {
+    std::vector<std::uint8_t> k;
+    for (int y = 15; y <= 584; ++y)
+      for (int x = 1; x <= 719; ++x) k.push_back(static_cast<std::uint8_t>(platform::CanvasAt(x, y)));
+    return k;
+  }
+  static void Pfeil(int a, int b) {
+    grafik::ARROW(grafik::XV(tsp::STADTKARTE[a].X), grafik::YV(tsp::STADTKARTE[a].Y),
+                  grafik::XV(tsp::STADTKARTE[b].X), grafik::YV(tsp::STADTKARTE[b].Y));
+  }
+};
+
+TEST_F(Anzeige, LengthMessage) {
+  Staedte({{0, 0}, {100, 0}});
+  tsp::ENTFTAB[1][2] = 1299706;
+  tsp::ENTFTABOK = true;
+  tsp::AKTUELL = {1, 2};
+  tsp::LAENGE_AUS(tsp::AKTUELL);
+  EXPECT_EQ(Leiste(), "L\x84nge des dargestellten Weges: 1299.706");
+  EXPECT_EQ(LeistenFarbe(), 1);
+  EXPECT_TRUE(tsp::LETZTE_MELDUNG);
+  tsp::LAENGE_AUS(tsp::WEG{});
+  EXPECT_EQ(Leiste(), "L\x84nge des dargestellten Weges: 0.000");
+  tsp::ENTFTABOK = false;
+  tsp::MELDUNG("x", 4, 15);
+  EXPECT_FALSE(tsp::LETZTE_MELDUNG);
+  tsp::LAENGE_AUS(tsp::AKTUELL);
+  EXPECT_EQ(Leiste(), "Keine Entfernungstabelle vorhanden");
+  EXPECT_TRUE(tsp::LETZTE_MELDUNG);
+}
+
+TEST_F(Anzeige, TypeMessage) {
+  Staedte({{0, 0}, {100, 0}, {0, 100}});
+  tsp::WEGTYP_AUS(tsp::WEG{1, 2, 3, 1});
+  EXPECT_EQ(Leiste(), "Typ des dargestellten Weges: 113");
+  EXPECT_EQ(LeistenFarbe(), 1);
+  EXPECT_FALSE(tsp::LETZTE_MELDUNG);
+  tsp::WEGTYP_AUS(tsp::WEG{});
+  EXPECT_EQ(Leiste(), "Typ des dargestellten Weges: 0");
+}
+
+TEST_F(Anzeige, TimeAppendedToTheMessage) {
+  tsp::ZEIT1 = 46000.25;
+  tsp::ZEIT2 = 46000.5;
+  tsp::NEUSTART();
+  tsp::MELDUNG("", 1, 15);
+  tsp::ZEIT_AUS(false);
+  EXPECT_EQ(Leiste(), "Zeit: 0.00 s");
+  const struct {
+    double sekunden;
+    const char* text;
+  } faelle[] = {{1.234, "1.23"}, {0.007, "0.01"}, {0.02, "0.02"}, {61.5, "61.50"}};
+  for (const auto& f : faelle) {
+    tsp::ZEIT1 = 46000.25;
+    tsp::ZEIT2 = tsp::ZEIT1 + f.sekunden / 86400.0;
+    tsp::MELDUNG("L", 1, 15);
+    tsp::ZEIT_AUS(true);
+    EXPECT_EQ(Leiste(), std::string("L, Zeit: ") + f.text + " s");
+  }
+  // A clock that went backwards shows 0.
+  tsp::ZEIT2 = tsp::ZEIT1 - 0.001;
+  tsp::MELDUNG("", 1, 15);
+  tsp::ZEIT_AUS(false);
+  EXPECT_EQ(Leiste(), "Zeit: 0.00 s");
+}
+
+TEST_F(Anzeige, StartMessageAndSeriesCharacter) {
+  tsp::START();
+  EXPECT_EQ(Leiste(), "L\x94sung wird berechnet");
+  EXPECT_NE(tsp::ZEIT1, 0.0);
+  EXPECT_EQ(Lies(788, 589, 15, 1), "");
+  tsp::LNAME = "rand*.tsp";
+  tsp::VNAME = 'b';
+  tsp::START();
+  EXPECT_EQ(Lies(788, 589, 15, 1), "B");
+  tsp::VNAME = '7';
+  tsp::START();
+  EXPECT_EQ(Lies(788, 589, 15, 1), "7");
+}
+
+TEST_F(Anzeige, TourSkipsSeparatorsAndCitiesStayOnTop) {
+  Staedte({{100, 100}, {900, 150}, {500, 800}});
+  tsp::ZEICHNE_WEG(tsp::WEG{1, 2, 0, 3, 1}, true, 6);
+  const auto gezeichnet = Karte();
+  tsp::ZEICHNE_WEG(tsp::WEG{}, true, 6);
+  EXPECT_TRUE(KarteLeer());
+  grafik::WINDOWON();
+  platform::SetColor(6);
+  Pfeil(1, 2);
+  Pfeil(3, 1);
+  grafik::WINDOWOFF();
+  EXPECT_TRUE(gezeichnet == Karte());
+
+  tsp::ZEICHNE_WEG(tsp::WEG{2, 2}, true, 6);
+  EXPECT_TRUE(KarteLeer());
+
+  // WEGKARTE: edges first, the dots over them; ZEICHNE_KARTE without
+  // clearing keeps the edges.
+  tsp::WEGKARTE(tsp::WEG{1, 2, 3, 1}, true, 6, 14);
+  const int x = PixelX(100), y = PixelY(100);
+  EXPECT_EQ(platform::CanvasAt(x, y), 14);
+  EXPECT_EQ(platform::CanvasAt(x + 1, y + 1), 14);
+  EXPECT_GT(ZaehleFarbe(6), 100);
+  const int braun = ZaehleFarbe(6);
+  tsp::ZEICHNE_KARTE(false, 14);
+  EXPECT_EQ(ZaehleFarbe(6), braun);
+  tsp::FARBSTADT(1, 15);
+  EXPECT_EQ(platform::CanvasAt(x, y), 15);
+  EXPECT_EQ(platform::GetViewPort().x1, 0);  // map window off again
+  // The number stands beside the dot.
+  EXPECT_EQ(Lies(x + 3, y + 3, 15, 1), "1");
+}
+
+}  // namespace
