@@ -571,6 +571,13 @@ TEST_F(Verzeichnis, FailedSaveKeepsTheOldFile) {
   EXPECT_EQ(SPEICHERN((dir_ / "fehlt" / "x.tsp").string()).status, SPEICHER_STATUS::FEHLER);
   EXPECT_TRUE(Fremde({"alt.tsp", "ordner.tsp"}).empty());
 
+  // A write-protected file stays as it is (root may write anyway).
+  if (::geteuid() != 0) {
+    ::chmod(p.c_str(), 0444);
+    EXPECT_EQ(SPEICHERN(p.string()).status, SPEICHER_STATUS::FEHLER);
+    EXPECT_EQ(LiesDatei(p), alt);
+  }
+
   // A successful save replaces the file and keeps its permissions.
   ::chmod(p.c_str(), 0640);
   ASSERT_EQ(SPEICHERN(p.string()).status, SPEICHER_STATUS::OK);
