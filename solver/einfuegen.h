@@ -1,6 +1,6 @@
 // Insertion heuristics: a tour of the start city alone grows by inserting one
 // missing city per step at its cheapest place. The members differ in which
-// city comes next.
+// city comes next. A start that is no city gives an empty W.
 #pragma once
 
 #include "workbench/model.h"

@@ -1,6 +1,7 @@
 // Neighbour and addition heuristics: nearest neighbour, the start-neighbour
 // rules and nearest addition, each with its automatic start-point variant.
-// Every result is a round trip from and back to the start city.
+// Every result is a round trip from and back to the start city (empty when
+// the start is no city).
 #pragma once
 
 #include "workbench/model.h"
