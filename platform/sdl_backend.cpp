@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,39 @@ constexpr std::uint64_t kUnseenButtonMs = 100;
 // Redraws of a busy program are presented at most this often.
 constexpr std::uint64_t kPresentEveryMs = 8;
 
+// Starts SDL's video on a driver that shows a real window. Without an
+// explicit SDL_VIDEODRIVER, SDL would fall back to an invisible off-screen
+// driver, and the program would wait for input no one can give.
+bool InitVideo(std::string& error) {
+  if (std::getenv("SDL_VIDEODRIVER")) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    return false;
+  }
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::vector<const char*> drivers;
+  if (x11 && *x11) drivers.push_back("x11");
+  if (wayland && *wayland) drivers.push_back("wayland");
+  drivers.push_back("KMSDRM");
+  std::string first;
+  for (const char* driver : drivers) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (first.empty()) first = SDL_GetError();
+  }
+  if (drivers.size() == 1) error = "keine Anzeige (DISPLAY ist nicht gesetzt)";
+  else error = std::string("keine Anzeige erreichbar (") + (x11 && *x11 ? x11 : wayland) + ": " + first + ")";
+  return false;
+}
+
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override { Close(); }
 
   bool Open(int width, int height, const char** reason) override {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      error_ = SDL_GetError();
+    if (!InitVideo(error_)) {
       *reason = error_.c_str();
       return false;
     }

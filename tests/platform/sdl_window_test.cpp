@@ -155,7 +155,7 @@ class SdlWindow : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(access(socket.c_str(), F_OK), 0) << "Xvfb did not start";
     setenv("DISPLAY", disp.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("SDL_VIDEODRIVER");
   }
 
   void TearDown() override {
@@ -281,7 +281,7 @@ TEST(SdlNoDisplay, OneLineOnStderrAndExitStatusOne) {
       {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("SDL_VIDEODRIVER");  // SDL must not fall back to an invisible driver
         UseSdlBackend();
         grafik::HIRESON();
         std::exit(0);  // not reached: there is no display
