@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real window: tsp-workbench on a virtual X server, driven with xdotool
+# clicks and keys as a user would (scatter cities, table from the map, choose
+# nearest neighbour with automatic start, compute, save under a typed name,
+# end). The saved file is then checked by tsp_dateipruefung.
+# Usage: fenster_test.sh WORKBENCH CHECKER
+set -u
+WORKBENCH=$1
+CHECKER=$2
+command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 1; }
+command -v xdotool >/dev/null || { echo "xdotool missing"; exit 1; }
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display number, chosen by the server itself.
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+cd "$work"
+"$WORKBENCH" >"$work/app.log" 2>&1 &
+app=$!
+win=$(timeout 20 xdotool search --sync --name "Traveling Salesman Problem" | head -n1)
+[ -n "$win" ] || { echo "no window"; cat "$work/app.log"; exit 1; }
+sleep 0.5
+
+# Canvas pixels equal window pixels at the window's first size (800 x 600).
+click() {
+  xdotool mousemove --window "$win" "$1" "$2"
+  sleep 0.15
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.3
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+typed() { xdotool type --delay 80 "$1"; sleep 0.3; }
+
+click 760 90                 # "Städte ergänzen"
+keys BackSpace BackSpace
+typed 12
+keys Return
+click 760 193                # "Entfernungen"
+click 100 592                # "aus Karte"
+click 760 295                # "Verfahren"
+click 80 127                 # method 6, nearest neighbour
+click 400 592                # automatic start: "ja"
+click 760 346                # "Berechnen"
+sleep 0.5
+click 760 448                # "Speichern"
+keys BackSpace
+typed fenster
+keys Return
+click 760 550                # "Ende"
+click 400 592                # "Ja"
+
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "program did not end"; exit 1; fi
+wait "$app"; status=$?
+app=""
+[ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/app.log"; exit 1; }
+[ -f "$work/fenster.tsp" ] || { echo "fenster.tsp was not saved"; ls -la "$work"; exit 1; }
+"$CHECKER" "$work/fenster.tsp" 12
