@@ -136,7 +136,7 @@ std::string Lesen(const std::vector<std::string>& args, Auftrag& a) {
       wert = name.substr(gleich + 1);
       name = name.substr(0, gleich);
     }
-    static const char* const kOptionen[] = {"--method", "--start", "--add",  "--end",
+    static const char* const kOptionen[] = {"--method", "--start",   "--add",  "--end",
                                             "--tries",  "--command", "--seed", "--save"};
     bool bekannt = false;
     for (const char* o : kOptionen) bekannt = bekannt || name == o;
@@ -229,9 +229,8 @@ int Loesen(const Auftrag& a) {
     std::cerr << "Fehler beim Laden!\n";
     return kAbgelehnt;
   }
-  for (const std::string& f :
-       {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
-        StadtPruefen("--add", a.hinzu)}) {
+  for (const std::string& f : {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
+                               StadtPruefen("--add", a.hinzu)}) {
     if (!f.empty()) return Benutzungsfehler(f);
   }
 
@@ -259,8 +258,8 @@ int Loesen(const Auftrag& a) {
   tsp_alg::KOMMANDO = a.kommando.value_or(tsp_alg::KOMMANDO);
   const std::string titel = platform::Cp437ToUtf8(tsp_alg::VERFAHRENSTABELLE[v - 1].titel);
 
-  const tsp_alg::LAUF lauf = tsp_alg::BERECHNE(v, anfang, static_cast<int>(a.versuche),
-                                               tsp_alg::KOMMANDO);
+  const tsp_alg::LAUF lauf =
+      tsp_alg::BERECHNE(v, anfang, static_cast<int>(a.versuche), tsp_alg::KOMMANDO);
   if (lauf == tsp_alg::LAUF::NICHT_GEBAUT) {
     std::cerr << "tsp-batch: method " << v << " (" << titel
               << ") is not built into this version yet\n";

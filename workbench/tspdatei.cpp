@@ -395,8 +395,7 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
   // A file that could not be opened for writing in place is not replaced
   // either: a directory, or a file without write permission.
   struct stat st;
-  if (::stat(ziel.c_str(), &st) == 0 &&
-      (S_ISDIR(st.st_mode) || ::access(ziel.c_str(), W_OK) != 0))
+  if (::stat(ziel.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ::access(ziel.c_str(), W_OK) != 0))
     return erg;
   const std::size_t schnitt = ziel.find_last_of('/');
   std::string temp =

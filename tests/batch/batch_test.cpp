@@ -112,8 +112,9 @@ tsp::WEG Weg(const Json& tour) {
 const std::string kBeispiel = kDaten + "/beispiel.tsp";
 
 TEST_F(Batch, HelpNamesEveryOption) {
-  for (const auto& args : {std::vector<std::string>{"--help"},
-                           std::vector<std::string>{"solve", kBeispiel, "--method", "6", "--help"}}) {
+  for (const auto& args :
+       {std::vector<std::string>{"--help"},
+        std::vector<std::string>{"solve", kBeispiel, "--method", "6", "--help"}}) {
     const Ergebnis e = Starte(args);
     EXPECT_EQ(e.status, 0);
     for (const char* o : {"solve FILE", "--method", "--start", "--add", "--end", "--tries",
@@ -283,8 +284,8 @@ TEST_F(Batch, SaveWritesInputAndResult) {
   EXPECT_EQ(tsp::STADTKARTE[2].Y, 500);
 
   // A save that fails is reported, with exit 1 and no result line.
-  const Ergebnis e = Starte({"solve", kBeispiel, "--method", "10", "--save",
-                             (dir_ / "fehlt" / "x.tsp").string()});
+  const Ergebnis e =
+      Starte({"solve", kBeispiel, "--method", "10", "--save", (dir_ / "fehlt" / "x.tsp").string()});
   EXPECT_EQ(e.status, 1);
   EXPECT_EQ(e.aus, "");
   EXPECT_EQ(e.fehler, "Fehler beim Speichern!\n");
@@ -303,8 +304,8 @@ TEST_F(Batch, RandomSearchTriesAndSeed) {
     EXPECT_EQ(j["tour"], eingabe);
     EXPECT_EQ(j["start"], 0);
   }
-  const std::vector<std::string> args = {"solve", datei, "--method", "5", "--tries", "300",
-                                         "--seed", "42"};
+  const std::vector<std::string> args = {"solve",   datei, "--method", "5",
+                                         "--tries", "300", "--seed",   "42"};
   const Json a = Loese(args);
   const Json b = Loese(args);
   EXPECT_EQ(a["tour"], b["tour"]);
@@ -313,15 +314,21 @@ TEST_F(Batch, RandomSearchTriesAndSeed) {
 }
 
 // Method 40: the command gets the instance and the start city appended; this
-// one answers start, 1, start. Without --start every city is tried, and the
+// script answers start, 1, start. Without --start every city is tried, and the
 // answer 1 1 1 (length 0) wins.
 TEST_F(Batch, ExternalProgramGetsCommandAndStart) {
-  const std::string kommando = "sh -c \"for a; do l=$a; done; echo $l; echo 1; echo $l\"";
-  Json j = Loese({"solve", kBeispiel, "--method", "40", "--start", "3", "--command", kommando});
+  const fs::path kommando = dir_ / "antwort.sh";
+  {
+    std::ofstream skript(kommando);
+    skript << "#!/bin/sh\nfor a; do l=$a; done\necho $l\necho 1\necho $l\n";
+  }
+  fs::permissions(kommando, fs::perms::owner_all);
+  Json j =
+      Loese({"solve", kBeispiel, "--method", "40", "--start", "3", "--command", kommando.string()});
   EXPECT_EQ(j["tour"], Json({3, 1, 3}));
   EXPECT_EQ(j["start"], 3);
   EXPECT_EQ(j["length"], 522398 * 2);
-  j = Loese({"solve", kBeispiel, "--method", "40", "--command", kommando});
+  j = Loese({"solve", kBeispiel, "--method", "40", "--command", kommando.string()});
   EXPECT_EQ(j["tour"], Json({1, 1, 1}));
   EXPECT_EQ(j["start"], 1);
   EXPECT_EQ(j["length"], 0);

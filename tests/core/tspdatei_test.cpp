@@ -262,8 +262,8 @@ TEST(Touren, WrapAfterEveryNineteenthEntryAndReadBack) {
 
     const std::string text = DATEITEXT();
     const std::vector<std::string> z = Zeilen(text);
-    const auto von = std::find_if(z.begin(), z.end(),
-                                  [](const std::string& s) { return s.rfind("#aktueller", 0) == 0; });
+    const auto von = std::find_if(
+        z.begin(), z.end(), [](const std::string& s) { return s.rfind("#aktueller", 0) == 0; });
     ASSERT_NE(von, z.end());
     EXPECT_EQ(std::vector<std::string>(von, von + static_cast<long>(erwartet.size())), erwartet)
         << laenge << " entries";
@@ -352,8 +352,8 @@ TEST(Lesen, EdgeCasesOfTheScanner) {
       {"count 76", "76\n0\n" + rest2, false},
       {"count 0.6 (range tested before rounding)", "0.6\n0\n" + rest2, false},
       {"count with 400 digits", "1" + Nullen(400) + "\n0\n" + rest2, false},
-      {"count of 5000 digits with a point", "9" + Nullen(2500) + "." + Nullen(2500) + "\n0\n" + rest2,
-       false},
+      {"count of 5000 digits with a point",
+       "9" + Nullen(2500) + "." + Nullen(2500) + "\n0\n" + rest2, false},
       {"kind 3", "2\n3\n" + rest2, false},
       {"distance 28633.115", "2\n0\n0 28633.115\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", false},
       {"distance 28633.1144 (above before rounding)",
@@ -470,7 +470,8 @@ TEST_F(Verzeichnis, WriteThenReadReproducesTheInstance) {
       EXPECT_EQ(STADTANZAHL, n);
       EXPECT_EQ(ENTFTABTYP, typ);
       for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) ASSERT_EQ(ENTFTAB[i][j], tab[i][j]) << n << ": " << i << "," << j;
+        for (int j = 1; j <= n; ++j)
+          ASSERT_EQ(ENTFTAB[i][j], tab[i][j]) << n << ": " << i << "," << j;
       EXPECT_EQ(VORHER, vorher);
       EXPECT_EQ(AKTUELL, aktuell);
       for (int i = 1; i <= n; ++i) {

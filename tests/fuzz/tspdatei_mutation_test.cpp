@@ -29,9 +29,10 @@ void Mutiere(std::mt19937& rng, std::string& t, const std::vector<std::string>& 
     const std::size_t n = t.size() + (amEnde ? 1 : 0);
     return n == 0 ? std::size_t{0} : static_cast<std::size_t>(rng() % n);
   };
-  static constexpr std::string_view kStuecke[] = {"#", "-", ".", "\r", "\n", "\r\n", " ", "e", "-1",
-                                         "0", "..", "-.", "5.", ".5", "75", "76", "999", "1240",
-                                         "28633.114", "28633.115", "\x1a", std::string_view("\0", 1)};
+  static constexpr std::string_view kStuecke[] = {
+      "#",  "-",  ".",  "\r", "\n",  "\r\n", " ",    "e",         "-1",        "0",
+      "..", "-.", "5.", ".5", "75",  "76",   "999",  "1240",      "28633.114", "28633.115",
+      "\x1a", std::string_view("\0", 1)};
   switch (rng() % 9) {
     case 0:  // change one byte
       if (!t.empty()) t[pos(false)] = static_cast<char>(rng() & 0xFF);

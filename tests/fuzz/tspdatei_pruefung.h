@@ -43,7 +43,8 @@ inline bool Gleich(const Abbild& a, const Abbild& b) {
 
 // Checks the state right after LADEN/LADEN_TEXT returned s. Empty when all
 // is well, otherwise what went wrong.
-inline std::string PruefeZustand(tsp::LADE_STATUS s, Abbild& vorher_abbild, Abbild& nachher_abbild) {
+inline std::string PruefeZustand(tsp::LADE_STATUS s, Abbild& vorher_abbild,
+                                 Abbild& nachher_abbild) {
   using namespace tsp;
   if (s == LADE_STATUS::FEHLER) {
     if (STADTANZAHL != 0 || ENTFTABOK || !AKTUELL.empty() || !VORHER.empty() || ZEIT1 != 0)
