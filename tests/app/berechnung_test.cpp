@@ -1,0 +1,270 @@
+// One computation of the window program for the methods with their own flow:
+// the prompts and picks before the run, the timed call, and the result
+// display; series runs and the file-name prompt.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/hauptprogramm.h"
+#include "solver/baeume.h"
+#include "solver/nachbar.h"
+#include "solver/hauptprogramm.h"
+#include "solver/suche.h"
+#include "tests/workbench/bildschirm.h"
+#include "workbench/dateien.h"
+#include "workbench/tspdatei.h"
+
+namespace {
+
+using namespace wb_test;
+namespace fs = std::filesystem;
+
+class Berechnung : public Werkbank {
+ protected:
+  void SetUp() override {
+    Werkbank::SetUp();
+    Staedte({{100, 100}, {600, 100}, {600, 700}, {100, 700}});
+    KartenTabelle();
+    tsp::NRWEG(tsp::AKTUELL);
+    tsp::STARTPUNKTWAHL = true;
+  }
+
+  // Picks city nr on the map with the given button.
+  static std::string Stadt(int nr, const char* taste = "left") {
+    return Klick(PixelX(tsp::STADTKARTE[nr].X), PixelY(tsp::STADTKARTE[nr].Y), taste);
+  }
+
+  // Runs one computation of method k on the script; false when the script
+  // ran out while the computation still waited for input.
+  static bool Rechne(int k, const std::string& text) {
+    tsp::VERFAHREN = static_cast<std::uint8_t>(k);
+    Skript(text);
+    try {
+      tsp_alg::EINE_BERECHNUNG();
+      return true;
+    } catch (const platform::ScriptEnded&) {
+      return false;
+    }
+  }
+};
+
+TEST_F(Berechnung, ShortestPathsShowOnePathPerClickUntilTheRightButton) {
+  ASSERT_TRUE(Rechne(1, Stadt(1) + Stadt(3) + Klick(300, 300, "right")));
+  EXPECT_EQ(tsp_alg::ANFANG, 1);
+  EXPECT_EQ(tsp::AKTUELL, tsp_alg::WEGE[3]);
+  EXPECT_EQ(tsp::AKTUELL.first(), 1);
+  EXPECT_EQ(tsp::AKTUELL.last(), 3);
+  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), tsp_alg::LAENGE[3]);
+  EXPECT_EQ(Leiste().rfind("L\x84nge des dargestellten Weges: ", 0), 0u) << Leiste();
+
+  // A right click as the first end pick keeps the tour there was.
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(1, Stadt(2) + Klick(300, 300, "right")));
+  EXPECT_EQ(tsp::AKTUELL, (tsp::WEG{1, 2, 3, 4, 1}));
+}
+
+TEST_F(Berechnung, OneTreeOfThePickedCityWithTheCityMarked) {
+  ASSERT_TRUE(Rechne(3, Stadt(2)));
+  tsp::WEG erwartet;
+  tsp_alg::EINBAUM(2, erwartet);
+  EXPECT_EQ(tsp::AKTUELL, erwartet);
+  EXPECT_EQ(tsp_alg::ANFANG, 2);
+  EXPECT_EQ(platform::CanvasAt(PixelX(600), PixelY(100)), 15);
+}
+
+TEST_F(Berechnung, RandomSearchRunsOnlyForAPositiveNumberOfTries) {
+  for (const char* eingabe : {"0", "-3", "abc", "", "1x"}) {
+    tsp::AKTUELL = {1, 2};
+    ASSERT_TRUE(Rechne(5, std::string("type ") + eingabe + "\nkey enter\n")) << eingabe;
+    EXPECT_EQ(tsp::AKTUELL, (tsp::WEG{1, 2})) << eingabe;
+  }
+  tsp::AKTUELL = {1, 2};
+  ASSERT_TRUE(Rechne(5, "type 7\nkey enter\n"));
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  EXPECT_EQ(tsp_alg::ZAHL_AUS_TEXT("  +12"), 12);
+  EXPECT_EQ(tsp_alg::ZAHL_AUS_TEXT("-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(tsp_alg::ZAHL_AUS_TEXT("2147483648"), 0);
+}
+
+TEST_F(Berechnung, SpanningTreeRoundTripViewEndsOnlyWithFertig) {
+  const std::string ansicht = Leistenmenue(4, 2) + Leistenmenue(4, 3) + Leistenmenue(4, 1);
+  EXPECT_FALSE(Rechne(29, ansicht));  // still in the view
+  ASSERT_TRUE(Rechne(29, Leistenmenue(4, 2) + Leistenmenue(4, 4)));
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  EXPECT_EQ(tsp_alg::MST.size(), 3 * (tsp::STADTANZAHL - 1));
+  EXPECT_NE(tsp_alg::ANFANG, 0);
+}
+
+TEST_F(Berechnung, BranchAndBoundLeavesTheTableAlone) {
+  const tsp::ENTFMATRIX vorher = tsp::ENTFTAB;
+  ASSERT_TRUE(Rechne(30, ""));
+  EXPECT_EQ(tsp::ENTFTAB, vorher);
+  tsp::WEG optimal;
+  tsp_alg::PERMUTATION(optimal);
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), tsp::WEGLAENGE(optimal));
+}
+
+TEST_F(Berechnung, ExternalProgramWithPickedStartAndTheCommandKept) {
+  const fs::path alt = fs::current_path();
+  fs::current_path(fs::path(TSP_HELPER_ANTWORT).parent_path());
+  tsp::STARTPUNKTWAHL = false;
+  tsp_alg::KOMMANDO.clear();
+  const bool fertig = Rechne(40, Stadt(3) + "type ./" +
+                                     fs::path(TSP_HELPER_ANTWORT).filename().string() +
+                                     "\nkey enter\n");
+  fs::current_path(alt);
+  ASSERT_TRUE(fertig);
+  EXPECT_EQ(tsp::AKTUELL, (tsp::WEG{3, 1, 2, 4, 3}));
+  EXPECT_EQ(tsp_alg::ANFANG, 3);
+  EXPECT_EQ(tsp_alg::KOMMANDO, "./" + fs::path(TSP_HELPER_ANTWORT).filename().string());
+}
+
+TEST_F(Berechnung, ManualStartOfANeighbourMethodIsPickedOnTheMap) {
+  tsp::STARTPUNKTWAHL = false;
+  ASSERT_TRUE(Rechne(6, Stadt(4)));
+  EXPECT_EQ(tsp_alg::ANFANG, 4);
+  EXPECT_EQ(tsp::AKTUELL.first(), 4);
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  // Rows 23 to 28 start from the one-entry tour of the picked city.
+  tsp::AKTUELL = {1, 2, 3};
+  ASSERT_TRUE(Rechne(23, Stadt(2)));
+  EXPECT_EQ(tsp::AKTUELL.first(), 2);
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+}
+
+// --- series and file names, in a directory of their own ---
+
+class Dateien : public Berechnung {
+ protected:
+  void SetUp() override {
+    Berechnung::SetUp();
+    alt_ = fs::current_path();
+    dir_ = fs::path(testing::TempDir()) / ("serie_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(alt_);
+    fs::remove_all(dir_);
+    Berechnung::TearDown();
+  }
+  // Writes the present instance with `staedte` more cities as a file.
+  static void Instanz(const std::string& name, int extra) {
+    for (int i = 0; i < extra; ++i) tsp::NEUE_STADT_MODELL(50 * i, 30 * i);
+    tsp::NRWEG(tsp::AKTUELL);
+    ASSERT_EQ(tsp::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
+  }
+  // The main menu loop with computations, as the main program runs it, until
+  // the script has run out (the program then waits for the next click).
+  static void Programm(const std::string& text) {
+    Skript(text);
+    try {
+      while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) tsp_alg::EINE_BERECHNUNG();
+      ADD_FAILURE() << "the program ended";
+    } catch (const platform::ScriptEnded&) {
+    }
+  }
+  static std::string Name(const char* text) {
+    return std::string("key backspace\ntype ") + text + "\nkey enter\n";
+  }
+  fs::path alt_, dir_;
+};
+
+TEST_F(Dateien, SeriesRunsEveryFileSavesEachResultAndResumes) {
+  Instanz("rand0.tsp", 0);
+  Instanz("rand1.tsp", 1);
+  tsp::VERFAHREN = 6;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
+  Programm(Eintrag(kSerie) + Name("rand*") + Name("erg*"));
+  ASSERT_TRUE(fs::exists("erg0.tsp"));
+  ASSERT_TRUE(fs::exists("erg1.tsp"));
+  EXPECT_FALSE(fs::exists("erg2.tsp"));
+  EXPECT_TRUE(tsp::LNAME.empty());
+
+  ASSERT_EQ(tsp::LADEN("erg1.tsp"), tsp::LADE_STATUS::OK);
+  EXPECT_EQ(tsp::STADTANZAHL, 5);
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 4, 5, 1}));  // the loaded tour the method started from
+  tsp::WEG nn;
+  tsp_alg::AUTO_NNEIGHBOUR(nn);
+  EXPECT_EQ(tsp::AKTUELL, nn);
+
+  // All results exist: the series skips them and ends without running.
+  const auto zeit = fs::last_write_time("erg0.tsp");
+  Programm(Eintrag(kSerie) + Name("rand*") + Name("erg*"));
+  EXPECT_EQ(fs::last_write_time("erg0.tsp"), zeit);
+  EXPECT_FALSE(fs::exists("erg2.tsp"));
+}
+
+TEST_F(Dateien, SeriesOverOneFileOrIntoOneFileRunsOneStep) {
+  Instanz("einzeln.tsp", 0);
+  Instanz("r0.tsp", 0);
+  Instanz("r1.tsp", 0);
+  tsp::VERFAHREN = 6;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
+  Programm(Eintrag(kSerie) + Name("einzeln") + Name("e*"));
+  EXPECT_TRUE(fs::exists("e0.tsp"));
+  EXPECT_FALSE(fs::exists("e1.tsp"));
+  // A fixed save name ends the series after its first step instead of looping.
+  Programm(Eintrag(kSerie) + Name("r*") + Name("fest"));
+  EXPECT_TRUE(fs::exists("fest.tsp"));
+  EXPECT_TRUE(tsp::LNAME.empty());
+}
+
+TEST_F(Dateien, SeriesWithoutAMethodIsRefused) {
+  tsp::VERFAHREN = 0;
+  Programm(Eintrag(kSerie));
+  EXPECT_TRUE(tsp::LNAME.empty());
+  EXPECT_EQ(Leiste(), "Kein Verfahren gew\x84hlt!");
+  EXPECT_EQ(LeistenFarbe(), 4);
+}
+
+TEST_F(Dateien, FileNamePromptCompletesNamesAndListsOnDollar) {
+  struct Fall {
+    const char* eingabe;
+    const char* name;
+  };
+  const Fall faelle[] = {{"test", "test.tsp"}, {"test.dat", "test.dat"}, {"b:test", "a:test.tsp"},
+                         {"", ""}};
+  for (const Fall& f : faelle) {
+    Skript(Name(f.eingabe));
+    EXPECT_EQ(tsp::DATEINAME("Dateiname($=dir)? "), f.name) << f.eingabe;
+  }
+  Instanz("liste.tsp", 0);
+  // Enter on the untouched field lists the .tsp files and asks again.
+  Skript("key enter\nsnapshot liste.png\n" + Name("x"));
+  EXPECT_EQ(tsp::DATEINAME("Dateiname($=dir)? "), "x.tsp");
+  bool gefunden = false;
+  for (int y = 20; y < 80 && !gefunden; ++y)
+    gefunden = Lies(14, y, 15, 12).find("liste") != std::string::npos ||
+               Lies(18, y, 15, 12).find("liste") != std::string::npos;
+  EXPECT_TRUE(gefunden);
+}
+
+TEST_F(Dateien, SavingWithoutCitiesAndLoadingABadFileShowRedMessages) {
+  tsp::NEUSTART();
+  Skript(Eintrag(kSpeichern));
+  try {
+    tsp::TSPMENUE(tsp::TSP_WEGTYPEN);
+  } catch (const platform::ScriptEnded&) {
+  }
+  EXPECT_EQ(Leiste(), "Nichts zum Speichern!");
+  EXPECT_EQ(LeistenFarbe(), 4);
+
+  { std::FILE* f = std::fopen("kaputt.tsp", "wb"); std::fputs("76\n", f); std::fclose(f); }
+  Skript(Eintrag(kLaden) + Name("kaputt"));
+  try {
+    tsp::TSPMENUE(tsp::TSP_WEGTYPEN);
+  } catch (const platform::ScriptEnded&) {
+  }
+  EXPECT_EQ(Leiste(), "Fehler beim Laden!");
+  EXPECT_EQ(tsp::STADTANZAHL, 0);
+}
+
+}  // namespace
