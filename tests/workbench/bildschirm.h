@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -79,6 +81,11 @@ inline std::string Klick(int x, int y, const char* taste = "left") {
 // Window pixel of a map point, where its dot is drawn.
 inline int PixelX(std::int32_t x) { return grafik::XV(x) + 1; }
 inline int PixelY(std::int32_t y) { return grafik::YV(y) + 15; }
+
+// A file name in the temporary directory that no other test process uses.
+inline std::string EigeneDatei(const std::string& name) {
+  return ::testing::TempDir() + "wb_" + std::to_string(::getpid()) + "_" + name;
+}
 
 inline bool KarteLeer() {
   for (int y = 15; y <= 584; ++y)

@@ -68,16 +68,13 @@ TEST_F(Start, MainMenuWithAndWithoutRegistry) {
 }
 
 TEST_F(Start, StartScreenAsPng) {
-  const std::string dir = ::testing::TempDir();
-  Skript("snapshot start.png\n");
+  const std::string datei = EigeneDatei("start.png");
   // The snapshot is taken at the next poll.
-  platform::ScriptOptions o;
-  o.dir = dir;
-  platform::UseScriptedBackend("snapshot start.png\n", o);
+  platform::UseScriptedBackend("snapshot " + datei + "\n");
   platform::Poll();
   platform::Poll();
   platform::RgbImage bild;
-  ASSERT_TRUE(platform::ReadPngRgb(dir + "/start.png", bild));
+  ASSERT_TRUE(platform::ReadPngRgb(datei, bild));
   EXPECT_EQ(bild.width, 800);
   EXPECT_EQ(bild.height, 600);
   const platform::Rgb blau = bild.At(300, 8);
@@ -85,7 +82,7 @@ TEST_F(Start, StartScreenAsPng) {
   EXPECT_EQ(blau.r, 0);
   const platform::Rgb grau = bild.At(760, 40);  // menu column, dark grey
   EXPECT_EQ(grau.r, 84);
-  std::filesystem::remove(dir + "/start.png");
+  std::filesystem::remove(datei);
 }
 
 TEST_F(Start, NoMouseEndsWithOneLine) {

@@ -81,16 +81,12 @@ TEST_F(Wege, NumbersRandomAndPrevious) {
 TEST_F(Wege, OverlayShowsBothUntilAKey) {
   tsp::AKTUELL = {1, 2, 3, 4, 1};
   tsp::VORHER = {1, 3, 2, 4, 1};
-  const std::string dir = ::testing::TempDir();
-  platform::ScriptOptions o;
-  o.dir = dir;
-  o.end_after_idle_polls = 200;
-  platform::UseScriptedBackend(Eintrag(kWeg) + Leistenmenue(5, kUeberlagerung) +
-                                   "snapshot overlay.png\nkey space\n" + EndeJa(),
-                               o);
+  const std::string datei = EigeneDatei("overlay.png");
+  Skript(Eintrag(kWeg) + Leistenmenue(5, kUeberlagerung) + "snapshot " + datei + "\nkey space\n" +
+         EndeJa());
   EXPECT_FALSE(tsp::TSPMENUE({}));
   platform::RgbImage bild;
-  ASSERT_TRUE(platform::ReadPngRgb(dir + "/overlay.png", bild));
+  ASSERT_TRUE(platform::ReadPngRgb(datei, bild));
   int grau = 0, braun = 0;
   for (int y = 15; y <= 584; ++y)
     for (int x = 1; x <= 719; ++x) {
@@ -102,7 +98,7 @@ TEST_F(Wege, OverlayShowsBothUntilAKey) {
   EXPECT_GT(braun, 100);
   const platform::Rgb leiste = bild.At(797, 597);
   EXPECT_EQ(leiste.g, 168);  // green prompt
-  std::filesystem::remove(dir + "/overlay.png");
+  std::filesystem::remove(datei);
   // Afterwards the current tour alone; both tours unchanged.
   EXPECT_EQ(ZaehleFarbe(8), 0);
   EXPECT_TRUE(tsp::AKTUELL == (tsp::WEG{1, 2, 3, 4, 1}));
