@@ -259,6 +259,16 @@ TEST_F(SdlWindow, ClickKeysAndPictureReachTheProgram) {
   const MouseState r = WaitForButtons(kRightButton);
   EXPECT_EQ(r.x, 700);
   EXPECT_EQ(r.y, 20);
+  EXPECT_EQ(WaitForButtons(0).buttons, 0);
+
+  // A smaller window shrinks the canvas to fit; clicks still map back.
+  Xdo("windowsize --sync " + window + " 400 400");
+  for (int i = 0; i < 50; ++i) Poll();
+  // 800 x 600 shown as 400 x 300, centred: 50 pixels above and below.
+  Xdo("mousemove --sync 100 100 click 2");
+  const MouseState s = WaitForButtons(kMiddleButton);
+  EXPECT_EQ(s.x, 200);
+  EXPECT_EQ(s.y, 100);
 }
 
 TEST_F(SdlWindow, ClosingTheWindowCallsTheQuitHandler) {
