@@ -249,14 +249,18 @@ void DKTAUSCH(WEG& W) {
   W.push_back(1);
 }
 
-void ZDKTAUSCH1(WEG& W) {
+namespace {
+
+// The combined exchange: two-edge passes (by the given variant) alternate
+// with the three-edge exchange while a two-edge pass still shortens the trip.
+void ZDKTAUSCH(WEG& W, std::int64_t (*zweikantenlauf)(WEG&, int)) {
   const int n = tsp::STADTANZAHL;
   if (!IstRundreise(W, n)) return;
   std::int64_t m = tsp::MAXENTFERNUNG;
   std::int64_t L = 0;
   do {
     L = m;
-    m = KTAUSCH1_LAUF(W, n);
+    m = zweikantenlauf(W, n);
     if (m < L) {
       L = m;
       DKTAUSCH(W);
@@ -266,21 +270,10 @@ void ZDKTAUSCH1(WEG& W) {
   M = AlsLongint(m);
 }
 
-void ZDKTAUSCH2(WEG& W) {
-  const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(W, n)) return;
-  std::int64_t m = tsp::MAXENTFERNUNG;
-  std::int64_t L = 0;
-  do {
-    L = m;
-    m = KTAUSCH2_LAUF(W, n);
-    if (m < L) {
-      L = m;
-      DKTAUSCH(W);
-      m = WEGLAENGE(W);
-    }
-  } while (m < L);
-  M = AlsLongint(m);
-}
+}  // namespace
+
+void ZDKTAUSCH1(WEG& W) { ZDKTAUSCH(W, KTAUSCH1_LAUF); }
+
+void ZDKTAUSCH2(WEG& W) { ZDKTAUSCH(W, KTAUSCH2_LAUF); }
 
 }  // namespace tsp_alg
