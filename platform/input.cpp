@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <memory>
 #include <string>
 
 #include "platform/graphics.h"
@@ -12,7 +11,10 @@
 namespace platform {
 namespace {
 
-std::unique_ptr<Backend> g_backend;
+// Not destroyed at exit: when the display connection breaks, the window
+// library ends the process from inside a call, and closing the window again
+// from a static destructor would wait forever on the dead connection.
+Backend* g_backend = nullptr;
 std::deque<std::uint8_t> g_keys;
 MouseState g_mouse;
 int g_pointer = 0;  // visible while > 0
@@ -26,7 +28,8 @@ void InstallBackend(Backend* backend) {
   // An open canvas stays open: the new backend takes over showing it.
   const bool was_open = GraphOpen();
   if (was_open && g_backend) g_backend->Close();
-  g_backend.reset(backend);
+  delete g_backend;
+  g_backend = backend;
   ClearInput();
   if (!g_backend) return;
   g_backend->Title(g_title);
@@ -37,7 +40,7 @@ void InstallBackend(Backend* backend) {
 
 Backend* ActiveBackend() {
   if (!g_backend) UseScriptedBackend("");
-  return g_backend.get();
+  return g_backend;
 }
 
 void SetWindowTitle(std::string_view cp437) {
