@@ -1,6 +1,5 @@
 #include "app/hauptprogramm.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/tsp.h"
+#include "workbench/zahltext.h"
 
 namespace tsp_alg {
 
@@ -84,20 +84,7 @@ void BaumAnsicht() {
 }  // namespace
 
 int ZAHL_AUS_TEXT(const std::string& S) {
-  std::size_t i = 0;
-  while (i < S.size() && S[i] == ' ') ++i;
-  bool negativ = false;
-  if (i < S.size() && (S[i] == '+' || S[i] == '-')) negativ = S[i++] == '-';
-  if (i == S.size()) return 0;
-  std::int64_t wert = 0;
-  for (; i < S.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(S[i]))) return 0;
-    wert = wert * 10 + (S[i] - '0');
-    if (wert > std::int64_t{INT32_MAX} + 1) return 0;
-  }
-  if (negativ) wert = -wert;
-  if (wert > INT32_MAX || wert < INT32_MIN) return 0;
-  return static_cast<int>(wert);
+  return static_cast<int>(tsp::GANZZAHL_AUS_TEXT(S, INT32_MIN, INT32_MAX));
 }
 
 void EINE_BERECHNUNG() {

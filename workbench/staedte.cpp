@@ -8,6 +8,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
+#include "workbench/zahltext.h"
 
 namespace tsp {
 
@@ -74,23 +75,7 @@ void NEU() {
 }
 
 std::int16_t TEXT_ZU_ZAHL(const std::string& S) {
-  std::size_t i = 0;
-  while (i < S.size() && S[i] == ' ') ++i;
-  bool negativ = false;
-  if (i < S.size() && (S[i] == '+' || S[i] == '-')) {
-    negativ = S[i] == '-';
-    ++i;
-  }
-  if (i == S.size()) return 0;
-  long wert = 0;
-  for (; i < S.size(); ++i) {
-    if (S[i] < '0' || S[i] > '9') return 0;
-    wert = wert * 10 + (S[i] - '0');
-    if (wert > 32768) return 0;  // outside SMALLINT: a conversion error
-  }
-  if (negativ) wert = -wert;
-  if (wert > 32767) return 0;
-  return static_cast<std::int16_t>(wert);
+  return static_cast<std::int16_t>(GANZZAHL_AUS_TEXT(S, INT16_MIN, INT16_MAX));
 }
 
 void STAEDTE_ERGAENZEN() {

@@ -1,0 +1,14 @@
+// Whole numbers typed into an input field.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tsp {
+
+// S as a signed decimal whole number in MIN..MAX: blanks before it and a sign
+// are allowed, nothing after the digits. Anything else (no digits, another
+// character, a value outside the range) is a conversion error and gives 0.
+std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int64_t MAX);
+
+}  // namespace tsp
