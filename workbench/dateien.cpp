@@ -50,13 +50,14 @@ std::string DATEINAME(std::string_view PROMPT) {
 }
 
 void SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
-  const SPEICHER_ERGEBNIS r = SPEICHERN(NAME);
+  // Names are typed in the screen's code page; the file system takes UTF-8.
+  const SPEICHER_ERGEBNIS r = SPEICHERN(platform::Cp437ToUtf8(NAME));
   if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);
   if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!"_cp, 4, 15);
 }
 
 void LADEN_MIT_ANZEIGE(const std::string& NAME) {
-  const LADE_STATUS s = LADEN(NAME);
+  const LADE_STATUS s = LADEN(platform::Cp437ToUtf8(NAME));
   if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!"_cp, 4, 15);
   if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL);
   maus::VERSTECKE_MAUS();

@@ -17,13 +17,16 @@ namespace {
 
 bool HatStern(const std::string& muster) { return muster.find('*') != std::string::npos; }
 
+// Series names are typed in the screen's code page; the file system takes UTF-8.
+bool Existiert(const std::string& name) { return DATEI_EXISTIERT(platform::Cp437ToUtf8(name)); }
+
 // Next variable character whose result file does not exist yet, so an
 // interrupted series resumes and never overwrites a result. False when the
 // characters run out.
 bool NaechsterFreierSchritt() {
   do {
     if (!NAECHSTES_ZEICHEN(VNAME)) return false;
-  } while (DATEI_EXISTIERT(SERIENNAME(SNAME, VNAME)));
+  } while (Existiert(SERIENNAME(SNAME, VNAME)));
   return true;
 }
 
@@ -58,7 +61,7 @@ bool SERIENTEIL() {
       LNAME.clear();
     } else {
       const std::string ladename = SERIENNAME(LNAME, VNAME);
-      if (DATEI_EXISTIERT(ladename)) {
+      if (Existiert(ladename)) {
         LADEN_MIT_ANZEIGE(ladename);
       } else {
         LNAME.clear();

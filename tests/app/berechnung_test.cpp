@@ -208,9 +208,9 @@ TEST_F(Dateien, SeriesOverOneFileOrIntoOneFileRunsOneStep) {
   Instanz("r1.tsp", 0);
   tsp::VERFAHREN = 6;
   tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
-  Programm(Eintrag(kSerie) + Name("einzeln") + Name("e*"));
-  EXPECT_TRUE(fs::exists("e0.tsp"));
-  EXPECT_FALSE(fs::exists("e1.tsp"));
+  Programm(Eintrag(kSerie) + Name("einzeln") + Name("lösung*"));
+  EXPECT_TRUE(fs::exists("lösung0.tsp"));  // typed in code page 437, stored as UTF-8
+  EXPECT_FALSE(fs::exists("lösung1.tsp"));
   // A fixed save name ends the series after its first step instead of looping.
   Programm(Eintrag(kSerie) + Name("r*") + Name("fest"));
   EXPECT_TRUE(fs::exists("fest.tsp"));
