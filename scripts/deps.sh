@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the window need.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake clang libclang-rt-14-dev
+  build-essential cmake ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libpng-dev console-setup-linux
   xvfb xauth xdotool
