@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,7 +21,7 @@ namespace {
 // Reads the node coordinates of an EUC_2D file onto the map (scaled by 10,
 // st70's coordinates lie within 0..110) and computes the table from the map.
 bool Laden(const std::string& name) {
-  std::ifstream f(std::string(TSPLIB_DIR) + "/" + name);
+  std::ifstream f(std::filesystem::path(TSPLIB_DIR) / name);
   if (!f) return false;
   tsp::NEUSTART();
   tsp::ENTFTABTYP = tsp::KART;

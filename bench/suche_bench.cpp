@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -23,7 +24,7 @@ namespace {
 // Reads EXPLICIT (FULL_MATRIX, LOWER_DIAG_ROW, UPPER_ROW) and EUC_2D files;
 // keeps the first `hoechstens` cities.
 bool Laden(const std::string& name, int hoechstens = tsp::MAXSTADT) {
-  std::ifstream f(std::string(TSPLIB_DIR) + "/" + name);
+  std::ifstream f(std::filesystem::path(TSPLIB_DIR) / name);
   if (!f) return false;
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   auto wert = [&](const std::string& key) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -226,7 +227,7 @@ TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
 // Reads an instance with an explicit symmetric table (FULL_MATRIX,
 // LOWER_DIAG_ROW or UPPER_ROW) in the table's unit: distances times 1000.
 bool LadeExplizit(const std::string& datei) {
-  std::ifstream f(std::string(TSP_SUCHE_TSPLIB) + "/" + datei);
+  std::ifstream f(std::filesystem::path(TSP_SUCHE_TSPLIB) / datei);
   if (!f) return false;
   const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   auto wert = [&](const std::string& key) {

@@ -82,9 +82,9 @@ TEST(SucheExtern, AnswerLinesThatNameNoCityAreSkipped) {
 TEST(SucheExtern, RunnerSplitsWordsAtBlanksAndNeverUsesAShell) {
   const std::string marke = testing::TempDir() + "tsp_shell_marke";
   std::remove(marke.c_str());
-  const std::string zeile = std::string(TSP_HELPER_ECHO) + " ; touch " + marke + " $(touch " +
-                            marke + ") `touch " + marke + "` | > " + marke +
-                            " && * ~ $HOME 'a b' \"c  d\" \"\"\t 7";
+  std::string zeile = TSP_HELPER_ECHO;
+  zeile += " ; touch " + marke + " $(touch " + marke + ") `touch " + marke + "` | > " + marke;
+  zeile += " && * ~ $HOME 'a b' \"c  d\" \"\"\t 7";
   std::string ausgabe;
   ASSERT_TRUE(platform::RunProgram(zeile, ausgabe));
   const std::vector<std::string> erwartet = {
