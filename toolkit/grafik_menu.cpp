@@ -36,11 +36,17 @@ std::int16_t Spacing(std::int16_t spacing, int extent) {
 
 }  // namespace
 
-void HMENU(std::int16_t XOBEN, std::int16_t YOBEN, std::int16_t XUNTEN, std::int16_t YUNTEN,
-           std::int16_t ABSTAND, std::string_view MENU, std::uint16_t GROESSE, std::uint16_t FILL,
-           std::uint16_t BACKCOL, std::uint16_t TXTCOL, std::uint16_t TRENNCOL, MENU_DESC& DESC) {
-  ABSTAND = Spacing(ABSTAND, XUNTEN - XOBEN + 1);
-  DESC.TYP = HOR0;
+namespace {
+
+// A row (HMENU) or a column (VMENU) of entries: the same frame along the
+// other axis, with the entry text 4 pixels in from a row cell's left edge and
+// 3 pixels in from a column cell's.
+void LinearMenu(bool zeile, std::int16_t XOBEN, std::int16_t YOBEN, std::int16_t XUNTEN,
+                std::int16_t YUNTEN, std::int16_t ABSTAND, std::string_view MENU,
+                std::uint16_t GROESSE, std::uint16_t FILL, std::uint16_t BACKCOL,
+                std::uint16_t TXTCOL, std::uint16_t TRENNCOL, MENU_DESC& DESC) {
+  ABSTAND = Spacing(ABSTAND, zeile ? XUNTEN - XOBEN + 1 : YUNTEN - YOBEN + 1);
+  DESC.TYP = zeile ? HOR0 : VER0;
   DESC.ABSTAND = ABSTAND;
   DESC.X1 = XOBEN;
   DESC.Y1 = YOBEN;
@@ -49,49 +55,42 @@ void HMENU(std::int16_t XOBEN, std::int16_t YOBEN, std::int16_t XUNTEN, std::int
   Background(XOBEN, YOBEN, XUNTEN, YUNTEN, FILL, BACKCOL);
   SETTEXTNORM(GROESSE);
   DESC.ANZAHL = 0;
-  int x = XOBEN;
+  int pos = zeile ? XOBEN : YOBEN;  // start of the current entry
+  const int rand = FILL == 0 ? 1 : 0;  // an unfilled menu keeps its border
   Entries entries{MENU};
   std::string_view entry;
   while (entries.Next(entry)) {
     platform::SetColor(TRENNCOL);
     if (DESC.ANZAHL > 0) {
-      if (FILL == 0) platform::Line(x, YOBEN + 1, x, YUNTEN - 1);
-      else platform::Line(x, YOBEN, x, YUNTEN);
+      if (zeile) {
+        platform::Line(pos, YOBEN + rand, pos, YUNTEN - rand);
+      } else {
+        platform::Line(XOBEN + rand, pos, XUNTEN - rand, pos);
+      }
     }
     platform::SetColor(TXTCOL);
-    OUTSTRXY(static_cast<std::int16_t>(x + 4), static_cast<std::int16_t>(YOBEN + 3), entry, STANDARDABSTAND());
-    x += ABSTAND;
+    const int x = zeile ? pos + 4 : XOBEN + 3;
+    const int y = zeile ? YOBEN + 3 : pos + 3;
+    OUTSTRXY(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), entry, STANDARDABSTAND());
+    pos += ABSTAND;
     ++DESC.ANZAHL;
   }
+}
+
+}  // namespace
+
+void HMENU(std::int16_t XOBEN, std::int16_t YOBEN, std::int16_t XUNTEN, std::int16_t YUNTEN,
+           std::int16_t ABSTAND, std::string_view MENU, std::uint16_t GROESSE, std::uint16_t FILL,
+           std::uint16_t BACKCOL, std::uint16_t TXTCOL, std::uint16_t TRENNCOL, MENU_DESC& DESC) {
+  LinearMenu(true, XOBEN, YOBEN, XUNTEN, YUNTEN, ABSTAND, MENU, GROESSE, FILL, BACKCOL, TXTCOL,
+             TRENNCOL, DESC);
 }
 
 void VMENU(std::int16_t XOBEN, std::int16_t YOBEN, std::int16_t XUNTEN, std::int16_t YUNTEN,
            std::int16_t ABSTAND, std::string_view MENU, std::uint16_t GROESSE, std::uint16_t FILL,
            std::uint16_t BACKCOL, std::uint16_t TXTCOL, std::uint16_t TRENNCOL, MENU_DESC& DESC) {
-  ABSTAND = Spacing(ABSTAND, YUNTEN - YOBEN + 1);
-  DESC.TYP = VER0;
-  DESC.ABSTAND = ABSTAND;
-  DESC.X1 = XOBEN;
-  DESC.Y1 = YOBEN;
-  DESC.X2 = XUNTEN;
-  DESC.Y2 = YUNTEN;
-  Background(XOBEN, YOBEN, XUNTEN, YUNTEN, FILL, BACKCOL);
-  SETTEXTNORM(GROESSE);
-  DESC.ANZAHL = 0;
-  int y = YOBEN;
-  Entries entries{MENU};
-  std::string_view entry;
-  while (entries.Next(entry)) {
-    platform::SetColor(TRENNCOL);
-    if (DESC.ANZAHL > 0) {
-      if (FILL == 0) platform::Line(XOBEN + 1, y, XUNTEN - 1, y);
-      else platform::Line(XOBEN, y, XUNTEN, y);
-    }
-    platform::SetColor(TXTCOL);
-    OUTSTRXY(static_cast<std::int16_t>(XOBEN + 3), static_cast<std::int16_t>(y + 3), entry, STANDARDABSTAND());
-    y += ABSTAND;
-    ++DESC.ANZAHL;
-  }
+  LinearMenu(false, XOBEN, YOBEN, XUNTEN, YUNTEN, ABSTAND, MENU, GROESSE, FILL, BACKCOL, TXTCOL,
+             TRENNCOL, DESC);
 }
 
 void RMENU(std::int16_t XOBEN, std::int16_t YOBEN, std::int16_t XUNTEN, std::int16_t YUNTEN,
