@@ -126,6 +126,28 @@ void PRIM(WEG& T) { Baum(0, T, FORM::PFAD); }
 
 void PRIM_R(WEG& T) { Baum(0, T, FORM::KANTEN); }
 
+namespace {
+
+// The nearest and the second nearest city by one kind of distance; a city
+// only moves up on a strictly smaller distance.
+struct ZweiNaechste {
+  std::int32_t d1 = tsp::MAXENTFERNUNG, d2 = tsp::MAXENTFERNUNG;
+  STADTNR erste = 0, zweite = 0;
+  void Pruefe(STADTNR N, std::int32_t d) {
+    if (d < d1) {
+      zweite = erste;
+      d2 = d1;
+      erste = N;
+      d1 = d;
+    } else if (d < d2) {
+      zweite = N;
+      d2 = d;
+    }
+  }
+};
+
+}  // namespace
+
 void EINBAUM(STADTNR ADD, WEG& T) {
   const int n = tsp::STADTANZAHL;
   T.clear();
@@ -136,41 +158,22 @@ void EINBAUM(STADTNR ADD, WEG& T) {
   }
   if (ADD < 1 || ADD > n) return;
   Baum(ADD, T, FORM::PFAD);
-  // The two nearest cities into ADD (I, I2) and out of it (J, J2); the
-  // lower number keeps its place on equal distance.
-  std::int32_t L = tsp::MAXENTFERNUNG, L2 = tsp::MAXENTFERNUNG;
-  std::int32_t M = tsp::MAXENTFERNUNG, M2 = tsp::MAXENTFERNUNG;
-  STADTNR I = 0, I2 = 0, J = 0, J2 = 0;
+  // The two nearest cities into ADD and out of it; the lower number keeps
+  // its place on equal distance.
+  ZweiNaechste rein, raus;
   for (int c = 1; c <= n; ++c) {
     if (c == ADD) continue;
     const auto N = static_cast<STADTNR>(c);
-    const std::int32_t rein = ENTFTAB[N][ADD];
-    if (rein < L) {
-      I2 = I;
-      L2 = L;
-      I = N;
-      L = rein;
-    } else if (rein < L2) {
-      I2 = N;
-      L2 = rein;
-    }
-    const std::int32_t raus = ENTFTAB[ADD][N];
-    if (raus < M) {
-      J2 = J;
-      M2 = M;
-      J = N;
-      M = raus;
-    } else if (raus < M2) {
-      J2 = N;
-      M2 = raus;
-    }
+    rein.Pruefe(N, ENTFTAB[N][ADD]);
+    raus.Pruefe(N, ENTFTAB[ADD][N]);
   }
+  STADTNR I = rein.erste, J = raus.erste;
   if (I == J) {
     // 64-bit sums: equal to the 32-bit ones on every admissible table.
-    if (std::int64_t{L} + M2 < std::int64_t{L2} + M) {
-      J = J2;
+    if (std::int64_t{rein.d1} + raus.d2 < std::int64_t{rein.d2} + raus.d1) {
+      J = raus.zweite;
     } else {
-      I = I2;
+      I = rein.zweite;
     }
   }
   if (T.empty()) {
