@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace {
 class DirSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "dirsearch_test";
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("dirsearch_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "sub.tsp");
     for (const char* name : {"b.tsp", "a.tsp", "C.TSP", "notes.txt", ".hidden.tsp", "grüße.tsp", "x.tspx"})

@@ -1,4 +1,6 @@
 // The one-line editor under scripted keys, and the directory listing.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -107,7 +109,7 @@ class Gdir : public toolkit_test::Toolkit {
  protected:
   void SetUp() override {
     Toolkit::SetUp();
-    dir_ = std::filesystem::path(::testing::TempDir()) / "gdir_test";
+    dir_ = std::filesystem::path(::testing::TempDir()) / ("gdir_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
