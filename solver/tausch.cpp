@@ -32,7 +32,10 @@ WEG Getauscht(const WEG& W, int I, int J, int n) {
   return K;
 }
 
-std::int64_t KTAUSCH1_LAUF(WEG& MWEG, int n) {
+// Two-edge passes until one finds nothing shorter. Steepest descent keeps
+// the best move of a whole pass and applies it at the pass's end; first
+// improvement applies every shorter move at once.
+std::int64_t KantenLauf(WEG& MWEG, int n, bool sofort) {
   std::int64_t m = WEGLAENGE(MWEG);
   for (;;) {
     bool getauscht = false;
@@ -43,36 +46,24 @@ std::int64_t KTAUSCH1_LAUF(WEG& MWEG, int n) {
         const std::int64_t L = WEGLAENGE(W);
         if (L < m) {
           m = L;
-          best = W;
           getauscht = true;
+          if (sofort) {
+            MWEG = W;
+          } else {
+            best = W;
+          }
         }
       }
     }
     if (!getauscht) break;
-    MWEG = best;
+    if (!sofort) MWEG = best;
   }
   return m;
 }
 
-std::int64_t KTAUSCH2_LAUF(WEG& MWEG, int n) {
-  std::int64_t m = WEGLAENGE(MWEG);
-  for (;;) {
-    bool getauscht = false;
-    for (int I = 1; I <= n; ++I) {
-      for (int J = 1; J <= n; ++J) {
-        const WEG W = KTAUSCH(I, J, MWEG);
-        const std::int64_t L = WEGLAENGE(W);
-        if (L < m) {
-          m = L;
-          MWEG = W;
-          getauscht = true;
-        }
-      }
-    }
-    if (!getauscht) break;
-  }
-  return m;
-}
+std::int64_t KTAUSCH1_LAUF(WEG& MWEG, int n) { return KantenLauf(MWEG, n, false); }
+
+std::int64_t KTAUSCH2_LAUF(WEG& MWEG, int n) { return KantenLauf(MWEG, n, true); }
 
 // --- three-edge exchange on the successor table ---
 
