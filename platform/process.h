@@ -6,6 +6,7 @@
 // of their own.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,16 @@ std::vector<std::string> SplitCommandLine(const std::string& line);
 // waits for its end. Standard input is empty; standard error stays with the
 // caller's. False (output empty) when the program cannot be started.
 bool RunProgram(const std::string& line, std::string& output);
+
+enum class RunStatus { Ended, NotStarted, Cancelled };
+
+// RunProgram that can be stopped: while the program runs, `cancel` is looked
+// at every 50 ms. Once it is set, the program and everything it started in
+// its process group get SIGTERM, SIGKILL when they have not ended within two
+// seconds, and are reaped; the output read so far is discarded. The program
+// runs in a process group of its own, so a terminal's Ctrl-C reaches only the
+// caller, which decides.
+RunStatus RunProgramCancellable(const std::string& line, std::string& output,
+                                const std::atomic<bool>& cancel);
 
 }  // namespace platform

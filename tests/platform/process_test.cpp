@@ -1,0 +1,97 @@
+// The process runner's cancel: the program and what it started end, nothing
+// is left running, and a program that ignores SIGTERM is killed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A running (not dead, not zombie) process with this id.
+bool Laeuft(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string inhalt;
+  if (!std::getline(stat, inhalt)) return false;
+  const auto klammer = inhalt.rfind(')');
+  if (klammer == std::string::npos || klammer + 2 >= inhalt.size()) return false;
+  const char zustand = inhalt[klammer + 2];
+  return zustand != 'Z' && zustand != 'X';
+}
+
+// Writes a shell script that records its own pid and the pid of a child it
+// starts, then waits for the child.
+fs::path Skript(const fs::path& ordner, bool term_ignorieren) {
+  fs::create_directories(ordner);
+  const fs::path skript = ordner / "haengt.sh";
+  std::ofstream aus(skript);
+  if (term_ignorieren) aus << "trap '' TERM\n";
+  aus << "sleep 3600 &\n"
+      << "echo $! > " << (ordner / "kind").string() << "\n"
+      << "echo $$ > " << (ordner / "selbst").string() << "\n"
+      << "wait\n";
+  return skript;
+}
+
+pid_t LiesPid(const fs::path& datei) {
+  for (int i = 0; i < 200; ++i) {
+    std::ifstream ein(datei);
+    pid_t pid = 0;
+    if (ein >> pid && pid > 0) return pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return 0;
+}
+
+TEST(ProcessTest, CancelEndsTheProgramAndItsChildren) {
+  for (const bool ignorieren : {false, true}) {
+    SCOPED_TRACE(ignorieren ? "SIGTERM ignored" : "SIGTERM honoured");
+    const fs::path ordner = fs::temp_directory_path() /
+                            ("tsp_process_" + std::to_string(getpid()) + (ignorieren ? "_i" : "_t"));
+    fs::remove_all(ordner);
+    const fs::path skript = Skript(ordner, ignorieren);
+    std::atomic<bool> abbruch{false};
+    std::string ausgabe = "alt";
+    platform::RunStatus status = platform::RunStatus::Ended;
+    std::thread lauf([&] { status = platform::RunProgramCancellable("sh " + skript.string(), ausgabe, abbruch); });
+    const pid_t selbst = LiesPid(ordner / "selbst");
+    const pid_t kind = LiesPid(ordner / "kind");
+    ASSERT_GT(selbst, 0);
+    ASSERT_GT(kind, 0);
+    EXPECT_TRUE(Laeuft(kind));
+    const auto start = std::chrono::steady_clock::now();
+    abbruch = true;
+    lauf.join();
+    const auto dauer = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(status, platform::RunStatus::Cancelled);
+    EXPECT_TRUE(ausgabe.empty());
+    // The runner reaped its own child; the grandchild got the group's signal.
+    EXPECT_FALSE(Laeuft(selbst));
+    for (int i = 0; i < 100 && Laeuft(kind); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(Laeuft(kind));
+    // Only the program that ignores SIGTERM waits for the kill.
+    EXPECT_EQ(dauer >= std::chrono::seconds(2), ignorieren);
+    fs::remove_all(ordner);
+  }
+}
+
+TEST(ProcessTest, UncancelledRunsReadTheWholeOutput) {
+  std::atomic<bool> abbruch{false};
+  std::string ausgabe;
+  EXPECT_EQ(platform::RunProgramCancellable("printf a\\nb", ausgabe, abbruch), platform::RunStatus::Ended);
+  EXPECT_EQ(ausgabe, "a\nb");
+  EXPECT_EQ(platform::RunProgramCancellable("kein-solches-programm-xyz", ausgabe, abbruch),
+            platform::RunStatus::NotStarted);
+  EXPECT_TRUE(ausgabe.empty());
+}
+
+}  // namespace
