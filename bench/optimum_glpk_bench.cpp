@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -72,46 +73,67 @@ void Zufallsinstanz(tsp::ENTFTYP typ, unsigned saat) {
   }
 }
 
+struct LAUF {
+  tsp_glpk::OPTIMUM_ERGEBNIS e;
+  double cpu = 0;  // processor seconds: the machine may be shared
+};
+
+LAUF Rechne() {
+  LAUF l;
+  const std::clock_t c0 = std::clock();
+  l.e = tsp_glpk::OPTIMUM_GLPK(tsp::ENTFTAB, tsp::STADTANZAHL, kZeitgrenze);
+  l.cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+  return l;
+}
+
 // Results by kind and seed, so that the summary reuses the single runs.
-std::map<std::pair<int, int>, tsp_glpk::OPTIMUM_ERGEBNIS>& Ergebnisse() {
-  static std::map<std::pair<int, int>, tsp_glpk::OPTIMUM_ERGEBNIS> m;
+std::map<std::pair<int, int>, LAUF>& Ergebnisse() {
+  static std::map<std::pair<int, int>, LAUF> m;
   return m;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t h = v.size() / 2;
+  return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
 }
 
 void Zufall(benchmark::State& state, tsp::ENTFTYP typ) {
   const int saat = static_cast<int>(state.range(0));
   Zufallsinstanz(typ, static_cast<unsigned>(saat));
-  tsp_glpk::OPTIMUM_ERGEBNIS e;
+  LAUF l;
   for (auto _ : state) {
-    e = tsp_glpk::OPTIMUM_GLPK(tsp::ENTFTAB, tsp::STADTANZAHL, kZeitgrenze);
-    benchmark::DoNotOptimize(e);
+    l = Rechne();
+    benchmark::DoNotOptimize(l);
   }
-  Ergebnisse()[{typ, saat}] = e;
-  Zaehler(state, e);
+  Ergebnisse()[{typ, saat}] = l;
+  Zaehler(state, l.e);
 }
 
-// Median and maximum seconds over the seeds 1..kSaaten; seeds not run before
-// (a filter) are run here.
+// Median and maximum seconds (elapsed and processor) over the seeds
+// 1..kSaaten; seeds not run before (a filter) are run here.
 void Zusammenfassung(benchmark::State& state, tsp::ENTFTYP typ) {
-  std::vector<double> s;
+  std::vector<double> s, cpu;
   int bewiesen = 0;
   for (auto _ : state) {
     s.clear();
+    cpu.clear();
     bewiesen = 0;
     for (int saat = 1; saat <= kSaaten; ++saat) {
       auto it = Ergebnisse().find({typ, saat});
       if (it == Ergebnisse().end()) {
         Zufallsinstanz(typ, static_cast<unsigned>(saat));
-        it = Ergebnisse().emplace(std::make_pair(typ, saat),
-                                  tsp_glpk::OPTIMUM_GLPK(tsp::ENTFTAB, tsp::STADTANZAHL, kZeitgrenze)).first;
+        it = Ergebnisse().emplace(std::make_pair(typ, saat), Rechne()).first;
       }
-      s.push_back(it->second.sekunden);
-      bewiesen += it->second.bewiesen ? 1 : 0;
+      s.push_back(it->second.e.sekunden);
+      cpu.push_back(it->second.cpu);
+      bewiesen += it->second.e.bewiesen ? 1 : 0;
     }
   }
-  std::sort(s.begin(), s.end());
-  state.counters["median_s"] = (s[kSaaten / 2 - 1] + s[kSaaten / 2]) / 2;
-  state.counters["max_s"] = s.back();
+  state.counters["median_s"] = Median(s);
+  state.counters["max_s"] = *std::max_element(s.begin(), s.end());
+  state.counters["median_cpu_s"] = Median(cpu);
+  state.counters["max_cpu_s"] = *std::max_element(cpu.begin(), cpu.end());
   state.counters["proved"] = bewiesen;
 }
 
