@@ -34,6 +34,9 @@ struct Daten {
   std::vector<int> von, nach;  // per column, 1-based like GLPK
   std::vector<double> start;   // the first tour as column values
   bool startAngeboten = false;
+  std::vector<int> nachKosten;  // columns by cost, cheapest first
+  std::vector<int> beste;       // shortest tour found by the heuristics
+  std::int64_t besteLaenge = 0;
   std::uint64_t knoten = 0;
   Uhr::time_point ende;
   // Separation scratch, sized once.
@@ -50,21 +53,10 @@ std::int64_t Laenge(const tsp::ENTFMATRIX& e, const std::vector<int>& t) {
   return s;
 }
 
-// Nearest neighbour from city 1 (lowest number on ties), then segment moves of
-// one to three cities and, for symmetric tables, two-edge exchanges until
-// neither improves. Only a first incumbent: the proof does not depend on it.
-std::vector<int> Starttour(const tsp::ENTFMATRIX& e, int n, bool symm) {
-  std::vector<int> t{1};
-  std::vector<char> frei(n + 1, 1);
-  frei[1] = 0;
-  while (static_cast<int>(t.size()) < n) {
-    int best = 0;
-    for (int j = 1; j <= n; ++j) {
-      if (frei[j] && (best == 0 || e[t.back()][j] < e[t.back()][best])) best = j;
-    }
-    frei[best] = 0;
-    t.push_back(best);
-  }
+// Segment moves of one to three cities and, for symmetric tables, two-edge
+// exchanges until neither improves; T then starts at city 1. Incumbents
+// only: the proof does not depend on them.
+void Verbessern(const tsp::ENTFMATRIX& e, int n, bool symm, std::vector<int>& t) {
   auto d = [&](int i, int j) -> std::int64_t { return e[t[i % n]][t[j % n]]; };
   bool besser = true;
   while (besser) {
@@ -104,6 +96,22 @@ std::vector<int> Starttour(const tsp::ENTFMATRIX& e, int n, bool symm) {
     }
   }
   std::rotate(t.begin(), std::find(t.begin(), t.end(), 1), t.end());
+}
+
+// Nearest neighbour from city 1 (lowest number on ties), improved.
+std::vector<int> Starttour(const tsp::ENTFMATRIX& e, int n, bool symm) {
+  std::vector<int> t{1};
+  std::vector<char> frei(n + 1, 1);
+  frei[1] = 0;
+  while (static_cast<int>(t.size()) < n) {
+    int best = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (frei[j] && (best == 0 || e[t.back()][j] < e[t.back()][best])) best = j;
+    }
+    frei[best] = 0;
+    t.push_back(best);
+  }
+  Verbessern(e, n, symm, t);
   return t;
 }
 
@@ -216,6 +224,71 @@ void Trennen(Daten& D, glp_prob* lp) {
   for (const MENGE& s : D.schnitte) SchnittZeile(D, lp, s);
 }
 
+int Wurzel(std::vector<int>& p, int v) {
+  while (p[v] != v) v = p[v] = p[p[v]];
+  return v;
+}
+
+// A round trip led by the relaxation: edges or arcs by falling value x (then
+// by cost), then the cheapest others, each taken when it keeps the degrees
+// and closes no cycle early; improved afterwards.
+std::vector<int> TourAusLp(Daten& D, glp_prob* lp) {
+  const int n = D.n;
+  const tsp::ENTFMATRIX& e = *D.entf;
+  std::vector<std::pair<double, int>> kandidaten;
+  const int m = glp_get_num_cols(lp);
+  for (int k = 1; k <= m; ++k) {
+    const double x = glp_get_col_prim(lp, k);
+    if (x > 1e-6) kandidaten.emplace_back(-x, k);
+  }
+  std::sort(kandidaten.begin(), kandidaten.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return e[D.von[a.second]][D.nach[a.second]] < e[D.von[b.second]][D.nach[b.second]];
+  });
+  std::vector<int> aus(n + 1, 0), ein(n + 1, 0), p(n + 1);
+  std::iota(p.begin(), p.end(), 0);
+  std::vector<std::vector<int>> nb(n + 1);
+  int genommen = 0;
+  auto nimm = [&](int k) {
+    const int i = D.von[k], j = D.nach[k];
+    if (D.symm ? (ein[i] == 2 || ein[j] == 2) : (aus[i] == 1 || ein[j] == 1)) return;
+    const int a = Wurzel(p, i), b = Wurzel(p, j);
+    if (a == b && genommen < n - 1) return;
+    p[a] = b;
+    ++aus[i];
+    ++ein[j];
+    if (D.symm) {
+      ++ein[i];
+      ++aus[j];
+      nb[j].push_back(i);
+    }
+    nb[i].push_back(j);
+    ++genommen;
+  };
+  for (const auto& [x, k] : kandidaten) nimm(k);
+  for (size_t z = 0; z < D.nachKosten.size() && genommen < n; ++z) nimm(D.nachKosten[z]);
+  std::vector<int> t{1};
+  int vor = 0, v = 1;
+  while (static_cast<int>(t.size()) < n) {
+    int u = 0;
+    for (const int w : nb[v]) {
+      if (w != vor || !D.symm) u = w;
+    }
+    if (u == 0 || u == 1) return {};
+    t.push_back(u);
+    vor = v;
+    v = u;
+  }
+  Verbessern(e, n, D.symm, t);
+  return t;
+}
+
+void Anbieten(Daten& D, glp_tree* T, const std::vector<int>& t) {
+  std::fill(D.start.begin(), D.start.end(), 0.0);
+  for (int i = 0; i < D.n; ++i) D.start[D.spalte[t[i]][t[(i + 1) % D.n]]] = 1.0;
+  glp_ios_heur_sol(T, D.start.data());
+}
+
 void Rueckruf(glp_tree* T, void* info) {
   Daten& D = *static_cast<Daten*>(info);
   int aktiv = 0, lebend = 0, gesamt = 0;
@@ -229,12 +302,21 @@ void Rueckruf(glp_tree* T, void* info) {
     case GLP_IROWGEN:
       Trennen(D, glp_ios_get_prob(T));
       break;
-    case GLP_IHEUR:
+    case GLP_IHEUR: {
       if (!D.startAngeboten) {
         D.startAngeboten = true;
-        glp_ios_heur_sol(T, D.start.data());
+        Anbieten(D, T, D.beste);
+      }
+      const std::vector<int> t = TourAusLp(D, glp_ios_get_prob(T));
+      if (t.empty()) break;
+      const std::int64_t l = Laenge(*D.entf, t);
+      if (l < D.besteLaenge) {
+        D.beste = t;
+        D.besteLaenge = l;
+        Anbieten(D, T, t);
       }
       break;
+    }
     default:
       break;
   }
@@ -398,10 +480,12 @@ OPTIMUM_ERGEBNIS OPTIMUM_GLPK(const tsp::ENTFMATRIX& entf, int n, double zeitgre
   glp_load_matrix(lp, static_cast<int>(ia.size()) - 1, ia.data(), ja.data(), ar.data());
 
   D.start.assign(spalten + 1, 0.0);
-  for (int i = 0; i < n; ++i) D.start[D.spalte[erste[i]][erste[(i + 1) % n]]] = 1.0;
-
-  std::vector<int> beste = erste;
-  std::int64_t besteLaenge = ersteLaenge;
+  D.nachKosten.resize(spalten);
+  std::iota(D.nachKosten.begin(), D.nachKosten.end(), 1);
+  std::stable_sort(D.nachKosten.begin(), D.nachKosten.end(),
+                   [&](int a, int b) { return entf[D.von[a]][D.nach[a]] < entf[D.von[b]][D.nach[b]]; });
+  D.beste = erste;
+  D.besteLaenge = ersteLaenge;
   bool bewiesen = false;
 
   glp_smcp sm;
@@ -436,17 +520,19 @@ OPTIMUM_ERGEBNIS OPTIMUM_GLPK(const tsp::ENTFMATRIX& entf, int n, double zeitgre
         // The floating-point objective must agree with the integer sum.
         const double wert = glp_mip_obj_val(lp) * static_cast<double>(teiler) + static_cast<double>(konstante);
         const bool passt = std::fabs(wert - static_cast<double>(l)) <= 0.5 * static_cast<double>(teiler);
-        if (l < besteLaenge) {
-          beste = t;
-          besteLaenge = l;
+        // A heuristic tour shorter than the solver's optimum would mean the
+        // search pruned wrongly.
+        bewiesen = genau && rc == 0 && status == GLP_OPT && passt && l <= D.besteLaenge;
+        if (l < D.besteLaenge) {
+          D.beste = t;
+          D.besteLaenge = l;
         }
-        bewiesen = genau && rc == 0 && status == GLP_OPT && passt && l <= ersteLaenge;
       }
     }
   }
   r.knoten = D.knoten;
   glp_delete_prob(lp);
-  return fertig(beste, bewiesen);
+  return fertig(D.beste, bewiesen);
 }
 
 }  // namespace tsp_glpk
