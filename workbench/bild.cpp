@@ -20,9 +20,9 @@ namespace tsp {
 using platform::operator""_cp;
 
 bool TOUR_WAHL_AUS_TEXT(std::string_view TEXT, TOUR_WAHL& WAHL) {
-  if (TEXT == "current") WAHL = TOUR_WAHL::AKTUELL;
-  else if (TEXT == "previous") WAHL = TOUR_WAHL::VORHER;
-  else if (TEXT == "both") WAHL = TOUR_WAHL::BEIDE;
+  if (TEXT == "current") WAHL = TOUR_WAHL::AKTUELLER_WEG;
+  else if (TEXT == "previous") WAHL = TOUR_WAHL::VORHERIGER_WEG;
+  else if (TEXT == "both") WAHL = TOUR_WAHL::BEIDE_WEGE;
   else return false;
   return true;
 }
@@ -53,15 +53,15 @@ bool ZEICHNE_BILD(TOUR_WAHL WAHL, std::string_view TITEL, std::string_view AUFRU
 
   // As "Laden" leaves the screen, and as "Weg"'s overlay draws the tours.
   switch (WAHL) {
-    case TOUR_WAHL::AKTUELL:
+    case TOUR_WAHL::AKTUELLER_WEG:
       LAENGE_AUS(AKTUELL);
       WEGKARTE(AKTUELL, true, 6, 14);
       break;
-    case TOUR_WAHL::VORHER:
+    case TOUR_WAHL::VORHERIGER_WEG:
       LAENGE_AUS(VORHER);
       WEGKARTE(VORHER, true, 8, 14);
       break;
-    case TOUR_WAHL::BEIDE:
+    case TOUR_WAHL::BEIDE_WEGE:
       LAENGE_AUS(AKTUELL);
       ZEICHNE_WEG(VORHER, true, 8);
       ZEICHNE_WEG(AKTUELL, false, 6);

@@ -23,12 +23,12 @@
 
 namespace tsp {
 
-// Which tours the picture shows. AKTUELL: the current tour as after loading
-// (colour 6). VORHER: the previous tour alone, in the overlay's colour 8,
-// with its own length in the message bar. BEIDE: the overlay of "Weg" (the
-// previous tour in 8 under the current one in 6), with the length of the
-// current tour in the message bar.
-enum class TOUR_WAHL { AKTUELL, VORHER, BEIDE };
+// Which tours the picture shows. AKTUELLER_WEG: the current tour as after
+// loading (colour 6). VORHERIGER_WEG: the previous tour alone, in the
+// overlay's colour 8, with its own length in the message bar. BEIDE_WEGE:
+// the overlay of "Weg" (the previous tour in 8 under the current one in 6),
+// with the length of the current tour in the message bar.
+enum class TOUR_WAHL { AKTUELLER_WEG, VORHERIGER_WEG, BEIDE_WEGE };
 
 // "current", "previous", "both"; false for anything else.
 bool TOUR_WAHL_AUS_TEXT(std::string_view TEXT, TOUR_WAHL& WAHL);

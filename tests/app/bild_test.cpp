@@ -179,12 +179,12 @@ TEST_F(Bild, RenderShowsThePixelsOfTheWindow) {
 
 TEST_F(Bild, ScalingRepeatsEveryPixel) {
   std::string fehler;
-  ASSERT_TRUE(tsp::RENDER_PNG(Datei("k1.png").string(), tsp::TOUR_WAHL::BEIDE, 1, fehler)) << fehler;
+  ASSERT_TRUE(tsp::RENDER_PNG(Datei("k1.png").string(), tsp::TOUR_WAHL::BEIDE_WEGE, 1, fehler)) << fehler;
   const platform::RgbImage eins = Lies(Datei("k1.png"));
   for (const int k : {2, 3}) {
     SCOPED_TRACE(k);
     const fs::path p = Datei("k" + std::to_string(k) + ".png");
-    ASSERT_TRUE(tsp::RENDER_PNG(p.string(), tsp::TOUR_WAHL::BEIDE, k, fehler)) << fehler;
+    ASSERT_TRUE(tsp::RENDER_PNG(p.string(), tsp::TOUR_WAHL::BEIDE_WEGE, k, fehler)) << fehler;
     const platform::RgbImage gross = Lies(p);
     ASSERT_EQ(gross.width, 800 * k);
     ASSERT_EQ(gross.height, 600 * k);
@@ -197,11 +197,11 @@ TEST_F(Bild, ScalingRepeatsEveryPixel) {
     SCOPED_TRACE(k);
     const fs::path p = Datei("falsch.png");
     fs::remove(p);
-    EXPECT_FALSE(tsp::RENDER_PNG(p.string(), tsp::TOUR_WAHL::AKTUELL, k, fehler));
+    EXPECT_FALSE(tsp::RENDER_PNG(p.string(), tsp::TOUR_WAHL::AKTUELLER_WEG, k, fehler));
     EXPECT_FALSE(fehler.empty());
     EXPECT_FALSE(fs::exists(p));
   }
-  EXPECT_FALSE(tsp::RENDER_PNG((Datei("fehlt") / "x.png").string(), tsp::TOUR_WAHL::AKTUELL, 1, fehler));
+  EXPECT_FALSE(tsp::RENDER_PNG((Datei("fehlt") / "x.png").string(), tsp::TOUR_WAHL::AKTUELLER_WEG, 1, fehler));
   tsp::TOUR_WAHL w;
   EXPECT_FALSE(tsp::TOUR_WAHL_AUS_TEXT("Current", w));
   EXPECT_FALSE(tsp::TOUR_WAHL_AUS_TEXT("", w));
@@ -210,7 +210,7 @@ TEST_F(Bild, ScalingRepeatsEveryPixel) {
 // Paints the SVG's rectangles into an image of palette colours.
 TEST_F(Bild, SvgPaintsTheSamePixels) {
   std::string fehler;
-  for (const tsp::TOUR_WAHL wahl : {tsp::TOUR_WAHL::AKTUELL, tsp::TOUR_WAHL::BEIDE}) {
+  for (const tsp::TOUR_WAHL wahl : {tsp::TOUR_WAHL::AKTUELLER_WEG, tsp::TOUR_WAHL::BEIDE_WEGE}) {
     const fs::path svg = Datei("bild.svg");
     ASSERT_TRUE(tsp::RENDER_SVG(svg.string(), wahl, fehler)) << fehler;
     ASSERT_TRUE(tsp::ZEICHNE_BILD(wahl));
@@ -268,7 +268,7 @@ TEST_F(Bild, PrintKeySavesTheShownPictureAndSaysSo) {
   // Twice within the same second or not: two files, neither overwritten.
   // The key during a typed file name leaves the input going on.
   const std::string halb = datei_.substr(0, datei_.size() / 2);
-  Lauf(Menue(1) + Antwort(2, 3) + Menue(10) + "key backspace\ntype " + halb + "\nkey print\ntype " +
+  Lauf(Menue(10) + "key backspace\ntype " + halb + "\nkey print\ntype " +
        datei_.substr(halb.size()) + "\nkey enter\nsnapshot vor.png\nkey print\nsnapshot nach.png\nkey print\n");
   tsp::BILD_VERZEICHNIS.clear();
   EXPECT_EQ(tsp::STADTANZAHL, 9) << "the file name typed around the key was not read whole";
@@ -307,6 +307,47 @@ TEST_F(Bild, PrintKeyIntoAMissingFolderIsRefusedInRed) {
   tsp::BILD_VERZEICHNIS.clear();
   EXPECT_EQ(wb_test::Leiste(), "Fehler beim Speichern des Bildes!");
   EXPECT_EQ(wb_test::LeistenFarbe(), 4);
+}
+
+// The key arrives inside whatever wait the program is in, say with the map
+// window on in the middle of a drawing: the message still goes to the bar,
+// and the viewport, colours, text style, text position and pointer count
+// are as before, so the interrupted drawing goes on unchanged.
+class BildTaste : public wb_test::Werkbank {};
+
+TEST_F(BildTaste, LeavesTheDrawingStateAsItFoundIt) {
+  const fs::path ziel = Ordner() / "taste";
+  fs::create_directories(ziel);
+  tsp::BILD_VERZEICHNIS = ziel.string();
+  grafik::WINDOWON();
+  platform::SetColor(5);
+  platform::SetFillStyle(platform::SolidFill, 3);
+  platform::SetTextStyle(0, 0, 2);
+  platform::MoveTo(10, 20);
+  while (platform::PointerCounter() > -2) platform::HideMouse();
+  const platform::ViewPort vp = platform::GetViewPort();
+
+  tsp::BILD_SPEICHERN();
+  tsp::BILD_VERZEICHNIS.clear();
+
+  const platform::ViewPort nach = platform::GetViewPort();
+  EXPECT_EQ(nach.x1, vp.x1);
+  EXPECT_EQ(nach.y1, vp.y1);
+  EXPECT_EQ(nach.x2, vp.x2);
+  EXPECT_EQ(nach.y2, vp.y2);
+  EXPECT_EQ(platform::GetColor(), 5);
+  EXPECT_EQ(platform::GetFillSettings().pattern, platform::SolidFill);
+  EXPECT_EQ(platform::GetFillSettings().color, 3);
+  EXPECT_EQ(platform::GetTextSize(), 2);
+  EXPECT_EQ(platform::GetX(), 10);
+  EXPECT_EQ(platform::GetY(), 20);
+  EXPECT_EQ(platform::PointerCounter(), -2);
+  EXPECT_EQ(wb_test::Leiste().rfind("Bild gespeichert: tsp-", 0), 0u) << wb_test::Leiste();
+  EXPECT_EQ(wb_test::LeistenFarbe(), 1);
+  EXPECT_FALSE(tsp::LETZTE_MELDUNG);
+  grafik::WINDOWOFF();
+  while (platform::PointerCounter() < 0) platform::ShowMouse();
+  fs::remove_all(ziel);
 }
 
 }  // namespace
