@@ -119,10 +119,17 @@ bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
        std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
        "\" shape-rendering=\"crispEdges\">\n";
   s += "<rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"#000000\"/>\n";
-  // One group per colour, each row's runs of that colour as rectangles.
+  // One group per colour; a run of equal pixels in a row becomes a
+  // rectangle, and the same run in the rows below makes it taller (the menu
+  // column and the bars are a handful of rectangles).
+  struct Lauf {
+    int x, y, breite, hoehe;
+  };
   for (int farbe = 1; farbe < 256; ++farbe) {
-    std::string gruppe;
+    std::vector<Lauf> fertig;
+    std::vector<Lauf> offen;  // ending in the row above, by x
     for (int y = 0; y < h; ++y) {
+      std::vector<Lauf> zeile;
       int x = 0;
       while (x < w) {
         if (platform::CanvasAt(x, y) != farbe) {
@@ -131,15 +138,31 @@ bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
         }
         const int anfang = x;
         while (x < w && platform::CanvasAt(x, y) == farbe) ++x;
-        gruppe += "<rect x=\"" + std::to_string(anfang) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-                  std::to_string(x - anfang) + "\" height=\"1\"/>\n";
+        zeile.push_back({anfang, y, x - anfang, 1});
       }
+      // Both lists are sorted by x: extend the runs that continue.
+      std::size_t k = 0;
+      for (Lauf& l : zeile) {
+        while (k < offen.size() && offen[k].x < l.x) fertig.push_back(offen[k++]);
+        if (k < offen.size() && offen[k].x == l.x && offen[k].breite == l.breite) {
+          l.y = offen[k].y;
+          l.hoehe = offen[k].hoehe + 1;
+          ++k;
+        }
+      }
+      while (k < offen.size()) fertig.push_back(offen[k++]);
+      offen = std::move(zeile);
     }
-    if (gruppe.empty()) continue;
+    fertig.insert(fertig.end(), offen.begin(), offen.end());
+    if (fertig.empty()) continue;
     const platform::Rgb c = platform::kPalette[farbe & 15];
     char fill[8];
     std::snprintf(fill, sizeof fill, "#%02x%02x%02x", c.r, c.g, c.b);
-    s += "<g fill=\"" + std::string(fill) + "\">\n" + gruppe + "</g>\n";
+    s += "<g fill=\"" + std::string(fill) + "\">\n";
+    for (const Lauf& l : fertig)
+      s += "<rect x=\"" + std::to_string(l.x) + "\" y=\"" + std::to_string(l.y) + "\" width=\"" +
+           std::to_string(l.breite) + "\" height=\"" + std::to_string(l.hoehe) + "\"/>\n";
+    s += "</g>\n";
   }
   s += "</svg>\n";
   std::ofstream out(DATEI, std::ios::binary | std::ios::trunc);
