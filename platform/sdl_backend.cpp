@@ -22,6 +22,9 @@ namespace {
 constexpr std::uint64_t kUnseenButtonMs = 100;
 // Redraws of a busy program are presented at most this often.
 constexpr std::uint64_t kPresentEveryMs = 8;
+// Room kept for a window frame whose size is not known yet.
+constexpr int kFrameTop = 32;
+constexpr int kFrameSide = 4;
 
 // Starts SDL's video on a driver that shows a real window. Without an
 // explicit SDL_VIDEODRIVER, SDL would fall back to an invisible off-screen
@@ -63,22 +66,25 @@ class SdlBackend final : public Backend {
     width_ = width;
     height_ = height;
     // The largest whole multiple of the canvas that fits the desktop, so a
-    // projector's screen is not a small stamp in the middle.
+    // projector's screen is not a small stamp in the middle. The window
+    // manager's frame must fit too; it is known only once the window is
+    // shown, and not always then, so a usual title bar and border are
+    // reserved at least.
     SDL_Rect usable{0, 0, width, height};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
-    int k = std::max(1, std::min(usable.w / width, usable.h / height));
+    auto fits = [&](int top, int left, int bottom, int right) {
+      return std::max(1, std::min((usable.w - std::max(left, kFrameSide) - std::max(right, kFrameSide)) / width,
+                                  (usable.h - std::max(top, kFrameTop) - std::max(bottom, kFrameSide)) / height));
+    };
+    int k = fits(0, 0, 0, 0);
     window_ = SDL_CreateWindow(Cp437ToUtf8(title_).c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, width * k, height * k, SDL_WINDOW_RESIZABLE);
-    if (window_ && k > 1) {
-      // The frame of the window manager is known only now; it must fit too.
-      int top = 0, left = 0, bottom = 0, right = 0;
-      if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-      const int k2 = std::max(1, std::min((usable.w - left - right) / width, (usable.h - top - bottom) / height));
-      if (k2 < k) {
-        k = k2;
-        SDL_SetWindowSize(window_, width * k, height * k);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-      }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window_ && k > 1 && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        fits(top, left, bottom, right) < k) {
+      k = fits(top, left, bottom, right);
+      SDL_SetWindowSize(window_, width * k, height * k);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     full_screen_ = false;
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
