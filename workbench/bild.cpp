@@ -1,5 +1,6 @@
 #include "workbench/bild.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,7 +12,6 @@
 #include "platform/png.h"
 #include "platform/script.h"
 #include "toolkit/grafik.h"
-#include "toolkit/maus.h"
 #include "workbench/anzeige.h"
 #include "workbench/start.h"
 
