@@ -21,6 +21,7 @@ int g_pointer = 0;  // visible while > 0
 std::string g_title;
 std::string g_open_error;
 QuitHandler g_quit = nullptr;
+PictureHandler g_picture = nullptr;
 
 }  // namespace
 
@@ -101,6 +102,12 @@ void RequestQuit() {
   }
   CloseGraph();
   std::exit(0);
+}
+
+void SetPictureHandler(PictureHandler handler) { g_picture = handler; }
+
+void RequestPicture() {
+  if (g_picture) g_picture();
 }
 
 void PushKey(std::uint8_t code) { g_keys.push_back(code); }

@@ -12,6 +12,7 @@
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
 #include "workbench/befehle.h"
+#include "workbench/bild.h"
 #include "workbench/entfernungen.h"
 #include "workbench/seriennamen.h"
 #include "workbench/staedte.h"
@@ -24,6 +25,7 @@ using platform::operator""_cp;
 
 bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   platform::SetWindowTitle(TITEL);
+  platform::SetPictureHandler(&BILD_SPEICHERN);
   grafik::HIRESON();
   maus::MAUSEINSATZ();
   maus::VERSTECKE_MAUS();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window: tsp-workbench on a virtual X server, driven with xdotool
 # clicks and keys as a user would (scatter cities, table from the map, choose
-# nearest neighbour with automatic start, compute, save under a typed name,
-# end). The saved file is then checked by tsp_dateipruefung.
+# nearest neighbour with automatic start, compute, the picture key, save
+# under a typed name, end). The saved file is then checked by
+# tsp_dateipruefung, and the picture must be an 800 x 600 PNG next to it.
 # Usage: fenster_test.sh WORKBENCH CHECKER
 set -u
 WORKBENCH=$1
@@ -55,6 +56,7 @@ click 80 127                 # method 6, nearest neighbour
 click 400 592                # automatic start: "ja"
 click 760 346                # "Berechnen"
 sleep 0.5
+keys Print                   # the picture, next to the instance files
 click 760 448                # "Speichern"
 keys BackSpace
 typed fenster
@@ -68,4 +70,9 @@ wait "$app"; status=$?
 app=""
 [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/app.log"; exit 1; }
 [ -f "$work/fenster.tsp" ] || { echo "fenster.tsp was not saved"; ls -la "$work"; exit 1; }
-"$CHECKER" "$work/fenster.tsp" 12
+"$CHECKER" "$work/fenster.tsp" 12 || exit 1
+pictures=$(ls "$work"/tsp-*.png 2>/dev/null)
+[ "$(echo "$pictures" | grep -c png)" -eq 1 ] || { echo "Print saved: '$pictures'"; exit 1; }
+# PNG signature, then the header's width and height (800, 600).
+head=$(od -An -tx1 -N24 "$pictures" | tr -d ' \n')
+[ "$head" = "89504e470d0a1a0a0000000d4948445200000320""00000258" ] || { echo "not an 800 x 600 PNG: $head"; exit 1; }

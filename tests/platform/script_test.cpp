@@ -38,7 +38,8 @@ int WaitForButtonOrKey() {
 }
 
 TEST(Script, MalformedLinesAreRejectedWithTheirNumber) {
-  for (const char* bad : {"move 1", "jump 3 4", "click 1 2 thumb", "key nosuchkey", "idle x", "press left foot"}) {
+  for (const char* bad : {"move 1", "jump 3 4", "click 1 2 thumb", "key nosuchkey", "idle x", "press left foot",
+                          "key print enter", "key a f11"}) {
     try {
       UseScriptedBackend(std::string("# first\n") + bad + "\n");
       ADD_FAILURE() << bad;
@@ -143,6 +144,33 @@ TEST(Quit, HandlerReplacesTheDefaultExit) {
   RequestQuit();
   EXPECT_EQ(calls, 1);
   SetQuitHandler(nullptr);
+}
+
+// The window keys reach the backend, not the program's key buffer: print
+// calls the picture handler once at its step, f11 flips the full screen flag.
+TEST(WindowKeys, PrintCallsTheHandlerAndF11TogglesFullScreen) {
+  static int pictures = 0;
+  static int keys_seen_at_picture = -1;
+  pictures = 0;
+  SetPictureHandler([] {
+    ++pictures;
+    keys_seen_at_picture = PendingKeys();
+  });
+  Start("key a\nkey print\nkey f11\nkey b\nkey f11\n", Options(true, 50, 5));
+  const std::uint64_t before = CanvasGeneration();
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_FALSE(ScriptFullScreen());
+  EXPECT_EQ(ReadKey(), 'b');  // print and f11 put nothing into the buffer
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(keys_seen_at_picture, 0);
+  EXPECT_TRUE(ScriptFullScreen());
+  EXPECT_THROW(ReadKey(), ScriptEnded);
+  EXPECT_FALSE(ScriptFullScreen());  // toggled back
+  EXPECT_EQ(pictures, 1);
+  EXPECT_EQ(CanvasGeneration(), before);
+  SetPictureHandler(nullptr);
+  RequestPicture();  // without a handler: nothing
+  EXPECT_EQ(pictures, 1);
 }
 
 }  // namespace
