@@ -7,7 +7,8 @@
 //   grafik::HIRESON();                         // opens the window (exits if none)
 //   grafik::SETTEXTNORM(1); grafik::SETLINENORM();
 //   grafik::MENU_DESC menu;
-//   grafik::VMENU(720, 15, 799, 584, -11, "Städte~ergänzen|Ende"_cp, 1, 1, 7, 0, 8, menu);
+//   grafik::VMENU(720, 15, 799, 584, -11, "Städte~ergänzen|Ende"_cp, 1, 1, grafik::kHellgrau,
+//                 grafik::kSchwarz, grafik::kDunkelgrau, menu);   // colours: farben.h
 //   ... maus::MAUSSTATUS(); n = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, menu);
 //   grafik::SETWINDOW(1, 15, 719, 584, 1240, 999);
 //   grafik::WINDOWON(); platform::Line(grafik::XV(x1), grafik::YV(y1), ...); grafik::WINDOWOFF();
@@ -80,8 +81,8 @@ void TEXTBOX();
 void BOXCR();
 // Writes one piece S into the text box: breaks the line when S would reach
 // X2, draws the box when it is not drawn yet, and on a full page waits for a
-// click or a key first; with ABBRUCH, a right or middle click or A, E, Q, X
-// there sets BOXOUTEXIT and writes nothing. "~" is drawn, not a line break.
+// click or a key first; with ABBRUCH, any click but the left button alone or
+// a key A, E, Q, X there sets BOXOUTEXIT and writes nothing. "~" is drawn.
 void BOXOUT(std::string_view S, bool ABBRUCH);
 
 // The standard line spacing at the current text size: 8 s + 2.
@@ -133,8 +134,8 @@ std::uint16_t CHKMENU(std::int16_t X, std::int16_t Y, MENU_DESC DESC);
 // ---- Text input and directory listing --------------------------------------
 
 // Edits S in place in a field of LAENGE characters (the most S may hold) at
-// the current position, TXTCOL on BACKCOL, until Enter: Left, Right, Home,
-// End, Ins, Del and Backspace edit, other control keys are ignored.
+// the current position, TXTCOL on BACKCOL, until Enter: typed characters go
+// in at the cursor; Left, Right, Home, End, Ins, Del and Backspace edit.
 void GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uint16_t TXTCOL);
 // Lists the plain files and directories matching PFAD into the text box with
 // BOXOUT (abortable); false only when the directory search failed.
