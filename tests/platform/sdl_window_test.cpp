@@ -138,7 +138,8 @@ class SdlWindow : public ::testing::Test {
       const std::string lock = "/tmp/.X" + std::to_string(display_) + "-lock";
       if (access(lock.c_str(), F_OK) != 0) break;
     }
-    const std::string disp = ":" + std::to_string(display_);
+    // ':' as a char: GCC 12 at -O3 misjudges ":" + string as an overflow.
+    const std::string disp = ':' + std::to_string(display_);
     xvfb_pid_ = fork();
     ASSERT_GE(xvfb_pid_, 0);
     if (xvfb_pid_ == 0) {
