@@ -32,18 +32,25 @@ struct Platziert {
   bool in[tsp::MAXSTADT + 1] = {};
 };
 
+// The first tour ANFANG ANFANG of the members with a start city; false, with
+// W empty, when ANFANG is no city.
+bool Beginnen(STADTNR ANFANG, WEG& W, Platziert& platziert) {
+  W.clear();
+  if (ANFANG < 1 || ANFANG > tsp::STADTANZAHL) return false;
+  W.push_back(ANFANG);
+  W.push_back(ANFANG);
+  platziert.in[ANFANG] = true;
+  return true;
+}
+
 // The frame of the members with a pair measure. `wert(t, j, erster)` is the
 // measure of tour city t and missing city j (erster: W holds only the start
 // city); BESSER is the strict comparison of the member.
 template <class BESSER, class ZAHL, class WERT>
 void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
   const int n = tsp::STADTANZAHL;
-  W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
   Platziert platziert;
-  W.push_back(ANFANG);
-  W.push_back(ANFANG);
-  platziert.in[ANFANG] = true;
+  if (!Beginnen(ANFANG, W, platziert)) return;
   while (W.size() <= n) {
     const bool erster = W.size() == 2;
     ERSTER_ODER_BESTER<ZAHL, STADTNR, BESSER> naechste(start);
@@ -83,12 +90,8 @@ void INSERTION(WEG& W) {
 
 void CINSERT(STADTNR ANFANG, WEG& W) {
   const int n = tsp::STADTANZAHL;
-  W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
   Platziert platziert;
-  W.push_back(ANFANG);
-  W.push_back(ANFANG);
-  platziert.in[ANFANG] = true;
+  if (!Beginnen(ANFANG, W, platziert)) return;
   while (W.size() <= n) {
     struct PAAR {
       STADTNR stadt;

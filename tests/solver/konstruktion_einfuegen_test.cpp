@@ -18,11 +18,7 @@ using test::Text;
 
 void Insertion(tsp::STADTNR, tsp::WEG& w) { INSERTION(w); }
 
-struct Verfahren {
-  const char* name;
-  void (*manuell)(tsp::STADTNR, tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<>;
 
 // Index 0 is INSERTION (no start city, no automatic variant).
 const Verfahren VERFAHREN[] = {

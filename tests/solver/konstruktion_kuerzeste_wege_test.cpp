@@ -18,11 +18,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-struct Verfahren {
-  const char* name;
-  void (*kwr)(tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<void (*)(tsp::WEG&)>;
 
 const Verfahren KWR[] = {
     {"KWR1", KWR1, AUTO_KWR1}, {"KWR2", KWR2, AUTO_KWR2}, {"KWR3", KWR3, AUTO_KWR3},
@@ -31,7 +27,7 @@ const Verfahren KWR[] = {
 
 tsp::WEG Lauf(int k, int anfang) {
   tsp::WEG w = {static_cast<tsp::STADTNR>(anfang)};
-  KWR[k].kwr(w);
+  KWR[k].manuell(w);
   return w;
 }
 
@@ -243,7 +239,7 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
         ASSERT_TRUE(test::AutoPasst(
             [&](tsp::STADTNR a, tsp::WEG& w) {
               w = {a};
-              KWR[k].kwr(w);
+              KWR[k].manuell(w);
             },
             KWR[k].automatisch))
             << KWR[k].name << " " << test::Name(art) << " n=" << n;

@@ -15,11 +15,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-struct Verfahren {
-  const char* name;
-  void (*manuell)(tsp::STADTNR, tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<>;
 
 const Verfahren VERFAHREN[] = {
     {"NNEIGHBOUR", NNEIGHBOUR, AUTO_NNEIGHBOUR},

@@ -100,6 +100,15 @@ inline void Instanz(ART art, int n, unsigned seed) {
   if (n == 0) tsp::ENTFTABOK = false;
 }
 
+// A method of a test's table: its name, the run from a start (RUN takes the
+// start city, or the tour holding it), and the automatic variant.
+template <class RUN = void (*)(tsp::STADTNR, tsp::WEG&)>
+struct VERFAHRENSPAAR {
+  const char* name;
+  RUN manuell;
+  tsp::STADTNR (*automatisch)(tsp::WEG&);
+};
+
 using METHODE = std::function<void(tsp::STADTNR, tsp::WEG&)>;
 using AUTO_METHODE = std::function<tsp::STADTNR(tsp::WEG&)>;
 

@@ -19,10 +19,7 @@ using suche_test::Text;
 using suche_test::ZufallsRundreise;
 using suche_test::ZufallsTabelle;
 
-struct Verfahren {
-  const char* name;
-  void (*lauf)(tsp::WEG&);
-};
+using suche_test::Verfahren;
 const Verfahren kBeide[] = {{"SIMANN", SIMANN}, {"THRESACC", THRESACC}};
 
 TEST(SucheAnnealing, SameSeedSameTrip) {

@@ -16,6 +16,12 @@ namespace tsp_alg::suche_test {
 using tsp_test::IstTyp113;
 using tsp_test::Text;
 
+// A method of a test's table that works on the tour alone.
+struct Verfahren {
+  const char* name;
+  void (*lauf)(tsp::WEG&);
+};
+
 // Installs an n x n table given row by row ([from][to]).
 inline void SetzeTabelle(const std::vector<std::vector<std::int32_t>>& t) {
   tsp::NEUSTART();

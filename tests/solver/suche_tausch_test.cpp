@@ -17,10 +17,7 @@ using suche_test::Text;
 using suche_test::ZufallsRundreise;
 using suche_test::ZufallsTabelle;
 
-struct Verfahren {
-  const char* name;
-  void (*lauf)(tsp::WEG&);
-};
+using suche_test::Verfahren;
 
 const Verfahren kAlle[] = {{"STAUSCH1", STAUSCH1}, {"STAUSCH2", STAUSCH2},
                            {"KTAUSCH1", KTAUSCH1}, {"KTAUSCH2", KTAUSCH2},
