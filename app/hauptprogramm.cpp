@@ -6,7 +6,6 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "solver/dispatch.h"
-#include "solver/hauptprogramm.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
@@ -26,15 +25,16 @@ std::uint16_t WAHL = 0;
 grafik::MENU_DESC DESC{};
 
 void Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
-  BERECHNE(verfahren, ANFANG, anzahl, kommando, UHR{&tsp::START});
+  LETZTER_LAUF = BERECHNE(verfahren, AUFTRAG{ANFANG, anzahl, kommando}, UHR{&tsp::START});
+  ANFANG = LETZTER_LAUF.anfang;
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
 // end city until the right button alone is pressed.
-void KuerzesteWege() {
+void KuerzesteWege(int verfahren) {
   tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
   ANFANG = tsp::STADTWAHL(1);
-  Berechne(1);
+  Berechne(verfahren);
   tsp::MELDUNG("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp, 2, 15);
   do {
     grafik::WINDOWON();
@@ -43,11 +43,11 @@ void KuerzesteWege() {
     grafik::WINDOWOFF();
     maus::WARTE_MAUS(0);
     ENDE = tsp::STADTWAHL(255);
-    if (maus::MAUS_STATUS != 2 && ENDE != 0) {
-      tsp::AKTUELL = WEGE[ENDE];
+    if (maus::MAUS_STATUS != 2 && ENDE != 0 && LETZTER_LAUF.wege) {
+      tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
       tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
       tsp::MELDUNG("Länge des kürzesten Weges: "_cp, 1, 15);
-      grafik::OUTREAL(LAENGE[ENDE] / 1000.0, 1, 3);
+      grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
     }
   } while (maus::MAUS_STATUS != 2);
 }
@@ -62,10 +62,10 @@ void BaumAnsicht() {
         tsp::ZEICHNE_WEG(tsp::AKTUELL, true, 6);
         break;
       case 2:
-        tsp::ZEICHNE_WEG(MST, true, 8);
+        tsp::ZEICHNE_WEG(LETZTER_LAUF.baum, true, 8);
         break;
       case 3:
-        tsp::ZEICHNE_WEG(MST, true, 8);
+        tsp::ZEICHNE_WEG(LETZTER_LAUF.baum, true, 8);
         tsp::ZEICHNE_WEG(tsp::AKTUELL, false, 6);
         break;
       default:
@@ -95,35 +95,33 @@ void EINE_BERECHNUNG() {
     ANFANG = tsp::STADTWAHL(255);
   }
 
-  switch (tsp::VERFAHREN) {
-    case 1:
-      KuerzesteWege();
-      break;
-    case 3:
+  // The method's own questions, in the order of its row.
+  const int verfahren = tsp::VERFAHREN;
+  const VERFAHREN_ZEILE* zeile = ZEILE(verfahren);
+  const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
+  if (fragen & ENDSTADT) {
+    KuerzesteWege(verfahren);
+  } else {
+    if (fragen & HINZU) {
       tsp::MELDUNG("Hinzuzufügenden Punkt wählen!"_cp, 2, 15);
       ANFANG = tsp::STADTWAHL(255);
-      Berechne(3);
-      break;
-    case 5: {
+    }
+    int anzahl = 0;
+    if (fragen & VERSUCHE) {
       tsp::MELDUNG("Wie viele Versuche? "_cp, 2, 15);
       std::string s;
       grafik::GINPUT(s, 10, 2, 15);
-      Berechne(5, ZAHL_AUS_TEXT(s));
-      break;
+      anzahl = ZAHL_AUS_TEXT(s);
     }
-    case 29:
-      Berechne(29);
-      BaumAnsicht();
-      break;
-    case 40:
+    std::string kommando;
+    if (fragen & BEFEHL) {
       tsp::MELDUNG("Kommando? "_cp, 2, 15);
       grafik::GINPUT(KOMMANDO, 69, 2, 15);
       // The command is typed in the screen's code page; the system takes UTF-8.
-      Berechne(40, 0, platform::Cp437ToUtf8(KOMMANDO));
-      break;
-    default:
-      Berechne(tsp::VERFAHREN);
-      break;
+      kommando = platform::Cp437ToUtf8(KOMMANDO);
+    }
+    Berechne(verfahren, anzahl, kommando);
+    if (zeile != nullptr && zeile->baum) BaumAnsicht();
   }
 
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);

@@ -1,5 +1,6 @@
 #include "solver/dispatch.h"
 
+#include "solver/verfahren.h"
 #include "workbench/stoppuhr.h"
 
 namespace tsp_alg {
@@ -14,14 +15,27 @@ void UHR::Start() const {
 
 void UHR::Stop() const { tsp::STOP(); }
 
-bool GEBAUT(int verfahren) { return KONSTRUKTION_GEBAUT(verfahren) || SUCHE_GEBAUT(verfahren); }
+bool GEBAUT(int verfahren) {
+  const VERFAHREN_ZEILE* z = ZEILE(verfahren);
+  return z != nullptr && z->lauf != nullptr;
+}
 
-LAUF BERECHNE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::string& kommando,
-              UHR uhr) {
-  if (verfahren < 1 || verfahren > tsp::MAXVERFAHREN) return LAUF::OK;
-  if (BERECHNE_KONSTRUKTION(verfahren, anfang, uhr)) return LAUF::OK;
-  if (BERECHNE_SUCHE(verfahren, anfang, anzahl, kommando, uhr)) return LAUF::OK;
-  return LAUF::NICHT_GEBAUT;
+ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
+  ERGEBNIS e;
+  e.anfang = auftrag.anfang;
+  const VERFAHREN_ZEILE* z = ZEILE(verfahren);
+  if (z == nullptr) {
+    e.status = LAUF::UNBEKANNT;
+    return e;
+  }
+  if (z->lauf == nullptr) {
+    e.status = LAUF::NICHT_GEBAUT;
+    return e;
+  }
+  uhr.Start();
+  z->lauf(auftrag, e);
+  uhr.Stop();
+  return e;
 }
 
 }  // namespace tsp_alg

@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "solver/hauptprogramm.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "tests/solver/konstruktion_tabellen.h"
@@ -19,11 +18,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-struct Verfahren {
-  const char* name;
-  void (*kwr)(tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<void (*)(tsp::WEG&)>;
 
 const Verfahren KWR[] = {
     {"KWR1", KWR1, AUTO_KWR1}, {"KWR2", KWR2, AUTO_KWR2}, {"KWR3", KWR3, AUTO_KWR3},
@@ -32,53 +27,55 @@ const Verfahren KWR[] = {
 
 tsp::WEG Lauf(int k, int anfang) {
   tsp::WEG w = {static_cast<tsp::STADTNR>(anfang)};
-  KWR[k].kwr(w);
+  KWR[k].manuell(w);
   return w;
 }
 
 TEST(KuerzesteWege, DijkstraCases) {
+  KUERZESTE_WEGE K;
   // Equal labels settle in slot order: after the source 1 leaves, city 4
   // takes its slot and is settled before 2, so 3 is reached over 4 first and
   // the equally long way over 2 does not replace it.
   Tabelle({{0, 1000, 2000, 1000}, {9000, 0, 500, 9000}, {9000, 9000, 0, 9000}, {9000, 9000, 500, 0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[1]), "1 1");
-  EXPECT_EQ(Text(WEGE[2]), "1 2");
-  EXPECT_EQ(Text(WEGE[3]), "1 4 3");
-  EXPECT_EQ(Text(WEGE[4]), "1 4");
-  EXPECT_EQ(LAENGE[3], 1500);
-  EXPECT_EQ(LAENGE[1], 0);
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[1]), "1 1");
+  EXPECT_EQ(Text(K.WEGE[2]), "1 2");
+  EXPECT_EQ(Text(K.WEGE[3]), "1 4 3");
+  EXPECT_EQ(Text(K.WEGE[4]), "1 4");
+  EXPECT_EQ(K.LAENGE[3], 1500);
+  EXPECT_EQ(K.LAENGE[1], 0);
 
   // A strictly shorter detour replaces the direct way, an equal one does not.
   Tabelle({{0, 1000, 3000}, {1000, 0, 1000}, {3000, 1000, 0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[3]), "1 2 3");
-  EXPECT_EQ(LAENGE[3], 2000);
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[3]), "1 2 3");
+  EXPECT_EQ(K.LAENGE[3], 2000);
   tsp::WEG w = {1};
   KWR1(w);
   EXPECT_EQ(Text(w), "1 2 3 1");
   Tabelle({{0, 1000, 2000}, {1000, 0, 1000}, {2000, 1000, 0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[3]), "1 3");
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[3]), "1 3");
 
   // One city.
   Tabelle({{0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[1]), "1 1");
-  EXPECT_EQ(LAENGE[1], 0);
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[1]), "1 1");
+  EXPECT_EQ(K.LAENGE[1], 0);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(Text(Lauf(k, 1)), "1 1") << KWR[k].name;
 }
 
 TEST(KuerzesteWege, DijkstraWAvoidsTheVisitedCities) {
+  KUERZESTE_WEGE K;
   // 1 -> 2 -> 3 is the only short way to 3; with 2 visited it is gone.
   Tabelle({{0, 1000, 9000, 5000}, {1000, 0, 1000, 9000}, {9000, 1000, 0, 9000}, {5000, 9000, 1000, 0}});
-  DIJKSTRA_W({2, 1});
-  EXPECT_EQ(LAENGE[2], tsp::MAXENTFERNUNG);
-  EXPECT_TRUE(WEGE[2].empty());
-  EXPECT_EQ(Text(WEGE[1]), "1 1");
-  EXPECT_EQ(Text(WEGE[3]), "1 4 3");
-  EXPECT_EQ(LAENGE[3], 6000);
-  EXPECT_EQ(Text(WEGE[4]), "1 4");
+  DIJKSTRA_W({2, 1}, K);
+  EXPECT_EQ(K.LAENGE[2], tsp::MAXENTFERNUNG);
+  EXPECT_TRUE(K.WEGE[2].empty());
+  EXPECT_EQ(Text(K.WEGE[1]), "1 1");
+  EXPECT_EQ(Text(K.WEGE[3]), "1 4 3");
+  EXPECT_EQ(K.LAENGE[3], 6000);
+  EXPECT_EQ(Text(K.WEGE[4]), "1 4");
 }
 
 // A symmetric table of random entries 10000..14999: every detour is longer
@@ -222,7 +219,7 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
       for (int k = 0; k < 6; ++k) {
         for (int a = 1; a <= n; a += n > 16 ? 25 : 1) {
           const tsp::WEG w = Lauf(k, a);
-          ASSERT_TRUE(test::IstRundreise(w, a)) << KWR[k].name << " " << test::Name(art) << " n=" << n;
+          ASSERT_TRUE(test::IstRundreiseAb(w, a)) << KWR[k].name << " " << test::Name(art) << " n=" << n;
           if (n <= 16) {
             const std::string r = Referenz(k, a);
             if (!r.empty()) {
@@ -236,13 +233,13 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
           if (art != ART::KARTE) continue;
           tsp::WEG mweg;
           const int best = KWR[k].automatisch(mweg);
-          ASSERT_TRUE(test::IstRundreise(mweg, best)) << KWR[k].name;
+          ASSERT_TRUE(test::IstRundreiseAb(mweg, best)) << KWR[k].name;
           continue;
         }
         ASSERT_TRUE(test::AutoPasst(
             [&](tsp::STADTNR a, tsp::WEG& w) {
               w = {a};
-              KWR[k].kwr(w);
+              KWR[k].manuell(w);
             },
             KWR[k].automatisch))
             << KWR[k].name << " " << test::Name(art) << " n=" << n;
@@ -253,23 +250,24 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
 }
 
 TEST(KuerzesteWege, DijkstraLengthsAreShortestAndPathsMatchThem) {
+  KUERZESTE_WEGE K;
   for (const ART art : test::ALLE_ARTEN) {
     const int n = 20;
     test::Instanz(art, n, 4242);
     const std::vector<bool> alle(n + 1, true);
     for (int a = 1; a <= n; ++a) {
-      DIJKSTRA(static_cast<tsp::STADTNR>(a));
+      DIJKSTRA(static_cast<tsp::STADTNR>(a), K);
       const Netz netz = Kuerzeste(a, alle);
       for (int j = 1; j <= n; ++j) {
-        const tsp::WEG& p = WEGE[j];
+        const tsp::WEG& p = K.WEGE[j];
         if (j == a) {
           EXPECT_EQ(Text(p), std::to_string(a) + " " + std::to_string(a));
           continue;
         }
-        ASSERT_EQ(LAENGE[j], netz.d[j]) << test::Name(art) << " " << a << " -> " << j;
+        ASSERT_EQ(K.LAENGE[j], netz.d[j]) << test::Name(art) << " " << a << " -> " << j;
         ASSERT_EQ(p.first(), a);
         ASSERT_EQ(p.last(), j);
-        ASSERT_EQ(tsp::WEGLAENGE(p), LAENGE[j]);
+        ASSERT_EQ(tsp::WEGLAENGE(p), K.LAENGE[j]);
         ASSERT_EQ(tsp::WEGTYP(p) % 10, 2) << "no city twice: " << Text(p);
       }
     }

@@ -127,7 +127,7 @@ TEST(Verschmelzen, EveryKindAndSizeFollowsTheRules) {
           EXPECT_TRUE(w.empty());
           continue;
         }
-        ASSERT_TRUE(test::IstRundreise(w, w.first())) << test::Name(art) << " n=" << n;
+        ASSERT_TRUE(test::IstRundreiseAb(w, w.first())) << test::Name(art) << " n=" << n;
         if (art == ART::KARTE || art == ART::SYMM || art == ART::GLEICH) {
           EXPECT_EQ(w.first(), 1) << "symmetric: sub-tour 1 is never absorbed";
         }
