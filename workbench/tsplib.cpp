@@ -431,6 +431,11 @@ struct Import {
         return Fehler(R.dimension.zeile, "DIMENSION " + w + ": höchstens " + Ganz(MAXSTADT) + " Städte");
       n = static_cast<int>(v);
     }
+    if (R.nct.zeile != 0 && R.nct.wert != "TWOD_COORDS" && R.nct.wert != "NO_COORDS")
+      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + R.nct.wert + " wird nicht unterstützt");
+    if (R.ddt.zeile != 0 && R.ddt.wert != "COORD_DISPLAY" && R.ddt.wert != "TWOD_DISPLAY" &&
+        R.ddt.wert != "NO_DISPLAY")
+      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + R.ddt.wert + " wird nicht unterstützt");
     if (R.ewt.zeile == 0) return Fehler(Bezug(), "EDGE_WEIGHT_TYPE fehlt");
     const std::string& t = R.ewt.wert;
     if (t == "EUC_2D") {
@@ -472,11 +477,6 @@ struct Import {
       if (R.gewichte.kopf != 0)
         return Fehler(R.gewichte.kopf, "EDGE_WEIGHT_SECTION passt nicht zu " + t);
     }
-    if (R.nct.zeile != 0 && R.nct.wert != "TWOD_COORDS" && R.nct.wert != "NO_COORDS")
-      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + R.nct.wert + " wird nicht unterstützt");
-    if (R.ddt.zeile != 0 && R.ddt.wert != "COORD_DISPLAY" && R.ddt.wert != "TWOD_DISPLAY" &&
-        R.ddt.wert != "NO_DISPLAY")
-      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + R.ddt.wert + " wird nicht unterstützt");
     return true;
   }
 
