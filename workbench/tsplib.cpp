@@ -577,7 +577,7 @@ struct Import {
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j < i; ++j)
           if (D(i, j) != D(j, i))
-            return Fehler(DZ(i, j), "TYPE TSP, aber die Tabelle ist nicht symmetrisch: (" + Ganz(j) + "," +
+            return Fehler(DZ(i, j), "Tabelle nicht symmetrisch (TYPE TSP): (" + Ganz(j) + "," +
                                         Ganz(i) + ") = " + Ganz(D(j, i)) + ", (" + Ganz(i) + "," + Ganz(j) +
                                         ") = " + Ganz(D(i, j)));
     }
@@ -701,9 +701,9 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
                                                                    : (v + teiler / faktor / 2) / (teiler / faktor));
       }
     if (teiler > 1) {
-      std::string h = "Alle Entfernungen durch " + Ganz(teiler) + " geteilt";
+      std::string h = "Entfernungen durch " + Ganz(teiler) + " geteilt";
       if (faktor % teiler != 0) h += " und gerundet";
-      h += ": die größte (" + Ganz(dmax) + ") läge sonst nicht unter der Tabellengrenze";
+      h += ": größte (" + Ganz(dmax) + ") zu groß für die Tabelle";
       Z.hinweise.push_back(h);
     }
   }
@@ -723,8 +723,8 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
     }
     const std::int64_t schranke = std::max(zeilen, spalten);
     if (schranke >= MAXSTRECKE)
-      Z.hinweise.push_back("Jede Rundreise ist länger als " + Ganz(MAXSTRECKE / 1000) +
-                           ": Branch and Bound findet keine");
+      Z.hinweise.push_back("Jede Rundreise ist mindestens " + Ganz(MAXSTRECKE / 1000) + "." +
+                           Ganz(MAXSTRECKE % 1000) + " lang: Branch and Bound findet keine");
   }
   erg.ok = true;
   erg.fehler.clear();
