@@ -9,9 +9,9 @@
 //     (SPEICHER_STATUS::LEER: empty name, nothing happened, show nothing.)
 //
 //   LADEN (load command):
-//     s = tsp::LADEN(name);
-//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!", 4, 15);
-//     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL);
+//     s = tsp::LADEN(name, &bericht);
+//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!" [+ " " + bericht.fehler], 4, 15);
+//     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL) [or the first of bericht.hinweise];
 //     hide the pointer; if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
 //     WEGKARTE(AKTUELL, true, 6, 14); show the pointer.
 //
