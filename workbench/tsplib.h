@@ -14,6 +14,17 @@
 // itself, as solvers built on the assignment relaxation expect a large
 // diagonal there. The diagonal of a file is never read: the imported table
 // has 0 there, as every table the workbench makes.
+//
+//   import IN OUT [--as-map]:
+//     r = TSPLIB_LESEN_DATEI(IN, as_map);
+//     if (!r.ok) { print r.fehler; exit 1; }      // "Zeile 7: ...", nothing written
+//     print every r.instanz.hinweise on stderr;
+//     INSTANZ_SETZEN(r.instanz); SPEICHERN(OUT);
+//   export IN OUT [--tour T]:
+//     LADEN(IN); I = INSTANZ_HOLEN();             // needs at least one city
+//     TEXT_SPEICHERN(OUT, TSPLIB_TEXT(I, name));
+//     t = TOUR_TEXT(AKTUELL, STADTANZAHL, name);  // none: no complete round trip
+//     TEXT_SPEICHERN(T, *t);
 #pragma once
 
 #include <array>
@@ -71,7 +82,7 @@ void INSTANZ_SETZEN(const INSTANZ& I);
 // state.
 INSTANZ INSTANZ_HOLEN();
 
-// The TSPLIB text of I (lines end in LF).
+// The TSPLIB text of I (lines end in LF); I.n >= 1.
 std::string TSPLIB_TEXT(const INSTANZ& I, std::string_view NAME);
 
 // The TSPLIB tour text of W, a complete round trip over the N cities (the
