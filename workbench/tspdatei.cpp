@@ -441,7 +441,6 @@ std::string DATEITEXT() {
 // file beside it; INHALT runs only once that file is open.
 template <class Inhalt>
 bool Ersetzen(const std::string& NAME, Inhalt&& INHALT) {
-
   // The new contents go to a hidden temporary file in the target's
   // directory, so that the final rename replaces the target in one step.
   const std::string ziel = Zielpfad(NAME);
