@@ -14,7 +14,10 @@ namespace tsp_test {
 // The entries separated by single blanks ("1 3 2 1"); empty for no entries.
 inline std::string Text(const tsp::WEG& w) {
   std::string s;
-  for (const tsp::STADTNR c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const tsp::STADTNR c : w) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 

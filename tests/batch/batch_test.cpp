@@ -61,7 +61,7 @@ class Batch : public ::testing::Test {
 
   Ergebnis Starte(const std::vector<std::string>& args) const {
     std::string cmd = Quote(TSP_BATCH);
-    for (const std::string& a : args) cmd += " " + Quote(a);
+    for (const std::string& a : args) cmd += ' ' + Quote(a);
     cmd += " >" + Quote((dir_ / "aus").string()) + " 2>" + Quote((dir_ / "fehler").string());
     const int r = std::system(cmd.c_str());
     Ergebnis e;

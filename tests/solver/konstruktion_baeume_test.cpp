@@ -201,7 +201,10 @@ std::string Walk(const tsp::WEG& mst, int anfang) {
   }
   w.push_back(anfang);
   std::string s;
-  for (const int c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const int c : w) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 

@@ -95,8 +95,8 @@ TEST(KuerzesteWege, SingleLegTables) {
     // KWR1: all candidates tie at two cities, so ascending order.
     std::string aufsteigend = std::to_string(a);
     for (int c = 1; c <= n; ++c)
-      if (c != a) aufsteigend += " " + std::to_string(c);
-    aufsteigend += " " + std::to_string(a);
+      if (c != a) aufsteigend += ' ' + std::to_string(c);
+    aufsteigend += ' ' + std::to_string(a);
     EXPECT_EQ(Text(Lauf(0, a)), aufsteigend);
     // KWR2 with one-leg paths is the nearest neighbour.
     tsp::WEG nn;
@@ -114,11 +114,11 @@ TEST(KuerzesteWege, SingleLegTables) {
     std::sort(fern.begin(), fern.end());
     std::string s3 = std::to_string(a), s4 = std::to_string(a);
     for (int i = 0; i < n - 1; ++i) {
-      s3 += " " + std::to_string(std::get<1>(nah[i]));
-      s4 += " " + std::to_string(std::get<1>(fern[i]));
+      s3 += ' ' + std::to_string(std::get<1>(nah[i]));
+      s4 += ' ' + std::to_string(std::get<1>(fern[i]));
     }
-    s3 += " " + std::to_string(a);
-    s4 += " " + std::to_string(a);
+    s3 += ' ' + std::to_string(a);
+    s4 += ' ' + std::to_string(a);
     EXPECT_EQ(Text(Lauf(2, a)), s3);
     EXPECT_EQ(Text(Lauf(3, a)), s4);
     EXPECT_EQ(Text(Lauf(4, a)), s4);
@@ -207,7 +207,10 @@ std::string Referenz(int k, int anfang) {
   }
   w.push_back(anfang);
   std::string s;
-  for (const int c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const int c : w) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 
@@ -261,7 +264,7 @@ TEST(KuerzesteWege, DijkstraLengthsAreShortestAndPathsMatchThem) {
       for (int j = 1; j <= n; ++j) {
         const tsp::WEG& p = K.WEGE[j];
         if (j == a) {
-          EXPECT_EQ(Text(p), std::to_string(a) + " " + std::to_string(a));
+          EXPECT_EQ(Text(p), std::to_string(a) + ' ' + std::to_string(a));
           continue;
         }
         ASSERT_EQ(K.LAENGE[j], netz.d[j]) << test::Name(art) << " " << a << " -> " << j;

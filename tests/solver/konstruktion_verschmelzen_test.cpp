@@ -112,7 +112,10 @@ std::string Referenz() {
   }
   std::string s;
   if (n == 0) return s;
-  for (const int c : sub[letzte]) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const int c : sub[letzte]) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 
