@@ -1,7 +1,10 @@
 #include "app/batch_gemeinsam.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <limits>
+
+#include "workbench/tspdatei.h"
 
 namespace tsp_batch {
 
@@ -39,6 +42,23 @@ nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w) {
   nlohmann::ordered_json a = nlohmann::ordered_json::array();
   for (const tsp::STADTNR c : w) a.push_back(static_cast<int>(c));
   return a;
+}
+
+bool INSTANZ_LADEN(const std::string& datei) {
+  tsp::LADE_BERICHT bericht;
+  if (tsp::LADEN(datei, &bericht) != tsp::LADE_STATUS::OK) {
+    std::cerr << "Fehler beim Laden!";
+    if (!bericht.fehler.empty()) std::cerr << ' ' << datei << ": " << bericht.fehler;
+    std::cerr << '\n';
+    return false;
+  }
+  for (const std::string& h : bericht.hinweise) std::cerr << "tsp-batch: " << datei << ": " << h << '\n';
+  return true;
+}
+
+void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe) {
+  sub.set_help_flag();
+  sub.add_flag("--help", hilfe);
 }
 
 }  // namespace tsp_batch

@@ -10,6 +10,10 @@
 
 #include "workbench/model.h"
 
+namespace CLI {
+class App;
+}
+
 namespace tsp_batch {
 
 // Exit status: 0 done; 1 the input or the result is refused (load, check,
@@ -29,5 +33,18 @@ std::optional<std::int64_t> GANZE_ZAHL(std::string_view s);
 std::optional<std::uint64_t> SAAT(std::string_view s);
 
 nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w);
+
+}  // namespace tsp_batch
+
+namespace tsp_batch {
+
+// Loads an instance file (the workbench's own format or TSPLIB) into the
+// global instance. On failure writes "Fehler beim Laden!" (with the line and
+// reason for a TSPLIB file) to stderr and returns false; the notes of a
+// TSPLIB import (scaled distances) go to stderr as well.
+bool INSTANZ_LADEN(const std::string& datei);
+
+// Adds "--help" to a subcommand; it shows the program's whole help.
+void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe);
 
 }  // namespace tsp_batch

@@ -156,10 +156,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   }
   tsp_alg::REGISTRIEREN();
 
-  if (tsp::LADEN(a.datei) != tsp::LADE_STATUS::OK) {
-    std::cerr << "Fehler beim Laden!\n";
-    return kAbgelehnt;
-  }
+  if (!INSTANZ_LADEN(a.datei)) return kAbgelehnt;
   for (const std::string& f : {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
                                StadtPruefen("--add", a.hinzu)}) {
     if (!f.empty()) return BENUTZUNGSFEHLER(f);

@@ -9,10 +9,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/batch_dateien.h"
 #include "app/batch_gemeinsam.h"
 #include "app/batch_loesen.h"
 
@@ -25,9 +27,12 @@ std::string Hilfe() {
 
 Usage:
   tsp-batch solve FILE --method N [options]
+  tsp-batch import IN OUT [--as-map]
+  tsp-batch export IN OUT [--tour T]
+  tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
 
-)" + LOESEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + DATEIEN_HILFE() +
          R"(  --help         this text.
   Options also take the form --name=value.
 
@@ -84,6 +89,12 @@ int Start(int argc, char** argv) {
   app.require_subcommand(0, 1);
   LOESE_OPTIONEN loese;
   CLI::App* solve = LOESEN_ANMELDEN(app, loese);
+  IMPORT_OPTIONEN import_o;
+  CLI::App* import_c = IMPORT_ANMELDEN(app, import_o);
+  EXPORT_OPTIONEN export_o;
+  CLI::App* export_c = EXPORT_ANMELDEN(app, export_o);
+  RENDER_OPTIONEN render_o;
+  CLI::App* render_c = RENDER_ANMELDEN(app, render_o);
 
   std::vector<std::string> args = LeereWerteTrennen(argc, argv);
   std::reverse(args.begin(), args.end());
@@ -112,6 +123,16 @@ int Start(int argc, char** argv) {
     std::cout.flush();
     return std::cout ? kFertig : kAbgelehnt;
   }
+  // The other commands: their own help flag, then their run.
+  const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {
+    if (!c->parsed()) return std::nullopt;
+    if (h) return HilfeAus();
+    if (!c->remaining().empty()) return BENUTZUNGSFEHLER("unexpected argument '" + c->remaining().front() + "'");
+    return lauf();
+  };
+  if (auto r = befehl(import_c, import_o.hilfe, [&] { return IMPORTIEREN(import_o); })) return *r;
+  if (auto r = befehl(export_c, export_o.hilfe, [&] { return EXPORTIEREN(export_o); })) return *r;
+  if (auto r = befehl(render_c, render_o.hilfe, [&] { return RENDERN(render_o); })) return *r;
   return BENUTZUNGSFEHLER("missing command");
 }
 
