@@ -45,6 +45,10 @@ void NaechsterNachbar(KONTEXT& k) {
 }  // namespace
 
 OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze) {
+  return optimum_intern::LOESE(entf, n, zeitgrenze, true);
+}
+
+OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze, bool verbessern) {
   const auto beginn = std::chrono::steady_clock::now();
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.art.store(SCHRITTART::KNOTEN);
@@ -58,6 +62,7 @@ OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze) 
   auto k = std::make_unique<KONTEXT>();
   k->n = n;
   k->f = &f;
+  k->verbessern = verbessern;
   if (zeitgrenze > 0) {
     k->grenze = true;
     k->ende = beginn + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -79,7 +84,13 @@ OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze) 
     k->Angebot(a);
     k->Angebot(b);
   } else if (n >= 4) {
-    NaechsterNachbar(*k);
+    if (verbessern) {
+      NaechsterNachbar(*k);
+    } else {
+      TOUR t{};
+      for (int i = 0; i < n; ++i) t[i] = i;
+      k->Angebot(t.data());
+    }
     try {
       k->Pruefe();
       if (symm) {

@@ -86,7 +86,7 @@ void LokaleSuche(const KONTEXT& k, int* t, bool symmetrisch) {
 
 void VERBESSERE(KONTEXT& k, int* t, bool symmetrisch, int kicks) {
   const int n = k.n;
-  if (n < 5) {
+  if (n < 5 || !k.verbessern) {
     k.Angebot(t);
     return;
   }

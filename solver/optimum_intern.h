@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "solver/fortschritt.h"
+#include "solver/optimum.h"
 #include "workbench/model.h"
 
 namespace tsp_alg::optimum_intern {
@@ -24,6 +25,7 @@ struct KONTEXT {
   TOUR beste{};
   std::int64_t ub = 0;  // length of `beste`
   bool hatTour = false;
+  bool verbessern = true;  // false: no local search, the bare search proves from a poor tour
   std::uint64_t knoten = 0;
   FORTSCHRITT* f = nullptr;
   bool grenze = false;
@@ -58,6 +60,10 @@ struct KONTEXT {
     Pruefe();
   }
 };
+
+// OPTIMUM with the local search switched on or off; off is for tests of the
+// branch and bound on its own.
+OPTIMUM_ERGEBNIS LOESE(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze, bool verbessern);
 
 // Improves the tour t in place by 2-opt, Or-opt and random double-bridge
 // kicks (segment moves keep their direction on an asymmetric table); every

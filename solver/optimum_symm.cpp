@@ -115,9 +115,11 @@ class SUCHE {
     if (!schliesst) {
       z.ende[ea] = static_cast<std::uint8_t>(eb);
       z.ende[eb] = static_cast<std::uint8_t>(ea);
+      // The edge joining the two ends may not close the path early; a path
+      // of this one edge has no other closing edge.
       if (z.drinGesamt == n_ - 1) {
         if (!SetzeIn(z, ea, eb)) return false;
-      } else if (!SetzeAus(z, ea, eb)) {
+      } else if ((ea != a || eb != b) && !SetzeAus(z, ea, eb)) {
         return false;
       }
     }
@@ -334,6 +336,7 @@ class SUCHE {
   void Knoten(int tiefe) {
     k_.Knoten();
     ZUSTAND& z = stapel_[tiefe];
+
     if (Subgradient(z, tiefe == 0) == AUSGANG::ZU) return;
     if (!Fixiere(z)) return;
     // The city of highest degree in the tree (lowest number on ties) and its
