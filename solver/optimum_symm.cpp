@@ -366,7 +366,13 @@ class SUCHE {
         if (w != v && z.st[v][w] == FREI && !schon) kand[anz++] = w;
       }
     }
-    if (anz == 0) return;  // cannot happen for a consistent state with an open bound
+    if (static_cast<int>(stapel_.size()) <= tiefe + 1) stapel_.emplace_back();
+    if (anz == 0) {
+      // The fixing filled v: the same node again, with a tree that obeys it.
+      stapel_[tiefe + 1] = stapel_[tiefe];
+      Knoten(tiefe + 1);
+      return;
+    }
     std::int64_t gewicht[NMAX];
     for (int q = 0; q < anz; ++q) gewicht[q] = Gewicht(z, v, kand[q]);
     for (int q = 1; q < anz; ++q) {
@@ -377,7 +383,6 @@ class SUCHE {
     }
     const int e1 = kand[0];
     const int e2 = anz > 1 ? kand[1] : -1;
-    if (static_cast<int>(stapel_.size()) <= tiefe + 1) stapel_.emplace_back();
     const bool dreifach = z.drin[v] == 0 && e2 >= 0;
     const int kinder = dreifach ? 3 : 2;
     for (int kind = 0; kind < kinder; ++kind) {

@@ -12,6 +12,7 @@
 #include "solver/dispatch.h"
 #include "solver/fortschritt.h"
 #include "solver/optimum.h"
+#include "solver/optimum_intern.h"
 #include "solver/suche.h"
 #include "suche_hilfe.h"
 #include "tests/solver/konstruktion_tabellen.h"
@@ -117,6 +118,29 @@ TEST(Optimum, SmallTablesOfEveryKindMatchEnumerationAndMethod30) {
     }
   }
   EXPECT_GT(mitBab, 300);
+}
+
+// Without the local search the first tour is the order 1..n, and the branch
+// and bound alone has to find and prove the optimum; larger tables make it
+// branch.
+TEST(Optimum, BareSearchProvesTheOptimumFromAPoorFirstTour) {
+  int verzweigt = 0;
+  int laeufe = 0;
+  for (const ART& art : kArten) {
+    for (int n = 4; n <= 12; n += 4) {
+      for (unsigned seed = 1; seed <= 5; ++seed) {
+        art.mache(n, seed * 17 + static_cast<unsigned>(n));
+        SCOPED_TRACE(testing::Message() << art.name << " n=" << n << " seed=" << seed);
+        const OPTIMUM_ERGEBNIS e = optimum_intern::LOESE(tsp::ENTFTAB, n, 0, false);
+        EXPECT_TRUE(e.bewiesen);
+        PruefeErgebnis(e);
+        EXPECT_EQ(e.laenge, HeldKarp());
+        ++laeufe;
+        if (e.knoten > 1) ++verzweigt;
+      }
+    }
+  }
+  EXPECT_GT(verzweigt, laeufe / 4);
 }
 
 TEST(Optimum, FewCities) {
