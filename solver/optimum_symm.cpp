@@ -311,6 +311,50 @@ class SUCHE {
         }
       }
     }
+    // Penalty of leaving out a free tree edge: the cheapest edge that can
+    // take its place in the one-tree, taken over the states the tree was
+    // built under.
+    int tiefe[NMAX];
+    for (int v = 0; v < n_; ++v) tiefe[v] = -1;
+    tiefe[1] = 0;
+    for (int v = 2; v < n_; ++v) {
+      int d = 0;
+      int x = v;
+      while (tiefe[x] < 0) {
+        x = b.vater[x];
+        ++d;
+      }
+      int t = tiefe[x] + d;
+      for (x = v; tiefe[x] < 0; x = b.vater[x]) tiefe[x] = t--;
+    }
+    std::int64_t ersatz[NMAX];
+    for (int v = 0; v < n_; ++v) ersatz[v] = UNENDLICH;
+    for (int i = 1; i < n_; ++i) {
+      for (int j = i + 1; j < n_; ++j) {
+        if (z.st[i][j] != FREI || b.vater[i] == j || b.vater[j] == i) continue;
+        const std::int64_t g = Gewicht(z, i, j);
+        int x = i;
+        int y = j;
+        while (x != y) {
+          if (tiefe[x] < tiefe[y]) std::swap(x, y);
+          if (g < ersatz[x]) ersatz[x] = g;
+          x = b.vater[x];
+        }
+      }
+    }
+    std::int64_t dritte = UNENDLICH;
+    for (int j = 1; j < n_; ++j) {
+      if (z.st[0][j] != RAUS && j != b.n0[0] && j != b.n0[1]) dritte = std::min(dritte, Gewicht(z, 0, j));
+    }
+    auto strafe = [](std::int64_t ersatzGewicht, std::int64_t g) {
+      return ersatzGewicht == UNENDLICH ? UNENDLICH : ersatzGewicht - g;
+    };
+    for (int v = 2; v < n_; ++v) {
+      const int p = b.vater[v];
+      strafe_[v][p] = strafe_[p][v] = strafe(ersatz[v], Gewicht(z, v, p));
+    }
+    for (const int w : b.n0) strafe_[0][w] = strafe_[w][0] = strafe(dritte, Gewicht(z, 0, w));
+
     const std::int64_t grenze = Schwelle();
     for (int i = 1; i < n_; ++i) {
       for (int j = i + 1; j < n_; ++j) {
@@ -330,6 +374,19 @@ class SUCHE {
         if (schranke_ + Gewicht(z, 0, j) - m0 > grenze && !SetzeAus(z, 0, j)) return false;
       }
     }
+    // Tree edges whose loss lifts the bound past the best tour are forced.
+    auto zwinge = [&](int x, int y) {
+      if (z.st[x][y] != FREI) return true;
+      const std::int64_t p = strafe_[x][y];
+      if (p != UNENDLICH && schranke_ + p <= grenze) return true;
+      return SetzeIn(z, x, y);
+    };
+    for (int v = 2; v < n_; ++v) {
+      if (!zwinge(v, b.vater[v])) return false;
+    }
+    for (const int w : b.n0) {
+      if (!zwinge(0, w)) return false;
+    }
     return true;
   }
 
@@ -339,50 +396,60 @@ class SUCHE {
 
     if (Subgradient(z, tiefe == 0) == AUSGANG::ZU) return;
     if (!Fixiere(z)) return;
-    // The city of highest degree in the tree (lowest number on ties) and its
-    // free tree edges, the most expensive first.
+    // The branching city: of the cities of degree above two, the one whose
+    // second-largest penalty of a free tree edge is largest (then the
+    // largest, then the lowest number); its two free tree edges of largest
+    // penalty are branched on, so that leaving one out raises the bound most.
     int v = -1;
+    int e1 = -1;
+    int e2 = -1;
+    std::int64_t best1 = 0;
+    std::int64_t best2 = 0;
+    bool offen = false;
     for (int w = 1; w < n_; ++w) {
-      if (baum_.grad[w] > 2 && (v < 0 || baum_.grad[w] > baum_.grad[v])) v = w;
+      if (baum_.grad[w] <= 2) continue;
+      offen = true;
+      int a1 = -1;
+      int a2 = -1;
+      std::int64_t p1 = std::numeric_limits<std::int64_t>::min();
+      std::int64_t p2 = std::numeric_limits<std::int64_t>::min();
+      for (int x = 0; x < n_; ++x) {
+        if (x == w || z.st[w][x] != FREI) continue;
+        const bool baumkante = (x == 0 && (baum_.n0[0] == w || baum_.n0[1] == w)) ||
+                               (x != 0 && (baum_.vater[x] == w || baum_.vater[w] == x));
+        if (!baumkante) continue;
+        const std::int64_t p = strafe_[w][x];
+        if (p > p1) {
+          p2 = p1;
+          a2 = a1;
+          p1 = p;
+          a1 = x;
+        } else if (p > p2) {
+          p2 = p;
+          a2 = x;
+        }
+      }
+      if (a1 < 0) continue;
+      if (v < 0 || p2 > best2 || (p2 == best2 && p1 > best1)) {
+        v = w;
+        e1 = a1;
+        e2 = a2;
+        best1 = p1;
+        best2 = p2;
+      }
     }
-    if (v < 0) {  // every degree two: the tree is a tour
+    if (!offen) {  // every degree two: the tree is a tour
       TourAusBaum(baum_);
       return;
     }
-    int kand[NMAX];
-    int anz = 0;
-    for (int w = 0; w < n_; ++w) {
-      if (w == v || z.st[v][w] != FREI) continue;
-      const bool baumkante = (w == 0 && (baum_.n0[0] == v || baum_.n0[1] == v)) ||
-                             (w != 0 && (baum_.vater[w] == v || baum_.vater[v] == w));
-      if (baumkante) kand[anz++] = w;
-    }
-    // Fixing may have excluded tree edges; the branching stays complete with
-    // any free edges at v.
-    if (anz < 2) {
-      for (int w = 0; w < n_; ++w) {
-        bool schon = false;
-        for (int q = 0; q < anz; ++q) schon = schon || kand[q] == w;
-        if (w != v && z.st[v][w] == FREI && !schon) kand[anz++] = w;
-      }
-    }
     if (static_cast<int>(stapel_.size()) <= tiefe + 1) stapel_.emplace_back();
-    if (anz == 0) {
-      // The fixing filled v: the same node again, with a tree that obeys it.
+    if (v < 0) {
+      // The fixing took every free tree edge at the cities of high degree:
+      // the same node again, with a tree that obeys it.
       stapel_[tiefe + 1] = stapel_[tiefe];
       Knoten(tiefe + 1);
       return;
     }
-    std::int64_t gewicht[NMAX];
-    for (int q = 0; q < anz; ++q) gewicht[q] = Gewicht(z, v, kand[q]);
-    for (int q = 1; q < anz; ++q) {
-      for (int r = q; r > 0 && gewicht[r] > gewicht[r - 1]; --r) {
-        std::swap(gewicht[r], gewicht[r - 1]);
-        std::swap(kand[r], kand[r - 1]);
-      }
-    }
-    const int e1 = kand[0];
-    const int e2 = anz > 1 ? kand[1] : -1;
     const bool dreifach = z.drin[v] == 0 && e2 >= 0;
     const int kinder = dreifach ? 3 : 2;
     for (int kind = 0; kind < kinder; ++kind) {
@@ -409,6 +476,7 @@ class SUCHE {
   BAUM baum_{};
   std::int64_t schranke_ = 0;
   std::int64_t maxfrei_[NMAX][NMAX];
+  std::int64_t strafe_[NMAX][NMAX];
 };
 
 }  // namespace
