@@ -201,7 +201,9 @@ class SUCHE_AP {
     int x = 0;
     for (int i = 0; i < n_; ++i, x = nach[x]) t[i] = x;
     k_.Angebot(t.data());
-    VERBESSERE(k_, t.data(), false, 10 * n_);
+    // The assignment bound is tight on most asymmetric tables: a short local
+    // search is enough, the search does the rest.
+    VERBESSERE(k_, t.data(), false, 2 * n_);
   }
 
   // Excludes the free arcs whose reduced cost lifts the bound to the best

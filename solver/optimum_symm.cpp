@@ -58,6 +58,10 @@ class SUCHE {
     skala_ = gross == 0 ? 1 : std::max<std::int64_t>(1, (std::int64_t{1} << 40) / gross);
     for (int i = 0; i < n_; ++i) {
       for (int j = 0; j < n_; ++j) cs_[i][j] = i == j ? 0 : k.c[i][j] * skala_;
+      nbAnz_[i] = 0;
+      for (int j = 0; j < n_; ++j) {
+        if (j != i) nb_[i][nbAnz_[i]++] = static_cast<std::uint8_t>(j);
+      }
     }
   }
 
@@ -145,16 +149,21 @@ class SUCHE {
     }
     b.kosten = 0;
     schluessel[1] = 0;
+    // The cities with a finite key outside the tree; the least key wins, the
+    // lowest number on ties.
+    int rand[NMAX];
+    int randAnz = 1;
+    rand[0] = 1;
     for (int schritt = 1; schritt < n_; ++schritt) {
-      int v = -1;
-      std::int64_t bester = UNENDLICH;
-      for (int w = 1; w < n_; ++w) {
-        if (!drin[w] && schluessel[w] < bester) {
-          bester = schluessel[w];
-          v = w;
-        }
+      if (randAnz == 0) return false;
+      int q0 = 0;
+      for (int q = 1; q < randAnz; ++q) {
+        const int w = rand[q];
+        const int bw = rand[q0];
+        if (schluessel[w] < schluessel[bw] || (schluessel[w] == schluessel[bw] && w < bw)) q0 = q;
       }
-      if (v < 0) return false;
+      const int v = rand[q0];
+      rand[q0] = rand[--randAnz];
       drin[v] = true;
       const int p = b.vater[v];
       if (p >= 0) {
@@ -163,11 +172,13 @@ class SUCHE {
         ++b.grad[v];
       }
       const std::uint8_t* zeile = z.st[v];
-      for (int w = 1; w < n_; ++w) {
-        if (drin[w] || zeile[w] == RAUS) continue;
+      for (int q = 0; q < nbAnz_[v]; ++q) {
+        const int w = nb_[v][q];
+        if (drin[w] || w == 0 || zeile[w] == RAUS) continue;
         std::int64_t g = cs_[v][w] + pi[v] + pi[w];
         if (zeile[w] == DRIN) g -= VORRANG;
         if (g < schluessel[w]) {
+          if (schluessel[w] == UNENDLICH) rand[randAnz++] = w;
           schluessel[w] = g;
           b.vater[w] = v;
         }
@@ -178,7 +189,8 @@ class SUCHE {
     std::int64_t g2 = UNENDLICH;
     int w1 = -1;
     int w2 = -1;
-    for (int w = 1; w < n_; ++w) {
+    for (int q = 0; q < nbAnz_[0]; ++q) {
+      const int w = nb_[0][q];
       if (z.st[0][w] == RAUS) continue;
       std::int64_t g = cs_[0][w] + pi[0] + pi[w];
       if (z.st[0][w] == DRIN) g -= VORRANG;
@@ -330,8 +342,9 @@ class SUCHE {
     std::int64_t ersatz[NMAX];
     for (int v = 0; v < n_; ++v) ersatz[v] = UNENDLICH;
     for (int i = 1; i < n_; ++i) {
-      for (int j = i + 1; j < n_; ++j) {
-        if (z.st[i][j] != FREI || b.vater[i] == j || b.vater[j] == i) continue;
+      for (int q = 0; q < nbAnz_[i]; ++q) {
+        const int j = nb_[i][q];
+        if (j <= i || z.st[i][j] != FREI || b.vater[i] == j || b.vater[j] == i) continue;
         const std::int64_t g = Gewicht(z, i, j);
         int x = i;
         int y = j;
@@ -343,7 +356,8 @@ class SUCHE {
       }
     }
     std::int64_t dritte = UNENDLICH;
-    for (int j = 1; j < n_; ++j) {
+    for (int q = 0; q < nbAnz_[0]; ++q) {
+      const int j = nb_[0][q];
       if (z.st[0][j] != RAUS && j != b.n0[0] && j != b.n0[1]) dritte = std::min(dritte, Gewicht(z, 0, j));
     }
     auto strafe = [](std::int64_t ersatzGewicht, std::int64_t g) {
@@ -357,8 +371,9 @@ class SUCHE {
 
     const std::int64_t grenze = Schwelle();
     for (int i = 1; i < n_; ++i) {
-      for (int j = i + 1; j < n_; ++j) {
-        if (z.st[i][j] != FREI || b.vater[i] == j || b.vater[j] == i) continue;
+      for (int q = 0; q < nbAnz_[i]; ++q) {
+        const int j = nb_[i][q];
+        if (j <= i || z.st[i][j] != FREI || b.vater[i] == j || b.vater[j] == i) continue;
         const std::int64_t m = maxfrei_[i][j];
         if (m == NICHTS) continue;
         if (schranke_ + Gewicht(z, i, j) - m > grenze && !SetzeAus(z, i, j)) return false;
@@ -369,7 +384,8 @@ class SUCHE {
       if (z.st[0][w] != DRIN) m0 = std::max(m0, Gewicht(z, 0, w));
     }
     if (m0 != NICHTS) {
-      for (int j = 1; j < n_; ++j) {
+      for (int q = 0; q < nbAnz_[0]; ++q) {
+        const int j = nb_[0][q];
         if (z.st[0][j] != FREI || j == b.n0[0] || j == b.n0[1]) continue;
         if (schranke_ + Gewicht(z, 0, j) - m0 > grenze && !SetzeAus(z, 0, j)) return false;
       }
@@ -390,12 +406,24 @@ class SUCHE {
     return true;
   }
 
+  // The edges still allowed at the root after its fixing; every node below
+  // allows a part of them, so the loops over edges run over these lists.
+  void Nachbarn(const ZUSTAND& z) {
+    for (int v = 0; v < n_; ++v) {
+      nbAnz_[v] = 0;
+      for (int w = 0; w < n_; ++w) {
+        if (w != v && z.st[v][w] != RAUS) nb_[v][nbAnz_[v]++] = static_cast<std::uint8_t>(w);
+      }
+    }
+  }
+
   void Knoten(int tiefe) {
     k_.Knoten();
     ZUSTAND& z = stapel_[tiefe];
 
     if (Subgradient(z, tiefe == 0) == AUSGANG::ZU) return;
     if (!Fixiere(z)) return;
+    if (tiefe == 0) Nachbarn(z);
     // The branching city: of the cities of degree above two, the one whose
     // second-largest penalty of a free tree edge is largest (then the
     // largest, then the lowest number); its two free tree edges of largest
@@ -477,13 +505,17 @@ class SUCHE {
   std::int64_t schranke_ = 0;
   std::int64_t maxfrei_[NMAX][NMAX];
   std::int64_t strafe_[NMAX][NMAX];
+  std::uint8_t nb_[NMAX][NMAX];
+  int nbAnz_[NMAX];
 };
 
 }  // namespace
 
 void SUCHE_SYMM(KONTEXT& k) {
   TOUR t = k.beste;
-  VERBESSERE(k, t.data(), true, 20 * k.n);
+  // A few kicks per city find the optimum of most tables of this size; the
+  // search proves it far faster than more kicks would cost.
+  VERBESSERE(k, t.data(), true, 5 * k.n);
   auto s = std::make_unique<SUCHE>(k);
   s->Los();
 }
