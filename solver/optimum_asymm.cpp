@@ -37,6 +37,15 @@ struct KNOTEN_AP {
   std::int64_t wert;
 };
 
+// The branching of one depth, kept off the call stack: the free arcs of the
+// chosen cycle and the children's bounds and order.
+struct EBENE {
+  int von[NMAX];
+  int zu[NMAX];
+  int folge[NMAX];
+  std::int64_t schranke[NMAX];
+};
+
 class SUCHE_AP {
  public:
   explicit SUCHE_AP(KONTEXT& k) : k_(k), n_(k.n) {}
@@ -260,8 +269,10 @@ class SUCHE_AP {
       return;
     }
     Fixiere(a);
-    int von[NMAX];
-    int zu[NMAX];
+    if (static_cast<int>(ebenen_.size()) <= tiefe) ebenen_.emplace_back();
+    EBENE& e = ebenen_[tiefe];
+    int* von = e.von;
+    int* zu = e.zu;
     int m = 0;
     int x = besterStart;
     do {
@@ -274,8 +285,8 @@ class SUCHE_AP {
     } while (x != besterStart);
     if (static_cast<int>(stapel_.size()) <= tiefe + 1) stapel_.emplace_back();
     // Bounds of all children first, then the children in order of bound.
-    std::int64_t schranke[NMAX];
-    int folge[NMAX];
+    std::int64_t* schranke = e.schranke;
+    int* folge = e.folge;
     for (int r = 0; r < m; ++r) {
       KNOTEN_AP& y = stapel_[tiefe + 1];
       y = stapel_[tiefe];
@@ -295,6 +306,7 @@ class SUCHE_AP {
   KONTEXT& k_;
   const int n_;
   std::deque<KNOTEN_AP> stapel_;
+  std::deque<EBENE> ebenen_;
 };
 
 }  // namespace

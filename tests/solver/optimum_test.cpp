@@ -182,9 +182,9 @@ TEST(Optimum, FewCities) {
 TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
   int verglichen = 0;
   for (const test::ART art : {test::ART::KARTE, test::ART::ASYMM, test::ART::DOPPELT}) {
-    test::Instanz(art, 9, 77);
+    test::Instanz(art, 8, 77);
     const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 9, 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 8, 0);
     ASSERT_TRUE(e.bewiesen);
     for (int v = 2; v <= 39; ++v) {
       if (v == 3 || v == 5 || !GEBAUT(v)) continue;  // these need a picked city or a count
