@@ -66,8 +66,9 @@ struct KONTEXT {
 OPTIMUM_ERGEBNIS LOESE(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze, bool verbessern);
 
 // Improves the tour t in place by 2-opt, Or-opt and random double-bridge
-// kicks (segment moves keep their direction on an asymmetric table); every
-// tour it reaches is offered to the context. The kicks follow a fixed seed.
+// kicks (segment moves keep their direction on an asymmetric table); each
+// shorter tour it reaches is offered to the context. The kicks follow a fixed
+// seed, so the result depends on the table only.
 void VERBESSERE(KONTEXT& k, int* t, bool symmetrisch, int kicks);
 
 // Branch and bound over the Lagrangian one-tree bound (symmetric tables,

@@ -3,6 +3,9 @@
 // degree above two (Volgenant and Jonker). Costs and multipliers are scaled
 // integers, so every bound is an exact integer: a node is closed only when
 // its bound shows that no round trip below it is shorter than the best known.
+// At each node the tree's exchange costs exclude edges that cannot be in a
+// shorter tour and force tree edges whose loss would close the node; the
+// same penalties choose the edges to branch on.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
