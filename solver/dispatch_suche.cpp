@@ -17,13 +17,6 @@ bool BERECHNE_SUCHE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::
   if (!SUCHE_GEBAUT(verfahren)) return false;
   tsp::WEG& AKTUELL = tsp::AKTUELL;
 
-  if (verfahren == 30) {
-    // The search changes its matrix in place; the shared table stays as it
-    // is, and no city may follow itself.
-    W = tsp::ENTFTAB;
-    for (int I = 1; I <= tsp::STADTANZAHL; ++I) W[I][I] = tsp::MAXSTRECKE;
-  }
-
   uhr.Start();
   switch (verfahren) {
     case 4:
@@ -33,7 +26,7 @@ bool BERECHNE_SUCHE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::
       if (anzahl >= 1) ZUFALL(anzahl, AKTUELL);
       break;
     case 30:
-      BAB(W, AKTUELL);
+      BAB(AKTUELL);
       break;
     case 31:
       STAUSCH1(AKTUELL);

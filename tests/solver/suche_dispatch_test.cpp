@@ -63,7 +63,6 @@ TEST(SucheDispatch, BranchAndBoundWorksOnACopy) {
   BERECHNE(30, anfang, 0, "");
   EXPECT_EQ(tsp::ENTFTAB, tabelle);
   EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), suche_test::HeldKarp());
-  for (int i = 1; i <= 9; ++i) EXPECT_GE(W[i][i], tsp::MAXSTRECKE);
   EXPECT_EQ(anfang, 0);
 }
 

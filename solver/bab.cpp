@@ -1,0 +1,365 @@
+// Branch and bound over reduced distance matrices. The search includes the
+// most promising zero-cost edge in one branch and excludes it in the other;
+// a branch ends once its reduced cost reaches the best trip found.
+//
+// Each level of the search tree (the number of fixed edges) keeps its own
+// submatrix, contiguous and padded to whole vectors with forbidden entries.
+// An include branch copies the matrix one size smaller into the next level;
+// the exclude branch forbids the edge in place and reduces again at the same
+// level, since the node has nothing left to do after it. So nothing needs to
+// be restored on the way back. A forbidden entry is held as exactly
+// MAXSTRECKE: reductions never touch it, and only "at least MAXSTRECKE"
+// matters about it anyway.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "solver/fortschritt.h"
+#include "solver/suche.h"
+#include "solver/suche_intern.h"
+
+namespace tsp_alg {
+
+using tsp::MAXSTADT;
+using tsp::STADTNR;
+using tsp::WEG;
+
+namespace {
+
+using Wert = std::int32_t;
+constexpr Wert kVerboten = tsp::MAXSTRECKE;
+constexpr int kSpuren = 8;
+typedef Wert V __attribute__((vector_size(32)));
+// Report and check for a cancel every this many nodes (well under a
+// millisecond on any size).
+constexpr std::uint64_t kBerichtMaske = 63;
+
+struct BabLauf {
+  int n = 0;
+  int K = 0;  // vectors per matrix row
+  std::unique_ptr<V[]> speicher;
+  V* M[MAXSTADT] = {};  // M[d]: the (n - d) x K matrix of level d
+  STADTNR ROW[MAXSTADT][MAXSTADT];  // the cities of the rows of level d
+  STADTNR COL[MAXSTADT][MAXSTADT];
+  // The node in progress at each level.
+  std::int64_t kostenEin[MAXSTADT];    // cost handed down before reducing
+  std::int64_t kosten[MAXSTADT];       // cost after reducing
+  std::int64_t untergrenze[MAXSTADT];  // bound of the exclude branch
+  int R[MAXSTADT];
+  int C[MAXSTADT];
+  STADTNR FWDPTR[MAXSTADT + 1] = {};
+  STADTNR BACKPTR[MAXSTADT + 1] = {};
+  STADTNR BEST[MAXSTADT + 1] = {};
+  std::int64_t TWEIGHT = kVerboten;
+  bool gefunden = false;
+  std::uint64_t knoten = 0;
+};
+
+// Vectors are never passed by value: without AVX that would change the
+// calling convention of the default clone.
+[[gnu::always_inline]] inline void Kleiner(V& a, const V& b) { a = b < a ? b : a; }
+
+[[gnu::always_inline]] inline Wert KleinsteSpur(const V& v) {
+  Wert m = v[0];
+  for (int l = 1; l < kSpuren; ++l) m = v[l] < m ? v[l] : m;
+  return m;
+}
+
+// One node: reduce the matrix of level d, then either cut, record a trip (a
+// 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
+// the node branches; its edge is then in R[d], C[d].
+template <bool kBerichten>
+[[gnu::always_inline]] inline bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
+  ++b.knoten;
+  if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
+    f.schritte.store(b.knoten, std::memory_order_relaxed);
+    f.beste.store(b.gefunden ? b.TWEIGHT : -1, std::memory_order_relaxed);
+    PRUEFE_ABBRUCH(f);
+  }
+  const int m = b.n - d;
+  const int Kd = (m + kSpuren - 1) / kSpuren;
+  const int K = b.K;
+  V* const M = b.M[d];
+  const V verboten = (V{} + kVerboten);
+
+  // Row minima, capped by the padding at MAXSTRECKE. Column reductions are
+  // never negative, so the rows alone can already end the node.
+  Wert zeilenMin[MAXSTADT];
+  std::int64_t summe = 0;
+  for (int i = 0; i < m; ++i) {
+    const V* z = M + i * K;
+    V a = z[0];
+    for (int k = 1; k < Kd; ++k) Kleiner(a, z[k]);
+    zeilenMin[i] = KleinsteSpur(a);
+    summe += zeilenMin[i];
+  }
+  std::int64_t COST = b.kostenEin[d] + summe;
+  if (COST >= b.TWEIGHT) return false;
+
+  // Column minima of the row-reduced entries.
+  V spaltenMin[MAXSTADT / kSpuren + 1];
+  for (int k = 0; k < Kd; ++k) spaltenMin[k] = verboten;
+  for (int i = 0; i < m; ++i) {
+    const V* z = M + i * K;
+    const V r = (V{} + zeilenMin[i]);
+    for (int k = 0; k < Kd; ++k) {
+      const V e = z[k];
+      Kleiner(spaltenMin[k], e != verboten ? e - r : e);
+    }
+  }
+  for (int j = 0; j < m; ++j) COST += spaltenMin[j / kSpuren][j % kSpuren];
+  if (COST >= b.TWEIGHT) return false;
+
+  const STADTNR* ROW = b.ROW[d];
+  const STADTNR* COL = b.COL[d];
+  if (m == 2) {
+    // Reductions keep the forbidden mark, so the reduced entry tells.
+    std::memcpy(b.BEST, b.FWDPTR, sizeof b.BEST);
+    if (M[0][0] >= kVerboten) {
+      b.BEST[ROW[0]] = COL[1];
+      b.BEST[ROW[1]] = COL[0];
+    } else {
+      b.BEST[ROW[0]] = COL[0];
+      b.BEST[ROW[1]] = COL[1];
+    }
+    b.TWEIGHT = COST;
+    b.gefunden = true;
+    return false;
+  }
+
+  // Write the reduced matrix; on the way, the zero count and the smallest
+  // non-zero entry of every row and column, and for every column the zero of
+  // largest row penalty (the first such row on ties).
+  V spaltenNullen[MAXSTADT / kSpuren + 1];
+  V spaltenKlein[MAXSTADT / kSpuren + 1];
+  V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
+  V besteZeile[MAXSTADT / kSpuren + 1];
+  for (int k = 0; k < Kd; ++k) {
+    spaltenNullen[k] = V{};
+    spaltenKlein[k] = verboten;
+    besteZeilenstrafe[k] = (V{} + -1);
+    besteZeile[k] = V{};
+  }
+  for (int i = 0; i < m; ++i) {
+    V* z = M + i * K;
+    const V r = (V{} + zeilenMin[i]);
+    V nullen = V{};
+    V klein = verboten;
+    for (int k = 0; k < Kd; ++k) {
+      const V e = z[k];
+      const V v = e != verboten ? e - r - spaltenMin[k] : e;
+      z[k] = v;
+      const V null = v == 0;  // -1 where zero
+      const V nichtNull = null ? verboten : v;
+      nullen += null;
+      Kleiner(klein, nichtNull);
+      spaltenNullen[k] += null;
+      Kleiner(spaltenKlein[k], nichtNull);
+    }
+    Wert anzahl = 0;
+    for (int l = 0; l < kSpuren; ++l) anzahl -= nullen[l];
+    if (anzahl == 0) continue;
+    const Wert strafe = anzahl > 1 ? 0 : KleinsteSpur(klein);
+    const V s = (V{} + strafe);
+    const V zeile = (V{} + i);
+    for (int k = 0; k < Kd; ++k) {
+      const V besser = (z[k] == 0) & (s > besteZeilenstrafe[k]);
+      besteZeilenstrafe[k] = besser ? s : besteZeilenstrafe[k];
+      besteZeile[k] = besser ? zeile : besteZeile[k];
+    }
+  }
+
+  // The zero of largest row plus column penalty, the first in row-major
+  // order among equals: per column the first row with the largest row
+  // penalty is known, so ties go to the smaller row, then the smaller column.
+  Wert MOST = -kVerboten;
+  int Rb = 0;
+  int Cb = 0;
+  for (int j = 0; j < m; ++j) {
+    const Wert zs = besteZeilenstrafe[j / kSpuren][j % kSpuren];
+    if (zs < 0) continue;
+    const Wert n0 = -spaltenNullen[j / kSpuren][j % kSpuren];
+    const Wert ss = n0 > 1 ? 0 : spaltenKlein[j / kSpuren][j % kSpuren];
+    const Wert summeStrafe = zs + ss;
+    const int zeile = besteZeile[j / kSpuren][j % kSpuren];
+    if (summeStrafe > MOST || (summeStrafe == MOST && zeile < Rb)) {
+      MOST = summeStrafe;
+      Rb = zeile;
+      Cb = j;
+    }
+  }
+  b.kosten[d] = COST;
+  b.untergrenze[d] = COST + MOST;
+  b.R[d] = Rb;
+  b.C[d] = Cb;
+  return true;
+}
+
+// Includes the edge of the node at level d: fixes it, and builds level d + 1
+// without its row and column and with the edge that would close its path
+// forbidden.
+[[gnu::always_inline]] inline void NIMM_KANTE(BabLauf& b, int d) {
+  const int m = b.n - d;
+  const int R = b.R[d];
+  const int C = b.C[d];
+  const STADTNR* ROW = b.ROW[d];
+  const STADTNR* COL = b.COL[d];
+  const STADTNR von = ROW[R];
+  const STADTNR nach = COL[C];
+  b.FWDPTR[von] = nach;
+  b.BACKPTR[nach] = von;
+  STADTNR LAST = nach;
+  while (b.FWDPTR[LAST] != 0) LAST = b.FWDPTR[LAST];
+  STADTNR FIRST = von;
+  while (b.BACKPTR[FIRST] != 0) FIRST = b.BACKPTR[FIRST];
+
+  STADTNR* NEWROW = b.ROW[d + 1];
+  STADTNR* NEWCOL = b.COL[d + 1];
+  int zeileLast = 0;
+  int spalteFirst = 0;
+  for (int k = 0, z = 0; k < m; ++k) {
+    if (k == R) continue;
+    if (ROW[k] == LAST) zeileLast = z;
+    NEWROW[z++] = ROW[k];
+  }
+  for (int k = 0, z = 0; k < m; ++k) {
+    if (k == C) continue;
+    if (COL[k] == FIRST) spalteFirst = z;
+    NEWCOL[z++] = COL[k];
+  }
+
+  // Row by row: the entries left of column C in place, those right of it
+  // one lane to the left. Lanes past the row come from the padding.
+  const int K = b.K;
+  const int Kneu = (m - 1 + kSpuren - 1) / kSpuren;
+  const V* Q = b.M[d];
+  V* Z = b.M[d + 1];
+  const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
+  const V grenze = (V{} + C);
+  for (int i = 0, zi = 0; i < m; ++i) {
+    if (i == R) continue;
+    const V* q = Q + i * K;
+    const Wert* qw = reinterpret_cast<const Wert*>(q);
+    V* z = Z + zi * K;
+    for (int k = 0; k < Kneu; ++k) {
+      const V links = q[k];
+      V rechts;
+      std::memcpy(&rechts, qw + k * kSpuren + 1, sizeof rechts);
+      z[k] = (spur + k * kSpuren) < grenze ? links : rechts;
+    }
+    ++zi;
+  }
+  Z[zeileLast * K + spalteFirst / kSpuren][spalteFirst % kSpuren] = kVerboten;
+  b.kostenEin[d + 1] = b.kosten[d];
+}
+
+template <bool kBerichten>
+[[gnu::always_inline]] inline void SUCHE(BabLauf& b) {
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  int d = 0;
+  b.kostenEin[0] = 0;
+  for (;;) {
+    // Descend through include branches while nodes branch.
+    while (KNOTEN<kBerichten>(b, d, f)) {
+      NIMM_KANTE(b, d);
+      ++d;
+    }
+    // Back up to the nearest level whose exclude branch is still open.
+    for (;;) {
+      if (d == 0) return;
+      --d;
+      const STADTNR von = b.ROW[d][b.R[d]];
+      const STADTNR nach = b.COL[d][b.C[d]];
+      b.BACKPTR[nach] = 0;
+      b.FWDPTR[von] = 0;
+      if (b.untergrenze[d] < b.TWEIGHT) break;
+    }
+    // Exclude the edge: forbid it and reduce the same matrix again.
+    b.M[d][b.R[d] * b.K + b.C[d] / kSpuren][b.C[d] % kSpuren] = kVerboten;
+    b.kostenEin[d] = b.kosten[d];
+  }
+}
+
+// The search once for plain x86-64 and once with 256-bit vectors; the
+// loader picks the one the processor runs. A cancel does not unwind through
+// the call of a cloned function (the caller's unwind table does not cover
+// it), so it comes back as the result and is thrown again outside.
+__attribute__((target_clones("avx2", "default"))) bool SucheMitBericht(BabLauf& b) {
+  try {
+    SUCHE<true>(b);
+  } catch (const ABGEBROCHEN&) {
+    return false;
+  }
+  return true;
+}
+
+__attribute__((target_clones("avx2", "default"))) void SucheOhneBericht(BabLauf& b) {
+  SUCHE<false>(b);
+}
+
+}  // namespace
+
+template <bool kBerichten>
+std::uint64_t BAB_LAUF(WEG& ROUTE) {
+  const int n = tsp::STADTANZAHL;
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  if (kBerichten) {
+    f.art.store(SCHRITTART::KNOTEN);
+    f.gesamt.store(0);
+    f.schritte.store(0);
+    f.beste.store(-1);
+    PRUEFE_ABBRUCH(f);
+  }
+  if (n < 1) return 0;
+  if (n == 1) {
+    // The route of one city does not depend on a recorded successor.
+    ROUTE = WEG{1, 1};
+    return 0;
+  }
+  const std::unique_ptr<BabLauf> lauf(new BabLauf);
+  BabLauf& b = *lauf;
+  b.n = n;
+  // One spare vector per row: the shifted loads of an include copy read a
+  // lane past the row.
+  b.K = (n + kSpuren - 1) / kSpuren + 1;
+  std::size_t groesse = 0;
+  for (int d = 0; d + 2 <= n; ++d) groesse += static_cast<std::size_t>(n - d) * b.K;
+  b.speicher.reset(new V[groesse]);
+  for (std::size_t k = 0; k < groesse; ++k) b.speicher[k] = (V{} + kVerboten);
+  for (int d = 0, p = 0; d + 2 <= n; ++d) {
+    b.M[d] = b.speicher.get() + p;
+    p += (n - d) * b.K;
+  }
+  for (int i = 0; i < n; ++i) {
+    b.ROW[0][i] = static_cast<STADTNR>(i + 1);
+    b.COL[0][i] = static_cast<STADTNR>(i + 1);
+    for (int j = 0; j < n; ++j) {
+      const Wert e = tsp::ENTFTAB[i + 1][j + 1];
+      b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
+    }
+  }
+  if (kBerichten) {
+    if (!SucheMitBericht(b)) throw ABGEBROCHEN{};
+    f.schritte.store(b.knoten);
+    f.beste.store(b.gefunden ? b.TWEIGHT : -1);
+  } else {
+    SucheOhneBericht(b);
+  }
+  if (!b.gefunden) return b.knoten;
+
+  ROUTE.clear();
+  STADTNR stadt = 1;
+  for (int k = 1; k <= n; ++k) {
+    ROUTE.push_back(stadt);
+    stadt = b.BEST[stadt];
+  }
+  ROUTE.push_back(1);
+  return b.knoten;
+}
+
+template std::uint64_t BAB_LAUF<true>(WEG& ROUTE);
+template std::uint64_t BAB_LAUF<false>(WEG& ROUTE);
+
+std::uint64_t BAB(WEG& ROUTE) { return BAB_LAUF<true>(ROUTE); }
+
+}  // namespace tsp_alg
