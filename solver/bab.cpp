@@ -41,6 +41,10 @@ struct BabLauf {
   V* M[MAXSTADT] = {};  // M[d]: the (n - d) x K matrix of level d
   STADTNR ROW[MAXSTADT][MAXSTADT];  // the cities of the rows of level d
   STADTNR COL[MAXSTADT][MAXSTADT];
+  // The number of zero entries in each row and column of M[d], kept exact:
+  // a row or column with a zero needs no search for its minimum.
+  std::int32_t zeilenNullen[MAXSTADT][MAXSTADT];
+  std::int32_t spaltenNullen[MAXSTADT][MAXSTADT];
   // The node in progress at each level.
   std::int64_t kostenEin[MAXSTADT];    // cost handed down before reducing
   std::int64_t kosten[MAXSTADT];       // cost after reducing
@@ -60,9 +64,18 @@ struct BabLauf {
 [[gnu::always_inline]] inline void Kleiner(V& a, const V& b) { a = b < a ? b : a; }
 
 [[gnu::always_inline]] inline Wert KleinsteSpur(const V& v) {
-  Wert m = v[0];
-  for (int l = 1; l < kSpuren; ++l) m = v[l] < m ? v[l] : m;
-  return m;
+  V a = v;
+  Kleiner(a, __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3));
+  Kleiner(a, __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5));
+  Kleiner(a, __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6));
+  return a[0];
+}
+
+[[gnu::always_inline]] inline Wert SpurSumme(const V& v) {
+  V a = v + __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+  a += __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
+  a += __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
+  return a[0];
 }
 
 // One node: reduce the matrix of level d, then either cut, record a trip (a
@@ -82,32 +95,45 @@ template <bool kBerichten>
   V* const M = b.M[d];
   const V verboten = (V{} + kVerboten);
 
-  // Row minima, capped by the padding at MAXSTRECKE. Column reductions are
-  // never negative, so the rows alone can already end the node.
+  std::int32_t* const zeilenNullen = b.zeilenNullen[d];
+  std::int32_t* const spaltenNullen = b.spaltenNullen[d];
+
+  // Row minima, capped by the padding at MAXSTRECKE; 0 for a row with a
+  // zero, as all entries are at least 0. Column reductions are never
+  // negative, so the rows alone can already end the node.
   Wert zeilenMin[MAXSTADT];
   std::int64_t summe = 0;
+  bool reduzieren = false;
   for (int i = 0; i < m; ++i) {
+    zeilenMin[i] = 0;
+    if (zeilenNullen[i] > 0) continue;
     const V* z = M + i * K;
     V a = z[0];
     for (int k = 1; k < Kd; ++k) Kleiner(a, z[k]);
     zeilenMin[i] = KleinsteSpur(a);
     summe += zeilenMin[i];
+    reduzieren = true;
   }
   std::int64_t COST = b.kostenEin[d] + summe;
   if (COST >= b.TWEIGHT) return false;
 
-  // Column minima of the row-reduced entries.
+  // Column minima of the row-reduced entries. A zero of a column lies in a
+  // row without reduction and stays, so only columns without one are read.
   V spaltenMin[MAXSTADT / kSpuren + 1];
-  for (int k = 0; k < Kd; ++k) spaltenMin[k] = verboten;
-  for (int i = 0; i < m; ++i) {
-    const V* z = M + i * K;
-    const V r = (V{} + zeilenMin[i]);
-    for (int k = 0; k < Kd; ++k) {
-      const V e = z[k];
-      Kleiner(spaltenMin[k], e != verboten ? e - r : e);
+  for (int k = 0; k < Kd; ++k) spaltenMin[k] = V{};
+  for (int j = 0; j < m; ++j) {
+    if (spaltenNullen[j] > 0) continue;
+    const Wert* e = reinterpret_cast<const Wert*>(M) + j;
+    Wert klein = kVerboten;
+    for (int i = 0; i < m; ++i) {
+      const Wert v = e[i * K * kSpuren];
+      const Wert r = v != kVerboten ? v - zeilenMin[i] : v;
+      klein = r < klein ? r : klein;
     }
+    spaltenMin[j / kSpuren][j % kSpuren] = klein;
+    COST += klein;
+    reduzieren = true;
   }
-  for (int j = 0; j < m; ++j) COST += spaltenMin[j / kSpuren][j % kSpuren];
   if (COST >= b.TWEIGHT) return false;
 
   const STADTNR* ROW = b.ROW[d];
@@ -130,12 +156,12 @@ template <bool kBerichten>
   // Write the reduced matrix; on the way, the zero count and the smallest
   // non-zero entry of every row and column, and for every column the zero of
   // largest row penalty (the first such row on ties).
-  V spaltenNullen[MAXSTADT / kSpuren + 1];
+  V spaltenNullenV[MAXSTADT / kSpuren + 1];
   V spaltenKlein[MAXSTADT / kSpuren + 1];
   V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
   V besteZeile[MAXSTADT / kSpuren + 1];
   for (int k = 0; k < Kd; ++k) {
-    spaltenNullen[k] = V{};
+    spaltenNullenV[k] = V{};
     spaltenKlein[k] = verboten;
     besteZeilenstrafe[k] = (V{} + -1);
     besteZeile[k] = V{};
@@ -146,18 +172,20 @@ template <bool kBerichten>
     V nullen = V{};
     V klein = verboten;
     for (int k = 0; k < Kd; ++k) {
-      const V e = z[k];
-      const V v = e != verboten ? e - r - spaltenMin[k] : e;
-      z[k] = v;
+      V v = z[k];
+      if (reduzieren) {
+        v = v != verboten ? v - r - spaltenMin[k] : v;
+        z[k] = v;
+      }
       const V null = v == 0;  // -1 where zero
       const V nichtNull = null ? verboten : v;
       nullen += null;
       Kleiner(klein, nichtNull);
-      spaltenNullen[k] += null;
+      spaltenNullenV[k] += null;
       Kleiner(spaltenKlein[k], nichtNull);
     }
-    Wert anzahl = 0;
-    for (int l = 0; l < kSpuren; ++l) anzahl -= nullen[l];
+    const Wert anzahl = -SpurSumme(nullen);
+    zeilenNullen[i] = anzahl;
     if (anzahl == 0) continue;
     const Wert strafe = anzahl > 1 ? 0 : KleinsteSpur(klein);
     const V s = (V{} + strafe);
@@ -176,9 +204,10 @@ template <bool kBerichten>
   int Rb = 0;
   int Cb = 0;
   for (int j = 0; j < m; ++j) {
+    const Wert n0 = -spaltenNullenV[j / kSpuren][j % kSpuren];
+    spaltenNullen[j] = n0;
     const Wert zs = besteZeilenstrafe[j / kSpuren][j % kSpuren];
     if (zs < 0) continue;
-    const Wert n0 = -spaltenNullen[j / kSpuren][j % kSpuren];
     const Wert ss = n0 > 1 ? 0 : spaltenKlein[j / kSpuren][j % kSpuren];
     const Wert summeStrafe = zs + ss;
     const int zeile = besteZeile[j / kSpuren][j % kSpuren];
@@ -213,26 +242,39 @@ template <bool kBerichten>
   STADTNR FIRST = von;
   while (b.BACKPTR[FIRST] != 0) FIRST = b.BACKPTR[FIRST];
 
+  // The zero counts one level down follow from these: less the zeros of
+  // the removed row and column and a zero at the newly forbidden entry.
+  const int K = b.K;
+  const V* Q = b.M[d];
+  const Wert* q0 = reinterpret_cast<const Wert*>(Q);
+  const int L = K * kSpuren;  // entries per matrix row
+  int last = 0;
+  int first = 0;
+  while (ROW[last] != LAST) ++last;
+  while (COL[first] != FIRST) ++first;
+  const bool nullWeg = q0[last * L + first] == 0;
   STADTNR* NEWROW = b.ROW[d + 1];
   STADTNR* NEWCOL = b.COL[d + 1];
-  int zeileLast = 0;
-  int spalteFirst = 0;
+  std::int32_t* zn = b.zeilenNullen[d + 1];
+  std::int32_t* sn = b.spaltenNullen[d + 1];
   for (int k = 0, z = 0; k < m; ++k) {
     if (k == R) continue;
-    if (ROW[k] == LAST) zeileLast = z;
-    NEWROW[z++] = ROW[k];
+    NEWROW[z] = ROW[k];
+    zn[z] = b.zeilenNullen[d][k] - (q0[k * L + C] == 0) - (k == last && nullWeg);
+    ++z;
   }
   for (int k = 0, z = 0; k < m; ++k) {
     if (k == C) continue;
-    if (COL[k] == FIRST) spalteFirst = z;
-    NEWCOL[z++] = COL[k];
+    NEWCOL[z] = COL[k];
+    sn[z] = b.spaltenNullen[d][k] - (q0[R * L + k] == 0) - (k == first && nullWeg);
+    ++z;
   }
+  const int zeileLast = last - (last > R);
+  const int spalteFirst = first - (first > C);
 
   // Row by row: the entries left of column C in place, those right of it
   // one lane to the left. Lanes past the row come from the padding.
-  const int K = b.K;
   const int Kneu = (m - 1 + kSpuren - 1) / kSpuren;
-  const V* Q = b.M[d];
   V* Z = b.M[d + 1];
   const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
   const V grenze = (V{} + C);
@@ -275,7 +317,12 @@ template <bool kBerichten>
       if (b.untergrenze[d] < b.TWEIGHT) break;
     }
     // Exclude the edge: forbid it and reduce the same matrix again.
-    b.M[d][b.R[d] * b.K + b.C[d] / kSpuren][b.C[d] % kSpuren] = kVerboten;
+    Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * kSpuren + b.C[d];
+    if (*e == 0) {
+      --b.zeilenNullen[d][b.R[d]];
+      --b.spaltenNullen[d][b.C[d]];
+    }
+    *e = kVerboten;
     b.kostenEin[d] = b.kosten[d];
   }
 }
@@ -336,6 +383,17 @@ std::uint64_t BAB_LAUF(WEG& ROUTE) {
     for (int j = 0; j < n; ++j) {
       const Wert e = tsp::ENTFTAB[i + 1][j + 1];
       b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    b.zeilenNullen[0][i] = 0;
+    b.spaltenNullen[0][i] = 0;
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (b.M[0][i * b.K + j / kSpuren][j % kSpuren] != 0) continue;
+      ++b.zeilenNullen[0][i];
+      ++b.spaltenNullen[0][j];
     }
   }
   if (kBerichten) {
