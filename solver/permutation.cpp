@@ -29,6 +29,10 @@ struct PermLauf {
   // E[p * kZeile + c]: the edge p -> c and the closing edge c -> first city,
   // for the first city of the orders being tried.
   std::int64_t E[kZeile * kZeile];
+  // drei[(x * d + y) * d + z] with d = n + 1: the edges x -> y -> z and the
+  // closing edge z -> first city, for the last three cities of an order.
+  std::unique_ptr<std::int64_t[]> drei;
+  int d = 0;
   // Unused cities, a ring through 0 in ascending order.
   STADTNR nach[kZeile];
   STADTNR vor[kZeile];
@@ -50,7 +54,9 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
   z.vor[z.nach[c]] = c;
 }
 
-inline void Merke(PermLauf& z, std::int64_t L, int platz, STADTNR a, STADTNR b, STADTNR c) {
+// Rare (only a strictly shorter trip), so kept out of the loops.
+[[gnu::noinline, gnu::cold]] void Merke(PermLauf& z, std::int64_t L, int platz, STADTNR a, STADTNR b,
+                                        STADTNR c) {
   z.MIN = L;
   z.gefunden = true;
   for (int k = 0; k < platz; ++k) z.BEST[k] = z.T[k];
@@ -60,31 +66,37 @@ inline void Merke(PermLauf& z, std::int64_t L, int platz, STADTNR a, STADTNR b, 
 }
 
 // The last three unused cities a < b < c after city p, in lexicographic
-// order of their six orders.
-inline void Drei(PermLauf& z, STADTNR p, std::int64_t teil, int platz) {
+// order of their six orders. The six lengths first, then the comparisons in
+// order only when one of them is shorter.
+[[gnu::always_inline]] inline void Drei(PermLauf& z, STADTNR p, std::int64_t teil, int platz) {
   const STADTNR a = z.nach[0];
   const STADTNR b = z.nach[a];
   const STADTNR c = z.nach[b];
   const std::int64_t* Dp = z.D + p * kZeile;
-  const std::int64_t* Da = z.D + a * kZeile;
-  const std::int64_t* Db = z.D + b * kZeile;
-  const std::int64_t* Dc = z.D + c * kZeile;
-  const std::int64_t* E = z.E;
+  const int d = z.d;
+  const std::int64_t* Da = z.drei.get() + a * d * d;
+  const std::int64_t* Db = z.drei.get() + b * d * d;
+  const std::int64_t* Dc = z.drei.get() + c * d * d;
   const std::int64_t pa = teil + Dp[a];
   const std::int64_t pb = teil + Dp[b];
   const std::int64_t pc = teil + Dp[c];
-  std::int64_t L = pa + Da[b] + E[b * kZeile + c];
-  if (L < z.MIN) Merke(z, L, platz, a, b, c);
-  L = pa + Da[c] + E[c * kZeile + b];
-  if (L < z.MIN) Merke(z, L, platz, a, c, b);
-  L = pb + Db[a] + E[a * kZeile + c];
-  if (L < z.MIN) Merke(z, L, platz, b, a, c);
-  L = pb + Db[c] + E[c * kZeile + a];
-  if (L < z.MIN) Merke(z, L, platz, b, c, a);
-  L = pc + Dc[a] + E[a * kZeile + b];
-  if (L < z.MIN) Merke(z, L, platz, c, a, b);
-  L = pc + Dc[b] + E[b * kZeile + a];
-  if (L < z.MIN) Merke(z, L, platz, c, b, a);
+  const std::int64_t L1 = pa + Da[b * d + c];
+  const std::int64_t L2 = pa + Da[c * d + b];
+  const std::int64_t L3 = pb + Db[a * d + c];
+  const std::int64_t L4 = pb + Db[c * d + a];
+  const std::int64_t L5 = pc + Dc[a * d + b];
+  const std::int64_t L6 = pc + Dc[b * d + a];
+  const std::int64_t k12 = L1 < L2 ? L1 : L2;
+  const std::int64_t k34 = L3 < L4 ? L3 : L4;
+  const std::int64_t k56 = L5 < L6 ? L5 : L6;
+  const std::int64_t k14 = k12 < k34 ? k12 : k34;
+  if ((k14 < k56 ? k14 : k56) >= z.MIN) return;
+  if (L1 < z.MIN) Merke(z, L1, platz, a, b, c);
+  if (L2 < z.MIN) Merke(z, L2, platz, a, c, b);
+  if (L3 < z.MIN) Merke(z, L3, platz, b, a, c);
+  if (L4 < z.MIN) Merke(z, L4, platz, b, c, a);
+  if (L5 < z.MIN) Merke(z, L5, platz, c, a, b);
+  if (L6 < z.MIN) Merke(z, L6, platz, c, b, a);
 }
 
 // Places the remaining `rest` cities after city p; `teil` is the length of
@@ -105,6 +117,15 @@ void Stufe(PermLauf& z, int rest, STADTNR p, std::int64_t teil) {
     const STADTNR a = z.nach[0];
     const std::int64_t L = teil + z.E[p * kZeile + a];
     if (L < z.MIN) Merke(z, L, platz, a, 0, 0);
+  } else if (rest == 4) {
+    // The fourth-last city inline: 24 orders per call.
+    const std::int64_t* Dp = z.D + p * kZeile;
+    for (STADTNR c = z.nach[0]; c != 0; c = z.nach[c]) {
+      z.T[platz] = c;
+      Nimm(z, c);
+      Drei(z, c, teil + Dp[c], platz + 1);
+      GibZurueck(z, c);
+    }
   } else {
     const std::int64_t* Dp = z.D + p * kZeile;
     for (STADTNR c = z.nach[0]; c != 0; c = z.nach[c]) {
@@ -165,10 +186,18 @@ void PERMUTATION_LAUF(WEG& W) {
       z.nach[c] = static_cast<STADTNR>(c == n ? 0 : c + 1);
       z.vor[c] = static_cast<STADTNR>(c == 0 ? n : c - 1);
     }
+    z.d = n + 1;
+    z.drei.reset(new std::int64_t[static_cast<std::size_t>(z.d) * z.d * z.d]);
     for (STADTNR erste = z.nach[0]; erste != 0; erste = z.nach[erste]) {
       for (int p = 1; p <= n; ++p) {
         for (int c = 1; c <= n; ++c) {
           z.E[p * kZeile + c] = z.D[p * kZeile + c] + z.D[c * kZeile + erste];
+        }
+      }
+      for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+          std::int64_t* w = z.drei.get() + (x * z.d + y) * z.d;
+          for (int c = 1; c <= n; ++c) w[c] = z.D[x * kZeile + y] + z.E[y * kZeile + c];
         }
       }
       z.T[0] = erste;
