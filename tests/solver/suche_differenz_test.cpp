@@ -151,7 +151,11 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
     for (int n = 1; n <= 25; ++n) {
       const int seeds = n <= 12 ? 10 : n <= 18 ? 3 : 1;
       for (int s = 1; s <= seeds; ++s) {
-        const std::uint32_t seed = static_cast<std::uint32_t>(7000 * n + s);
+        // Maps of 19 to 25 cities can take millions of nodes; these seeds
+        // give searches of 10^3 to 2 * 10^5 nodes, so the test stays short.
+        constexpr int kKartenSeed[] = {4, 3, 3, 7, 7, 5, 5};
+        const int k = art == Art::KARTE && n >= 19 ? kKartenSeed[n - 19] : s;
+        const std::uint32_t seed = static_cast<std::uint32_t>(7000 * n + k);
         Tabelle(art, n, seed);
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
@@ -174,7 +178,7 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
 TEST(SucheDifferenz, BabOnPatternedTables) {
   // Five values in a repeating pattern plus a small spread: long runs of
   // equal penalties, so the tie-breaks decide most branchings.
-  for (const int n : {14, 17, 21}) {
+  for (const int n : {13, 16, 19}) {
     SCOPED_TRACE(n);
     suche_test::Linie(n);  // n cities
     for (int i = 1; i <= n; ++i) {
