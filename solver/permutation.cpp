@@ -68,10 +68,8 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
 // The last three unused cities a < b < c after city p, in lexicographic
 // order of their six orders. The six lengths first, then the comparisons in
 // order only when one of them is shorter.
-[[gnu::always_inline]] inline void Drei(PermLauf& z, STADTNR p, std::int64_t teil, int platz) {
-  const STADTNR a = z.nach[0];
-  const STADTNR b = z.nach[a];
-  const STADTNR c = z.nach[b];
+[[gnu::always_inline]] inline void Drei(PermLauf& z, STADTNR p, std::int64_t teil, int platz, STADTNR a,
+                                       STADTNR b, STADTNR c) {
   const std::int64_t* Dp = z.D + p * kZeile;
   const int d = z.d;
   const std::int64_t* Da = z.drei.get() + a * d * d;
@@ -105,7 +103,9 @@ template <bool kBerichten>
 void Stufe(PermLauf& z, int rest, STADTNR p, std::int64_t teil) {
   const int platz = z.n - rest;
   if (rest == 3) {
-    Drei(z, p, teil, platz);
+    const STADTNR a = z.nach[0];
+    const STADTNR b = z.nach[a];
+    Drei(z, p, teil, platz, a, b, z.nach[b]);
   } else if (rest == 2) {
     const STADTNR a = z.nach[0];
     const STADTNR b = z.nach[a];
@@ -118,14 +118,21 @@ void Stufe(PermLauf& z, int rest, STADTNR p, std::int64_t teil) {
     const std::int64_t L = teil + z.E[p * kZeile + a];
     if (L < z.MIN) Merke(z, L, platz, a, 0, 0);
   } else if (rest == 4) {
-    // The fourth-last city inline: 24 orders per call.
+    // The last four cities a < b < c < e without touching the ring: 24
+    // orders per call.
+    const STADTNR a = z.nach[0];
+    const STADTNR b = z.nach[a];
+    const STADTNR c = z.nach[b];
+    const STADTNR e = z.nach[c];
     const std::int64_t* Dp = z.D + p * kZeile;
-    for (STADTNR c = z.nach[0]; c != 0; c = z.nach[c]) {
-      z.T[platz] = c;
-      Nimm(z, c);
-      Drei(z, c, teil + Dp[c], platz + 1);
-      GibZurueck(z, c);
-    }
+    z.T[platz] = a;
+    Drei(z, a, teil + Dp[a], platz + 1, b, c, e);
+    z.T[platz] = b;
+    Drei(z, b, teil + Dp[b], platz + 1, a, c, e);
+    z.T[platz] = c;
+    Drei(z, c, teil + Dp[c], platz + 1, a, b, e);
+    z.T[platz] = e;
+    Drei(z, e, teil + Dp[e], platz + 1, a, b, c);
   } else {
     const std::int64_t* Dp = z.D + p * kZeile;
     for (STADTNR c = z.nach[0]; c != 0; c = z.nach[c]) {
