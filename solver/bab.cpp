@@ -44,7 +44,7 @@ struct BabLauf {
   // The number of zero entries in each row and column of M[d], kept exact:
   // a row or column with a zero needs no search for its minimum.
   std::int32_t zeilenNullen[MAXSTADT][MAXSTADT];
-  std::int32_t spaltenNullen[MAXSTADT][MAXSTADT];
+  std::int32_t spaltenNullen[MAXSTADT][(MAXSTADT / kSpuren + 1) * kSpuren];
   // The node in progress at each level.
   std::int64_t kostenEin[MAXSTADT];    // cost handed down before reducing
   std::int64_t kosten[MAXSTADT];       // cost after reducing
@@ -166,6 +166,7 @@ template <bool kBerichten>
     besteZeilenstrafe[k] = (V{} + -1);
     besteZeile[k] = V{};
   }
+  V nullMaske[MAXSTADT / kSpuren + 1];
   for (int i = 0; i < m; ++i) {
     V* z = M + i * K;
     const V r = (V{} + zeilenMin[i]);
@@ -178,6 +179,7 @@ template <bool kBerichten>
         z[k] = v;
       }
       const V null = v == 0;  // -1 where zero
+      nullMaske[k] = null;
       const V nichtNull = null ? verboten : v;
       nullen += null;
       Kleiner(klein, nichtNull);
@@ -191,7 +193,7 @@ template <bool kBerichten>
     const V s = (V{} + strafe);
     const V zeile = (V{} + i);
     for (int k = 0; k < Kd; ++k) {
-      const V besser = (z[k] == 0) & (s > besteZeilenstrafe[k]);
+      const V besser = nullMaske[k] & (s > besteZeilenstrafe[k]);
       besteZeilenstrafe[k] = besser ? s : besteZeilenstrafe[k];
       besteZeile[k] = besser ? zeile : besteZeile[k];
     }
@@ -200,22 +202,33 @@ template <bool kBerichten>
   // The zero of largest row plus column penalty, the first in row-major
   // order among equals: per column the first row with the largest row
   // penalty is known, so ties go to the smaller row, then the smaller column.
+  // Columns without a zero (padding included) get a sum below any real one.
+  const V keine = V{} - 2 * kVerboten;
+  V summeStrafe[MAXSTADT / kSpuren + 1];
+  V groesste = keine;
+  for (int k = 0; k < Kd; ++k) {
+    const V n0 = -spaltenNullenV[k];
+    std::memcpy(spaltenNullen + k * kSpuren, &n0, sizeof n0);
+    const V ss = n0 > 1 ? V{} : spaltenKlein[k];
+    summeStrafe[k] = besteZeilenstrafe[k] >= 0 ? besteZeilenstrafe[k] + ss : keine;
+    groesste = summeStrafe[k] > groesste ? summeStrafe[k] : groesste;
+  }
   Wert MOST = -kVerboten;
   int Rb = 0;
   int Cb = 0;
-  for (int j = 0; j < m; ++j) {
-    const Wert n0 = -spaltenNullenV[j / kSpuren][j % kSpuren];
-    spaltenNullen[j] = n0;
-    const Wert zs = besteZeilenstrafe[j / kSpuren][j % kSpuren];
-    if (zs < 0) continue;
-    const Wert ss = n0 > 1 ? 0 : spaltenKlein[j / kSpuren][j % kSpuren];
-    const Wert summeStrafe = zs + ss;
-    const int zeile = besteZeile[j / kSpuren][j % kSpuren];
-    if (summeStrafe > MOST || (summeStrafe == MOST && zeile < Rb)) {
-      MOST = summeStrafe;
-      Rb = zeile;
-      Cb = j;
+  const Wert hoechste = -KleinsteSpur(-groesste);
+  if (hoechste > MOST) {
+    MOST = hoechste;
+    const V weit = V{} + MAXSTADT;
+    V zeile = weit;
+    for (int k = 0; k < Kd; ++k) Kleiner(zeile, summeStrafe[k] == hoechste ? besteZeile[k] : weit);
+    Rb = KleinsteSpur(zeile);
+    const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
+    V spalte = weit;
+    for (int k = 0; k < Kd; ++k) {
+      Kleiner(spalte, summeStrafe[k] == hoechste && besteZeile[k] == Rb ? spur + k * kSpuren : weit);
     }
+    Cb = KleinsteSpur(spalte);
   }
   b.kosten[d] = COST;
   b.untergrenze[d] = COST + MOST;
