@@ -312,11 +312,11 @@ void PermBericht(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BabVergleich, ulysses22, "ulysses22.tsp")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BabVergleich, swiss42, "swiss42.tsp")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BabVergleich, map40, "map40")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BabVergleich, map40, "map40")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BabBericht, ulysses22, "ulysses22.tsp")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BabBericht, swiss42, "swiss42.tsp")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(PermVergleich)->Arg(10)->Arg(11)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PermBericht)->Arg(11)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PermVergleich)->Arg(10)->Arg(11)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PermBericht)->Arg(11)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Permutation, map12, "map12", 12)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Bab, gr17, "gr17.tsp", 17)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,10 @@
 // level, since the node has nothing left to do after it. So nothing needs to
 // be restored on the way back. A forbidden entry is held as exactly
 // MAXSTRECKE: reductions never touch it, and only "at least MAXSTRECKE"
-// matters about it anyway.
+// matters about it anyway. Distances are never negative, so reduced entries
+// stay at 0 or above and a row or column holding a zero has the minimum 0.
+// The nodes, their order, the branching edges and every tie-break are those
+// of the plain recursive form with its in-place restores.
 #include <cstdint>
 #include <cstring>
 #include <memory>
