@@ -343,22 +343,34 @@ template <bool kBerichten>
   }
 }
 
-// The search once for plain x86-64 and once with 256-bit vectors; the
-// loader picks the one the processor runs. A cancel does not unwind through
-// the call of a cloned function (the caller's unwind table does not cover
-// it), so it comes back as the result and is thrown again outside.
-__attribute__((target_clones("avx2", "default"))) bool SucheMitBericht(BabLauf& b) {
-  try {
-    SUCHE<true>(b);
-  } catch (const ABGEBROCHEN&) {
-    return false;
-  }
-  return true;
+// The search once for plain x86-64 and once with 256-bit vectors, chosen by
+// what the processor runs, so that one program runs on every x86-64.
+template <bool kBerichten>
+void SucheGrund(BabLauf& b) {
+  SUCHE<kBerichten>(b);
 }
 
-__attribute__((target_clones("avx2", "default"))) void SucheOhneBericht(BabLauf& b) {
-  SUCHE<false>(b);
+#if defined(__x86_64__) && defined(__GNUC__)
+template <bool kBerichten>
+__attribute__((target("avx2"))) void SucheBreit(BabLauf& b) {
+  SUCHE<kBerichten>(b);
 }
+
+template <bool kBerichten>
+void SucheGewaehlt(BabLauf& b) {
+  static const bool breit = __builtin_cpu_supports("avx2");
+  if (breit && !BAB_OHNE_AVX2) {
+    SucheBreit<kBerichten>(b);
+  } else {
+    SucheGrund<kBerichten>(b);
+  }
+}
+#else
+template <bool kBerichten>
+void SucheGewaehlt(BabLauf& b) {
+  SucheGrund<kBerichten>(b);
+}
+#endif
 
 }  // namespace
 
@@ -412,12 +424,10 @@ std::uint64_t BAB_LAUF(WEG& ROUTE) {
       ++b.spaltenNullen[0][j];
     }
   }
+  SucheGewaehlt<kBerichten>(b);
   if (kBerichten) {
-    if (!SucheMitBericht(b)) throw ABGEBROCHEN{};
     f.schritte.store(b.knoten);
     f.beste.store(b.gefunden ? b.TWEIGHT : -1);
-  } else {
-    SucheOhneBericht(b);
   }
   if (!b.gefunden) return b.knoten;
 

@@ -11,6 +11,7 @@
 
 #include "solver/fortschritt.h"
 #include "solver/suche.h"
+#include "solver/suche_intern.h"
 #include "suche_hilfe.h"
 #include "suche_referenz.h"
 
@@ -137,10 +138,25 @@ BabFall Referenz() {
   return f;
 }
 
-BabFall Produkt() {
+BabFall Produkt(bool ohneAvx2 = false) {
   BabFall f{tsp::WEG{4, 4, 4}, 0};
+  BAB_OHNE_AVX2 = ohneAvx2;
   f.knoten = BAB(f.route);
+  BAB_OHNE_AVX2 = false;
   return f;
+}
+
+// The product in both instruction sets against the reference; returns the
+// reference's result.
+BabFall VergleicheBab() {
+  const BabFall erwartet = Referenz();
+  for (const bool ohneAvx2 : {false, true}) {
+    SCOPED_TRACE(ohneAvx2 ? "without 256-bit vectors" : "vectors of the processor");
+    const BabFall f = Produkt(ohneAvx2);
+    EXPECT_EQ(Text(f.route), Text(erwartet.route));
+    EXPECT_EQ(f.knoten, erwartet.knoten);
+  }
+  return erwartet;
 }
 
 TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
@@ -159,10 +175,7 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
         Tabelle(art, n, seed);
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
-        const BabFall erwartet = Referenz();
-        const BabFall f = Produkt();
-        EXPECT_EQ(Text(f.route), Text(erwartet.route));
-        EXPECT_EQ(f.knoten, erwartet.knoten);
+        const BabFall erwartet = VergleicheBab();
         EXPECT_EQ(tsp::ENTFTAB, tabelle);
         ++tabellen;
         knoten += erwartet.knoten;
@@ -184,10 +197,7 @@ TEST(SucheDifferenz, BabOnPatternedTables) {
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) tsp::ENTFTAB[i][j] = ((i * 7 + j * 13) % 5) * 1000 + std::abs(i - j);
     }
-    const BabFall erwartet = Referenz();
-    const BabFall f = Produkt();
-    EXPECT_EQ(Text(f.route), Text(erwartet.route));
-    EXPECT_EQ(f.knoten, erwartet.knoten);
+    VergleicheBab();
   }
 }
 
