@@ -240,15 +240,18 @@ void BabBericht(benchmark::State& state, const char* instanz) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
+  bool zuerstMit = false;  // alternate the order, so that neither form gains from it
   for (auto _ : state) {
-    const double t0 = CpuSekunden();
-    knoten = tsp_alg::BAB_LAUF<false>(w);
-    const double t1 = CpuSekunden();
-    tsp_alg::BAB_LAUF<true>(w);
-    const double t2 = CpuSekunden();
-    ohne += t1 - t0;
-    mit += t2 - t1;
-    state.SetIterationTime(t2 - t1);
+    double t[3];
+    t[0] = CpuSekunden();
+    knoten = zuerstMit ? tsp_alg::BAB_LAUF<true>(w) : tsp_alg::BAB_LAUF<false>(w);
+    t[1] = CpuSekunden();
+    knoten = zuerstMit ? tsp_alg::BAB_LAUF<false>(w) : tsp_alg::BAB_LAUF<true>(w);
+    t[2] = CpuSekunden();
+    mit += zuerstMit ? t[1] - t[0] : t[2] - t[1];
+    ohne += zuerstMit ? t[2] - t[1] : t[1] - t[0];
+    state.SetIterationTime(t[2] - t[0]);
+    zuerstMit = !zuerstMit;
   }
   const double laeufe = static_cast<double>(state.iterations()) * static_cast<double>(knoten);
   state.counters["nodes"] = static_cast<double>(knoten);
@@ -294,15 +297,18 @@ void PermBericht(benchmark::State& state) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
+  bool zuerstMit = false;
   for (auto _ : state) {
-    const double t0 = CpuSekunden();
-    tsp_alg::PERMUTATION_LAUF<false>(w);
-    const double t1 = CpuSekunden();
-    tsp_alg::PERMUTATION_LAUF<true>(w);
-    const double t2 = CpuSekunden();
-    ohne += t1 - t0;
-    mit += t2 - t1;
-    state.SetIterationTime(t2 - t1);
+    double t[3];
+    t[0] = CpuSekunden();
+    zuerstMit ? tsp_alg::PERMUTATION_LAUF<true>(w) : tsp_alg::PERMUTATION_LAUF<false>(w);
+    t[1] = CpuSekunden();
+    zuerstMit ? tsp_alg::PERMUTATION_LAUF<false>(w) : tsp_alg::PERMUTATION_LAUF<true>(w);
+    t[2] = CpuSekunden();
+    mit += zuerstMit ? t[1] - t[0] : t[2] - t[1];
+    ohne += zuerstMit ? t[2] - t[1] : t[1] - t[0];
+    state.SetIterationTime(t[2] - t[0]);
+    zuerstMit = !zuerstMit;
   }
   const double ordnungen = static_cast<double>(state.iterations()) * static_cast<double>(Ordnungen(n));
   state.counters["ns_order_reporting"] = mit * 1e9 / ordnungen;
@@ -314,9 +320,9 @@ BENCHMARK_CAPTURE(BabVergleich, ulysses22, "ulysses22.tsp")->UseManualTime()->It
 BENCHMARK_CAPTURE(BabVergleich, swiss42, "swiss42.tsp")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BabVergleich, map40, "map40")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BabBericht, ulysses22, "ulysses22.tsp")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BabBericht, swiss42, "swiss42.tsp")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BabBericht, swiss42, "swiss42.tsp")->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(PermVergleich)->Arg(10)->Arg(11)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(PermBericht)->Arg(11)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(PermBericht)->Arg(11)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Permutation, map12, "map12", 12)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Bab, gr17, "gr17.tsp", 17)->Unit(benchmark::kMillisecond);
