@@ -4,102 +4,19 @@
 // progress reports cost. Figures are CPU time of the measuring thread.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
 #include "tests/solver/suche_referenz.h"
+#include "tests/tsplib_leser.h"
 #include "workbench/model.h"
 
 namespace {
-
-// A small reader of its own for now: EXPLICIT (FULL_MATRIX, LOWER_DIAG_ROW,
-// UPPER_ROW), EUC_2D and GEO files; keeps the first `hoechstens` cities.
-bool Laden(const std::string& name, int hoechstens = tsp::MAXSTADT) {
-  std::ifstream f(std::filesystem::path(TSPLIB_DIR) / name);
-  if (!f) return false;
-  std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  auto wert = [&](const std::string& key) {
-    const size_t p = text.find(key);
-    if (p == std::string::npos) return std::string();
-    std::istringstream z(text.substr(text.find(':', p) + 1));
-    std::string v;
-    z >> v;
-    return v;
-  };
-  const int n = std::stoi(wert("DIMENSION"));
-  const std::string typ = wert("EDGE_WEIGHT_TYPE");
-  const std::string format = wert("EDGE_WEIGHT_FORMAT");
-  std::vector<std::vector<long>> d(n, std::vector<long>(n, 0));
-  if (typ == "EXPLICIT") {
-    std::istringstream z(text.substr(text.find("EDGE_WEIGHT_SECTION") + 19));
-    for (int i = 0; i < n; ++i) {
-      const int von = format == "UPPER_ROW" ? i + 1 : 0;
-      const int bis = format == "LOWER_DIAG_ROW" ? i : n - 1;
-      for (int j = von; j <= bis; ++j) {
-        z >> d[i][j];
-        d[j][i] = d[i][j];
-      }
-    }
-  } else if (typ == "EUC_2D") {
-    std::istringstream z(text.substr(text.find("NODE_COORD_SECTION") + 18));
-    std::vector<double> x(n), y(n);
-    for (int i = 0; i < n; ++i) {
-      int nr = 0;
-      z >> nr >> x[i] >> y[i];
-    }
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j) d[i][j] = std::lround(std::hypot(x[i] - x[j], y[i] - y[j]));
-    }
-  } else if (typ == "GEO") {
-    // Degrees and minutes as DDD.MM, on the sphere of the format's
-    // description, each distance truncated after adding one.
-    std::istringstream z(text.substr(text.find("NODE_COORD_SECTION") + 18));
-    std::vector<double> breite(n), laenge(n);
-    auto bogen = [](double x) {
-      const double grad = static_cast<int>(x);
-      return 3.141592 * (grad + 5.0 * (x - grad) / 3.0) / 180.0;
-    };
-    for (int i = 0; i < n; ++i) {
-      int nr = 0;
-      double x = 0;
-      double y = 0;
-      z >> nr >> x >> y;
-      breite[i] = bogen(x);
-      laenge[i] = bogen(y);
-    }
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j) {
-        if (i == j) continue;
-        const double q1 = std::cos(laenge[i] - laenge[j]);
-        const double q2 = std::cos(breite[i] - breite[j]);
-        const double q3 = std::cos(breite[i] + breite[j]);
-        d[i][j] = static_cast<long>(6378.388 * std::acos(0.5 * ((1.0 + q1) * q2 - (1.0 - q1) * q3)) + 1.0);
-      }
-    }
-  } else {
-    return false;
-  }
-  const int m = std::min(n, hoechstens);
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(m);
-  tsp::ENTFTABTYP = tsp::SYMM;
-  tsp::ENTFTABOK = true;
-  for (int i = 0; i < m; ++i) {
-    for (int j = 0; j < m; ++j) tsp::ENTFTAB[i + 1][j + 1] = static_cast<std::int32_t>(d[i][j] * 1000);
-  }
-  return true;
-}
 
 // CPU time of this thread: the machine may be shared, and the two forms of a
 // search run one after the other.
@@ -134,7 +51,7 @@ bool Instanz(const std::string& name) {
     Karte(40, kKarte40);
     return true;
   }
-  return Laden(name);
+  return tsplib_test::Laden(TSPLIB_DIR, name);
 }
 
 // Branch and bound in both forms on one instance: nodes, ns per node and the

@@ -3,27 +3,19 @@
 // every city.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 #include "solver/baeume.h"
 #include "solver/einfuegen.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "solver/verschmelzen.h"
+#include "tests/tsplib_leser.h"
 #include "workbench/model.h"
-#include "workbench/tsplib.h"
 
 namespace {
 
-// Imports a public instance with its own distances (TSPLIB's rounding, times
-// 1000), so the reported lengths compare with the published optimum x 1000.
-bool Laden(const std::string& name) {
-  const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN_DATEI((std::filesystem::path(TSPLIB_DIR) / name).string());
-  if (!r.ok) return false;
-  tsp::INSTANZ_SETZEN(r.instanz);
-  return true;
-}
+// A public instance with its own distances (TSPLIB's rounding, times 1000),
+// so the reported lengths compare with the published optimum x 1000.
+bool Laden(const char* name) { return tsplib_test::Laden(TSPLIB_DIR, name); }
 
 template <tsp::STADTNR (*AUTO)(tsp::WEG&)>
 void Auto(benchmark::State& state) {

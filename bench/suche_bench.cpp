@@ -1,21 +1,22 @@
 // Exact search, exchange improvement and annealing on tables derived from
-// public instances (see tsplib_lesen.h).
+// public instances: their distances times 1000 (tests/tsplib_leser.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
-#include "bench/tsplib_lesen.h"
 #include "platform/random.h"
 #include "solver/annealing.h"
 #include "solver/suche.h"
 #include "solver/tausch.h"
+#include "tests/tsplib_leser.h"
 #include "workbench/model.h"
 
 namespace {
 
-using tsp_bench::Laden;
+// The first `staedte` cities of a public instance as the workbench's table.
+bool Laden(const char* datei, int staedte = tsp::MAXSTADT) { return tsplib_test::Laden(TSPLIB_DIR, datei, staedte); }
 
 tsp::WEG Startweg() {
   std::vector<int> s(tsp::STADTANZAHL);
