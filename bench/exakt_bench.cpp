@@ -88,8 +88,29 @@ void BabVergleich(benchmark::State& state, const char* instanz) {
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
 }
 
-// What the progress reports cost: the search with and without them,
-// alternating, so that both see the same load.
+// What the progress reports cost: LAUF(true) runs a search with them,
+// LAUF(false) without, alternating which goes first, so that both see the
+// same load and neither gains from the order. MIT and OHNE receive their
+// processor seconds.
+template <class LAUF>
+void Abwechselnd(benchmark::State& state, LAUF lauf, double& mit, double& ohne) {
+  mit = 0;
+  ohne = 0;
+  bool zuerstMit = false;
+  for (auto _ : state) {
+    double t[3];
+    t[0] = CpuSekunden();
+    lauf(zuerstMit);
+    t[1] = CpuSekunden();
+    lauf(!zuerstMit);
+    t[2] = CpuSekunden();
+    mit += zuerstMit ? t[1] - t[0] : t[2] - t[1];
+    ohne += zuerstMit ? t[2] - t[1] : t[1] - t[0];
+    state.SetIterationTime(t[2] - t[0]);
+    zuerstMit = !zuerstMit;
+  }
+}
+
 void BabBericht(benchmark::State& state, const char* instanz) {
   if (!Instanz(instanz)) {
     state.SkipWithError("instance not found");
@@ -99,19 +120,9 @@ void BabBericht(benchmark::State& state, const char* instanz) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
-  bool zuerstMit = false;  // alternate the order, so that neither form gains from it
-  for (auto _ : state) {
-    double t[3];
-    t[0] = CpuSekunden();
-    knoten = zuerstMit ? tsp_alg::BAB_LAUF<true>(w) : tsp_alg::BAB_LAUF<false>(w);
-    t[1] = CpuSekunden();
-    knoten = zuerstMit ? tsp_alg::BAB_LAUF<false>(w) : tsp_alg::BAB_LAUF<true>(w);
-    t[2] = CpuSekunden();
-    mit += zuerstMit ? t[1] - t[0] : t[2] - t[1];
-    ohne += zuerstMit ? t[2] - t[1] : t[1] - t[0];
-    state.SetIterationTime(t[2] - t[0]);
-    zuerstMit = !zuerstMit;
-  }
+  Abwechselnd(
+      state, [&](bool bericht) { knoten = bericht ? tsp_alg::BAB_LAUF<true>(w) : tsp_alg::BAB_LAUF<false>(w); }, mit,
+      ohne);
   const double laeufe = static_cast<double>(state.iterations()) * static_cast<double>(knoten);
   state.counters["nodes"] = static_cast<double>(knoten);
   state.counters["ns_node_reporting"] = mit * 1e9 / laeufe;
@@ -156,19 +167,10 @@ void PermBericht(benchmark::State& state) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
-  bool zuerstMit = false;
-  for (auto _ : state) {
-    double t[3];
-    t[0] = CpuSekunden();
-    zuerstMit ? tsp_alg::PERMUTATION_LAUF<true>(w) : tsp_alg::PERMUTATION_LAUF<false>(w);
-    t[1] = CpuSekunden();
-    zuerstMit ? tsp_alg::PERMUTATION_LAUF<false>(w) : tsp_alg::PERMUTATION_LAUF<true>(w);
-    t[2] = CpuSekunden();
-    mit += zuerstMit ? t[1] - t[0] : t[2] - t[1];
-    ohne += zuerstMit ? t[2] - t[1] : t[1] - t[0];
-    state.SetIterationTime(t[2] - t[0]);
-    zuerstMit = !zuerstMit;
-  }
+  Abwechselnd(
+      state,
+      [&](bool bericht) { bericht ? tsp_alg::PERMUTATION_LAUF<true>(w) : tsp_alg::PERMUTATION_LAUF<false>(w); }, mit,
+      ohne);
   const double ordnungen = static_cast<double>(state.iterations()) * static_cast<double>(Ordnungen(n));
   state.counters["ns_order_reporting"] = mit * 1e9 / ordnungen;
   state.counters["ns_order_silent"] = ohne * 1e9 / ordnungen;

@@ -13,16 +13,18 @@
 
 namespace {
 
-// A public instance with its own distances (TSPLIB's rounding, times 1000),
-// so the reported lengths compare with the published optimum x 1000.
-bool Laden(const char* name) { return tsplib_test::Laden(TSPLIB_DIR, name); }
+// st70 with its own distances (TSPLIB's rounding, times 1000), so the
+// reported lengths compare with the published optimum x 1000. When it is
+// missing the benchmark is skipped.
+bool St70(benchmark::State& state) {
+  if (tsplib_test::Laden(TSPLIB_DIR, "st70.tsp")) return true;
+  state.SkipWithError("st70.tsp not found");
+  return false;
+}
 
 template <tsp::STADTNR (*AUTO)(tsp::WEG&)>
 void Auto(benchmark::State& state) {
-  if (!Laden("st70.tsp")) {
-    state.SkipWithError("st70.tsp not found");
-    return;
-  }
+  if (!St70(state)) return;
   tsp::WEG w;
   for (auto _ : state) {
     benchmark::DoNotOptimize(AUTO(w));
@@ -32,10 +34,7 @@ void Auto(benchmark::State& state) {
 
 template <void (*OHNE)(tsp::WEG&)>
 void Ohne(benchmark::State& state) {
-  if (!Laden("st70.tsp")) {
-    state.SkipWithError("st70.tsp not found");
-    return;
-  }
+  if (!St70(state)) return;
   tsp::WEG w;
   for (auto _ : state) {
     OHNE(w);

@@ -29,30 +29,27 @@ tsp::WEG Startweg() {
   return w;
 }
 
-void Bab(benchmark::State& state, const char* datei, int staedte) {
+// An exact search on the first `staedte` cities of a file.
+template <class SUCHE>
+void Exakt(benchmark::State& state, SUCHE suche, const char* datei, int staedte) {
   if (!Laden(datei, staedte)) {
     state.SkipWithError("instance not found");
     return;
   }
   tsp::WEG w;
   for (auto _ : state) {
-    tsp_alg::BAB(w);
+    suche(w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
 }
 
+void Bab(benchmark::State& state, const char* datei, int staedte) {
+  Exakt(state, [](tsp::WEG& w) { tsp_alg::BAB(w); }, datei, staedte);
+}
+
 void Permutation(benchmark::State& state, const char* datei, int staedte) {
-  if (!Laden(datei, staedte)) {
-    state.SkipWithError("instance not found");
-    return;
-  }
-  tsp::WEG w;
-  for (auto _ : state) {
-    tsp_alg::PERMUTATION(w);
-    benchmark::DoNotOptimize(w);
-  }
-  state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
+  Exakt(state, tsp_alg::PERMUTATION, datei, staedte);
 }
 
 void Verbessern(benchmark::State& state, void (*VERFAHREN)(tsp::WEG&), const char* datei) {
