@@ -54,6 +54,28 @@ bool Instanz(const std::string& name) {
   return tsplib_test::Laden(TSPLIB_DIR, name);
 }
 
+// The product's form and then the reference form of a search in every
+// iteration; the reference's preparation is not timed. NEU and REF receive
+// their processor seconds; the iteration time is the product's.
+template <class NEU, class VORBEREITEN, class REF>
+void Nacheinander(benchmark::State& state, NEU neuLauf, VORBEREITEN vorbereiten, REF refLauf, double& neu,
+                  double& ref) {
+  neu = 0;
+  ref = 0;
+  for (auto _ : state) {
+    const double t0 = CpuSekunden();
+    neuLauf();
+    const double t1 = CpuSekunden();
+    vorbereiten();
+    const double t2 = CpuSekunden();
+    refLauf();
+    const double t3 = CpuSekunden();
+    neu += t1 - t0;
+    ref += t3 - t2;
+    state.SetIterationTime(t1 - t0);
+  }
+}
+
 // Branch and bound in both forms on one instance: nodes, ns per node and the
 // ratio; "same" is 1 when tour and node count agree.
 void BabVergleich(benchmark::State& state, const char* instanz) {
@@ -65,20 +87,12 @@ void BabVergleich(benchmark::State& state, const char* instanz) {
   std::uint64_t knotenRef = 0;
   tsp::WEG w;
   tsp::WEG wRef;
+  tsp::ENTFMATRIX m;
   double neu = 0;
   double ref = 0;
-  for (auto _ : state) {
-    const double t0 = CpuSekunden();
-    knoten = tsp_alg::BAB(w);
-    const double t1 = CpuSekunden();
-    tsp::ENTFMATRIX m = tsp_alg::referenz::BAB_MATRIX();
-    const double t2 = CpuSekunden();
-    knotenRef = tsp_alg::referenz::BAB(m, wRef);
-    const double t3 = CpuSekunden();
-    neu += t1 - t0;
-    ref += t3 - t2;
-    state.SetIterationTime(t1 - t0);
-  }
+  Nacheinander(
+      state, [&] { knoten = tsp_alg::BAB(w); }, [&] { m = tsp_alg::referenz::BAB_MATRIX(); },
+      [&] { knotenRef = tsp_alg::referenz::BAB(m, wRef); }, neu, ref);
   const double laeufe = static_cast<double>(state.iterations());
   state.counters["nodes"] = static_cast<double>(knoten);
   state.counters["ns_node"] = neu * 1e9 / laeufe / static_cast<double>(knoten);
@@ -144,16 +158,8 @@ void PermVergleich(benchmark::State& state) {
   tsp::WEG wRef;
   double neu = 0;
   double ref = 0;
-  for (auto _ : state) {
-    const double t0 = CpuSekunden();
-    tsp_alg::PERMUTATION(w);
-    const double t1 = CpuSekunden();
-    tsp_alg::referenz::PERMUTATION(wRef);
-    const double t2 = CpuSekunden();
-    neu += t1 - t0;
-    ref += t2 - t1;
-    state.SetIterationTime(t1 - t0);
-  }
+  Nacheinander(
+      state, [&] { tsp_alg::PERMUTATION(w); }, [] {}, [&] { tsp_alg::referenz::PERMUTATION(wRef); }, neu, ref);
   const double ordnungen = static_cast<double>(state.iterations()) * static_cast<double>(Ordnungen(n));
   state.counters["ns_order"] = neu * 1e9 / ordnungen;
   state.counters["ns_order_ref"] = ref * 1e9 / ordnungen;
