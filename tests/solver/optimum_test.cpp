@@ -190,7 +190,7 @@ TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
       tsp::ENTFTAB = tabelle;
       tsp::AKTUELL = suche_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
       BERECHNE(v, AUFTRAG{});
-      if (!tsp_test::IstTyp113(tsp::AKTUELL)) continue;
+      if (!suche_test::IstTyp113(tsp::AKTUELL)) continue;
       EXPECT_LE(e.laenge, tsp::WEGLAENGE(tsp::AKTUELL)) << "method " << v << ": " << Text(tsp::AKTUELL);
       ++verglichen;
     }
@@ -227,16 +227,11 @@ TEST(Optimum, PublishesProgressAndStopsOnCancel) {
 
 TEST(Optimum, SmallPublicInstancesReachTheirPublishedOptimum) {
   const auto optima = tsplib_test::Optima(TSP_SUCHE_TSPLIB);
-  const std::string verzeichnis = TSP_SUCHE_TSPLIB;
   for (const std::string name : {"burma14", "ulysses16", "gr17", "gr21", "ulysses22", "fri26", "bays29"}) {
     SCOPED_TRACE(name);
-    tsplib_test::INSTANZ ins;
-    const std::string pfad = verzeichnis + "/" + name + ".tsp";
-    ASSERT_TRUE(tsplib_test::Lese(pfad, ins));
+    ASSERT_TRUE(tsplib_test::Laden(TSP_SUCHE_TSPLIB, name + ".tsp"));
     ASSERT_EQ(optima.count(name), 1u);
-    tsplib_test::InTabelle(ins, tsp::ENTFTAB);
-    tsp::STADTANZAHL = static_cast<tsp::STADTNR>(ins.n);
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, ins.n, 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL, 0);
     EXPECT_TRUE(e.bewiesen);
     PruefeErgebnis(e);
     EXPECT_EQ(e.laenge, optima.at(name) * 1000);
