@@ -38,6 +38,6 @@ for name in burma14 ulysses22 bays29 dantzig42 berlin52; do
   "$BATCH" import "tests/data/tsplib/$name.tsp" "$tmp/$name.tsp"
   files+=("$tmp/$name.tsp")
 done
-(cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --tries 1000 --seed 1 --time-limit 30 \
+(cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --from 6 --tries 1000 --seed 1 --time-limit 30 \
    --chart "$OLDPWD/docs/vergleich.png") >docs/vergleich.txt 2>"$tmp/notes.txt"
 echo "docs/ made again: $(ls docs)"
