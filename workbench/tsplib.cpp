@@ -384,6 +384,7 @@ void Kreis(int n, std::vector<Punkt>& p) {
 // --- interpretation --------------------------------------------------------------
 
 struct Import {
+  Import(const Roh& roh, std::string& f) : R(roh), fehler(f) {}
   const Roh& R;
   std::string& fehler;
   int n = 0;
