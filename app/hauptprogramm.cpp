@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "app/fensterlauf.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "solver/dispatch.h"
+#include "solver/fortschritt.h"
 #include "solver/hauptprogramm.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
+#include "workbench/seriennamen.h"
 #include "workbench/tsp.h"
 #include "workbench/zahltext.h"
 
@@ -25,8 +28,28 @@ constexpr const char* kPrgVers = "1.20";
 std::uint16_t WAHL = 0;
 grafik::MENU_DESC DESC{};
 
+// True when the run was cancelled; the instance is then as before the run.
+bool Abgebrochen = false;
+
 void Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
-  BERECHNE(verfahren, ANFANG, anzahl, kommando, UHR{&tsp::START});
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  const double zeit1 = tsp::ZEIT1;
+  const double zeit2 = tsp::ZEIT2;
+  const tsp::STADTNR anfang = ANFANG;
+  Abgebrochen = false;
+  IM_FENSTER_RECHNEN([&] {
+    try {
+      BERECHNE(verfahren, ANFANG, anzahl, kommando);
+    } catch (const ABGEBROCHEN&) {
+      tsp::AKTUELL = aktuell;
+      tsp::VORHER = vorher;
+      tsp::ZEIT1 = zeit1;
+      tsp::ZEIT2 = zeit2;
+      ANFANG = anfang;
+      Abgebrochen = true;
+    }
+  });
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
@@ -35,6 +58,7 @@ void KuerzesteWege() {
   tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
   ANFANG = tsp::STADTWAHL(1);
   Berechne(1);
+  if (Abgebrochen) return;
   tsp::MELDUNG("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp, 2, 15);
   do {
     grafik::WINDOWON();
@@ -113,7 +137,7 @@ void EINE_BERECHNUNG() {
     }
     case 29:
       Berechne(29);
-      BaumAnsicht();
+      if (!Abgebrochen) BaumAnsicht();
       break;
     case 40:
       tsp::MELDUNG("Kommando? "_cp, 2, 15);
@@ -127,6 +151,12 @@ void EINE_BERECHNUNG() {
   }
 
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  if (Abgebrochen) {
+    // A cancelled run ends a series too; the files written so far stay.
+    tsp::LNAME.clear();
+    tsp::MELDUNG("Berechnung abgebrochen"_cp, 4, 15);
+    return;
+  }
   if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
   tsp::LAENGE_AUS(tsp::AKTUELL);
   tsp::ZEIT_AUS(true);
