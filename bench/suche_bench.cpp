@@ -1,18 +1,12 @@
 // Exact search, exchange improvement and annealing on tables derived from
-// public instances: the instance's integer distances times 1000 (the table's
-// unit), so the optimal lengths are the published optima times 1000.
+// public instances (see tsplib_lesen.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <sstream>
-#include <string>
 #include <vector>
 
+#include "bench/tsplib_lesen.h"
 #include "platform/random.h"
 #include "solver/annealing.h"
 #include "solver/suche.h"
@@ -21,57 +15,7 @@
 
 namespace {
 
-// Reads EXPLICIT (FULL_MATRIX, LOWER_DIAG_ROW, UPPER_ROW) and EUC_2D files;
-// keeps the first `hoechstens` cities.
-bool Laden(const std::string& name, int hoechstens = tsp::MAXSTADT) {
-  std::ifstream f(std::filesystem::path(TSPLIB_DIR) / name);
-  if (!f) return false;
-  std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  auto wert = [&](const std::string& key) {
-    const size_t p = text.find(key);
-    if (p == std::string::npos) return std::string();
-    std::istringstream z(text.substr(text.find(':', p) + 1));
-    std::string v;
-    z >> v;
-    return v;
-  };
-  const int n = std::stoi(wert("DIMENSION"));
-  const std::string typ = wert("EDGE_WEIGHT_TYPE");
-  const std::string format = wert("EDGE_WEIGHT_FORMAT");
-  std::vector<std::vector<long>> d(n, std::vector<long>(n, 0));
-  if (typ == "EXPLICIT") {
-    std::istringstream z(text.substr(text.find("EDGE_WEIGHT_SECTION") + 19));
-    for (int i = 0; i < n; ++i) {
-      const int von = format == "UPPER_ROW" ? i + 1 : 0;
-      const int bis = format == "LOWER_DIAG_ROW" ? i : n - 1;
-      for (int j = von; j <= bis; ++j) {
-        z >> d[i][j];
-        d[j][i] = d[i][j];
-      }
-    }
-  } else if (typ == "EUC_2D") {
-    std::istringstream z(text.substr(text.find("NODE_COORD_SECTION") + 18));
-    std::vector<double> x(n), y(n);
-    for (int i = 0; i < n; ++i) {
-      int nr = 0;
-      z >> nr >> x[i] >> y[i];
-    }
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j) d[i][j] = std::lround(std::hypot(x[i] - x[j], y[i] - y[j]));
-    }
-  } else {
-    return false;
-  }
-  const int m = std::min(n, hoechstens);
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(m);
-  tsp::ENTFTABTYP = tsp::SYMM;
-  tsp::ENTFTABOK = true;
-  for (int i = 0; i < m; ++i) {
-    for (int j = 0; j < m; ++j) tsp::ENTFTAB[i + 1][j + 1] = static_cast<std::int32_t>(d[i][j] * 1000);
-  }
-  return true;
-}
+using tsp_bench::Laden;
 
 tsp::WEG Startweg() {
   std::vector<int> s(tsp::STADTANZAHL);

@@ -148,6 +148,8 @@ void SetFillStyle(int pattern, int color) {
   g.fill_color = color & 0xFF;
 }
 
+FillSettings GetFillSettings() { return {g.fill_pattern, g.fill_color}; }
+
 void PutPixel(int x, int y, int color) {
   Plot(g.vp.x1 + x, g.vp.y1 + y, color & 0xFF);
   ++g.generation;

@@ -69,6 +69,10 @@ int GetColor();
 // Only the solid 1-pixel line exists; the arguments are accepted as given.
 void SetLineStyle(int style, unsigned pattern, int thickness);
 void SetFillStyle(int pattern, int color);
+struct FillSettings {
+  int pattern, color;
+};
+FillSettings GetFillSettings();
 
 void PutPixel(int x, int y, int color);
 // Colour at a viewport-relative point; 0 outside the canvas.

@@ -24,6 +24,7 @@ std::string g_title;
 std::string g_open_error;
 QuitHandler g_quit = nullptr;
 std::atomic<bool> g_quit_requested{false};
+PictureHandler g_picture = nullptr;
 
 }  // namespace
 
@@ -130,6 +131,12 @@ bool TakeKey(std::uint8_t code) {
 void ForgetClicks() {
   if (g_backend) g_backend->DropPendingClicks();
   g_mouse.buttons = 0;
+}
+
+void SetPictureHandler(PictureHandler handler) { g_picture = handler; }
+
+void RequestPicture() {
+  if (g_picture) g_picture();
 }
 
 void PushKey(std::uint8_t code) { g_keys.push_back(code); }

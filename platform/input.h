@@ -133,6 +133,15 @@ bool TakeKey(std::uint8_t code);
 // before this call never reaches the program; the next press does.
 void ForgetClicks();
 
+// The picture key (Print) asks the program to keep the picture it shows; the
+// platform knows nothing of the program's screen, so the program installs
+// what to do. Without a handler the key does nothing. Called from inside a
+// poll, so the handler must leave the drawing state as it found it.
+using PictureHandler = void (*)();
+void SetPictureHandler(PictureHandler handler);
+// Called by backends when the picture key was pressed.
+void RequestPicture();
+
 // For backends: feed the shared input state.
 void SetLastOpenError(std::string_view reason);
 void PushKey(std::uint8_t code);

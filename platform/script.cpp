@@ -12,7 +12,9 @@
 namespace platform {
 namespace {
 
-enum class Kind { kMove, kPress, kRelease, kKeys, kSnapshot, kIdle, kWaitChange, kClose };
+enum class Kind {
+  kMove, kPress, kRelease, kKeys, kSnapshot, kIdle, kPicture, kFullScreen, kWaitChange, kClose
+};
 
 struct Step {
   Kind kind;
@@ -154,6 +156,14 @@ std::vector<Step> Parse(std::string_view script) {
       steps.push_back(s);
     } else if (cmd == "key") {
       if (words.size() < 2) Bad(line_no, line, "expects a key");
+      // The window keys reach the backend, not the key buffer.
+      const bool print = words[1] == "print";
+      if (print || words[1] == "f11") {
+        if (words.size() != 2) Bad(line_no, line, "print and f11 stand alone");
+        s.kind = print ? Kind::kPicture : Kind::kFullScreen;
+        steps.push_back(s);
+        continue;
+      }
       s.kind = Kind::kKeys;
       for (std::size_t i = 1; i < words.size(); ++i)
         if (!KeyToken(words[i], s.keys)) Bad(line_no, line, "unknown key");
@@ -271,6 +281,12 @@ class ScriptBackend final : public Backend {
           for (const std::uint8_t k : s.keys) PushKey(k);
           pending_ = Pending::kKeys;
           return;
+        case Kind::kPicture:
+          RequestPicture();
+          return;
+        case Kind::kFullScreen:
+          full_screen_ = !full_screen_;
+          return;
       }
     }
     if (++end_polls_ > options_.end_after_idle_polls)
@@ -284,6 +300,7 @@ class ScriptBackend final : public Backend {
     return next_ == steps_.size() && seen && idle_left_ == 0 && !watching_;
   }
   int Snapshots() const { return snapshots_; }
+  bool FullScreen() const { return full_screen_; }
 
  private:
   enum class Pending { kNone, kMouse, kKeys };
@@ -315,6 +332,7 @@ class ScriptBackend final : public Backend {
   int idle_left_ = 0;
   int end_polls_ = 0;
   int snapshots_ = 0;
+  bool full_screen_ = false;
 };
 
 }  // namespace
@@ -327,5 +345,6 @@ void UseScriptedBackend(std::string_view script, const ScriptOptions& options) {
 int ScriptStepsApplied() { return g_script ? g_script->Applied() : 0; }
 bool ScriptDone() { return g_script ? g_script->Done() : true; }
 int ScriptSnapshotCount() { return g_script ? g_script->Snapshots() : 0; }
+bool ScriptFullScreen() { return g_script && g_script->FullScreen(); }
 
 }  // namespace platform

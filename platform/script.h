@@ -12,6 +12,10 @@
 //   key NAME ...             enter esc backspace tab space home up pgup left
 //                            right end down pgdn ins del, a decimal code 0..255
 //                            or a single character
+//   key print                the picture key: calls the picture handler
+//                            (input.h) at once, as the window does
+//   key f11                  the full screen key: toggles ScriptFullScreen
+//                            (print and f11 stand alone on their line)
 //   snapshot FILE.png        saves the canvas (relative to ScriptOptions::dir)
 //   idle N                   lets N polls pass without new input
 //   waitchange X1 Y1 X2 Y2   applies no further step until a pixel of the
@@ -69,5 +73,7 @@ int ScriptStepsApplied();
 bool ScriptDone();
 // Snapshots written so far, in order (full paths).
 int ScriptSnapshotCount();
+// Whether the full screen key left the window full screen.
+bool ScriptFullScreen();
 
 }  // namespace platform

@@ -22,6 +22,9 @@ namespace {
 constexpr std::uint64_t kUnseenButtonMs = 100;
 // Redraws of a busy program are presented at most this often.
 constexpr std::uint64_t kPresentEveryMs = 8;
+// Room kept for a window frame whose size is not known yet.
+constexpr int kFrameTop = 32;
+constexpr int kFrameSide = 4;
 
 // Starts SDL's video on a driver that shows a real window. Without an
 // explicit SDL_VIDEODRIVER, SDL would fall back to an invisible off-screen
@@ -62,8 +65,28 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     width_ = width;
     height_ = height;
+    // The largest whole multiple of the canvas that fits the desktop, so a
+    // projector's screen is not a small stamp in the middle. The window
+    // manager's frame must fit too; it is known only once the window is
+    // shown, and not always then, so a usual title bar and border are
+    // reserved at least.
+    SDL_Rect usable{0, 0, width, height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, width, height};
+    auto fits = [&](int top, int left, int bottom, int right) {
+      return std::max(1, std::min((usable.w - std::max(left, kFrameSide) - std::max(right, kFrameSide)) / width,
+                                  (usable.h - std::max(top, kFrameTop) - std::max(bottom, kFrameSide)) / height));
+    };
+    int k = fits(0, 0, 0, 0);
     window_ = SDL_CreateWindow(Cp437ToUtf8(title_).c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
+                               SDL_WINDOWPOS_CENTERED, width * k, height * k, SDL_WINDOW_RESIZABLE);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window_ && k > 1 && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        fits(top, left, bottom, right) < k) {
+      k = fits(top, left, bottom, right);
+      SDL_SetWindowSize(window_, width * k, height * k);
+      SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    full_screen_ = false;
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_)
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -191,9 +214,11 @@ class SdlBackend final : public Backend {
     }
   }
 
-  static void Key(const SDL_Keysym& k) {
+  void Key(const SDL_Keysym& k) {
     const bool num = (k.mod & KMOD_NUM) != 0;
     switch (k.sym) {
+      case SDLK_PRINTSCREEN: RequestPicture(); return;
+      case SDLK_F11: ToggleFullScreen(); return;
       case SDLK_RETURN:
       case SDLK_KP_ENTER: PushKey(kKeyEnter); return;
       case SDLK_BACKSPACE: PushKey(kKeyBackspace); return;
@@ -227,15 +252,25 @@ class SdlBackend final : public Backend {
     }
   }
 
+  // Desktop full screen keeps the desktop's mode; the picture is laid out
+  // in it like in a window.
+  void ToggleFullScreen() {
+    const bool want = !full_screen_;
+    if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    full_screen_ = want;
+    relayout_ = true;
+  }
+
   // Where the canvas lies in the window: whole multiples when they fit,
-  // otherwise shrunk to fit; centred.
+  // otherwise shrunk to fit; centred. Full screen fills the screen's height
+  // or width as far as the aspect allows, whole multiple or not.
   SDL_Rect Layout() const {
     int ow = width_;
     int oh = height_;
     SDL_GetWindowSize(window_, &ow, &oh);
     SDL_Rect r{0, 0, width_, height_};
     const int k = std::min(ow / width_, oh / height_);
-    if (k >= 1) {
+    if (k >= 1 && !full_screen_) {
       r.w = width_ * k;
       r.h = height_ * k;
     } else {
@@ -292,6 +327,7 @@ class SdlBackend final : public Backend {
   std::uint64_t presented_ = 0;
   std::uint64_t last_present_ = 0;
   bool relayout_ = false;
+  bool full_screen_ = false;
   bool unseen_button_ = false;
   std::uint64_t unseen_since_ = 0;
   std::string title_;

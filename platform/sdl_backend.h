@@ -6,7 +6,8 @@
 // Usage (before InitGraph):
 //   platform::UseSdlBackend();
 // When no display can be opened InitGraph reports grNotDetected and
-// NoDisplayExit() prints one line on stderr and exits with status 1.
+// LastOpenError() tells why; a program that cannot run without its window
+// then calls ExitNoDisplay() (input.h): one line on stderr, exit status 1.
 // Closing the window calls platform::RequestQuit (input.h).
 #pragma once
 

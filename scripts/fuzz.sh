@@ -10,7 +10,7 @@ FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fn
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="$FLAGS" -DTSP_FUZZ=ON -DTSP_WITH_SDL=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS="$FLAGS" -DTSP_WERROR=ON -DTSP_FUZZ=ON -DTSP_WITH_SDL=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target tspdatei_fuzz tspdatei_korpus
 
 SEEDS="$BUILD/fuzz-saat"

@@ -6,11 +6,13 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 JOBS=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTSP_BENCH=ON >/dev/null
+# The normal configuration is the one users build (Release); warnings are
+# errors in both, so that a new warning fails the run.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON -DTSP_BENCH=ON >/dev/null
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTSP_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTSP_WERROR=ON -DTSP_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 

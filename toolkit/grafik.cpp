@@ -5,11 +5,12 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "toolkit/farben.h"
 #include "toolkit/maus.h"
 
 namespace grafik {
 
-TEXTBOX_PARAM TEXTBOXPAR{0, kBoxNotDrawn, 0, 0, 0, 0, 0, 1, 0, 0, 15};
+TEXTBOX_PARAM TEXTBOXPAR{0, kBoxNotDrawn, 0, 0, 0, 0, 0, 1, 0, kSchwarz, kWeiss};
 bool BOXOUTEXIT = false;
 
 namespace {

@@ -37,19 +37,19 @@ void MENUE(std::int16_t ABSTAND, std::string_view MENU, std::uint16_t BACKCOL,
 
 void LAENGE_AUS(const WEG& W) {
   if (ENTFTABOK) {
-    MELDUNG("Länge des dargestellten Weges: "_cp, 1, 15);
+    MELDUNG("Länge des dargestellten Weges: "_cp, grafik::kHinweis);
     maus::VERSTECKE_MAUS();
     grafik::OUTREAL(static_cast<double>(WEGLAENGE(W)) / 1000.0, 1, 3);
     MAUS_ZEIGEN();
   } else {
-    MELDUNG("Keine Entfernungstabelle vorhanden"_cp, 1, 15);
+    MELDUNG("Keine Entfernungstabelle vorhanden"_cp, grafik::kHinweis);
   }
   LETZTE_MELDUNG = true;
 }
 
 void WEGTYP_AUS(const WEG& W) {
   maus::VERSTECKE_MAUS();
-  MELDUNG("Typ des dargestellten Weges: "_cp, 1, 15);
+  MELDUNG("Typ des dargestellten Weges: "_cp, grafik::kHinweis);
   grafik::OUTINT(WEGTYP(W), 1);
   MAUS_ZEIGEN();
 }
@@ -62,7 +62,7 @@ void START() {
 void RECHEN_MELDUNG() { RECHEN_MELDUNG("Lösung wird berechnet"_cp); }
 
 void RECHEN_MELDUNG(std::string_view S) {
-  MELDUNG(S, 1, 15);
+  MELDUNG(S, grafik::kHinweis);
   if (!LNAME.empty()) {
     char c = VNAME;
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "workbench/model.h"
 
@@ -43,9 +44,17 @@ void MAUS_ZEIGEN();
 
 // Message S (code page 437) over the whole message bar.
 void MELDUNG(std::string_view S, std::uint16_t HINTERGRUND, std::uint16_t SCHRIFT);
+// The same in the colours of a kind of message (grafik::kHinweis, kFrage, kFehler).
+inline void MELDUNG(std::string_view S, grafik::FARBPAAR FARBEN) {
+  MELDUNG(S, FARBEN.HINTERGRUND, FARBEN.SCHRIFT);
+}
 // A row menu in the message bar; ABSTAND -n divides the bar into n entries.
 void MENUE(std::int16_t ABSTAND, std::string_view MENU, std::uint16_t BACKCOL,
            std::uint16_t TXTCOL, std::uint16_t TRENNCOL, grafik::MENU_DESC& DESC);
+inline void MENUE(std::int16_t ABSTAND, std::string_view MENU, grafik::FARBPAAR FARBEN,
+                  std::uint16_t TRENNCOL, grafik::MENU_DESC& DESC) {
+  MENUE(ABSTAND, MENU, FARBEN.HINTERGRUND, FARBEN.SCHRIFT, TRENNCOL, DESC);
+}
 // "Länge des dargestellten Weges: " and the length / 1000, or the note that
 // there is no table. Leaves LETZTE_MELDUNG true.
 void LAENGE_AUS(const WEG& W);

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
@@ -17,11 +18,12 @@ using platform::operator""_cp;
 void ENTFERNUNGEN() {
   maus::VERSTECKE_MAUS();
   if (STADTANZAHL == 0) {
-    MELDUNG("Keine Stadt vorhanden!"_cp, 4, 15);
+    MELDUNG("Keine Stadt vorhanden!"_cp, grafik::kFehler);
     MAUS_ZEIGEN();
     return;
   }
-  MENUE(-4, "aus Karte|symmetrisch|asymmetrisch|anzeigen"_cp, 2, 15, 0, MENUE2);
+  MENUE(-4, "aus Karte|symmetrisch|asymmetrisch|anzeigen"_cp, grafik::kFrage, grafik::kSchwarz,
+        MENUE2);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);
@@ -38,10 +40,10 @@ void ENTFERNUNGEN() {
       break;
     case 4:
       if (!ENTFTABOK) {
-        MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, 4, 15);
+        MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, grafik::kFehler);
         break;
       }
-      MELDUNG("(Maus-)Taste drücken"_cp, 2, 15);
+      MELDUNG("(Maus-)Taste drücken"_cp, grafik::kFrage);
       ZEIGE_ENTFTAB();
       if (!grafik::BOXOUTEXIT) {
         MAUS_ZEIGEN();
@@ -49,8 +51,8 @@ void ENTFERNUNGEN() {
         maus::WARTE();
         maus::VERSTECKE_MAUS();
       }
-      ZEICHNE_WEG(AKTUELL, true, 6);
-      ZEICHNE_KARTE(false, 14);
+      ZEICHNE_WEG(AKTUELL, true, grafik::kBraun);
+      ZEICHNE_KARTE(false, grafik::kGelb);
       LAENGE_AUS(AKTUELL);
       break;
     default:
@@ -66,12 +68,15 @@ void ZEIGE_ENTFTAB() {
   platform::ClearViewPort();
   grafik::WINDOWOFF();
   grafik::SETTEXTBOX(10, static_cast<std::int16_t>(OBEN + 10), static_cast<std::int16_t>(RECHTS - 10),
-                     static_cast<std::int16_t>(UNTEN - 10), 10, 1, 1, 5, 15);
+                     static_cast<std::int16_t>(UNTEN - 10), 10, 1, 1, grafik::kMagenta,
+                     grafik::kWeiss);
   grafik::TEXTBOX();
   for (int i = 1; i <= STADTANZAHL; ++i) {
     if (grafik::BOXOUTEXIT) return;
     grafik::BOXCR();
-    grafik::BOXOUT("#" + std::to_string(i), true);
+    // A char, not "#": GCC 12 at -O3 reports a false overlap in the
+    // one-character literal + string form.
+    grafik::BOXOUT('#' + std::to_string(i), true);
     grafik::BOXCR();
     for (int j = 1; j <= STADTANZAHL; ++j) {
       if (grafik::BOXOUTEXIT) return;

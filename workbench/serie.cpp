@@ -2,6 +2,7 @@
 // saved under the save pattern. The main menu loop calls SERIENTEIL instead of
 // reading the mouse while a series is active.
 #include "platform/cp437.h"
+#include "toolkit/farben.h"
 #include "workbench/anzeige.h"
 #include "workbench/befehle.h"
 #include "workbench/dateien.h"
@@ -34,7 +35,7 @@ bool NaechsterFreierSchritt() {
 
 void SERIE_STARTEN() {
   if (VERFANZAHL > 0 && VERFAHREN == 0) {
-    MELDUNG("Kein Verfahren gewählt!"_cp, 4, 15);
+    MELDUNG("Kein Verfahren gewählt!"_cp, grafik::kFehler);
     return;
   }
   LNAME = DATEINAME("Name beim Laden(*=var)? "_cp);
@@ -42,7 +43,7 @@ void SERIE_STARTEN() {
   if (!LNAME.empty()) SNAME = DATEINAME("Name beim Speichern(*=var)? "_cp);
   if (SNAME.empty()) LNAME.clear();
   VNAME = '/';
-  WEGKARTE(AKTUELL, true, 6, 14);
+  WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
   LAENGE_AUS(AKTUELL);
 }
 

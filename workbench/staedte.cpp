@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
@@ -17,12 +18,12 @@ using platform::operator""_cp;
 void NEUE_STADT(std::int32_t XX, std::int32_t YY) {
   if (NEUE_STADT_MODELL(XX, YY)) {
     grafik::WINDOWON();
-    platform::SetColor(14);
+    platform::SetColor(grafik::kGelb);
     grafik::NUMDOT(grafik::XV(XX), grafik::YV(YY), STADTANZAHL);
     grafik::WINDOWOFF();
     return;
   }
-  MELDUNG("Maximal "_cp, 4, 15);
+  MELDUNG("Maximal "_cp, grafik::kFehler);
   maus::VERSTECKE_MAUS();
   grafik::OUTINT(MAXSTADT, 1);
   platform::OutText(" Städte möglich!"_cp);
@@ -30,11 +31,11 @@ void NEUE_STADT(std::int32_t XX, std::int32_t YY) {
   LETZTE_MELDUNG = true;
 }
 
-STADTNR STADTWAHL(std::uint8_t BUTTON) {
+STADTNR STADTWAHL(std::uint8_t TASTE) {
   maus::WARTE_MAUS(0);
   MAUS_ZEIGEN();
-  if (BUTTON < 255) {
-    maus::WARTE_MAUS(BUTTON);
+  if (TASTE < 255) {
+    maus::WARTE_MAUS(TASTE);
   } else {
     do {
       maus::MAUSSTATUS();
@@ -54,21 +55,21 @@ void EINE_STADT() {
     if (!LETZTE_MELDUNG) LAENGE_AUS(AKTUELL);
   } else if (STADTANZAHL > 0) {
     LOESCHE_STADT(FINDE_STADT(x, y));
-    ZEICHNE_KARTE(true, 14);
+    ZEICHNE_KARTE(true, grafik::kGelb);
     LAENGE_AUS(AKTUELL);
   }
   MAUS_ZEIGEN();
 }
 
 void NEU() {
-  MENUE(-3, "Alles löschen?|Ja|Nein"_cp, 2, 15, 0, MENUE2);
+  MENUE(-3, "Alles löschen?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);
   maus::VERSTECKE_MAUS();
   if (grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2) {
     NEUSTART();
     grafik::BOX(1, static_cast<std::int16_t>(OBEN + 1), static_cast<std::int16_t>(RECHTS - 1),
-                static_cast<std::int16_t>(UNTEN - 1), 0);
+                static_cast<std::int16_t>(UNTEN - 1), grafik::kSchwarz);
   }
   LAENGE_AUS(AKTUELL);
   MAUS_ZEIGEN();
@@ -82,9 +83,9 @@ void STAEDTE_ERGAENZEN() {
   maus::VERSTECKE_MAUS();
   int n = 1;
   if (STADTANZAHL < MAXSTADT) {
-    MELDUNG("Wie viele neue Städte? "_cp, 2, 15);
+    MELDUNG("Wie viele neue Städte? "_cp, grafik::kFrage);
     std::string nstr = std::to_string(MAXSTADT - STADTANZAHL);
-    grafik::GINPUT(nstr, 4, 2, 15);
+    grafik::GINPUT(nstr, 4, grafik::kFrage.HINTERGRUND, grafik::kFrage.SCHRIFT);
     LAENGE_AUS(AKTUELL);
     n = TEXT_ZU_ZAHL(nstr);
     // One more than fits, so that the last attempt shows the limit message.
@@ -101,23 +102,23 @@ void STAEDTE_ERGAENZEN() {
 void STAEDTE_LOESCHEN() {
   maus::VERSTECKE_MAUS();
   if (STADTANZAHL == 0) {
-    MELDUNG("Keine Stadt vorhanden!"_cp, 4, 15);
+    MELDUNG("Keine Stadt vorhanden!"_cp, grafik::kFehler);
     MAUS_ZEIGEN();
     return;
   }
-  MELDUNG("Erste und letzte zu löschende Stadt auswählen!"_cp, 2, 15);
+  MELDUNG("Erste und letzte zu löschende Stadt auswählen!"_cp, grafik::kFrage);
   STADTNR START = STADTWAHL(1);
   grafik::WINDOWON();
-  platform::SetColor(3);
+  platform::SetColor(grafik::kCyan);
   grafik::NUMDOT(grafik::XV(STADTKARTE[START].X), grafik::YV(STADTKARTE[START].Y), START);
   STADTNR ENDE = STADTWAHL(1);
   if (ENDE < START) std::swap(START, ENDE);
-  platform::SetColor(3);
+  platform::SetColor(grafik::kCyan);
   for (int i = START; i <= ENDE; ++i)
     grafik::NUMDOT(grafik::XV(STADTKARTE[i].X), grafik::YV(STADTKARTE[i].Y), i);
   grafik::WINDOWOFF();
 
-  MENUE(-3, "Wirklich löschen?|Ja|Nein"_cp, 2, 15, 0, MENUE2);
+  MENUE(-3, "Wirklich löschen?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
   maus::WARTE_MAUS(0);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(1);
@@ -138,8 +139,8 @@ void STAEDTE_LOESCHEN() {
     AKTUELL.clear();
     if (STADTANZAHL == 0) ENTFTABOK = false;
   }
-  ZEICHNE_WEG(AKTUELL, true, 6);
-  ZEICHNE_KARTE(false, 14);
+  ZEICHNE_WEG(AKTUELL, true, grafik::kBraun);
+  ZEICHNE_KARTE(false, grafik::kGelb);
   LAENGE_AUS(AKTUELL);
   MAUS_ZEIGEN();
 }

@@ -27,10 +27,10 @@ void STAEDTE_ERGAENZEN();
 // "Städte löschen": deletes a range of city numbers picked on the map.
 void STAEDTE_LOESCHEN();
 
-// Waits for a click (BUTTON: the exact button state, 255 any button) and
+// Waits for a click (TASTE: the exact button state, 255 any button) and
 // returns the city nearest to it, 0 without cities. MAUS_STATUS keeps the
 // state of the click.
-STADTNR STADTWAHL(std::uint8_t BUTTON);
+STADTNR STADTWAHL(std::uint8_t TASTE);
 
 // The text to SMALLINT conversion of the input field: leading blanks and a
 // sign allowed, nothing after the digits; anything else gives 0.

@@ -8,10 +8,12 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
 #include "workbench/befehle.h"
+#include "workbench/bild.h"
 #include "workbench/entfernungen.h"
 #include "workbench/seriennamen.h"
 #include "workbench/staedte.h"
@@ -28,6 +30,7 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   // waits until the main menu loop can ask.
   platform::SetQuitHandler(platform::RecordQuitRequest);
   platform::TakeQuitRequest();
+  platform::SetPictureHandler(&BILD_SPEICHERN);
   grafik::HIRESON();
   maus::MAUSEINSATZ();
   maus::VERSTECKE_MAUS();
@@ -48,7 +51,7 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   LNAME.clear();
   BILDSCHIRM();
 
-  MELDUNG("TSP-Unit V"_cp, 1, 15);
+  MELDUNG("TSP-Unit V"_cp, grafik::kHinweis);
   maus::VERSTECKE_MAUS();
   grafik::OUTREAL(std::strtod(VERSION, nullptr), 1, 2);
   MAUS_ZEIGEN();
@@ -70,15 +73,15 @@ void BILDSCHIRM() {
   const int maxx = platform::GetMaxX();
   const int maxy = platform::GetMaxY();
   grafik::SETLINENORM();
-  platform::SetColor(7);
+  platform::SetColor(grafik::kHellgrau);
   platform::Rectangle(0, 0, maxx, maxy);
   platform::Rectangle(RECHTS, 0, maxx, UNTEN);
   platform::Line(0, UNTEN, maxx, UNTEN);
   platform::Line(0, OBEN, maxx, OBEN);
   grafik::TEXTBAR(1, 1, static_cast<std::int16_t>(maxx - 1), static_cast<std::int16_t>(OBEN - 1),
-                  TSP_TITEL, 1, 1, 1, 15);
+                  TSP_TITEL, 1, 1, grafik::kBlau, grafik::kWeiss);
   grafik::CLOSEBUTTON(static_cast<std::int16_t>(maxx - 14), 2, static_cast<std::int16_t>(maxx - 4),
-                      12, 7, 0, BUTTON);
+                      12, grafik::kHellgrau, grafik::kSchwarz, BUTTON);
 
   std::string menu;
   if (VERFANZAHL != 0) {
@@ -90,7 +93,8 @@ void BILDSCHIRM() {
   menu += "|Serie|Speichern|Laden|Ende";
   grafik::VMENU(static_cast<std::int16_t>(RECHTS + 1), static_cast<std::int16_t>(OBEN + 1),
                 static_cast<std::int16_t>(maxx - 1), static_cast<std::int16_t>(UNTEN - 1),
-                VERFANZAHL != 0 ? -11 : -10, menu, 1, 1, 8, 7, 0, MENUE1);
+                VERFANZAHL != 0 ? -11 : -10, menu, 1, 1, grafik::kDunkelgrau, grafik::kHellgrau,
+                grafik::kSchwarz, MENUE1);
 }
 
 bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
@@ -161,7 +165,7 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
 
 bool ENDE() {
   maus::VERSTECKE_MAUS();
-  MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, 2, 15, 0, MENUE2);
+  MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);

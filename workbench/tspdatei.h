@@ -5,15 +5,15 @@
 //   SPEICHERN (save command):
 //     r = tsp::SPEICHERN(name);
 //     if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);   // the table was made from the map
-//     if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!", 4, 15);
+//     if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!", kFehler);
 //     (SPEICHER_STATUS::LEER: empty name, nothing happened, show nothing.)
 //
 //   LADEN (load command):
 //     s = tsp::LADEN(name);
-//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!", 4, 15);
+//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!", kFehler);
 //     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL);
 //     hide the pointer; if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
-//     WEGKARTE(AKTUELL, true, 6, 14); show the pointer.
+//     WEGKARTE(AKTUELL, true, kBraun, kGelb); show the pointer.
 //
 // ZEIGE_ENTFTAB in file mode writes exactly ENTFTAB_DATEITEXT().
 #pragma once

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
@@ -43,10 +44,12 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
   grafik::WINDOWOFF();
   grafik::RMENU(10, static_cast<std::int16_t>(OBEN + 10), static_cast<std::int16_t>(RECHTS - 10),
                 static_cast<std::int16_t>(UNTEN - 10), static_cast<std::int16_t>(-VERFFORMAT.X),
-                static_cast<std::int16_t>(-VERFFORMAT.Y), 1, 5, 0, MENUE2);
-  MELDUNG("Lösungsverfahren wählen!"_cp, 2, 15);
+                static_cast<std::int16_t>(-VERFFORMAT.Y), 1, grafik::kMagenta, grafik::kSchwarz,
+                MENUE2);
+  MELDUNG("Lösungsverfahren wählen!"_cp, grafik::kFrage);
   for (int i = 1; i <= VERFANZAHL; ++i)
-    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), Bezeichnung(VERFTEXT[i]), 1, 15, MENUE2);
+    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), Bezeichnung(VERFTEXT[i]), 1, grafik::kWeiss,
+                       MENUE2);
   LinksKlick();
 
   const int i = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2);
@@ -55,31 +58,32 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
     WEGTYPEN = VERFWEGTYPEN[i];
     TSP_TITEL.assign(Titel(VERFTEXT[i]));
     grafik::TEXTBAR(1, 1, static_cast<std::int16_t>(platform::GetMaxX() - 15),
-                    static_cast<std::int16_t>(OBEN - 1), TSP_TITEL, 1, 1, 1, 15);
+                    static_cast<std::int16_t>(OBEN - 1), TSP_TITEL, 1, 1, grafik::kBlau,
+                    grafik::kWeiss);
     if (!VERFTEXT[i].empty() && VERFTEXT[i][0] == '+') {
-      MENUE(-3, "Automat. Startpunktwahl?|ja|nein"_cp, 2, 15, 0, MENUE2);
+      MENUE(-3, "Automat. Startpunktwahl?|ja|nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
       LinksKlick();
       STARTPUNKTWAHL = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
     } else {
       STARTPUNKTWAHL = true;
     }
   }
-  WEGKARTE(AKTUELL, true, 6, 14);
+  WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
   LAENGE_AUS(AKTUELL);
   MAUS_ZEIGEN();
 }
 
 bool LOESEN(const WEGTYPMENGE& WEGTYPEN) {
   if (VERFANZAHL != 0 && VERFAHREN == 0) {
-    MELDUNG("Kein Verfahren gewählt!"_cp, 4, 15);
+    MELDUNG("Kein Verfahren gewählt!"_cp, grafik::kFehler);
     return false;
   }
   if (!WEGTYPEN[WEGTYP(AKTUELL)]) {
-    MELDUNG("Falscher Wegtyp!"_cp, 4, 15);
+    MELDUNG("Falscher Wegtyp!"_cp, grafik::kFehler);
     return false;
   }
   if (!ENTFTABOK) {
-    MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, 4, 15);
+    MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, grafik::kFehler);
     return false;
   }
   return true;

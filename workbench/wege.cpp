@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/anzeige.h"
@@ -20,25 +21,25 @@ constexpr std::string_view kManuellMenue = "neuer Weg|Unterbrechung|fertig";
 // back, which the message replaced.
 void MAXWARNUNG() {
   grafik::WINDOWOFF();
-  MELDUNG("Maximal 255 Wegpunkte möglich!"_cp, 4, 15);
+  MELDUNG("Maximal 255 Wegpunkte möglich!"_cp, grafik::kFehler);
   maus::WARTE_MAUS(0);
   MAUS_ZEIGEN();
   maus::WARTE();
   maus::VERSTECKE_MAUS();
-  MENUE(-3, kManuellMenue, 2, 15, 0, MENUE2);
+  MENUE(-3, kManuellMenue, grafik::kFrage, grafik::kSchwarz, MENUE2);
   grafik::WINDOWON();
 }
 
 }  // namespace
 
 void MANUELLWEG(WEG& W) {
-  MENUE(-3, kManuellMenue, 2, 15, 0, MENUE2);
+  MENUE(-3, kManuellMenue, grafik::kFrage, grafik::kSchwarz, MENUE2);
   grafik::WINDOWON();
   bool FERTIG = false;
   while (!FERTIG) {
     grafik::WINDOWON();
     if (!W.empty()) {
-      platform::SetColor(3);
+      platform::SetColor(grafik::kCyan);
       ZEICHNE_STADT(W.last());
     }
     MAUS_ZEIGEN();
@@ -51,22 +52,22 @@ void MANUELLWEG(WEG& W) {
     if (maus::MAUS_STATUS == 2) {
       if (!W.empty()) {
         W.erase(W.size());
-        ZEICHNE_WEG(W, true, 6);
-        ZEICHNE_KARTE(false, 14);
+        ZEICHNE_WEG(W, true, grafik::kBraun);
+        ZEICHNE_KARTE(false, grafik::kGelb);
       }
       continue;
     }
     switch (grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2)) {
       case 1:
         W.clear();
-        ZEICHNE_KARTE(true, 14);
+        ZEICHNE_KARTE(true, grafik::kGelb);
         break;
       case 2:
         if (W.empty()) break;
         if (W.size() == WEG::kMax) {
           MAXWARNUNG();
         } else if (W.last() != 0) {
-          platform::SetColor(14);
+          platform::SetColor(grafik::kGelb);
           ZEICHNE_STADT(W.last());
           W.push_back(0);
         }
@@ -83,12 +84,12 @@ void MANUELLWEG(WEG& W) {
         W.push_back(NR);
         if (W.size() > 1 && W[W.size() - 1] != NR) {
           const STADTNR vorher = W[W.size() - 1];
-          platform::SetColor(6);
+          platform::SetColor(grafik::kBraun);
           ZEICHNE_KANTE(vorher, NR);
-          platform::SetColor(14);
+          platform::SetColor(grafik::kGelb);
           ZEICHNE_STADT(vorher);
         }
-        platform::SetColor(3);
+        platform::SetColor(grafik::kCyan);
         ZEICHNE_STADT(NR);
         break;
       }
@@ -100,15 +101,16 @@ void MANUELLWEG(WEG& W) {
 void WEG_BESTIMMEN() {
   maus::VERSTECKE_MAUS();
   if (STADTANZAHL == 0) {
-    MELDUNG("Keine Stadt vorhanden!"_cp, 4, 15);
+    MELDUNG("Keine Stadt vorhanden!"_cp, grafik::kFehler);
     MAUS_ZEIGEN();
     return;
   }
   const bool kurz = VORHER.empty();
   if (!kurz) {
-    MENUE(-5, "Überlagerung|vorheriger|manuell|nach Nummern|zufällig"_cp, 2, 15, 0, MENUE2);
+    MENUE(-5, "Überlagerung|vorheriger|manuell|nach Nummern|zufällig"_cp, grafik::kFrage,
+          grafik::kSchwarz, MENUE2);
   } else {
-    MENUE(-3, "manuell|nach Nummern|zufällig"_cp, 2, 15, 0, MENUE2);
+    MENUE(-3, "manuell|nach Nummern|zufällig"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
   }
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
@@ -119,10 +121,10 @@ void WEG_BESTIMMEN() {
   if (kurz && M != 0) M += 2;
   switch (M) {
     case 1:
-      ZEICHNE_WEG(VORHER, true, 8);
-      ZEICHNE_WEG(AKTUELL, false, 6);
-      ZEICHNE_KARTE(false, 14);
-      MELDUNG("(Maus-)Taste drücken"_cp, 2, 15);
+      ZEICHNE_WEG(VORHER, true, grafik::kDunkelgrau);
+      ZEICHNE_WEG(AKTUELL, false, grafik::kBraun);
+      ZEICHNE_KARTE(false, grafik::kGelb);
+      MELDUNG("(Maus-)Taste drücken"_cp, grafik::kFrage);
       MAUS_ZEIGEN();
       maus::WARTE0();
       maus::VERSTECKE_MAUS();
@@ -145,8 +147,8 @@ void WEG_BESTIMMEN() {
     default:
       break;
   }
-  ZEICHNE_WEG(AKTUELL, true, 6);
-  ZEICHNE_KARTE(false, 14);
+  ZEICHNE_WEG(AKTUELL, true, grafik::kBraun);
+  ZEICHNE_KARTE(false, grafik::kGelb);
   LAENGE_AUS(AKTUELL);
   MAUS_ZEIGEN();
 }

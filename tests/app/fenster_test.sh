@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The real window: tsp-workbench on a virtual X server, driven with xdotool
 # clicks and keys as a user would (scatter cities, table from the map, choose
-# nearest neighbour with automatic start, compute, save under a typed name,
-# end). The saved file is then checked by tsp_dateipruefung. Before saving,
-# a run of an external program that sleeps for an hour: the message bar must
-# be repainted while it runs, a click on the map meanwhile must not add a
-# city, and Escape must end the run and the program.
+# nearest neighbour with automatic start, compute, the picture key, save
+# under a typed name, end). The saved file is then checked by
+# tsp_dateipruefung, and the picture must be an 800 x 600 PNG next to it.
+# Before saving, a run of an external program that sleeps for an hour: the
+# message bar must be repainted while it runs, a click on the map meanwhile
+# must not add a city, and Escape must end the run and the program.
 # Usage: fenster_test.sh WORKBENCH CHECKER PICTURE
 set -u
 WORKBENCH=$1
@@ -81,6 +82,7 @@ third=$(bar)
 [ "$third" != "$second" ] || { echo "no message after Escape"; exit 1; }
 if pgrep -P "$app" >/dev/null; then echo "the external program was left running"; exit 1; fi
 
+keys Print                   # the picture, next to the instance files
 click 760 448                # "Speichern"
 keys BackSpace
 typed fenster
@@ -94,4 +96,9 @@ wait "$app"; status=$?
 app=""
 [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/app.log"; exit 1; }
 [ -f "$work/fenster.tsp" ] || { echo "fenster.tsp was not saved"; ls -la "$work"; exit 1; }
-"$CHECKER" "$work/fenster.tsp" 12
+"$CHECKER" "$work/fenster.tsp" 12 || exit 1
+pictures=$(ls "$work"/tsp-*.png 2>/dev/null)
+[ "$(echo "$pictures" | grep -c png)" -eq 1 ] || { echo "Print saved: '$pictures'"; exit 1; }
+# PNG signature, then the header's width and height (800, 600).
+head=$(od -An -tx1 -N24 "$pictures" | tr -d ' \n')
+[ "$head" = "89504e470d0a1a0a0000000d4948445200000320""00000258" ] || { echo "not an 800 x 600 PNG: $head"; exit 1; }

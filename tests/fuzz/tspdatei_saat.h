@@ -43,11 +43,12 @@ inline std::vector<std::string> Saatdateien() {
     saat.push_back(DATEITEXT());
   }
   // Hand-edited: comments everywhere, LF only, odd number forms, no final
-  // line break.
-  saat.push_back(
+  // line break. Built in place: GCC 12 at -O3 misjudges the move of a
+  // temporary string into the vector as out of bounds.
+  saat.emplace_back(
       "# edited by hand\n3 # cities\n0\n#1\n0 500. 522.398\n#2\n500 .0 277.308# note 1\n"
       "522.398 277.308 0.0000\n-1\n1 2 3 1 -1\n100 100\n400 500\n150 620");
-  saat.push_back("2 1 0 1.5 1.5 0 -1 1 0 2 -1 0 0 1240 999");
+  saat.emplace_back("2 1 0 1.5 1.5 0 -1 1 0 2 -1 0 0 1240 999");
   return saat;
 }
 

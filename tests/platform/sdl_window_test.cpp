@@ -138,7 +138,8 @@ class SdlWindow : public ::testing::Test {
       const std::string lock = "/tmp/.X" + std::to_string(display_) + "-lock";
       if (access(lock.c_str(), F_OK) != 0) break;
     }
-    const std::string disp = ":" + std::to_string(display_);
+    // ':' as a char: GCC 12 at -O3 misjudges ":" + string as an overflow.
+    const std::string disp = ':' + std::to_string(display_);
     xvfb_pid_ = fork();
     ASSERT_GE(xvfb_pid_, 0);
     if (xvfb_pid_ == 0) {
@@ -224,12 +225,13 @@ TEST_F(SdlWindow, ClickKeysAndPictureReachTheProgram) {
   const std::string geo = Xdo("getwindowgeometry --shell " + window);
   const int wx = ShellValue(geo, "X");
   const int wy = ShellValue(geo, "Y");
-  ASSERT_EQ(ShellValue(geo, "WIDTH"), 800);
-  ASSERT_EQ(ShellValue(geo, "HEIGHT"), 600);
-  EXPECT_EQ(WaitForPicture(wx, wy, 1), 0);
+  // The largest whole multiple that fits the 1800 x 1400 screen.
+  ASSERT_EQ(ShellValue(geo, "WIDTH"), 1600);
+  ASSERT_EQ(ShellValue(geo, "HEIGHT"), 1200);
+  EXPECT_EQ(WaitForPicture(wx, wy, 2), 0);
 
   // A click lands at its canvas pixel; the program's reaction is shown.
-  Xdo("mousemove --sync " + std::to_string(wx + 321) + " " + std::to_string(wy + 123) + " click 1");
+  Xdo("mousemove --sync " + std::to_string(wx + 2 * 321 + 1) + " " + std::to_string(wy + 2 * 123) + " click 1");
   const MouseState m = WaitForButtons(kLeftButton);
   EXPECT_EQ(m.buttons, kLeftButton);
   EXPECT_EQ(m.x, 321);
@@ -237,7 +239,7 @@ TEST_F(SdlWindow, ClickKeysAndPictureReachTheProgram) {
   EXPECT_EQ(WaitForButtons(0).buttons, 0);
   SetFillStyle(SolidFill, 12);
   Bar(m.x - 5, m.y - 5, m.x + 5, m.y + 5);
-  EXPECT_EQ(WaitForPicture(wx, wy, 1), 0);
+  EXPECT_EQ(WaitForPicture(wx, wy, 2), 0);
 
   // Keys: a character, Enter, a navigation key, an umlaut as code page 437.
   Xdo("key a Return Down BackSpace Escape");
@@ -269,6 +271,84 @@ TEST_F(SdlWindow, ClickKeysAndPictureReachTheProgram) {
   const MouseState s = WaitForButtons(kMiddleButton);
   EXPECT_EQ(s.x, 200);
   EXPECT_EQ(s.y, 100);
+}
+
+// F11 fills the screen keeping the aspect (1800 x 1400 shows the canvas
+// 2.25 times, 1800 x 1350 with 25 rows of black above and below), clicks map
+// back, F11 again restores the window; Print reaches the picture handler and
+// types nothing.
+TEST_F(SdlWindow, F11FillsTheScreenAndPrintAsksForAPicture) {
+  static int pictures = 0;
+  pictures = 0;
+  SetPictureHandler([] { ++pictures; });
+  UseSdlBackend();
+  SetWindowTitle("tsp Vollbild"_cp);
+  InitGraph(VGA256, kMode800x600);
+  ASSERT_EQ(GraphResult(), grOk) << LastOpenError();
+  for (int c = 0; c < 16; ++c) {
+    SetFillStyle(SolidFill, c);
+    Bar(c * 50, 0, c * 50 + 49, 599);
+  }
+  while (PointerShown()) HideMouse();
+  const std::string id = Xdo("search --sync --name 'tsp Vollbild'");
+  ASSERT_FALSE(id.empty()) << "window not found";
+  const std::string window = id.substr(0, id.find('\n'));
+  auto size_is = [&](int w, int h) {
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < deadline) {
+      for (int i = 0; i < 20; ++i) Poll();
+      const std::string g = Xdo("getwindowgeometry --shell " + window);
+      if (ShellValue(g, "WIDTH") == w && ShellValue(g, "HEIGHT") == h) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  };
+  ASSERT_TRUE(size_is(1600, 1200));
+
+  // SDL marks the window full screen at the desktop's size; with no window
+  // manager on Xvfb nobody resizes it, so the test plays that part.
+  auto full_screen = [] {
+    SDL_Window* w = SDL_GetKeyboardFocus();
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
+  Xdo("key F11");
+  for (int i = 0; i < 100 && !full_screen(); ++i) Poll();
+  ASSERT_TRUE(full_screen());
+  Xdo("windowmove --sync " + window + " 0 0");
+  Xdo("windowsize --sync " + window + " 1800 1400");
+  ASSERT_TRUE(size_is(1800, 1400));
+  // The middle of each colour bar, and the black band over the picture.
+  bool gezeigt = false;
+  const auto deadline = Clock::now() + std::chrono::seconds(5);
+  while (!gezeigt && Clock::now() < deadline) {
+    for (int i = 0; i < 20; ++i) Poll();
+    Screen sc;
+    if (!sc.Read((fbdir_ / "Xvfb_screen0").string())) continue;
+    gezeigt = sc.width == 1800 && sc.At(900, 10) == PaletteRgb(0) && sc.At(900, 1390) == PaletteRgb(0);
+    for (int c = 1; c < 16 && gezeigt; ++c) {
+      const int x = static_cast<int>((c * 50 + 25) * 2.25);
+      gezeigt = sc.At(x, 30) == PaletteRgb(c) && sc.At(x, 700) == PaletteRgb(c) && sc.At(x, 1370) == PaletteRgb(c);
+    }
+  }
+  EXPECT_TRUE(gezeigt);
+  Xdo("mousemove --sync 901 701 click 1");
+  const MouseState m = WaitForButtons(kLeftButton);
+  EXPECT_EQ(m.x, 400);
+  EXPECT_EQ(m.y, 300);
+  EXPECT_EQ(WaitForButtons(0).buttons, 0);
+
+  Xdo("key F11");
+  for (int i = 0; i < 100 && full_screen(); ++i) Poll();
+  EXPECT_FALSE(full_screen());
+
+  Xdo("key Print");
+  const auto until = Clock::now() + std::chrono::seconds(5);
+  while (pictures == 0 && Clock::now() < until) Poll();
+  EXPECT_EQ(pictures, 1);
+  for (int i = 0; i < 50; ++i) Poll();
+  EXPECT_EQ(pictures, 1);
+  EXPECT_FALSE(KeyPressed());
+  SetPictureHandler(nullptr);
 }
 
 TEST_F(SdlWindow, ClosingTheWindowCallsTheQuitHandler) {

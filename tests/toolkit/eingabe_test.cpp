@@ -144,7 +144,8 @@ TEST_F(Gdir, NoMatchListsNothingMissingDirectoryFails) {
 }
 
 TEST_F(Gdir, AbortAtAPageBreakEndsTheListingAsSuccess) {
-  for (int i = 0; i < 12; ++i) Touch("f" + std::to_string(10 + i) + ".tsp");
+  // 'f' as a char: GCC 12 at -O3 misjudges "f" + string as an overflow.
+  for (int i = 0; i < 12; ++i) Touch('f' + std::to_string(10 + i) + ".tsp");
   // Two names per line, two lines per page: the fifth name waits.
   Start("key q\n", Options(true, 0));
   SETTEXTBOX(0, 0, 14 * 8 * 2 + 8, 22, 10, 1, 1, 1, 15);
