@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/fensterlauf.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "solver/dispatch.h"
-#include "solver/fortschritt.h"
-#include "solver/hauptprogramm.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
@@ -28,37 +27,31 @@ constexpr const char* kPrgVers = "1.20";
 std::uint16_t WAHL = 0;
 grafik::MENU_DESC DESC{};
 
-// True when the run was cancelled; the instance is then as before the run.
-bool Abgebrochen = false;
+// The run beside the window. A cancelled run keeps the last result (paths,
+// tree) of the runs before; false then.
+bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
+  ERGEBNIS e;
+  const AUFTRAG auftrag{ANFANG, anzahl, kommando};
+  IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
+  if (e.status == LAUF::ABGEBROCHEN) return false;
+  LETZTER_LAUF = std::move(e);
+  ANFANG = LETZTER_LAUF.anfang;
+  return true;
+}
 
-void Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
-  const tsp::WEG aktuell = tsp::AKTUELL;
-  const tsp::WEG vorher = tsp::VORHER;
-  const double zeit1 = tsp::ZEIT1;
-  const double zeit2 = tsp::ZEIT2;
-  const tsp::STADTNR anfang = ANFANG;
-  Abgebrochen = false;
-  IM_FENSTER_RECHNEN([&] {
-    try {
-      BERECHNE(verfahren, ANFANG, anzahl, kommando);
-    } catch (const ABGEBROCHEN&) {
-      tsp::AKTUELL = aktuell;
-      tsp::VORHER = vorher;
-      tsp::ZEIT1 = zeit1;
-      tsp::ZEIT2 = zeit2;
-      ANFANG = anfang;
-      Abgebrochen = true;
-    }
-  });
+void Abgebrochen() {
+  // A cancelled run ends a series too; the files written so far stay.
+  tsp::LNAME.clear();
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  tsp::MELDUNG("Berechnung abgebrochen"_cp, grafik::kFehler);
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
-// end city until the right button alone is pressed.
-void KuerzesteWege() {
+// end city until the right button alone is pressed. False when cancelled.
+bool KuerzesteWege(int verfahren) {
   tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
   ANFANG = tsp::STADTWAHL(1);
-  Berechne(1);
-  if (Abgebrochen) return;
+  if (!Berechne(verfahren)) return false;
   tsp::MELDUNG("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp, 2, 15);
   do {
     grafik::WINDOWON();
@@ -67,13 +60,14 @@ void KuerzesteWege() {
     grafik::WINDOWOFF();
     maus::WARTE_MAUS(0);
     ENDE = tsp::STADTWAHL(255);
-    if (maus::MAUS_STATUS != 2 && ENDE != 0) {
-      tsp::AKTUELL = WEGE[ENDE];
+    if (maus::MAUS_STATUS != 2 && ENDE != 0 && LETZTER_LAUF.wege) {
+      tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
       tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
       tsp::MELDUNG("Länge des kürzesten Weges: "_cp, 1, 15);
-      grafik::OUTREAL(LAENGE[ENDE] / 1000.0, 1, 3);
+      grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
     }
   } while (maus::MAUS_STATUS != 2);
+  return true;
 }
 
 // Method 29: switch between round trip, tree and both until "fertig".
@@ -86,10 +80,10 @@ void BaumAnsicht() {
         tsp::ZEICHNE_WEG(tsp::AKTUELL, true, 6);
         break;
       case 2:
-        tsp::ZEICHNE_WEG(MST, true, 8);
+        tsp::ZEICHNE_WEG(LETZTER_LAUF.baum, true, 8);
         break;
       case 3:
-        tsp::ZEICHNE_WEG(MST, true, 8);
+        tsp::ZEICHNE_WEG(LETZTER_LAUF.baum, true, 8);
         tsp::ZEICHNE_WEG(tsp::AKTUELL, false, 6);
         break;
       default:
@@ -119,44 +113,41 @@ void EINE_BERECHNUNG() {
     ANFANG = tsp::STADTWAHL(255);
   }
 
-  switch (tsp::VERFAHREN) {
-    case 1:
-      KuerzesteWege();
-      break;
-    case 3:
+  // The method's own questions, in the order of its row.
+  const int verfahren = tsp::VERFAHREN;
+  const VERFAHREN_ZEILE* zeile = ZEILE(verfahren);
+  const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
+  bool fertig = true;
+  if (fragen & ENDSTADT) {
+    fertig = KuerzesteWege(verfahren);
+  } else {
+    if (fragen & HINZU) {
       tsp::MELDUNG("Hinzuzufügenden Punkt wählen!"_cp, 2, 15);
       ANFANG = tsp::STADTWAHL(255);
-      Berechne(3);
-      break;
-    case 5: {
+    }
+    int anzahl = 0;
+    if (fragen & VERSUCHE) {
       tsp::MELDUNG("Wie viele Versuche? "_cp, 2, 15);
       std::string s;
       grafik::GINPUT(s, 10, 2, 15);
-      Berechne(5, ZAHL_AUS_TEXT(s));
-      break;
+      anzahl = ZAHL_AUS_TEXT(s);
     }
-    case 29:
-      Berechne(29);
-      if (!Abgebrochen) BaumAnsicht();
-      break;
-    case 40:
+    std::string kommando;
+    if (fragen & BEFEHL) {
       tsp::MELDUNG("Kommando? "_cp, 2, 15);
       grafik::GINPUT(KOMMANDO, 69, 2, 15);
       // The command is typed in the screen's code page; the system takes UTF-8.
-      Berechne(40, 0, platform::Cp437ToUtf8(KOMMANDO));
-      break;
-    default:
-      Berechne(tsp::VERFAHREN);
-      break;
+      kommando = platform::Cp437ToUtf8(KOMMANDO);
+    }
+    fertig = Berechne(verfahren, anzahl, kommando);
+    if (fertig && zeile != nullptr && zeile->baum) BaumAnsicht();
+  }
+  if (!fertig) {
+    Abgebrochen();
+    return;
   }
 
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
-  if (Abgebrochen) {
-    // A cancelled run ends a series too; the files written so far stay.
-    tsp::LNAME.clear();
-    tsp::MELDUNG("Berechnung abgebrochen"_cp, 4, 15);
-    return;
-  }
   if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
   tsp::LAENGE_AUS(tsp::AKTUELL);
   tsp::ZEIT_AUS(true);

@@ -1,10 +1,22 @@
-// The main program of the window workbench: registers the 40 methods, starts
+// The main program of the window workbench: registers the methods, starts
 // the screen, and runs one computation each time the main menu asks for it.
 #pragma once
 
 #include <string>
 
+#include "solver/dispatch.h"
+#include "workbench/model.h"
+
 namespace tsp_alg {
+
+// State of the window program between computations: the start city shown on
+// the map, the end city of method 1's last path, the command of method 40
+// (offered again for editing) and the last run's result, whose paths and tree
+// the screen shows.
+inline tsp::STADTNR ANFANG = 0;
+inline tsp::STADTNR ENDE = 0;
+inline std::string KOMMANDO;
+inline ERGEBNIS LETZTER_LAUF;
 
 // The whole program; returns the exit status.
 int HAUPTPROGRAMM();

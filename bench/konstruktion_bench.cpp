@@ -3,10 +3,7 @@
 // every city.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "solver/baeume.h"
@@ -15,33 +12,17 @@
 #include "solver/nachbar.h"
 #include "solver/verschmelzen.h"
 #include "workbench/model.h"
+#include "workbench/tsplib.h"
 
 namespace {
 
-// Reads the node coordinates of an EUC_2D file onto the map (scaled by 10,
-// st70's coordinates lie within 0..110) and computes the table from the map.
+// Imports a public instance with its own distances (TSPLIB's rounding, times
+// 1000), so the reported lengths compare with the published optimum x 1000.
 bool Laden(const std::string& name) {
-  std::ifstream f(std::filesystem::path(TSPLIB_DIR) / name);
-  if (!f) return false;
-  tsp::NEUSTART();
-  tsp::ENTFTABTYP = tsp::KART;
-  tsp::ENTFTABOK = true;
-  std::string zeile;
-  bool knoten = false;
-  while (std::getline(f, zeile)) {
-    if (zeile.rfind("NODE_COORD_SECTION", 0) == 0) {
-      knoten = true;
-      continue;
-    }
-    if (!knoten || zeile.rfind("EOF", 0) == 0) continue;
-    std::istringstream z(zeile);
-    int nr = 0;
-    double x = 0, y = 0;
-    if (z >> nr >> x >> y) {
-      tsp::NEUE_STADT_MODELL(static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(y * 10)));
-    }
-  }
-  return tsp::STADTANZAHL > 0;
+  const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN_DATEI((std::filesystem::path(TSPLIB_DIR) / name).string());
+  if (!r.ok) return false;
+  tsp::INSTANZ_SETZEN(r.instanz);
+  return true;
 }
 
 template <tsp::STADTNR (*AUTO)(tsp::WEG&)>

@@ -1,5 +1,7 @@
 #include "solver/dispatch.h"
 
+#include "solver/fortschritt.h"
+#include "solver/verfahren.h"
 #include "workbench/stoppuhr.h"
 
 namespace tsp_alg {
@@ -14,14 +16,44 @@ void UHR::Start() const {
 
 void UHR::Stop() const { tsp::STOP(); }
 
-bool GEBAUT(int verfahren) { return KONSTRUKTION_GEBAUT(verfahren) || SUCHE_GEBAUT(verfahren); }
+bool GEBAUT(int verfahren) {
+  const VERFAHREN_ZEILE* z = ZEILE(verfahren);
+  return z != nullptr && z->lauf != nullptr;
+}
 
-LAUF BERECHNE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::string& kommando,
-              UHR uhr) {
-  if (verfahren < 1 || verfahren > tsp::MAXVERFAHREN) return LAUF::OK;
-  if (BERECHNE_KONSTRUKTION(verfahren, anfang, uhr)) return LAUF::OK;
-  if (BERECHNE_SUCHE(verfahren, anfang, anzahl, kommando, uhr)) return LAUF::OK;
-  return LAUF::NICHT_GEBAUT;
+ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
+  ERGEBNIS e;
+  e.anfang = auftrag.anfang;
+  const VERFAHREN_ZEILE* z = ZEILE(verfahren);
+  if (z == nullptr) {
+    e.status = LAUF::UNBEKANNT;
+    return e;
+  }
+  if (z->lauf == nullptr) {
+    e.status = LAUF::NICHT_GEBAUT;
+    return e;
+  }
+  // A method works on the current tour in place; a cancelled one leaves it
+  // half done. The tours and the stopwatch go back to what they were.
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  const double zeit1 = tsp::ZEIT1;
+  const double zeit2 = tsp::ZEIT2;
+  uhr.Start();
+  try {
+    z->lauf(auftrag, e);
+  } catch (const ABGEBROCHEN&) {
+    tsp::AKTUELL = aktuell;
+    tsp::VORHER = vorher;
+    tsp::ZEIT1 = zeit1;
+    tsp::ZEIT2 = zeit2;
+    ERGEBNIS a;
+    a.status = LAUF::ABGEBROCHEN;
+    a.anfang = auftrag.anfang;
+    return a;
+  }
+  uhr.Stop();
+  return e;
 }
 
 }  // namespace tsp_alg

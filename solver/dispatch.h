@@ -1,45 +1,56 @@
-// One computation without the screen: the call of the method table between
-// the stopwatch calls. The window program and the batch command both use it;
+// One computation without the screen: the catalogue row's run between the
+// stopwatch calls. The window program and the batch command both use it;
 // prompts, the end-city loop of method 1 and the tree view of method 29 stay
-// with the caller.
+// with the caller, which keeps the result as long as it shows it.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "solver/kuerzeste_wege.h"
 #include "workbench/model.h"
 
 namespace tsp_alg {
 
-enum class LAUF { OK, NICHT_GEBAUT };
+enum class LAUF {
+  OK,
+  NICHT_GEBAUT,  // the method's algorithm is not part of this build
+  UNBEKANNT,     // no method of that number
+  ABGEBROCHEN,   // cancelled at a check: the instance is as it was before the run
+};
 
 // The stopwatch around exactly the computation. `start` is what the caller
-// runs at the start (the window shows "Lösung wird berechnet" there); without
-// it only the time stamp is taken.
+// runs at the start instead of taking the time stamp alone. It runs on the
+// computing thread: the window draws its message before the run instead.
 struct UHR {
   void (*start)() = nullptr;
   void Start() const;
   void Stop() const;
 };
 
-// Runs method `verfahren` (1..40) on tsp::AKTUELL.
-// anfang: the start city; 0 lets a "+" method run its automatic variant, and
-//   after such a run it holds the start city of the best tour. Methods 1 and 3
-//   take it as their picked city.
-// anzahl: the number of tries of method 5 (no search below 1).
-// kommando: the program of method 40.
-// A number outside 1..40 runs nothing.
-LAUF BERECHNE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::string& kommando,
-              UHR uhr = {});
+// What the caller gives one run.
+struct AUFTRAG {
+  // The start city; 0 lets a "+" method run its automatic variant. Method 1
+  // takes it as the source of the paths, method 3 as the added city.
+  tsp::STADTNR anfang = 0;
+  int anzahl = 0;        // the number of tries of method 5 (no search below 1)
+  std::string kommando;  // the program of method 40
+};
+
+// What one run gives back besides the new tsp::AKTUELL.
+struct ERGEBNIS {
+  LAUF status = LAUF::OK;
+  tsp::STADTNR anfang = 0;                 // the start city; after an automatic run that of the best tour
+  std::unique_ptr<KUERZESTE_WEGE> wege;    // method 1: the paths from the start city
+  tsp::WEG baum;                           // methods with a tree: the tree in edge-list form
+};
+
+// Runs method `verfahren` on tsp::AKTUELL. A start or picked city that is no
+// city runs nothing (the current tour stays), still between the stopwatch
+// calls.
+ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr = {});
 
 // True when the method's algorithm is part of this build.
 bool GEBAUT(int verfahren);
-
-// The two halves of the dispatch, one per group of algorithm families. Each
-// returns false for a method it does not run.
-bool KONSTRUKTION_GEBAUT(int verfahren);
-bool BERECHNE_KONSTRUKTION(int verfahren, tsp::STADTNR& anfang, UHR uhr);
-bool SUCHE_GEBAUT(int verfahren);
-bool BERECHNE_SUCHE(int verfahren, tsp::STADTNR& anfang, int anzahl, const std::string& kommando,
-                    UHR uhr);
 
 }  // namespace tsp_alg

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "solver/auswahl.h"
 #include "solver/auto_start.h"
 #include "solver/nachbar.h"
 
@@ -21,61 +22,54 @@ std::int64_t Kosten(const WEG& W, STADTNR c, int p) {
 
 // Inserts c at its cheapest position, the first one on equal cost.
 void Einfuegen(WEG& W, STADTNR c) {
-  std::int64_t best = tsp::MAXENTFERNUNG;
-  int pos = 2;  // kept when no cost is below the start value
+  ERSTER_ODER_BESTER<std::int64_t, int> pos(tsp::MAXENTFERNUNG);
   const int laenge = W.size();
-  for (int p = 2; p <= laenge; ++p) {
-    const std::int64_t k = Kosten(W, c, p);
-    if (k < best) {
-      best = k;
-      pos = p;
-    }
-  }
-  W.insert(pos, c);
+  for (int p = 2; p <= laenge; ++p) pos.Pruefe(p, Kosten(W, c, p));
+  W.insert(pos.Wahl(), c);
 }
 
 struct Platziert {
   bool in[tsp::MAXSTADT + 1] = {};
 };
 
-// The frame of the members with a pair measure. `wert(t, j, erster)` is the
-// measure of tour city t and missing city j (erster: W holds only the start
-// city); `besser(l, mm)` is the strict comparison of the member.
-template <class ZAHL, class WERT, class BESSER>
-void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, BESSER besser) {
-  const int n = tsp::STADTANZAHL;
+// The first tour ANFANG ANFANG of the members with a start city; false, with
+// W empty, when ANFANG is no city.
+bool Beginnen(STADTNR ANFANG, WEG& W, Platziert& platziert) {
   W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
-  Platziert platziert;
+  if (ANFANG < 1 || ANFANG > tsp::STADTANZAHL) return false;
   W.push_back(ANFANG);
   W.push_back(ANFANG);
   platziert.in[ANFANG] = true;
+  return true;
+}
+
+// The frame of the members with a pair measure. `wert(t, j, erster)` is the
+// measure of tour city t and missing city j (erster: W holds only the start
+// city); BESSER is the strict comparison of the member.
+template <class BESSER, class ZAHL, class WERT>
+void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
+  const int n = tsp::STADTANZAHL;
+  Platziert platziert;
+  if (!Beginnen(ANFANG, W, platziert)) return;
   while (W.size() <= n) {
     const bool erster = W.size() == 2;
-    ZAHL MM = start;
-    STADTNR N = 0;
-    STADTNR erste = 0;  // the first pair scanned, for a step where nothing beats MM
+    ERSTER_ODER_BESTER<ZAHL, STADTNR, BESSER> naechste(start);
     const int laenge = W.size();
     for (int i = 2; i <= laenge; ++i) {
       const STADTNR t = W[i];
       for (int j = 1; j <= n; ++j) {
         if (platziert.in[j]) continue;
-        if (erste == 0) erste = static_cast<STADTNR>(j);
-        const ZAHL L = wert(t, j, erster);
-        if (besser(L, MM)) {
-          MM = L;
-          N = static_cast<STADTNR>(j);
-        }
+        naechste.Pruefe(static_cast<STADTNR>(j), wert(t, j, erster));
       }
     }
-    if (N == 0) N = erste;
+    const STADTNR N = naechste.Wahl();
     Einfuegen(W, N);
     platziert.in[N] = true;
   }
 }
 
-bool Kleiner(auto l, auto mm) { return l < mm; }
-bool Groesser(auto l, auto mm) { return l > mm; }
+using Kleiner = std::less<>;
+using Groesser = std::greater<>;
 
 constexpr std::int64_t MAXPRODUKT = 819855274603226;  // MAXSTRECKE squared plus 1
 
@@ -96,106 +90,86 @@ void INSERTION(WEG& W) {
 
 void CINSERT(STADTNR ANFANG, WEG& W) {
   const int n = tsp::STADTANZAHL;
-  W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
   Platziert platziert;
-  W.push_back(ANFANG);
-  W.push_back(ANFANG);
-  platziert.in[ANFANG] = true;
+  if (!Beginnen(ANFANG, W, platziert)) return;
   while (W.size() <= n) {
-    std::int64_t best = tsp::MAXENTFERNUNG;
-    STADTNR N = 0;
-    int M = 2;
-    STADTNR erste = 0;
+    struct PAAR {
+      STADTNR stadt;
+      int pos;
+    };
+    ERSTER_ODER_BESTER<std::int64_t, PAAR> billigste(tsp::MAXENTFERNUNG);
     const int laenge = W.size();
     for (int c = 1; c <= n; ++c) {
       if (platziert.in[c]) continue;
-      if (erste == 0) erste = static_cast<STADTNR>(c);
-      for (int p = 2; p <= laenge; ++p) {
-        const std::int64_t k = Kosten(W, static_cast<STADTNR>(c), p);
-        if (k < best) {
-          best = k;
-          N = static_cast<STADTNR>(c);
-          M = p;
-        }
-      }
+      for (int p = 2; p <= laenge; ++p)
+        billigste.Pruefe({static_cast<STADTNR>(c), p}, Kosten(W, static_cast<STADTNR>(c), p));
     }
-    if (N == 0) N = erste;
-    W.insert(M, N);
+    const auto [N, pos] = billigste.Wahl();
+    W.insert(pos, N);
     platziert.in[N] = true;
   }
 }
 
 void NINSERT(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
-      ANFANG, W, tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; },
-      Kleiner<tsp::ENTFERNUNG, tsp::ENTFERNUNG>);
+  PaarEinfuegen<Kleiner>(
+      ANFANG, W, tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
 }
 
 void FINSERT(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
-      ANFANG, W, -tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; },
-      Groesser<tsp::ENTFERNUNG, tsp::ENTFERNUNG>);
+  PaarEinfuegen<Groesser>(
+      ANFANG, W, -tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
 }
 
 void MINSNI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
-      ANFANG, W, 2147483647.0, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
-      Kleiner<double, double>);
+  PaarEinfuegen<Kleiner>(
+      ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); });
 }
 
 void MAXSNI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
-      ANFANG, W, -2147483647.0, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
-      Groesser<double, double>);
+  PaarEinfuegen<Groesser>(
+      ANFANG, W, -MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); });
 }
 
 // In the first step the tour city is the start: the plain distance from it.
 void MINOSNI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
-      ANFANG, W, 2147483647.0,
+  PaarEinfuegen<Kleiner>(
+      ANFANG, W, MAXENTFERNUNG_REAL,
       [ANFANG](STADTNR t, int j, bool erster) {
         return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
-      },
-      Kleiner<double, double>);
+      });
 }
 
 void MAXOSNI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
-      ANFANG, W, -2147483647.0,
+  PaarEinfuegen<Groesser>(
+      ANFANG, W, -MAXENTFERNUNG_REAL,
       [ANFANG](STADTNR t, int j, bool erster) {
         return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
-      },
-      Groesser<double, double>);
+      });
 }
 
 // Sums in 64 bits: equal to the 32-bit sum for every admissible table.
 void MINSI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
+  PaarEinfuegen<Kleiner>(
       ANFANG, W, std::int64_t{tsp::MAXENTFERNUNG},
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
-      Kleiner<std::int64_t, std::int64_t>);
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; });
 }
 
 void MAXSI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
+  PaarEinfuegen<Groesser>(
       ANFANG, W, -std::int64_t{tsp::MAXENTFERNUNG},
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
-      Groesser<std::int64_t, std::int64_t>);
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; });
 }
 
 void MINPI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
+  PaarEinfuegen<Kleiner>(
       ANFANG, W, MAXPRODUKT,
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
-      Kleiner<std::int64_t, std::int64_t>);
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; });
 }
 
 void MAXPI(STADTNR ANFANG, WEG& W) {
-  PaarEinfuegen(
+  PaarEinfuegen<Groesser>(
       ANFANG, W, -MAXPRODUKT,
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
-      Groesser<std::int64_t, std::int64_t>);
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; });
 }
 
 STADTNR AUTO_CINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(CINSERT, MWEG); }

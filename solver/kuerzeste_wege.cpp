@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "solver/auswahl.h"
 #include "solver/auto_start.h"
-#include "solver/hauptprogramm.h"
 #include "solver/nachbar.h"
 
 namespace tsp_alg {
@@ -16,7 +16,9 @@ namespace {
 
 // The search over the cities INDEX[1..N] from the one at position quelle. The
 // tentative list is unsorted; equal labels settle in slot order.
-void Suche(const STADTNR* INDEX, int N, int quelle) {
+void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K) {
+  auto& LAENGE = K.LAENGE;
+  auto& WEGE = K.WEGE;
   const STADTNR a = INDEX[quelle];
   int VORLAEUFIG[tsp::MAXSTADT + 1];
   for (int p = 1; p <= N; ++p) {
@@ -30,8 +32,7 @@ void Suche(const STADTNR* INDEX, int N, int quelle) {
   int c = quelle;
   for (int pass = 1; pass <= N - 1; ++pass) {
     const STADTNR cs = INDEX[c];
-    std::int32_t MIN = tsp::MAXENTFERNUNG;
-    int K0 = 0;
+    ERSTER_ODER_BESTER<std::int32_t, int> naechster(tsp::MAXENTFERNUNG);
     for (int k = 1; k <= ANZAHL_VORLAEUFIG; ++k) {
       const STADTNR j = INDEX[VORLAEUFIG[k]];
       // 64-bit, so an out-of-range loaded entry cannot overflow.
@@ -41,45 +42,35 @@ void Suche(const STADTNR* INDEX, int N, int quelle) {
         WEGE[j] = WEGE[cs];
         WEGE[j].push_back(j);
       }
-      if (LAENGE[j] < MIN) {
-        MIN = LAENGE[j];
-        K0 = k;
-      }
+      naechster.Pruefe(k, LAENGE[j]);
     }
-    if (K0 == 0) K0 = 1;  // only when every label is 2147483647
+    const int K0 = naechster.Wahl();
     c = VORLAEUFIG[K0];
     VORLAEUFIG[K0] = VORLAEUFIG[ANZAHL_VORLAEUFIG];
     --ANZAHL_VORLAEUFIG;
   }
 }
 
-// One round trip: `wert(I, start)` rates destination I, `besser(l, best)` is
-// the member's strict comparison, `start_wert` its initial value.
-template <class ZAHL, class WERT, class BESSER>
-void Rundreise(WEG& W, ZAHL start_wert, WERT wert, BESSER besser) {
+// One round trip: `wert(K, I, start)` rates destination I by the paths K,
+// BESSER is the member's strict comparison, `start_wert` its initial value.
+template <class BESSER, class ZAHL, class WERT>
+void Rundreise(WEG& W, ZAHL start_wert, WERT wert) {
   const int n = tsp::STADTANZAHL;
   if (W.empty()) return;
   const STADTNR ANFANG = W.last();
   if (ANFANG < 1 || ANFANG > n) return;
+  KUERZESTE_WEGE K;
   while (W.size() < n) {
-    DIJKSTRA_W(W);
+    DIJKSTRA_W(W, K);
     const STADTNR s = W.last();
-    ZAHL best = start_wert;
-    int ziel = 0;
-    int erstes = 0;  // the first candidate, for a pass where nothing beats the start value
+    ERSTER_ODER_BESTER<ZAHL, int, BESSER> ziel(start_wert);
     for (int I = 1; I <= n; ++I) {
-      if (WEGE[I].empty() || I == s) continue;
-      if (erstes == 0) erstes = I;
-      const ZAHL l = wert(I, ANFANG);
-      if (besser(l, best)) {
-        best = l;
-        ziel = I;
-      }
+      if (K.WEGE[I].empty() || I == s) continue;
+      ziel.Pruefe(I, wert(K, I, ANFANG));
     }
-    if (ziel == 0) ziel = erstes;
-    if (ziel == 0) return;  // W repeats a city: nothing left to reach
+    if (!ziel.Gesehen()) return;  // W repeats a city: nothing left to reach
     W.erase(W.size());
-    W.append(WEGE[ziel]);
+    W.append(K.WEGE[ziel.Wahl()]);
   }
   W.push_back(ANFANG);
 }
@@ -90,20 +81,17 @@ std::int32_t Produkt32(std::int32_t a, int b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::int64_t{a} * b));
 }
 
-bool Kleiner(auto l, auto best) { return l < best; }
-bool Groesser(auto l, auto best) { return l > best; }
-
 }  // namespace
 
-void DIJKSTRA(STADTNR ANFANG) {
+void DIJKSTRA(STADTNR ANFANG, KUERZESTE_WEGE& K) {
   const int n = tsp::STADTANZAHL;
   if (ANFANG < 1 || ANFANG > n) return;
   STADTNR INDEX[tsp::MAXSTADT + 1];
   for (int i = 1; i <= n; ++i) INDEX[i] = static_cast<STADTNR>(i);
-  Suche(INDEX, n, ANFANG);
+  Suche(INDEX, n, ANFANG, K);
 }
 
-void DIJKSTRA_W(WEG W) {
+void DIJKSTRA_W(WEG W, KUERZESTE_WEGE& K) {
   const int n = tsp::STADTANZAHL;
   if (W.empty()) return;
   const STADTNR s = W.last();
@@ -115,8 +103,8 @@ void DIJKSTRA_W(WEG W) {
   int quelle = 0;
   for (int i = 1; i <= n; ++i) {
     if (besucht[i]) {
-      LAENGE[i] = tsp::MAXENTFERNUNG;
-      WEGE[i].clear();
+      K.LAENGE[i] = tsp::MAXENTFERNUNG;
+      K.WEGE[i].clear();
       continue;
     }
     INDEX[++N] = static_cast<STADTNR>(i);
@@ -125,54 +113,48 @@ void DIJKSTRA_W(WEG W) {
   if (quelle == 0) {
     // s occurs earlier in W: no city is reachable from it.
     for (int p = 1; p <= N; ++p) {
-      LAENGE[INDEX[p]] = tsp::MAXENTFERNUNG;
-      WEGE[INDEX[p]].clear();
+      K.LAENGE[INDEX[p]] = tsp::MAXENTFERNUNG;
+      K.WEGE[INDEX[p]].clear();
     }
     return;
   }
-  Suche(INDEX, N, quelle);
+  Suche(INDEX, N, quelle, K);
 }
 
+using Groesser = std::greater<>;
+
 void KWR1(WEG& W) {
-  Rundreise(
-      W, 0, [](int I, STADTNR) { return WEGE[I].size(); }, Groesser<int, int>);
+  Rundreise<Groesser>(W, 0, [](const KUERZESTE_WEGE& K, int I, STADTNR) { return K.WEGE[I].size(); });
 }
 
 void KWR2(WEG& W) {
-  Rundreise(
-      W, 2147483647.0,
-      [](int I, STADTNR) { return static_cast<double>(LAENGE[I]) / (WEGE[I].size() - 1); },
-      Kleiner<double, double>);
+  Rundreise<std::less<>>(W, MAXENTFERNUNG_REAL, [](const KUERZESTE_WEGE& K, int I, STADTNR) {
+    return static_cast<double>(K.LAENGE[I]) / (K.WEGE[I].size() - 1);
+  });
 }
 
 void KWR3(WEG& W) {
-  Rundreise(
-      W, tsp::MAXENTFERNUNG, [](int I, STADTNR start) { return ENTFTAB[I][start]; },
-      Kleiner<std::int32_t, std::int32_t>);
+  Rundreise<std::less<>>(W, tsp::MAXENTFERNUNG,
+                         [](const KUERZESTE_WEGE&, int I, STADTNR start) { return ENTFTAB[I][start]; });
 }
 
 void KWR4(WEG& W) {
-  Rundreise(
-      W, -tsp::MAXENTFERNUNG, [](int I, STADTNR start) { return ENTFTAB[I][start]; },
-      Groesser<std::int32_t, std::int32_t>);
+  Rundreise<Groesser>(W, -tsp::MAXENTFERNUNG,
+                      [](const KUERZESTE_WEGE&, int I, STADTNR start) { return ENTFTAB[I][start]; });
 }
 
 void KWR5(WEG& W) {
-  Rundreise(
-      W, -2147483647.0,
-      [](int I, STADTNR start) { return static_cast<double>(Produkt32(ENTFTAB[I][start], WEGE[I].size())); },
-      Groesser<double, double>);
+  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+    return static_cast<double>(Produkt32(ENTFTAB[I][start], K.WEGE[I].size()));
+  });
 }
 
 // A path of length 0 (cities on one map point) gives an infinite value, or
 // NaN when the destination is on the start as well (see QUOTIENT).
 void KWR6(WEG& W) {
-  Rundreise(
-      W, -2147483647.0,
-      [](int I, STADTNR start) {
-        return QUOTIENT(Produkt32(ENTFTAB[I][start], WEGE[I].size() - 1), LAENGE[I]);
-      },
-      Groesser<double, double>);
+  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+    return QUOTIENT(Produkt32(ENTFTAB[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
+  });
 }
 
 namespace {

@@ -1,18 +1,27 @@
 // Shortest paths over the distance table and the round trips that walk along
-// them. The paths go to the main program's LAENGE and WEGE.
+// them.
 #pragma once
+
+#include <cstdint>
 
 #include "workbench/model.h"
 
 namespace tsp_alg {
 
-// LAENGE and WEGE of every city from ANFANG (nothing for a city outside
+// The shortest paths of one search, indexed by destination city: the path
+// (source first) and its length.
+struct KUERZESTE_WEGE {
+  std::int32_t LAENGE[tsp::MAXSTADT + 1] = {};
+  tsp::WEG WEGE[tsp::MAXSTADT + 1];
+};
+
+// The paths from ANFANG to every city into K (nothing for a city outside
 // 1..STADTANZAHL).
-void DIJKSTRA(tsp::STADTNR ANFANG);
+void DIJKSTRA(tsp::STADTNR ANFANG, KUERZESTE_WEGE& K);
 
 // Shortest paths from the last city of W through the cities not in the rest
-// of W; the cities of the rest get LAENGE 2147483647 and an empty path.
-void DIJKSTRA_W(tsp::WEG W);
+// of W; the cities of the rest get LAENGE MAXENTFERNUNG and an empty path.
+void DIJKSTRA_W(tsp::WEG W, KUERZESTE_WEGE& K);
 
 // W holds the start city as its last entry; on return the round trip from
 // and back to it. They differ in the destination chosen for each walk:

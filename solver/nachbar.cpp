@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "solver/auswahl.h"
 #include "solver/auto_start.h"
 
 namespace tsp_alg {
@@ -34,20 +35,12 @@ void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
   besucht[ANFANG] = true;
   STADTNR N = ANFANG;
   while (W.size() < n) {
-    ZAHL min = start;
-    STADTNR J = 0;
-    STADTNR erste = 0;  // taken when no value beats the start value
+    ERSTER_ODER_BESTER<ZAHL, STADTNR> naechste(start);
     for (int I = 1; I <= n; ++I) {
       if (besucht[I]) continue;
-      if (erste == 0) erste = static_cast<STADTNR>(I);
-      const ZAHL l = wert(N, I, W.size() == 1);
-      if (l < min) {
-        J = static_cast<STADTNR>(I);
-        min = l;
-      }
+      naechste.Pruefe(static_cast<STADTNR>(I), wert(N, I, W.size() == 1));
     }
-    if (J == 0) J = erste;
-    N = J;
+    N = naechste.Wahl();
     W.push_back(N);
     besucht[N] = true;
   }
@@ -62,13 +55,13 @@ void NNEIGHBOUR(STADTNR ANFANG, WEG& W) {
 }
 
 void SN(STADTNR ANFANG, WEG& W) {
-  Pfad(ANFANG, W, 2147483647.0,
+  Pfad(ANFANG, W, MAXENTFERNUNG_REAL,
        [ANFANG](STADTNR N, int I, bool) { return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]); });
 }
 
 void OSN(STADTNR ANFANG, WEG& W) {
   // The first city after the start is its nearest neighbour.
-  Pfad(ANFANG, W, 2147483647.0, [ANFANG](STADTNR N, int I, bool erster) {
+  Pfad(ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR N, int I, bool erster) {
     if (erster) return static_cast<double>(ENTFTAB[ANFANG][I]);
     return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]);
   });
@@ -83,30 +76,19 @@ void NADDITION(STADTNR ANFANG, WEG& W) {
   W.push_back(ANFANG);
   besucht[ANFANG] = true;
   while (W.size() <= n) {
-    tsp::ENTFERNUNG MM = tsp::MAXENTFERNUNG;
-    STADTNR stadt = 0;
-    int pos = 0;
-    STADTNR erste = 0;  // the first pair, taken when no distance beats MM
-    int erste_pos = 0;
+    struct PAAR {
+      STADTNR stadt;
+      int pos;  // the city goes after this position
+    };
+    ERSTER_ODER_BESTER<tsp::ENTFERNUNG, PAAR> naechste(tsp::MAXENTFERNUNG);
     for (int K = 1; K <= W.size() - 1; ++K) {
       const STADTNR t = W[K];
       for (int I = 1; I <= n; ++I) {
         if (besucht[I]) continue;
-        if (erste == 0) {
-          erste = static_cast<STADTNR>(I);
-          erste_pos = K;
-        }
-        if (ENTFTAB[t][I] < MM) {
-          MM = ENTFTAB[t][I];
-          stadt = static_cast<STADTNR>(I);
-          pos = K;
-        }
+        naechste.Pruefe({static_cast<STADTNR>(I), K}, ENTFTAB[t][I]);
       }
     }
-    if (stadt == 0) {
-      stadt = erste;
-      pos = erste_pos;
-    }
+    const auto [stadt, pos] = naechste.Wahl();
     W.insert(pos + 1, stadt);
     besucht[stadt] = true;
   }

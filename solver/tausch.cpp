@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "solver/hauptprogramm.h"
-
 namespace tsp_alg {
 
 using tsp::ENTFTAB;
@@ -17,12 +15,8 @@ using tsp::WEGLAENGE;
 namespace {
 
 // The methods only ever see complete round trips (the solve check refuses
-// others); anything else is left alone rather than read out of range.
-bool IstRundreise(const WEG& W, int n) { return n >= 1 && W.size() == n + 1; }
-
-std::int32_t AlsLongint(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
+// others); a trip of another size is left alone rather than read out of range.
+bool HatRundreiseGroesse(const WEG& W, int n) { return n >= 1 && W.size() == n + 1; }
 
 // Swap of positions I and J; position n + 1 follows position 1.
 WEG Getauscht(const WEG& W, int I, int J, int n) {
@@ -32,17 +26,20 @@ WEG Getauscht(const WEG& W, int I, int J, int n) {
   return K;
 }
 
-// Two-edge passes until one finds nothing shorter. Steepest descent keeps
-// the best move of a whole pass and applies it at the pass's end; first
-// improvement applies every shorter move at once.
-std::int64_t KantenLauf(WEG& MWEG, int n, bool sofort) {
+// Exchange passes until one finds nothing shorter; `nachbar(I, J, W)` is the
+// trip after the move (I, J), tried for I = 1..n and J = J0(I)..n. Steepest
+// descent keeps the best move of a whole pass and applies it at the pass's
+// end; first improvement applies every shorter move at once. Returns the
+// final length.
+template <class NACHBAR>
+std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR nachbar) {
   std::int64_t m = WEGLAENGE(MWEG);
   for (;;) {
     bool getauscht = false;
     WEG best;
     for (int I = 1; I <= n; ++I) {
-      for (int J = 1; J <= n; ++J) {
-        const WEG W = KTAUSCH(I, J, MWEG);
+      for (int J = J0(I); J <= n; ++J) {
+        const WEG W = nachbar(I, J, MWEG);
         const std::int64_t L = WEGLAENGE(W);
         if (L < m) {
           m = L;
@@ -59,6 +56,22 @@ std::int64_t KantenLauf(WEG& MWEG, int n, bool sofort) {
     if (!sofort) MWEG = best;
   }
   return m;
+}
+
+// Every ordered pair of positions for the edges; each unordered pair once for
+// the cities.
+int JederPartner(int) { return 1; }
+int SpaetererPartner(int I) { return I + 1; }
+
+std::int64_t KantenLauf(WEG& MWEG, int n, bool sofort) {
+  return TauschLauf(MWEG, n, sofort, JederPartner, [](int I, int J, const WEG& W) { return KTAUSCH(I, J, W); });
+}
+
+void StaedteLauf(WEG& MWEG, bool sofort) {
+  const int n = tsp::STADTANZAHL;
+  if (!HatRundreiseGroesse(MWEG, n)) return;
+  TauschLauf(MWEG, n, sofort, SpaetererPartner,
+             [n](int I, int J, const WEG& W) { return Getauscht(W, I, J, n); });
 }
 
 std::int64_t KTAUSCH1_LAUF(WEG& MWEG, int n) { return KantenLauf(MWEG, n, false); }
@@ -116,49 +129,9 @@ std::int64_t Rundlaenge(const STADTNR* ZEIGER, int n) {
 
 }  // namespace
 
-void STAUSCH1(WEG& MWEG) {
-  const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(MWEG, n)) return;
-  std::int64_t m = WEGLAENGE(MWEG);
-  for (;;) {
-    bool getauscht = false;
-    WEG best;
-    for (int I = 1; I <= n - 1; ++I) {
-      for (int J = I + 1; J <= n; ++J) {
-        const WEG W = Getauscht(MWEG, I, J, n);
-        const std::int64_t L = WEGLAENGE(W);
-        if (L < m) {
-          m = L;
-          best = W;
-          getauscht = true;
-        }
-      }
-    }
-    if (!getauscht) break;
-    MWEG = best;
-  }
-}
+void STAUSCH1(WEG& MWEG) { StaedteLauf(MWEG, false); }
 
-void STAUSCH2(WEG& MWEG) {
-  const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(MWEG, n)) return;
-  std::int64_t m = WEGLAENGE(MWEG);
-  for (;;) {
-    bool getauscht = false;
-    for (int I = 1; I <= n - 1; ++I) {
-      for (int J = I + 1; J <= n; ++J) {
-        const WEG W = Getauscht(MWEG, I, J, n);
-        const std::int64_t L = WEGLAENGE(W);
-        if (L < m) {
-          m = L;
-          MWEG = W;
-          getauscht = true;
-        }
-      }
-    }
-    if (!getauscht) break;
-  }
-}
+void STAUSCH2(WEG& MWEG) { StaedteLauf(MWEG, true); }
 
 WEG KTAUSCH(int I, int J, WEG W) {
   const int n = tsp::STADTANZAHL;
@@ -175,19 +148,17 @@ WEG KTAUSCH(int I, int J, WEG W) {
 
 void KTAUSCH1(WEG& MWEG) {
   const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(MWEG, n)) return;
-  M = AlsLongint(KTAUSCH1_LAUF(MWEG, n));
+  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH1_LAUF(MWEG, n);
 }
 
 void KTAUSCH2(WEG& MWEG) {
   const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(MWEG, n)) return;
-  M = AlsLongint(KTAUSCH2_LAUF(MWEG, n));
+  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH2_LAUF(MWEG, n);
 }
 
 void DKTAUSCH(WEG& W) {
   const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(W, n)) return;
+  if (!HatRundreiseGroesse(W, n)) return;
   STADTNR ZEIGER[MAXSTADT + 1] = {};
   for (int i = 1; i <= n - 1; ++i) ZEIGER[W[i]] = W[i + 1];
   ZEIGER[W[n]] = W[1];
@@ -246,7 +217,7 @@ namespace {
 // with the three-edge exchange while a two-edge pass still shortens the trip.
 void ZDKTAUSCH(WEG& W, std::int64_t (*zweikantenlauf)(WEG&, int)) {
   const int n = tsp::STADTANZAHL;
-  if (!IstRundreise(W, n)) return;
+  if (!HatRundreiseGroesse(W, n)) return;
   std::int64_t m = tsp::MAXENTFERNUNG;
   std::int64_t L = 0;
   do {
@@ -258,7 +229,6 @@ void ZDKTAUSCH(WEG& W, std::int64_t (*zweikantenlauf)(WEG&, int)) {
       m = WEGLAENGE(W);
     }
   } while (m < L);
-  M = AlsLongint(m);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ void STAUSCH2(tsp::WEG& MWEG);
 // position n + 1 follows position 1. J = I or J = I + 1 change nothing.
 tsp::WEG KTAUSCH(int I, int J, tsp::WEG W);
 
-// Both leave the length of the returned trip in the global M.
 void KTAUSCH1(tsp::WEG& MWEG);
 void KTAUSCH2(tsp::WEG& MWEG);
 

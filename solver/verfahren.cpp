@@ -1,57 +1,239 @@
 #include "solver/verfahren.h"
 
+#include <memory>
+
 #include "platform/cp437.h"
+#include "solver/annealing.h"
+#include "solver/baeume.h"
+#include "solver/dispatch.h"
+#include "solver/einfuegen.h"
+#include "solver/extern.h"
+#include "solver/kuerzeste_wege.h"
+#include "solver/nachbar.h"
+#include "solver/suche.h"
+#include "solver/tausch.h"
+#include "solver/verschmelzen.h"
 
 namespace tsp_alg {
 
 using platform::operator""_cp;
+using tsp::AKTUELL;
+using tsp::STADTNR;
+using tsp::WEG;
 
+namespace {
+
+// The ways a row runs its method's functions on the current tour.
+
+bool IstStadt(STADTNR c) { return c >= 1 && c <= tsp::STADTANZAHL; }
+
+// On the current tour, without a start city.
+template <void (*F)(WEG&)>
+void AufWeg(const AUFTRAG&, ERGEBNIS&) {
+  F(AKTUELL);
+}
+
+// From the given city only.
+template <void (*F)(STADTNR, WEG&)>
+void MitStadt(const AUFTRAG& a, ERGEBNIS&) {
+  if (IstStadt(a.anfang)) F(a.anfang, AKTUELL);
+}
+
+// "+": from the picked start city, or from every one (start 0).
+template <void (*F)(STADTNR, WEG&), STADTNR (*AUTO)(WEG&)>
+void MitStart(const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anfang == 0) {
+    e.anfang = AUTO(AKTUELL);
+  } else if (IstStadt(a.anfang)) {
+    F(a.anfang, AKTUELL);
+  }
+}
+
+// "+" for methods that extend a trip held in the tour: the rounds start from
+// the one-entry tour of the start city (the automatic variant sets its own
+// per start).
+template <void (*F)(WEG&), STADTNR (*AUTO)(WEG&)>
+void AbStart(const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anfang != 0 && !IstStadt(a.anfang)) return;
+  AKTUELL = {a.anfang};
+  if (a.anfang == 0) {
+    e.anfang = AUTO(AKTUELL);
+  } else {
+    F(AKTUELL);
+  }
+}
+
+// Method 1: the paths go to the result; the current tour is the caller's.
+void KuerzesteWege(const AUFTRAG& a, ERGEBNIS& e) {
+  e.wege = std::make_unique<KUERZESTE_WEGE>();
+  DIJKSTRA(a.anfang, *e.wege);
+}
+
+void Zufall(const AUFTRAG& a, ERGEBNIS&) {
+  if (a.anzahl >= 1) ZUFALL(a.anzahl, AKTUELL);
+}
+
+// Method 29: the tree stays with the result for the caller's view.
+void Baumrundreise(const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anfang != 0 && !IstStadt(a.anfang)) return;
+  PRIM_R(e.baum);
+  if (a.anfang == 0) {
+    e.anfang = AUTO_MSTR(e.baum, AKTUELL);
+  } else {
+    MSTR(e.baum, a.anfang, AKTUELL);
+  }
+}
+
+// The search changes its matrix in place; the shared table stays as it is,
+// and no city may follow itself.
+void BranchAndBound(const AUFTRAG&, ERGEBNIS&) {
+  auto W = std::make_unique<tsp::ENTFMATRIX>(tsp::ENTFTAB);
+  for (int I = 1; I <= tsp::STADTANZAHL; ++I) (*W)[I][I] = tsp::MAXSTRECKE;
+  BAB(*W, AKTUELL);
+}
+
+void Extern(const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anfang == 0) {
+    e.anfang = AUTO_EXTERN(a.kommando, AKTUELL);
+  } else {
+    EXTERN(a.kommando, a.anfang, AKTUELL);
+  }
+}
+
+}  // namespace
+
+// Number, flag, label, title, questions, improves, tree, run.
 const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
-    {'-', "Kürzeste~Wege"_cp, "Dijkstra: Kürzeste Wege"_cp, false},
-    {'-', "Minimal~Spanning~Tree"_cp, "Minimal Spanning Tree"_cp, false},
-    {'-', "Minimaler~1-Baum"_cp, "Minimaler 1-Baum"_cp, false},
-    {'-', "Permuta-~tionen"_cp, "TSP: Permutationen"_cp, false},
-    {'-', "Roulette~(Zufalls-~methode)"_cp, "TSP: Roulette(Zufallsmethode)"_cp, false},
-    {'+', "Nearest~Neighbour"_cp, "TSP: Nearest Neighbour"_cp, false},
-    {'+', "Start-~Nachbar-~Verfahren"_cp, "TSP: Start-Nachbar-Verfahren"_cp, false},
-    {'+', "Optimiertes~Start-~Nachbar-~Verfahren"_cp, "TSP: Optimiertes Start-Nachbar-Verfahren"_cp, false},
-    {'+', "Nearest~Addition"_cp, "TSP: Nearest Addition"_cp, false},
-    {'-', "Insertion"_cp, "TSP: Insertion nach Nummern"_cp, false},
-    {'+', "Cheapest~Insertion"_cp, "TSP: Cheapest Insertion"_cp, false},
-    {'+', "Nearest~Insertion"_cp, "TSP: Nearest Insertion"_cp, false},
-    {'+', "Farthest~Insertion"_cp, "TSP: Farthest Insertion"_cp, false},
-    {'+', "Minimum-~SN-~Insertion"_cp, "TSP: Minimum-SN-Insertion"_cp, false},
-    {'+', "Maximum-~SN-~Insertion"_cp, "TSP: Maximum-SN-Insertion"_cp, false},
-    {'+', "Minimum-~OSN-~Insertion"_cp, "TSP: Minimum-OSN-Insertion"_cp, false},
-    {'+', "Maximum-~OSN-~Insertion"_cp, "TSP: Maximum-OSN-Insertion"_cp, false},
-    {'+', "Minimum-~Sum-~Insertion"_cp, "TSP: Minimum-Sum-Insertion"_cp, false},
-    {'+', "Maximum-~Sum-~Insertion"_cp, "TSP: Maximum-Sum-Insertion"_cp, false},
-    {'+', "Minimum-~Product-~Insertion"_cp, "TSP: Minimum-Product-Insertion"_cp, false},
-    {'+', "Maximum-~Product-~Insertion"_cp, "TSP: Maximum-Product-Insertion"_cp, false},
-    {'-', "Nearest~Merger"_cp, "TSP: Nearest Merger"_cp, false},
-    {'+', "Kürzeste-~Wege-~Rundreise 1"_cp, "TSP: Kürzeste-Wege-Rundreise 1(max. Städtezahl)"_cp, false},
-    {'+', "Kürzeste-~Wege-~Rundreise 2"_cp, "TSP: Kürzeste-Wege-Rundreise 2(min. mittlerer Stadtabstand)"_cp, false},
-    {'+', "Kürzeste-~Wege-~Rundreise 3"_cp, "TSP: Kürzeste-Wege-Rundreise 3(Nähe zum Startpunkt)"_cp, false},
-    {'+', "Kürzeste-~Wege-~Rundreise 4"_cp, "TSP: Kürzeste-Wege-Rundreise 4(Ferne zum Startpunkt)"_cp, false},
-    {'+', "Kürzeste-~Wege-~Rundreise 5"_cp, "TSP: Kürzeste-Wege-Rundreise 5(Ferne zum Startpunkt*Stadtanzahl)"_cp, false},
-    {'+', "Kürzeste-~Wege-~Rundreise 6"_cp, "TSP: Kürzeste-Wege-Rundreise 6(Abst. z. Start/mittl. Stadtabst. max.)"_cp, false},
-    {'+', "Minimal-~Spanning-~Tree-~Rundreise"_cp, "TSP: Minimal-Spanning-Tree-Rundreise"_cp, false},
-    {'-', "Branch~and~Bound"_cp, "TSP: Branch and Bound"_cp, false},
-    {'-', "2-Städte-~tausch 1~(steilster~Abstieg)"_cp, "TSP: Zweistädtetausch 1(steilster Abstieg)"_cp, true},
-    {'-', "2-Städte-~tausch 2~(erster~Schritt)"_cp, "TSP: Zweistädtetausch 2(erster Schritt)"_cp, true},
-    {'-', "2-Kanten-~tausch 1~(steilster~Abstieg)"_cp, "TSP: Zweikantentausch 1(steilster Abstieg)"_cp, true},
-    {'-', "2-Kanten-~tausch 2~(erster~Schritt)"_cp, "TSP: Zweikantentausch 2(erster Schritt)"_cp, true},
-    {'-', "Simulated~Annealing"_cp, "TSP: Simulated Annealing"_cp, true},
-    {'-', "Threshold~Accepting"_cp, "TSP: Threshold Accepting"_cp, true},
-    {'-', "3-Kanten-~tausch"_cp, "TSP: Dreikantentausch"_cp, true},
-    {'-', "2+3-Kanten-~tausch 1~(steilster~Abstieg)"_cp, "TSP: 2+3-Kantentausch 1(steilster Abstieg)"_cp, true},
-    {'-', "2+3-Kanten-~tausch 2~(erster~Schritt)"_cp, "TSP: 2+3-Kantentausch 2(erster Schritt)"_cp, true},
-    {'+', "Externes~Programm"_cp, "TSP: Externes Programm"_cp, false},
+    {1, '-', "Kürzeste~Wege"_cp,
+     "Dijkstra: Kürzeste Wege"_cp,
+     STARTSTADT | ENDSTADT, false, false, KuerzesteWege},
+    {2, '-', "Minimal~Spanning~Tree"_cp,
+     "Minimal Spanning Tree"_cp,
+     0, false, false, AufWeg<PRIM>},
+    {3, '-', "Minimaler~1-Baum"_cp,
+     "Minimaler 1-Baum"_cp,
+     HINZU, false, false, MitStadt<EINBAUM>},
+    {4, '-', "Permuta-~tionen"_cp,
+     "TSP: Permutationen"_cp,
+     0, false, false, AufWeg<PERMUTATION>},
+    {5, '-', "Roulette~(Zufalls-~methode)"_cp,
+     "TSP: Roulette(Zufallsmethode)"_cp,
+     VERSUCHE, false, false, Zufall},
+    {6, '+', "Nearest~Neighbour"_cp,
+     "TSP: Nearest Neighbour"_cp,
+     STARTSTADT, false, false, MitStart<NNEIGHBOUR, AUTO_NNEIGHBOUR>},
+    {7, '+', "Start-~Nachbar-~Verfahren"_cp,
+     "TSP: Start-Nachbar-Verfahren"_cp,
+     STARTSTADT, false, false, MitStart<SN, AUTO_SN>},
+    {8, '+', "Optimiertes~Start-~Nachbar-~Verfahren"_cp,
+     "TSP: Optimiertes Start-Nachbar-Verfahren"_cp,
+     STARTSTADT, false, false, MitStart<OSN, AUTO_OSN>},
+    {9, '+', "Nearest~Addition"_cp,
+     "TSP: Nearest Addition"_cp,
+     STARTSTADT, false, false, MitStart<NADDITION, AUTO_NADDITION>},
+    {10, '-', "Insertion"_cp,
+     "TSP: Insertion nach Nummern"_cp,
+     0, false, false, AufWeg<INSERTION>},
+    {11, '+', "Cheapest~Insertion"_cp,
+     "TSP: Cheapest Insertion"_cp,
+     STARTSTADT, false, false, MitStart<CINSERT, AUTO_CINSERT>},
+    {12, '+', "Nearest~Insertion"_cp,
+     "TSP: Nearest Insertion"_cp,
+     STARTSTADT, false, false, MitStart<NINSERT, AUTO_NINSERT>},
+    {13, '+', "Farthest~Insertion"_cp,
+     "TSP: Farthest Insertion"_cp,
+     STARTSTADT, false, false, MitStart<FINSERT, AUTO_FINSERT>},
+    {14, '+', "Minimum-~SN-~Insertion"_cp,
+     "TSP: Minimum-SN-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MINSNI, AUTO_MINSNI>},
+    {15, '+', "Maximum-~SN-~Insertion"_cp,
+     "TSP: Maximum-SN-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MAXSNI, AUTO_MAXSNI>},
+    {16, '+', "Minimum-~OSN-~Insertion"_cp,
+     "TSP: Minimum-OSN-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MINOSNI, AUTO_MINOSNI>},
+    {17, '+', "Maximum-~OSN-~Insertion"_cp,
+     "TSP: Maximum-OSN-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MAXOSNI, AUTO_MAXOSNI>},
+    {18, '+', "Minimum-~Sum-~Insertion"_cp,
+     "TSP: Minimum-Sum-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MINSI, AUTO_MINSI>},
+    {19, '+', "Maximum-~Sum-~Insertion"_cp,
+     "TSP: Maximum-Sum-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MAXSI, AUTO_MAXSI>},
+    {20, '+', "Minimum-~Product-~Insertion"_cp,
+     "TSP: Minimum-Product-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MINPI, AUTO_MINPI>},
+    {21, '+', "Maximum-~Product-~Insertion"_cp,
+     "TSP: Maximum-Product-Insertion"_cp,
+     STARTSTADT, false, false, MitStart<MAXPI, AUTO_MAXPI>},
+    {22, '-', "Nearest~Merger"_cp,
+     "TSP: Nearest Merger"_cp,
+     0, false, false, AufWeg<NMERGE>},
+    {23, '+', "Kürzeste-~Wege-~Rundreise 1"_cp,
+     "TSP: Kürzeste-Wege-Rundreise 1(max. Städtezahl)"_cp,
+     STARTSTADT, false, false, AbStart<KWR1, AUTO_KWR1>},
+    {24, '+', "Kürzeste-~Wege-~Rundreise 2"_cp,
+     "TSP: Kürzeste-Wege-Rundreise 2(min. mittlerer Stadtabstand)"_cp,
+     STARTSTADT, false, false, AbStart<KWR2, AUTO_KWR2>},
+    {25, '+', "Kürzeste-~Wege-~Rundreise 3"_cp,
+     "TSP: Kürzeste-Wege-Rundreise 3(Nähe zum Startpunkt)"_cp,
+     STARTSTADT, false, false, AbStart<KWR3, AUTO_KWR3>},
+    {26, '+', "Kürzeste-~Wege-~Rundreise 4"_cp,
+     "TSP: Kürzeste-Wege-Rundreise 4(Ferne zum Startpunkt)"_cp,
+     STARTSTADT, false, false, AbStart<KWR4, AUTO_KWR4>},
+    {27, '+', "Kürzeste-~Wege-~Rundreise 5"_cp,
+     "TSP: Kürzeste-Wege-Rundreise 5(Ferne zum Startpunkt*Stadtanzahl)"_cp,
+     STARTSTADT, false, false, AbStart<KWR5, AUTO_KWR5>},
+    {28, '+', "Kürzeste-~Wege-~Rundreise 6"_cp,
+     "TSP: Kürzeste-Wege-Rundreise 6(Abst. z. Start/mittl. Stadtabst. max.)"_cp,
+     STARTSTADT, false, false, AbStart<KWR6, AUTO_KWR6>},
+    {29, '+', "Minimal-~Spanning-~Tree-~Rundreise"_cp,
+     "TSP: Minimal-Spanning-Tree-Rundreise"_cp,
+     STARTSTADT, false, true, Baumrundreise},
+    {30, '-', "Branch~and~Bound"_cp,
+     "TSP: Branch and Bound"_cp,
+     0, false, false, BranchAndBound},
+    {31, '-', "2-Städte-~tausch 1~(steilster~Abstieg)"_cp,
+     "TSP: Zweistädtetausch 1(steilster Abstieg)"_cp,
+     0, true, false, AufWeg<STAUSCH1>},
+    {32, '-', "2-Städte-~tausch 2~(erster~Schritt)"_cp,
+     "TSP: Zweistädtetausch 2(erster Schritt)"_cp,
+     0, true, false, AufWeg<STAUSCH2>},
+    {33, '-', "2-Kanten-~tausch 1~(steilster~Abstieg)"_cp,
+     "TSP: Zweikantentausch 1(steilster Abstieg)"_cp,
+     0, true, false, AufWeg<KTAUSCH1>},
+    {34, '-', "2-Kanten-~tausch 2~(erster~Schritt)"_cp,
+     "TSP: Zweikantentausch 2(erster Schritt)"_cp,
+     0, true, false, AufWeg<KTAUSCH2>},
+    {35, '-', "Simulated~Annealing"_cp,
+     "TSP: Simulated Annealing"_cp,
+     0, true, false, AufWeg<SIMANN>},
+    {36, '-', "Threshold~Accepting"_cp,
+     "TSP: Threshold Accepting"_cp,
+     0, true, false, AufWeg<THRESACC>},
+    {37, '-', "3-Kanten-~tausch"_cp,
+     "TSP: Dreikantentausch"_cp,
+     0, true, false, AufWeg<DKTAUSCH>},
+    {38, '-', "2+3-Kanten-~tausch 1~(steilster~Abstieg)"_cp,
+     "TSP: 2+3-Kantentausch 1(steilster Abstieg)"_cp,
+     0, true, false, AufWeg<ZDKTAUSCH1>},
+    {39, '-', "2+3-Kanten-~tausch 2~(erster~Schritt)"_cp,
+     "TSP: 2+3-Kantentausch 2(erster Schritt)"_cp,
+     0, true, false, AufWeg<ZDKTAUSCH2>},
+    {40, '+', "Externes~Programm"_cp,
+     "TSP: Externes Programm"_cp,
+     STARTSTADT | BEFEHL, false, false, Extern},
 }};
+
+const VERFAHREN_ZEILE* ZEILE(int k) {
+  if (k < 1 || k > tsp::MAXVERFAHREN) return nullptr;
+  return &VERFAHRENSTABELLE[k - 1];
+}
 
 tsp::WEGTYPMENGE WEGTYPEN_VON(int k) {
   if (k < 1 || k > tsp::MAXVERFAHREN) return {};
-  if (!VERFAHRENSTABELLE[k - 1].nur113) return tsp::AlleWegtypen();
+  if (!VERFAHRENSTABELLE[k - 1].verbessert) return tsp::AlleWegtypen();
   return tsp::WEGTYPMENGE().set(113);
 }
 

@@ -60,9 +60,23 @@ void SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
 }
 
 void LADEN_MIT_ANZEIGE(const std::string& NAME) {
-  const LADE_STATUS s = LADEN(platform::Cp437ToUtf8(NAME));
-  if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!"_cp, grafik::kFehler);
-  if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL);
+  LADE_BERICHT bericht;
+  const LADE_STATUS s = LADEN(platform::Cp437ToUtf8(NAME), &bericht);
+  if (s == LADE_STATUS::FEHLER) {
+    // A TSPLIB file says what is wrong and where.
+    if (bericht.fehler.empty()) {
+      MELDUNG("Fehler beim Laden!"_cp, grafik::kFehler);
+    } else {
+      MELDUNG(platform::Utf8ToCp437("Fehler beim Laden! " + bericht.fehler), grafik::kFehler);
+    }
+  }
+  if (s == LADE_STATUS::OK) {
+    if (bericht.hinweise.empty()) {
+      LAENGE_AUS(AKTUELL);
+    } else {
+      MELDUNG(platform::Utf8ToCp437(bericht.hinweise.front()), grafik::kHinweis);
+    }
+  }
   maus::VERSTECKE_MAUS();
   if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
   WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);

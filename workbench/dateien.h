@@ -16,7 +16,9 @@ std::string DATEINAME(std::string_view PROMPT);
 // nothing.
 void SPEICHERN_MIT_MELDUNG(const std::string& NAME);
 
-// Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure.
+// Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure,
+// followed by the reason and its line for a TSPLIB file. A note of a TSPLIB
+// import (scaled distances) takes the place of the length display.
 // Redraws map, tour and message bar in every case.
 void LADEN_MIT_ANZEIGE(const std::string& NAME);
 

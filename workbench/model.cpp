@@ -52,16 +52,20 @@ namespace {
 ENTFERNUNG Zufallsentfernung() { return 1000 * platform::Random(MAXZUFALL) + 1000; }
 }  // namespace
 
+ENTFERNUNG KARTENENTFERNUNG(const STADT& A, const STADT& B) {
+  // Coordinates are map units (0..MAXX, 0..MAXY), so the squares fit in 32 bits;
+  // 64 bits keep odd loaded values defined as well.
+  const std::int64_t dx = std::int64_t{A.X} - B.X;
+  const std::int64_t dy = std::int64_t{A.Y} - B.Y;
+  const long double d = 1000.0L * std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+  return static_cast<ENTFERNUNG>(std::llround(d));
+}
+
 void BESTIMME_ENTFERNUNG(STADTNR NR, ENTFTYP TYP) {
   for (int i = 1; i <= STADTANZAHL; ++i) {
     ENTFERNUNG row;
     if (TYP == KART) {
-      // Coordinates are map units (0..MAXX, 0..MAXY), so the squares fit in 32 bits;
-      // 64 bits keep odd loaded values defined as well.
-      const std::int64_t dx = std::int64_t{STADTKARTE[NR].X} - STADTKARTE[i].X;
-      const std::int64_t dy = std::int64_t{STADTKARTE[NR].Y} - STADTKARTE[i].Y;
-      const long double d = 1000.0L * std::sqrt(static_cast<long double>(dx * dx + dy * dy));
-      row = static_cast<ENTFERNUNG>(std::llround(d));
+      row = KARTENENTFERNUNG(STADTKARTE[NR], STADTKARTE[i]);
     } else {
       row = Zufallsentfernung();
     }

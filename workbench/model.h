@@ -81,6 +81,10 @@ void NEUSTART();
 // Fills row and column NR of ENTFTAB over the cities 1..STADTANZAHL.
 void BESTIMME_ENTFERNUNG(STADTNR NR, ENTFTYP TYP);
 
+// The map distance of two points in thousandths of a map unit, as a table
+// made from the map holds it.
+ENTFERNUNG KARTENENTFERNUNG(const STADT& A, const STADT& B);
+
 // The city nearest to the map point (XX, YY); the lowest number on ties; 0
 // without cities.
 STADTNR FINDE_STADT(std::int32_t XX, std::int32_t YY);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "workbench/stoppuhr.h"
+#include "workbench/tsplib.h"
 
 namespace tsp {
 
@@ -60,12 +62,19 @@ struct TextQuelle {
   bool IoFehler() const { return false; }
 };
 
+// The bytes already taken to recognise the format (vorspann) come first.
 struct DateiQuelle {
   std::FILE* f;
+  std::string_view vorspann;
+  std::size_t vpos = 0;
   int vorschau = -1;
   bool fehler = false;
   bool Ende() {
     if (vorschau >= 0) return false;
+    if (vpos < vorspann.size()) {
+      vorschau = static_cast<unsigned char>(vorspann[vpos++]);
+      return false;
+    }
     const int c = std::getc(f);
     if (c == EOF) {
       if (std::ferror(f)) fehler = true;
@@ -252,6 +261,50 @@ void Uebernehmen(const Stand& S) {
   for (int i = 1; i <= S.n; ++i) STADTKARTE[i] = S.karte[i];
 }
 
+// --- TSPLIB files ----------------------------------------------------------------
+
+constexpr std::size_t kAnfangGroesste = 4096;
+constexpr std::size_t kTsplibGroesste = std::size_t{16} << 20;
+
+bool Blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+// How many bytes of the text decide its format: up to the end of the first
+// non-blank line, at most kAnfangGroesste.
+std::size_t AnfangLaenge(std::string_view text) {
+  bool inhalt = false;
+  for (std::size_t i = 0; i < text.size() && i < kAnfangGroesste; ++i) {
+    const int c = static_cast<unsigned char>(text[i]);
+    if (c == '\n' && inhalt) return i + 1;
+    if (c != '\n' && !Blank(c)) inhalt = true;
+  }
+  return std::min(text.size(), kAnfangGroesste);
+}
+
+// The same bytes taken from the file.
+std::string Anfang(std::FILE* f) {
+  std::string s;
+  bool inhalt = false;
+  int c;
+  while (s.size() < kAnfangGroesste && (c = std::getc(f)) != EOF) {
+    s += static_cast<char>(c);
+    if (c == '\n' && inhalt) break;
+    if (c != '\n' && !Blank(c)) inhalt = true;
+  }
+  return s;
+}
+
+LADE_STATUS TsplibUebernehmen(std::string_view text, LADE_BERICHT* BERICHT) {
+  const TSPLIB_IMPORT r = TSPLIB_LESEN(text);
+  if (BERICHT) {
+    BERICHT->tsplib = true;
+    BERICHT->fehler = r.fehler;
+    BERICHT->hinweise = r.instanz.hinweise;
+  }
+  if (!r.ok) return LADE_STATUS::FEHLER;
+  INSTANZ_SETZEN(r.instanz);
+  return LADE_STATUS::OK;
+}
+
 // --- writing through a temporary file ---------------------------------------
 
 bool AllesSchreiben(int fd, std::string_view text) {
@@ -384,11 +437,10 @@ std::string DATEITEXT() {
   return out;
 }
 
-SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
-  SPEICHER_ERGEBNIS erg;
-  if (NAME.empty()) return erg;
-  erg.status = SPEICHER_STATUS::FEHLER;
-
+// Writes the text INHALT() makes into the file NAME through a temporary
+// file beside it; INHALT runs only once that file is open.
+template <class Inhalt>
+bool Ersetzen(const std::string& NAME, Inhalt&& INHALT) {
   // The new contents go to a hidden temporary file in the target's
   // directory, so that the final rename replaces the target in one step.
   const std::string ziel = Zielpfad(NAME);
@@ -396,45 +448,82 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
   // either: a directory, or a file without write permission.
   struct stat st;
   if (::stat(ziel.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ::access(ziel.c_str(), W_OK) != 0))
-    return erg;
+    return false;
   const std::size_t schnitt = ziel.find_last_of('/');
   std::string temp =
       (schnitt == std::string::npos ? std::string() : ziel.substr(0, schnitt + 1)) + ".tsp.XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return erg;
+  if (fd < 0) return false;
 
-  // A file always carries a complete table: a missing one is made from the
-  // map and kept. Without cities there is nothing to make, and a table
-  // flagged valid for no cities would let methods run on an empty instance.
-  if (!ENTFTABOK && STADTANZAHL >= 1) {
-    ENTFTABTYP = KART;
-    for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), KART);
-    ENTFTABOK = true;
-    erg.tabelle_erstellt = true;
-  }
-
-  bool ok = AllesSchreiben(fd, DATEITEXT());
+  bool ok = AllesSchreiben(fd, INHALT());
   if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
   if (ok) (void)::fchmod(fd, Dateirechte(ziel));
   if (::close(fd) != 0) ok = false;
   if (ok && std::rename(temp.c_str(), ziel.c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
-    return erg;
+    return false;
   }
-  erg.status = SPEICHER_STATUS::OK;
+  return true;
+}
+
+SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
+  SPEICHER_ERGEBNIS erg;
+  if (NAME.empty()) return erg;
+  const bool ok = Ersetzen(NAME, [&] {
+    // A file always carries a complete table: a missing one is made from the
+    // map and kept. Without cities there is nothing to make, and a table
+    // flagged valid for no cities would let methods run on an empty instance.
+    if (!ENTFTABOK && STADTANZAHL >= 1) {
+      ENTFTABTYP = KART;
+      for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), KART);
+      ENTFTABOK = true;
+      erg.tabelle_erstellt = true;
+    }
+    return DATEITEXT();
+  });
+  erg.status = ok ? SPEICHER_STATUS::OK : SPEICHER_STATUS::FEHLER;
   return erg;
 }
 
-LADE_STATUS LADEN(const std::string& NAME) {
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT) {
+  if (NAME.empty()) return false;
+  return Ersetzen(NAME, [&] { return TEXT; });
+}
+
+LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {
   if (NAME.empty()) return LADE_STATUS::LEER;
   std::FILE* f = std::fopen(NAME.c_str(), "rb");
   // The old state is dropped before the first number is read, and whatever
   // goes wrong leaves the reset state.
   NEUSTART();
   if (!f) return LADE_STATUS::FEHLER;
+  std::string anfang = Anfang(f);
+  if (IST_TSPLIB(anfang)) {
+    // TSPLIB files of at most 75 cities are small; anything far larger is
+    // not one.
+    bool ok = true;
+    int c;
+    while ((c = std::getc(f)) != EOF) {
+      if (anfang.size() >= kTsplibGroesste) {
+        ok = false;
+        break;
+      }
+      anfang += static_cast<char>(c);
+    }
+    if (std::ferror(f)) ok = false;
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) {
+      if (BERICHT) {
+        BERICHT->tsplib = true;
+        BERICHT->fehler = "Datei nicht lesbar oder zu groß";
+      }
+      return LADE_STATUS::FEHLER;
+    }
+    return TsplibUebernehmen(anfang, BERICHT);
+  }
   auto S = std::make_unique<Stand>();
-  DateiQuelle q{f};
+  DateiQuelle q{f, anfang};
   const bool gelesen = Einlesen(q, *S);
   const bool geschlossen = std::fclose(f) == 0;
   if (!gelesen || !geschlossen) return LADE_STATUS::FEHLER;
@@ -442,8 +531,10 @@ LADE_STATUS LADEN(const std::string& NAME) {
   return LADE_STATUS::OK;
 }
 
-LADE_STATUS LADEN_TEXT(std::string_view text) {
+LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT) {
   NEUSTART();
+  if (IST_TSPLIB(text.substr(0, AnfangLaenge(text))))
+    return TsplibUebernehmen(text, BERICHT);
   auto S = std::make_unique<Stand>();
   TextQuelle q{text};
   if (!Einlesen(q, *S)) return LADE_STATUS::FEHLER;

@@ -9,9 +9,9 @@
 //     (SPEICHER_STATUS::LEER: empty name, nothing happened, show nothing.)
 //
 //   LADEN (load command):
-//     s = tsp::LADEN(name);
-//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!", kFehler);
-//     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL);
+//     s = tsp::LADEN(name, &bericht);
+//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!" [+ " " + bericht.fehler], kFehler);
+//     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL) [or the first of bericht.hinweise];
 //     hide the pointer; if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
 //     WEGKARTE(AKTUELL, true, kBraun, kGelb); show the pointer.
 //
@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "workbench/model.h"
 
@@ -52,12 +53,29 @@ enum class LADE_STATUS {
 // from the map, as the file always carries a complete table.
 SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME);
 
+// What loading a TSPLIB file has to tell (the workbench's own files are
+// read exactly as before and tell nothing): why it failed, naming the line,
+// or notes on a success, such as a common scaling of all distances. The
+// texts are UTF-8.
+struct LADE_BERICHT {
+  bool tsplib = false;  // the file was read as a TSPLIB file
+  std::string fehler;
+  std::vector<std::string> hinweise;
+};
+
 // Replaces the instance by the contents of the file NAME. All or nothing:
-// on failure the state is that of NEUSTART.
-LADE_STATUS LADEN(const std::string& NAME);
+// on failure the state is that of NEUSTART. A file whose first non-blank
+// line is a TSPLIB keyword line is imported (tsplib.h) with both tours
+// empty; every other file is read as the workbench's own format.
+LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
 
 // The same reader over bytes in memory (tests, fuzzing). Never LEER.
-LADE_STATUS LADEN_TEXT(std::string_view text);
+LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT = nullptr);
+
+// Writes TEXT as the new contents of the file NAME, through a temporary file
+// beside it as SPEICHERN does (an existing file survives a failure). False on
+// any error or an empty NAME.
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT);
 
 // The complete file contents for the present state as SPEICHERN writes them
 // (the table is written as it is; SPEICHERN makes a missing one first).

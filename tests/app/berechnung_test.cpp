@@ -12,7 +12,6 @@
 #include "app/hauptprogramm.h"
 #include "solver/baeume.h"
 #include "solver/nachbar.h"
-#include "solver/hauptprogramm.h"
 #include "solver/suche.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/dateien.h"
@@ -55,10 +54,12 @@ class Berechnung : public Werkbank {
 TEST_F(Berechnung, ShortestPathsShowOnePathPerClickUntilTheRightButton) {
   ASSERT_TRUE(Rechne(1, Stadt(1) + Stadt(3) + Klick(300, 300, "right")));
   EXPECT_EQ(tsp_alg::ANFANG, 1);
-  EXPECT_EQ(tsp::AKTUELL, tsp_alg::WEGE[3]);
+  // The paths of the run stay with the program for the end-city clicks.
+  ASSERT_NE(tsp_alg::LETZTER_LAUF.wege, nullptr);
+  EXPECT_EQ(tsp::AKTUELL, tsp_alg::LETZTER_LAUF.wege->WEGE[3]);
   EXPECT_EQ(tsp::AKTUELL.first(), 1);
   EXPECT_EQ(tsp::AKTUELL.last(), 3);
-  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), tsp_alg::LAENGE[3]);
+  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), tsp_alg::LETZTER_LAUF.wege->LAENGE[3]);
   EXPECT_EQ(Leiste().rfind("L\x84nge des dargestellten Weges: ", 0), 0u) << Leiste();
 
   // A right click as the first end pick keeps the tour there was.
@@ -95,7 +96,7 @@ TEST_F(Berechnung, SpanningTreeRoundTripViewEndsOnlyWithFertig) {
   EXPECT_FALSE(Rechne(29, ansicht));  // still in the view
   ASSERT_TRUE(Rechne(29, Leistenmenue(4, 2) + Leistenmenue(4, 4)));
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
-  EXPECT_EQ(tsp_alg::MST.size(), 3 * (tsp::STADTANZAHL - 1));
+  EXPECT_EQ(tsp_alg::LETZTER_LAUF.baum.size(), 3 * (tsp::STADTANZAHL - 1));
   EXPECT_NE(tsp_alg::ANFANG, 0);
 }
 

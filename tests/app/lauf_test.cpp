@@ -24,7 +24,6 @@
 #include "app/waechter.h"
 #include "platform/png.h"
 #include "solver/extern.h"
-#include "solver/hauptprogramm.h"
 #include "solver/hintergrund.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/tspdatei.h"
@@ -254,8 +253,12 @@ TEST(Waechter, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
   std::fclose(datei);
   EXPECT_EQ(inhalt.find('\n'), std::string::npos);  // one line, rewritten with carriage returns
   EXPECT_EQ(inhalt.rfind("\r\x1b[K"), inhalt.size() - 4);  // cleared at the end
-  EXPECT_NE(inhalt.find("\rLösung wird berechnet (0 s): 1 Knoten, noch keine Rundreise bekannt\x1b[K"),
-            std::string::npos);
+  // Each count got its line (the seconds depend on the machine's speed).
+  for (const char* zahl : {"1", "2", "3"}) {
+    const std::size_t at = inhalt.find(std::string(" s): ") + zahl + " Knoten, noch keine Rundreise bekannt\x1b[K");
+    ASSERT_NE(at, std::string::npos) << zahl;
+    EXPECT_EQ(inhalt.rfind("\rLösung wird berechnet (", at), inhalt.rfind('\r', at)) << zahl;
+  }
 }
 
 // --- whole runs in the window ---

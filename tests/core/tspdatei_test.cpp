@@ -200,7 +200,7 @@ TEST(Tabelle, RowsWrapAfterEverySeventhEntry) {
     std::vector<std::string> erwartet = {"#Entfernungstabelle"};
     for (int i = 1; i <= n; ++i) {
       if (i > 1 && n % 7 == 0) erwartet.push_back("");
-      erwartet.push_back("#" + std::to_string(i));
+      erwartet.push_back('#' + std::to_string(i));
       std::string zeile;
       for (int j = 1; j <= n; ++j) {
         char buf[32];

@@ -29,6 +29,29 @@ TEST(Verfahrenstabelle, RegistryTextsAndTypes) {
   }
 }
 
+// The registry is the catalogue's rows, and the rows agree among themselves:
+// a "+" method takes a start city, an improving one asks for nothing.
+TEST(Verfahrenstabelle, RowsAndRegistryAgree) {
+  REGISTRIEREN();
+  for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
+    const int k = z.nummer;
+    ASSERT_EQ(ZEILE(k), &z);
+    EXPECT_EQ(tsp::VERFTEXT[k], std::string(1, z.flag) + std::string(z.label) + "|" + std::string(z.titel));
+    EXPECT_EQ(tsp::VERFWEGTYPEN[k], WEGTYPEN_VON(k));
+    EXPECT_EQ(WEGTYPEN_VON(k).count(), z.verbessert ? 1u : 256u) << k;
+    if (z.flag == '+') {
+      EXPECT_TRUE(z.fragen & STARTSTADT) << k;
+    }
+    if (z.verbessert) {
+      EXPECT_EQ(z.fragen, 0) << k;
+    }
+    EXPECT_NE(z.lauf, nullptr) << k;
+  }
+  EXPECT_EQ(ZEILE(0), nullptr);
+  EXPECT_EQ(ZEILE(tsp::MAXVERFAHREN + 1), nullptr);
+  EXPECT_TRUE(WEGTYPEN_VON(tsp::MAXVERFAHREN + 1).none());
+}
+
 TEST(Cp437, RoundTripOfGermanText) {
   const std::string utf8 = "Städte löschen, Größe Überlagerung ÄÖÜß";
   const std::string cp = platform::Utf8ToCp437(utf8);

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "tests/fuzz/tspdatei_pruefung.h"
 #include "tests/fuzz/tspdatei_saat.h"
+#include "workbench/tsplib.h"
 
 namespace {
 
@@ -121,6 +126,77 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   EXPECT_GT(geladen, 500);
   EXPECT_GT(abgelehnt, 500);
   std::printf("mutated files: %d loaded, %d rejected\n", geladen, abgelehnt);
+}
+
+// The same guarantees for files read as TSPLIB: mutations of the format
+// fixtures and of the public instances, and LADEN on disk agrees with
+// LADEN_TEXT, the report included.
+TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> saat;
+  for (const fs::path& dir : {fs::path(TSPLIB_DIR), fs::path(TSPLIB_DIR) / "formate"}) {
+    std::vector<fs::path> dateien;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".tsp") dateien.push_back(e.path());
+    std::sort(dateien.begin(), dateien.end());
+    for (const fs::path& p : dateien) {
+      std::ifstream in(p, std::ios::binary);
+      std::ostringstream s;
+      s << in.rdbuf();
+      saat.push_back(s.str());
+    }
+  }
+  ASSERT_GT(saat.size(), 60u);
+  auto a = std::make_unique<Abbild>();
+  auto b = std::make_unique<Abbild>();
+  auto c = std::make_unique<Abbild>();
+
+  char name[] = "/tmp/tsplib_mutation.XXXXXX";
+  const int fd = ::mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+
+  std::mt19937 rng(0x75b11b);
+  int geladen = 0, abgelehnt = 0, tsplib = 0;
+  for (int runde = 0; runde < 3000; ++runde) {
+    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
+    const int schritte = 1 + static_cast<int>(rng() % 2);
+    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+
+    tsp::LADE_BERICHT bericht;
+    const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
+    if (bericht.tsplib) ++tsplib;
+    if (bericht.tsplib && s == tsp::LADE_STATUS::FEHLER) {
+      ASSERT_EQ(bericht.fehler.rfind("Zeile ", 0), 0u) << bericht.fehler;
+    }
+    (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
+    if (s == tsp::LADE_STATUS::OK) tsp_pruefung::Aufnehmen(*c);
+    const std::string fehler = tsp_pruefung::PruefeZustand(s, *a, *b);
+    ASSERT_EQ(fehler, "") << "round " << runde << ", input of " << t.size() << " bytes";
+
+    if (runde % 10 == 0) {
+      std::FILE* f = std::fopen(name, "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(t.data(), 1, t.size(), f);
+      std::fclose(f);
+      tsp::LADE_BERICHT bd;
+      const tsp::LADE_STATUS sd = tsp::LADEN(name, &bd);
+      ASSERT_EQ(sd, s) << "round " << runde;
+      EXPECT_EQ(bd.tsplib, bericht.tsplib) << "round " << runde;
+      EXPECT_EQ(bd.fehler, bericht.fehler) << "round " << runde;
+      EXPECT_EQ(bd.hinweise, bericht.hinweise) << "round " << runde;
+      if (sd == tsp::LADE_STATUS::OK) {
+        tsp_pruefung::Aufnehmen(*a);
+        EXPECT_TRUE(tsp_pruefung::Gleich(*a, *c)) << "file and memory differ, round " << runde;
+      }
+    }
+  }
+  ::unlink(name);
+  // Most mutations break the strict format; both outcomes must still occur.
+  EXPECT_GT(geladen, 80);
+  EXPECT_GT(abgelehnt, 300);
+  EXPECT_GT(tsplib, 2000);
+  std::printf("mutated TSPLIB files: %d loaded, %d rejected, %d read as TSPLIB\n", geladen, abgelehnt, tsplib);
 }
 
 }  // namespace

@@ -125,9 +125,9 @@ TEST(Baeume, MstrWalks) {
   // A string that is no tree over the cities still gives a round trip.
   Tabelle(Gleich(4));
   MSTR({}, 2, w);
-  EXPECT_TRUE(test::IstRundreise(w, 2)) << Text(w);
+  EXPECT_TRUE(test::IstRundreiseAb(w, 2)) << Text(w);
   MSTR({0, 1, 2}, 3, w);
-  EXPECT_TRUE(test::IstRundreise(w, 3)) << Text(w);
+  EXPECT_TRUE(test::IstRundreiseAb(w, 3)) << Text(w);
 }
 
 // Independent checks: the weight of a minimum spanning tree by Kruskal on a
@@ -201,7 +201,10 @@ std::string Walk(const tsp::WEG& mst, int anfang) {
   }
   w.push_back(anfang);
   std::string s;
-  for (const int c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const int c : w) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 
@@ -239,7 +242,7 @@ TEST(Baeume, EveryKindAndSize) {
       for (int a = 1; a <= n; ++a) {
         tsp::WEG w;
         MSTR(kanten, static_cast<tsp::STADTNR>(a), w);
-        ASSERT_TRUE(test::IstRundreise(w, a)) << test::Name(art) << " n=" << n;
+        ASSERT_TRUE(test::IstRundreiseAb(w, a)) << test::Name(art) << " n=" << n;
         ASSERT_EQ(Text(w), Walk(kanten, a));
       }
       ASSERT_TRUE(test::AutoPasst([&](tsp::STADTNR a, tsp::WEG& w) { MSTR(kanten, a, w); },

@@ -6,9 +6,9 @@
 #include "solver/baeume.h"
 #include "solver/dispatch.h"
 #include "solver/einfuegen.h"
-#include "solver/hauptprogramm.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
+#include "solver/verfahren.h"
 #include "solver/verschmelzen.h"
 #include "tests/solver/konstruktion_tabellen.h"
 
@@ -16,6 +16,13 @@ namespace tsp_alg {
 namespace {
 
 using test::Text;
+
+// One run through the dispatch; `anfang` receives the start city of the result.
+ERGEBNIS Lauf(int verfahren, tsp::STADTNR& anfang, UHR uhr = {}) {
+  ERGEBNIS e = BERECHNE(verfahren, AUFTRAG{anfang, 0, ""}, uhr);
+  anfang = e.anfang;
+  return e;
+}
 
 int starts = 0;
 void ZaehleStart() { ++starts; }
@@ -51,8 +58,8 @@ TEST(KonstruktionDispatch, PlusMethodsManualAndAutomatic) {
     tsp::AKTUELL = {5, 0, 6};
     tsp::STADTNR anfang = 4;
     starts = 0;
-    ASSERT_TRUE(KONSTRUKTION_GEBAUT(e.verfahren));
-    EXPECT_EQ(BERECHNE(e.verfahren, anfang, 0, "", uhr), LAUF::OK);
+    ASSERT_TRUE(GEBAUT(e.verfahren));
+    EXPECT_EQ(Lauf(e.verfahren, anfang, uhr).status, LAUF::OK);
     tsp::WEG w;
     e.manuell(4, w);
     EXPECT_EQ(Text(tsp::AKTUELL), Text(w)) << e.verfahren;
@@ -61,13 +68,13 @@ TEST(KonstruktionDispatch, PlusMethodsManualAndAutomatic) {
     // Automatic: the start city of the best tour comes back.
     anfang = 0;
     tsp::AKTUELL = {5, 0, 6};
-    EXPECT_EQ(BERECHNE(e.verfahren, anfang, 0, "", uhr), LAUF::OK);
+    EXPECT_EQ(Lauf(e.verfahren, anfang, uhr).status, LAUF::OK);
     tsp::WEG m;
     const tsp::STADTNR best = e.automatisch(m);
     EXPECT_EQ(anfang, best) << e.verfahren;
     EXPECT_NE(anfang, 0);
     EXPECT_EQ(Text(tsp::AKTUELL), Text(m)) << e.verfahren;
-    EXPECT_TRUE(test::IstRundreise(tsp::AKTUELL, anfang)) << e.verfahren;
+    EXPECT_TRUE(test::IstRundreiseAb(tsp::AKTUELL, anfang)) << e.verfahren;
     EXPECT_EQ(starts, 2);
   }
 }
@@ -79,44 +86,69 @@ TEST(KonstruktionDispatch, MethodsWithoutStartAndTheTreeMethods) {
   tsp::STADTNR anfang = 0;
 
   INSERTION(w);
-  BERECHNE(10, anfang, 0, "", uhr);
+  Lauf(10, anfang, uhr);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
   NMERGE(w);
-  BERECHNE(22, anfang, 0, "", uhr);
+  Lauf(22, anfang, uhr);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
   PRIM(w);
-  BERECHNE(2, anfang, 0, "", uhr);
+  Lauf(2, anfang, uhr);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
   EXPECT_EQ(anfang, 0);
 
   anfang = 5;
   EINBAUM(5, w);
-  BERECHNE(3, anfang, 0, "", uhr);
+  Lauf(3, anfang, uhr);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
 
-  // Method 1 computes the paths only; AKTUELL is the caller's business.
+  // Method 1 computes the paths only, into the result; AKTUELL is the
+  // caller's business.
   tsp::AKTUELL = {1, 2};
   anfang = 7;
-  BERECHNE(1, anfang, 0, "", uhr);
+  const ERGEBNIS wege = Lauf(1, anfang, uhr);
   EXPECT_EQ(Text(tsp::AKTUELL), "1 2");
-  EXPECT_EQ(WEGE[7].first(), 7);
-  EXPECT_EQ(WEGE[3].first(), 7);
-  EXPECT_EQ(WEGE[3].last(), 3);
+  ASSERT_NE(wege.wege, nullptr);
+  EXPECT_EQ(wege.wege->WEGE[7].first(), 7);
+  EXPECT_EQ(wege.wege->WEGE[3].first(), 7);
+  EXPECT_EQ(wege.wege->WEGE[3].last(), 3);
+  EXPECT_TRUE(wege.baum.empty());
 
-  // Method 29: the tree goes to MST, the round trip to AKTUELL.
-  MST.clear();
+  // Method 29: the tree goes to the result, the round trip to AKTUELL.
   anfang = 6;
-  BERECHNE(29, anfang, 0, "", uhr);
+  const ERGEBNIS manuell = Lauf(29, anfang, uhr);
   tsp::WEG baum;
   PRIM_R(baum);
-  EXPECT_EQ(Text(MST), Text(baum));
+  EXPECT_EQ(Text(manuell.baum), Text(baum));
+  EXPECT_EQ(manuell.wege, nullptr);
   MSTR(baum, 6, w);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
   anfang = 0;
-  BERECHNE(29, anfang, 0, "", uhr);
+  const ERGEBNIS automatisch = Lauf(29, anfang, uhr);
+  EXPECT_EQ(Text(automatisch.baum), Text(baum));
   tsp::WEG m;
   EXPECT_EQ(anfang, AUTO_MSTR(baum, m));
   EXPECT_EQ(Text(tsp::AKTUELL), Text(m));
+}
+
+// Every row that only asks for a start city: the picked start gives a round
+// trip from it, and the automatic run gives the tour of its reported start.
+TEST(KonstruktionDispatch, EveryStartMethodOfTheCatalogue) {
+  test::Instanz(test::ART::SYMM, 9, 5);
+  int geprueft = 0;
+  for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
+    if (z.flag != '+' || z.fragen != STARTSTADT) continue;
+    ++geprueft;
+    tsp::STADTNR anfang = 3;
+    Lauf(z.nummer, anfang);
+    EXPECT_TRUE(test::IstRundreiseAb(tsp::AKTUELL, 3)) << z.nummer;
+    anfang = 0;
+    const ERGEBNIS e = Lauf(z.nummer, anfang);
+    const tsp::WEG best = tsp::AKTUELL;
+    ASSERT_GE(e.anfang, 1) << z.nummer;
+    Lauf(z.nummer, anfang);
+    EXPECT_EQ(Text(tsp::AKTUELL), Text(best)) << z.nummer;
+  }
+  EXPECT_GE(geprueft, 21);
 }
 
 TEST(KonstruktionDispatch, AStartThatIsNoCityLeavesTheTour) {
@@ -126,18 +158,28 @@ TEST(KonstruktionDispatch, AStartThatIsNoCityLeavesTheTour) {
     tsp::AKTUELL = {1, 2, 3};
     tsp::STADTNR anfang = 6;
     starts = 0;
-    EXPECT_EQ(BERECHNE(v, anfang, 0, "", uhr), LAUF::OK);
+    EXPECT_EQ(Lauf(v, anfang, uhr).status, LAUF::OK);
     EXPECT_EQ(Text(tsp::AKTUELL), "1 2 3") << v;
     EXPECT_EQ(starts, 1);
   }
 }
 
-TEST(KonstruktionDispatch, OnlyItsOwnMethods) {
-  for (int v = -1; v <= 42; ++v)
-    EXPECT_EQ(KONSTRUKTION_GEBAUT(v), (v >= 1 && v <= 3) || (v >= 6 && v <= 29)) << v;
-  tsp::STADTNR anfang = 0;
-  EXPECT_FALSE(BERECHNE_KONSTRUKTION(30, anfang, UHR{}));
-  EXPECT_FALSE(BERECHNE_KONSTRUKTION(4, anfang, UHR{}));
+// Every number of the catalogue runs; one outside it is refused as such.
+TEST(KonstruktionDispatch, NumbersOutsideTheCatalogue) {
+  test::Instanz(test::ART::SYMM, 4, 2);
+  for (const int v : {-1, 0, tsp::MAXVERFAHREN + 1, 255}) {
+    tsp::AKTUELL = {1, 2, 3};
+    starts = 0;
+    EXPECT_EQ(BERECHNE(v, AUFTRAG{}, UHR{ZaehleStart}).status, LAUF::UNBEKANNT) << v;
+    EXPECT_FALSE(GEBAUT(v)) << v;
+    EXPECT_EQ(starts, 0) << v;
+    EXPECT_EQ(Text(tsp::AKTUELL), "1 2 3");
+  }
+  for (int v = 1; v <= tsp::MAXVERFAHREN; ++v) {
+    ASSERT_NE(ZEILE(v), nullptr);
+    EXPECT_EQ(ZEILE(v)->nummer, v);
+    EXPECT_TRUE(GEBAUT(v)) << v;
+  }
 }
 
 }  // namespace

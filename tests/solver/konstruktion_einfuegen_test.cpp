@@ -18,11 +18,7 @@ using test::Text;
 
 void Insertion(tsp::STADTNR, tsp::WEG& w) { INSERTION(w); }
 
-struct Verfahren {
-  const char* name;
-  void (*manuell)(tsp::STADTNR, tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<>;
 
 // Index 0 is INSERTION (no start city, no automatic variant).
 const Verfahren VERFAHREN[] = {
@@ -202,7 +198,7 @@ TEST(Einfuegen, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
         const Verfahren& m = VERFAHREN[v];
         for (int a = 1; a <= n; a += n >= 20 ? 9 : 1) {
           const tsp::WEG w = Lauf(v, a);
-          ASSERT_TRUE(test::IstRundreise(w, v == 0 ? 1 : a)) << m.name << " " << test::Name(art) << " n=" << n;
+          ASSERT_TRUE(test::IstRundreiseAb(w, v == 0 ? 1 : a)) << m.name << " " << test::Name(art) << " n=" << n;
           // The restated rules are slow on 75 cities.
           if (n <= 20) {
             ASSERT_EQ(Text(w), Text(Referenz(v, a)))
@@ -216,7 +212,7 @@ TEST(Einfuegen, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
           // The full sweep over 75 starts, once per member.
           tsp::WEG mweg;
           const int best = m.automatisch(mweg);
-          ASSERT_TRUE(test::IstRundreise(mweg, best)) << m.name;
+          ASSERT_TRUE(test::IstRundreiseAb(mweg, best)) << m.name;
         }
       }
     }

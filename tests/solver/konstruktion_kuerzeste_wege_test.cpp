@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "solver/hauptprogramm.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "tests/solver/konstruktion_tabellen.h"
@@ -19,11 +18,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-struct Verfahren {
-  const char* name;
-  void (*kwr)(tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<void (*)(tsp::WEG&)>;
 
 const Verfahren KWR[] = {
     {"KWR1", KWR1, AUTO_KWR1}, {"KWR2", KWR2, AUTO_KWR2}, {"KWR3", KWR3, AUTO_KWR3},
@@ -32,53 +27,55 @@ const Verfahren KWR[] = {
 
 tsp::WEG Lauf(int k, int anfang) {
   tsp::WEG w = {static_cast<tsp::STADTNR>(anfang)};
-  KWR[k].kwr(w);
+  KWR[k].manuell(w);
   return w;
 }
 
 TEST(KuerzesteWege, DijkstraCases) {
+  KUERZESTE_WEGE K;
   // Equal labels settle in slot order: after the source 1 leaves, city 4
   // takes its slot and is settled before 2, so 3 is reached over 4 first and
   // the equally long way over 2 does not replace it.
   Tabelle({{0, 1000, 2000, 1000}, {9000, 0, 500, 9000}, {9000, 9000, 0, 9000}, {9000, 9000, 500, 0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[1]), "1 1");
-  EXPECT_EQ(Text(WEGE[2]), "1 2");
-  EXPECT_EQ(Text(WEGE[3]), "1 4 3");
-  EXPECT_EQ(Text(WEGE[4]), "1 4");
-  EXPECT_EQ(LAENGE[3], 1500);
-  EXPECT_EQ(LAENGE[1], 0);
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[1]), "1 1");
+  EXPECT_EQ(Text(K.WEGE[2]), "1 2");
+  EXPECT_EQ(Text(K.WEGE[3]), "1 4 3");
+  EXPECT_EQ(Text(K.WEGE[4]), "1 4");
+  EXPECT_EQ(K.LAENGE[3], 1500);
+  EXPECT_EQ(K.LAENGE[1], 0);
 
   // A strictly shorter detour replaces the direct way, an equal one does not.
   Tabelle({{0, 1000, 3000}, {1000, 0, 1000}, {3000, 1000, 0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[3]), "1 2 3");
-  EXPECT_EQ(LAENGE[3], 2000);
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[3]), "1 2 3");
+  EXPECT_EQ(K.LAENGE[3], 2000);
   tsp::WEG w = {1};
   KWR1(w);
   EXPECT_EQ(Text(w), "1 2 3 1");
   Tabelle({{0, 1000, 2000}, {1000, 0, 1000}, {2000, 1000, 0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[3]), "1 3");
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[3]), "1 3");
 
   // One city.
   Tabelle({{0}});
-  DIJKSTRA(1);
-  EXPECT_EQ(Text(WEGE[1]), "1 1");
-  EXPECT_EQ(LAENGE[1], 0);
+  DIJKSTRA(1, K);
+  EXPECT_EQ(Text(K.WEGE[1]), "1 1");
+  EXPECT_EQ(K.LAENGE[1], 0);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(Text(Lauf(k, 1)), "1 1") << KWR[k].name;
 }
 
 TEST(KuerzesteWege, DijkstraWAvoidsTheVisitedCities) {
+  KUERZESTE_WEGE K;
   // 1 -> 2 -> 3 is the only short way to 3; with 2 visited it is gone.
   Tabelle({{0, 1000, 9000, 5000}, {1000, 0, 1000, 9000}, {9000, 1000, 0, 9000}, {5000, 9000, 1000, 0}});
-  DIJKSTRA_W({2, 1});
-  EXPECT_EQ(LAENGE[2], tsp::MAXENTFERNUNG);
-  EXPECT_TRUE(WEGE[2].empty());
-  EXPECT_EQ(Text(WEGE[1]), "1 1");
-  EXPECT_EQ(Text(WEGE[3]), "1 4 3");
-  EXPECT_EQ(LAENGE[3], 6000);
-  EXPECT_EQ(Text(WEGE[4]), "1 4");
+  DIJKSTRA_W({2, 1}, K);
+  EXPECT_EQ(K.LAENGE[2], tsp::MAXENTFERNUNG);
+  EXPECT_TRUE(K.WEGE[2].empty());
+  EXPECT_EQ(Text(K.WEGE[1]), "1 1");
+  EXPECT_EQ(Text(K.WEGE[3]), "1 4 3");
+  EXPECT_EQ(K.LAENGE[3], 6000);
+  EXPECT_EQ(Text(K.WEGE[4]), "1 4");
 }
 
 // A symmetric table of random entries 10000..14999: every detour is longer
@@ -98,8 +95,8 @@ TEST(KuerzesteWege, SingleLegTables) {
     // KWR1: all candidates tie at two cities, so ascending order.
     std::string aufsteigend = std::to_string(a);
     for (int c = 1; c <= n; ++c)
-      if (c != a) aufsteigend += " " + std::to_string(c);
-    aufsteigend += " " + std::to_string(a);
+      if (c != a) aufsteigend += ' ' + std::to_string(c);
+    aufsteigend += ' ' + std::to_string(a);
     EXPECT_EQ(Text(Lauf(0, a)), aufsteigend);
     // KWR2 with one-leg paths is the nearest neighbour.
     tsp::WEG nn;
@@ -117,11 +114,11 @@ TEST(KuerzesteWege, SingleLegTables) {
     std::sort(fern.begin(), fern.end());
     std::string s3 = std::to_string(a), s4 = std::to_string(a);
     for (int i = 0; i < n - 1; ++i) {
-      s3 += " " + std::to_string(std::get<1>(nah[i]));
-      s4 += " " + std::to_string(std::get<1>(fern[i]));
+      s3 += ' ' + std::to_string(std::get<1>(nah[i]));
+      s4 += ' ' + std::to_string(std::get<1>(fern[i]));
     }
-    s3 += " " + std::to_string(a);
-    s4 += " " + std::to_string(a);
+    s3 += ' ' + std::to_string(a);
+    s4 += ' ' + std::to_string(a);
     EXPECT_EQ(Text(Lauf(2, a)), s3);
     EXPECT_EQ(Text(Lauf(3, a)), s4);
     EXPECT_EQ(Text(Lauf(4, a)), s4);
@@ -210,7 +207,10 @@ std::string Referenz(int k, int anfang) {
   }
   w.push_back(anfang);
   std::string s;
-  for (const int c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const int c : w) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 
@@ -222,7 +222,7 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
       for (int k = 0; k < 6; ++k) {
         for (int a = 1; a <= n; a += n > 16 ? 25 : 1) {
           const tsp::WEG w = Lauf(k, a);
-          ASSERT_TRUE(test::IstRundreise(w, a)) << KWR[k].name << " " << test::Name(art) << " n=" << n;
+          ASSERT_TRUE(test::IstRundreiseAb(w, a)) << KWR[k].name << " " << test::Name(art) << " n=" << n;
           if (n <= 16) {
             const std::string r = Referenz(k, a);
             if (!r.empty()) {
@@ -236,13 +236,13 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
           if (art != ART::KARTE) continue;
           tsp::WEG mweg;
           const int best = KWR[k].automatisch(mweg);
-          ASSERT_TRUE(test::IstRundreise(mweg, best)) << KWR[k].name;
+          ASSERT_TRUE(test::IstRundreiseAb(mweg, best)) << KWR[k].name;
           continue;
         }
         ASSERT_TRUE(test::AutoPasst(
             [&](tsp::STADTNR a, tsp::WEG& w) {
               w = {a};
-              KWR[k].kwr(w);
+              KWR[k].manuell(w);
             },
             KWR[k].automatisch))
             << KWR[k].name << " " << test::Name(art) << " n=" << n;
@@ -253,23 +253,24 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
 }
 
 TEST(KuerzesteWege, DijkstraLengthsAreShortestAndPathsMatchThem) {
+  KUERZESTE_WEGE K;
   for (const ART art : test::ALLE_ARTEN) {
     const int n = 20;
     test::Instanz(art, n, 4242);
     const std::vector<bool> alle(n + 1, true);
     for (int a = 1; a <= n; ++a) {
-      DIJKSTRA(static_cast<tsp::STADTNR>(a));
+      DIJKSTRA(static_cast<tsp::STADTNR>(a), K);
       const Netz netz = Kuerzeste(a, alle);
       for (int j = 1; j <= n; ++j) {
-        const tsp::WEG& p = WEGE[j];
+        const tsp::WEG& p = K.WEGE[j];
         if (j == a) {
-          EXPECT_EQ(Text(p), std::to_string(a) + " " + std::to_string(a));
+          EXPECT_EQ(Text(p), std::to_string(a) + ' ' + std::to_string(a));
           continue;
         }
-        ASSERT_EQ(LAENGE[j], netz.d[j]) << test::Name(art) << " " << a << " -> " << j;
+        ASSERT_EQ(K.LAENGE[j], netz.d[j]) << test::Name(art) << " " << a << " -> " << j;
         ASSERT_EQ(p.first(), a);
         ASSERT_EQ(p.last(), j);
-        ASSERT_EQ(tsp::WEGLAENGE(p), LAENGE[j]);
+        ASSERT_EQ(tsp::WEGLAENGE(p), K.LAENGE[j]);
         ASSERT_EQ(tsp::WEGTYP(p) % 10, 2) << "no city twice: " << Text(p);
       }
     }

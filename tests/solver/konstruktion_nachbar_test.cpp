@@ -15,11 +15,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-struct Verfahren {
-  const char* name;
-  void (*manuell)(tsp::STADTNR, tsp::WEG&);
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
-};
+using Verfahren = test::VERFAHRENSPAAR<>;
 
 const Verfahren VERFAHREN[] = {
     {"NNEIGHBOUR", NNEIGHBOUR, AUTO_NNEIGHBOUR},
@@ -138,7 +134,7 @@ TEST(Nachbar, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
           const Verfahren& m = VERFAHREN[v];
           for (int a = 1; a <= n; a += n >= 30 ? 13 : 1) {
             const tsp::WEG w = Lauf(m.manuell, a);
-            ASSERT_TRUE(test::IstRundreise(w, a)) << m.name << " " << test::Name(art) << " n=" << n;
+            ASSERT_TRUE(test::IstRundreiseAb(w, a)) << m.name << " " << test::Name(art) << " n=" << n;
             ASSERT_EQ(Text(w), Text(Referenz(v, a))) << m.name << " " << test::Name(art) << " n=" << n << " from " << a;
           }
           ASSERT_TRUE(test::AutoPasst(m.manuell, m.automatisch)) << m.name << " " << test::Name(art) << " n=" << n;
@@ -153,7 +149,7 @@ TEST(Nachbar, AutoTieGoesToLowestStart) {
   for (const Verfahren& v : VERFAHREN) {
     tsp::WEG mweg;
     EXPECT_EQ(v.automatisch(mweg), 1) << v.name;
-    EXPECT_TRUE(test::IstRundreise(mweg, 1)) << v.name;
+    EXPECT_TRUE(test::IstRundreiseAb(mweg, 1)) << v.name;
   }
   // Start 1 gives 1 2 3 1 (11); starts 2 and 3 tie at 4: 2 wins.
   Tabelle({{0, 1, 2}, {1, 0, 1}, {9, 1, 0}});

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "tests/gemeinsam.h"
 #include "workbench/model.h"
 
 namespace tsp_alg::test {
 
-inline std::string Text(const tsp::WEG& w) {
-  std::string s;
-  for (const tsp::STADTNR c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
-  return s;
-}
+using tsp_test::IstRundreiseAb;
+using tsp_test::Text;
 
 // A table given row by row (n x n, [from][to]).
 inline void Tabelle(const std::vector<std::vector<int>>& t) {
@@ -102,19 +100,14 @@ inline void Instanz(ART art, int n, unsigned seed) {
   if (n == 0) tsp::ENTFTABOK = false;
 }
 
-// W is a complete round trip (type 113) from and back to `anfang`.
-inline ::testing::AssertionResult IstRundreise(const tsp::WEG& w, int anfang) {
-  const int n = tsp::STADTANZAHL;
-  if (w.size() != n + 1) return ::testing::AssertionFailure() << "size " << w.size() << ": " << Text(w);
-  if (tsp::WEGTYP(w) != 113) return ::testing::AssertionFailure() << "type " << int(tsp::WEGTYP(w)) << ": " << Text(w);
-  if (w.first() != anfang || w.last() != anfang)
-    return ::testing::AssertionFailure() << "not from and to " << anfang << ": " << Text(w);
-  std::vector<int> gesehen(n + 1, 0);
-  for (int i = 1; i <= n; ++i) ++gesehen[w[i]];
-  for (int c = 1; c <= n; ++c)
-    if (gesehen[c] != 1) return ::testing::AssertionFailure() << "city " << c << " x" << gesehen[c] << ": " << Text(w);
-  return ::testing::AssertionSuccess();
-}
+// A method of a test's table: its name, the run from a start (RUN takes the
+// start city, or the tour holding it), and the automatic variant.
+template <class RUN = void (*)(tsp::STADTNR, tsp::WEG&)>
+struct VERFAHRENSPAAR {
+  const char* name;
+  RUN manuell;
+  tsp::STADTNR (*automatisch)(tsp::WEG&);
+};
 
 using METHODE = std::function<void(tsp::STADTNR, tsp::WEG&)>;
 using AUTO_METHODE = std::function<tsp::STADTNR(tsp::WEG&)>;

@@ -112,7 +112,10 @@ std::string Referenz() {
   }
   std::string s;
   if (n == 0) return s;
-  for (const int c : sub[letzte]) s += (s.empty() ? "" : " ") + std::to_string(c);
+  for (const int c : sub[letzte]) {
+    if (!s.empty()) s += ' ';
+    s += std::to_string(c);
+  }
   return s;
 }
 
@@ -127,7 +130,7 @@ TEST(Verschmelzen, EveryKindAndSizeFollowsTheRules) {
           EXPECT_TRUE(w.empty());
           continue;
         }
-        ASSERT_TRUE(test::IstRundreise(w, w.first())) << test::Name(art) << " n=" << n;
+        ASSERT_TRUE(test::IstRundreiseAb(w, w.first())) << test::Name(art) << " n=" << n;
         if (art == ART::KARTE || art == ART::SYMM || art == ART::GLEICH) {
           EXPECT_EQ(w.first(), 1) << "symmetric: sub-tour 1 is never absorbed";
         }

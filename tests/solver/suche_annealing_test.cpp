@@ -12,17 +12,14 @@
 namespace tsp_alg {
 namespace {
 
-using suche_test::IstRundreise;
+using suche_test::IstTyp113;
 using suche_test::Linie;
 using suche_test::SetzeTabelle;
 using suche_test::Text;
 using suche_test::ZufallsRundreise;
 using suche_test::ZufallsTabelle;
 
-struct Verfahren {
-  const char* name;
-  void (*lauf)(tsp::WEG&);
-};
+using suche_test::Verfahren;
 const Verfahren kBeide[] = {{"SIMANN", SIMANN}, {"THRESACC", THRESACC}};
 
 TEST(SucheAnnealing, SameSeedSameTrip) {
@@ -35,7 +32,7 @@ TEST(SucheAnnealing, SameSeedSameTrip) {
         platform::Randomize(seed);
         tsp::WEG w = ein;
         v.lauf(w);
-        ASSERT_TRUE(IstRundreise(w)) << v.name;
+        ASSERT_TRUE(IstTyp113(w)) << v.name;
         // The generator is left in the same state as well.
         ergebnisse.push_back(Text(w) + " / " + std::to_string(platform::Random(1000000)));
       }
@@ -81,13 +78,13 @@ TEST(SucheAnnealing, EndsOnTripsWithEquallyLongNeighbours) {
       tsp::WEG w = ZufallsRundreise(3);
       platform::Randomize(1);
       v.lauf(w);
-      EXPECT_TRUE(IstRundreise(w)) << v.name << " " << f.name;
+      EXPECT_TRUE(IstTyp113(w)) << v.name << " " << f.name;
     }
     Linie(7);
     tsp::WEG w = ZufallsRundreise(3);
     platform::Randomize(1);
     v.lauf(w);
-    EXPECT_TRUE(IstRundreise(w)) << v.name << " line";
+    EXPECT_TRUE(IstTyp113(w)) << v.name << " line";
   }
 }
 
@@ -201,7 +198,7 @@ TEST(SucheAnnealing, ReturnsCompleteTripsOnRandomTables) {
         tsp::WEG w = ZufallsRundreise(seed);
         platform::Randomize(seed);
         v.lauf(w);
-        ASSERT_TRUE(IstRundreise(w)) << v.name << " n=" << n;
+        ASSERT_TRUE(IstTyp113(w)) << v.name << " n=" << n;
       }
     }
   }

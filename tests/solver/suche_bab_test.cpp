@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "solver/hauptprogramm.h"
 #include "solver/suche.h"
 #include "suche_hilfe.h"
 
@@ -20,7 +19,7 @@ namespace tsp_alg {
 namespace {
 
 using suche_test::HeldKarp;
-using suche_test::IstRundreise;
+using suche_test::IstTyp113;
 using suche_test::SetzeTabelle;
 using suche_test::Text;
 using suche_test::Vorbereitet;
@@ -154,7 +153,7 @@ TEST(SucheExakt, BabReachesTheOptimumOnRandomTables) {
         const std::int64_t optimum = HeldKarp();
         if (optimum < tsp::MAXSTRECKE) {
           ++gefunden;
-          ASSERT_TRUE(IstRundreise(route)) << Text(route);
+          ASSERT_TRUE(IstTyp113(route)) << Text(route);
           EXPECT_EQ(route[1], 1);
           EXPECT_EQ(tsp::WEGLAENGE(route), optimum);
         } else {
@@ -218,7 +217,7 @@ TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
       tsp::ENTFMATRIX w = Vorbereitet();
       tsp::WEG route;
       BAB(w, route);
-      ASSERT_TRUE(IstRundreise(route));
+      ASSERT_TRUE(IstTyp113(route));
       EXPECT_EQ(tsp::WEGLAENGE(route), HeldKarp()) << "seed " << seed << " symm " << symm;
     }
   }
@@ -265,7 +264,7 @@ TEST(SucheExakt, BabReachesThePublishedOptimaOfSmallPublicInstances) {
     tsp::ENTFMATRIX w = Vorbereitet();
     tsp::WEG route;
     BAB(w, route);
-    ASSERT_TRUE(IstRundreise(route)) << i.datei;
+    ASSERT_TRUE(IstTyp113(route)) << i.datei;
     EXPECT_EQ(route[1], 1);
     EXPECT_EQ(tsp::WEGLAENGE(route), i.optimum * 1000) << i.datei;
   }
@@ -291,7 +290,7 @@ TEST(SucheZufall, KeepsTheFirstOfTheShortestTripsDrawn) {
       tsp::WEG w;
       ZUFALL(anzahl, w);
       EXPECT_EQ(Text(w), Text(gezogen[erster])) << "tries " << anzahl;
-      EXPECT_TRUE(IstRundreise(w));
+      EXPECT_TRUE(IstTyp113(w));
     }
   }
 }

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "solver/dispatch.h"
-#include "solver/hauptprogramm.h"
+#include "solver/verfahren.h"
 #include "suche_hilfe.h"
 #include "workbench/stoppuhr.h"
 
 namespace tsp_alg {
 namespace {
 
-using suche_test::IstRundreise;
+using suche_test::IstTyp113;
 using suche_test::Text;
 using suche_test::ZufallsRundreise;
 using suche_test::ZufallsTabelle;
@@ -20,23 +20,33 @@ void ZaehleStart() {
   tsp::START0();
 }
 
+tsp::STADTNR Lauf(int verfahren, tsp::STADTNR anfang, int anzahl, const std::string& kommando, UHR uhr = {}) {
+  const ERGEBNIS e = BERECHNE(verfahren, AUFTRAG{anfang, anzahl, kommando}, uhr);
+  EXPECT_EQ(e.status, LAUF::OK) << verfahren;
+  return e.anfang;
+}
+
+// Every method of the catalogue runs once under the stopwatch from a complete
+// round trip; all but the path and the two trees give a round trip again, and
+// an improving one never lengthens it unless it accepts worse trips on
+// purpose (annealing, threshold).
 TEST(SucheDispatch, RunsEveryMethodUnderTheStopwatch) {
-  for (int v = 1; v <= 40; ++v) {
-    const bool hier = v == 4 || v == 5 || (v >= 30 && v <= 40);
-    EXPECT_EQ(SUCHE_GEBAUT(v), hier) << v;
-  }
-  for (const int v : {4, 5, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40}) {
+  for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
+    const int v = z.nummer;
     ZufallsTabelle(7, v % 2 == 0, 20000, static_cast<std::uint32_t>(v));
     tsp::AKTUELL = ZufallsRundreise(static_cast<std::uint32_t>(v));
     const std::int64_t vorher = tsp::WEGLAENGE(tsp::AKTUELL);
     g_starts = 0;
     tsp::ZEIT1 = tsp::ZEIT2 = 0;
-    tsp::STADTNR anfang = 2;
-    EXPECT_EQ(BERECHNE(v, anfang, 3, TSP_HELPER_ANTWORT, UHR{ZaehleStart}), LAUF::OK) << v;
+    Lauf(v, 2, 3, TSP_HELPER_ANTWORT, UHR{ZaehleStart});
     EXPECT_EQ(g_starts, 1) << v;
     EXPECT_GT(tsp::ZEIT2, 0) << v;
-    EXPECT_TRUE(IstRundreise(tsp::AKTUELL)) << v << ": " << Text(tsp::AKTUELL);
-    if (v >= 31 && v <= 39 && v != 35 && v != 36) {
+    if (v == 2 || v == 3) {
+      EXPECT_FALSE(IstTyp113(tsp::AKTUELL)) << v << ": " << Text(tsp::AKTUELL);
+    } else {
+      EXPECT_TRUE(IstTyp113(tsp::AKTUELL)) << v << ": " << Text(tsp::AKTUELL);
+    }
+    if (z.verbessert && v != 35 && v != 36) {
       EXPECT_LE(tsp::WEGLAENGE(tsp::AKTUELL), vorher) << v;
     }
   }
@@ -48,8 +58,7 @@ TEST(SucheDispatch, RandomMethodWithoutTriesLeavesTheTour) {
     const tsp::WEG ein{3, 1, 2};
     tsp::AKTUELL = ein;
     g_starts = 0;
-    tsp::STADTNR anfang = 0;
-    BERECHNE(5, anfang, anzahl, "", UHR{ZaehleStart});
+    Lauf(5, 0, anzahl, "", UHR{ZaehleStart});
     EXPECT_EQ(tsp::AKTUELL, ein);
     EXPECT_EQ(g_starts, 1);
   }
@@ -59,24 +68,18 @@ TEST(SucheDispatch, BranchAndBoundWorksOnACopy) {
   ZufallsTabelle(9, false, 9000, 3);
   const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
   tsp::AKTUELL = tsp::WEG{};
-  tsp::STADTNR anfang = 0;
-  BERECHNE(30, anfang, 0, "");
+  EXPECT_EQ(Lauf(30, 0, 0, ""), 0);
   EXPECT_EQ(tsp::ENTFTAB, tabelle);
   EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), suche_test::HeldKarp());
-  for (int i = 1; i <= 9; ++i) EXPECT_GE(W[i][i], tsp::MAXSTRECKE);
-  EXPECT_EQ(anfang, 0);
 }
 
 TEST(SucheDispatch, ExternalProgramWithPickedOrAutomaticStart) {
   ZufallsTabelle(5, false, 9000, 8);
   tsp::AKTUELL = tsp::WEG{1, 2, 3, 4, 5, 1};
-  tsp::STADTNR anfang = 4;
-  BERECHNE(40, anfang, 0, TSP_HELPER_ANTWORT);
+  EXPECT_EQ(Lauf(40, 4, 0, TSP_HELPER_ANTWORT), 4);
   EXPECT_EQ(Text(tsp::AKTUELL), "4 1 2 3 5 4");
-  EXPECT_EQ(anfang, 4);
 
-  anfang = 0;
-  BERECHNE(40, anfang, 0, TSP_HELPER_ANTWORT);
+  const tsp::STADTNR anfang = Lauf(40, 0, 0, TSP_HELPER_ANTWORT);
   ASSERT_GE(anfang, 1);
   EXPECT_EQ(tsp::AKTUELL[1], anfang);
   // No other start gives a shorter answer of this kind.

@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/gemeinsam.h"
 #include "workbench/model.h"
 
 namespace tsp_alg::suche_test {
 
-inline std::string Text(const tsp::WEG& w) {
-  std::string s;
-  for (const tsp::STADTNR c : w) s += (s.empty() ? "" : " ") + std::to_string(c);
-  return s;
-}
+using tsp_test::IstTyp113;
+using tsp_test::Text;
+
+// A method of a test's table that works on the tour alone.
+struct Verfahren {
+  const char* name;
+  void (*lauf)(tsp::WEG&);
+};
 
 // Installs an n x n table given row by row ([from][to]).
 inline void SetzeTabelle(const std::vector<std::vector<std::int32_t>>& t) {
@@ -91,8 +95,6 @@ inline tsp::ENTFMATRIX Vorbereitet() {
   for (int i = 1; i <= tsp::STADTANZAHL; ++i) w[i][i] = tsp::MAXSTRECKE;
   return w;
 }
-
-inline bool IstRundreise(const tsp::WEG& w) { return tsp::WEGTYP(w) == 113; }
 
 // A random complete round trip drawn in the test (not by the system's
 // generator).

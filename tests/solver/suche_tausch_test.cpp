@@ -5,23 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "solver/hauptprogramm.h"
 #include "solver/tausch.h"
 #include "suche_hilfe.h"
 
 namespace tsp_alg {
 namespace {
 
-using suche_test::IstRundreise;
+using suche_test::IstTyp113;
 using suche_test::Linie;
 using suche_test::Text;
 using suche_test::ZufallsRundreise;
 using suche_test::ZufallsTabelle;
 
-struct Verfahren {
-  const char* name;
-  void (*lauf)(tsp::WEG&);
-};
+using suche_test::Verfahren;
 
 const Verfahren kAlle[] = {{"STAUSCH1", STAUSCH1}, {"STAUSCH2", STAUSCH2},
                            {"KTAUSCH1", KTAUSCH1}, {"KTAUSCH2", KTAUSCH2},
@@ -72,17 +68,6 @@ TEST(SucheTausch, KtauschReversesTheCyclicStretch) {
   for (const Fall& f : faelle) {
     Linie(f.n);
     EXPECT_EQ(Text(KTAUSCH(f.I, f.J, f.ein)), f.erwartet) << f.I << "," << f.J;
-  }
-}
-
-TEST(SucheTausch, KtauschLeavesTheTripLengthInM) {
-  for (const Verfahren& v : {Verfahren{"KTAUSCH1", KTAUSCH1}, Verfahren{"KTAUSCH2", KTAUSCH2},
-                             Verfahren{"ZDKTAUSCH1", ZDKTAUSCH1}, Verfahren{"ZDKTAUSCH2", ZDKTAUSCH2}}) {
-    ZufallsTabelle(12, true, 9000, 4);
-    tsp::WEG w = ZufallsRundreise(8);
-    M = -1;
-    v.lauf(w);
-    EXPECT_EQ(M, tsp::WEGLAENGE(w)) << v.name;
   }
 }
 
@@ -156,7 +141,7 @@ TEST(SucheTausch, EveryMethodEndsWithACompleteTripNeverLonger) {
                                           << " symm=" << symm);
           tsp::WEG w = ein;
           v.lauf(w);
-          ASSERT_TRUE(IstRundreise(w)) << Text(w);
+          ASSERT_TRUE(IstTyp113(w)) << Text(w);
           EXPECT_LE(tsp::WEGLAENGE(w), tsp::WEGLAENGE(ein));
           ErwarteLokalOptimal(v.name, w);
         }
@@ -192,7 +177,7 @@ TEST(SucheTausch, DktauschLeavesNoGainOnSymmetricTables) {
     ZufallsTabelle(n, true, seed % 3 ? 90000 : 3000, seed);
     tsp::WEG w = ZufallsRundreise(seed);
     DKTAUSCH(w);
-    ASSERT_TRUE(IstRundreise(w));
+    ASSERT_TRUE(IstTyp113(w));
     EXPECT_EQ(RestGewinn(w), 0) << "seed " << seed;
   }
 }
@@ -212,7 +197,7 @@ TEST(SucheTausch, ThreeEdgeExchangeEndsOnAsymmetricTables) {
     for (const Verfahren& v : {kAlle[4], kAlle[5], kAlle[6]}) {
       tsp::WEG w = ein;
       v.lauf(w);
-      ASSERT_TRUE(IstRundreise(w)) << v.name << " seed " << seed;
+      ASSERT_TRUE(IstTyp113(w)) << v.name << " seed " << seed;
       EXPECT_LE(tsp::WEGLAENGE(w), tsp::WEGLAENGE(ein)) << v.name << " seed " << seed;
       if (v.lauf == DKTAUSCH && RestGewinn(w) > 0) ++angehalten;
     }
