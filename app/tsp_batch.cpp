@@ -17,6 +17,7 @@
 
 #include "app/batch_dateien.h"
 #include "app/batch_gemeinsam.h"
+#include "app/batch_vergleich.h"
 #include "app/batch_loesen.h"
 
 namespace {
@@ -30,10 +31,12 @@ Usage:
   tsp-batch solve FILE --method N [options]
   tsp-batch import IN OUT [--as-map]
   tsp-batch export IN OUT [--tour T]
+  tsp-batch optimum FILE [--time-limit SEC]
+  tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
 
-)" + LOESEN_HILFE() + "\n" + DATEIEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
   Options also take the form --name=value.
 
@@ -41,7 +44,8 @@ Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden!"), the
 method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
 vorhanden!") or the result cannot be saved ("Fehler beim Speichern!");
 2 wrong usage, a city outside the instance, or a method not built yet;
-3 the time limit stopped the run; 130 Ctrl-C stopped it.
+3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
+solve run.
 )";
 }
 
@@ -95,6 +99,10 @@ int Start(int argc, char** argv) {
   CLI::App* import_c = IMPORT_ANMELDEN(app, import_o);
   EXPORT_OPTIONEN export_o;
   CLI::App* export_c = EXPORT_ANMELDEN(app, export_o);
+  OPTIMUM_OPTIONEN optimum_o;
+  CLI::App* optimum_c = OPTIMUM_ANMELDEN(app, optimum_o);
+  VERGLEICH_OPTIONEN compare_o;
+  CLI::App* compare_c = VERGLEICH_ANMELDEN(app, compare_o);
   RENDER_OPTIONEN render_o;
   CLI::App* render_c = RENDER_ANMELDEN(app, render_o);
 
@@ -133,6 +141,8 @@ int Start(int argc, char** argv) {
     if (!c->remaining().empty()) return BENUTZUNGSFEHLER("unexpected argument '" + c->remaining().front() + "'");
     return lauf();
   };
+  if (auto r = befehl(optimum_c, optimum_o.hilfe, [&] { return OPTIMUM_AUSFUEHREN(optimum_o); })) return *r;
+  if (auto r = befehl(compare_c, compare_o.hilfe, [&] { return VERGLEICHEN(compare_o); })) return *r;
   if (auto r = befehl(import_c, import_o.hilfe, [&] { return IMPORTIEREN(import_o); })) return *r;
   if (auto r = befehl(export_c, export_o.hilfe, [&] { return EXPORTIEREN(export_o); })) return *r;
   if (auto r = befehl(render_c, render_o.hilfe, [&] { return RENDERN(render_o); })) return *r;

@@ -35,9 +35,7 @@ void Bab(benchmark::State& state, const char* datei, int staedte) {
   }
   tsp::WEG w;
   for (auto _ : state) {
-    tsp::ENTFMATRIX m = tsp::ENTFTAB;
-    for (int i = 1; i <= tsp::STADTANZAHL; ++i) m[i][i] = tsp::MAXSTRECKE;
-    tsp_alg::BAB(m, w);
+    tsp_alg::BAB(w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;

@@ -16,7 +16,7 @@ enum class LAUF {
   OK,
   NICHT_GEBAUT,  // the method's algorithm is not part of this build
   UNBEKANNT,     // no method of that number
-  ABGEBROCHEN,   // cancelled at a check: the instance is as it was before the run
+  ABGEBROCHEN,   // the run was asked to stop; the instance is as before the run
 };
 
 // The stopwatch around exactly the computation. `start` is what the caller

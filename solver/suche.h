@@ -9,17 +9,19 @@
 namespace tsp_alg {
 
 // Every order of the cities 1..STADTANZAHL in lexicographic order; W receives
-// the first strictly shortest round trip (so it starts at city 1).
+// the first strictly shortest round trip (so it starts at city 1). Both exact
+// searches report their progress to AKTIVER_FORTSCHRITT() and stop with
+// ABGEBROCHEN when asked to.
 void PERMUTATION(tsp::WEG& W);
 
 // ANZAHL >= 1 random round trips; MINWEG receives the first shortest drawn.
 void ZUFALL(std::int32_t ANZAHL, tsp::WEG& MINWEG);
 
-// Exact branch and bound on the prepared matrix W (a copy of ENTFTAB with
-// MAXSTRECKE on the diagonal). W is changed during the search; its finite
-// entries hold their prepared values again afterwards. ROUTE receives the
+// Exact branch and bound over reduced copies of ENTFTAB (an entry of at least
+// MAXSTRECKE is a forbidden edge; no city follows itself). ROUTE receives the
 // optimal round trip from city 1. One city gives 1, 1. When no round trip is
 // shorter than MAXSTRECKE nothing is recorded and ROUTE stays as it was.
-void BAB(tsp::ENTFMATRIX& W, tsp::WEG& ROUTE);
+// Returns the number of nodes of the search tree visited.
+std::uint64_t BAB(tsp::WEG& ROUTE);
 
 }  // namespace tsp_alg

@@ -84,13 +84,8 @@ void Baumrundreise(const AUFTRAG& a, ERGEBNIS& e) {
   }
 }
 
-// The search changes its matrix in place; the shared table stays as it is,
-// and no city may follow itself.
-void BranchAndBound(const AUFTRAG&, ERGEBNIS&) {
-  auto W = std::make_unique<tsp::ENTFMATRIX>(tsp::ENTFTAB);
-  for (int I = 1; I <= tsp::STADTANZAHL; ++I) (*W)[I][I] = tsp::MAXSTRECKE;
-  BAB(*W, AKTUELL);
-}
+// The search owns its working matrices; the shared table stays as it is.
+void BranchAndBound(const AUFTRAG&, ERGEBNIS&) { BAB(AKTUELL); }
 
 void Extern(const AUFTRAG& a, ERGEBNIS& e) {
   if (a.anfang == 0) {

@@ -22,7 +22,6 @@ using suche_test::HeldKarp;
 using suche_test::IstTyp113;
 using suche_test::SetzeTabelle;
 using suche_test::Text;
-using suche_test::Vorbereitet;
 using suche_test::ZufallsTabelle;
 
 const std::vector<std::vector<std::int32_t>> kAsymmVier = {
@@ -55,8 +54,7 @@ TEST(SucheExakt, WorkedExamplesOfBabAndPermutation) {
     SCOPED_TRACE(f.name);
     SetzeTabelle(f.tabelle);
     tsp::WEG bab{9, 9};
-    tsp::ENTFMATRIX w = Vorbereitet();
-    BAB(w, bab);
+    BAB(bab);
     EXPECT_EQ(Text(bab), f.erwartet);
     tsp::WEG perm;
     PERMUTATION(perm);
@@ -64,8 +62,7 @@ TEST(SucheExakt, WorkedExamplesOfBabAndPermutation) {
   }
   SetzeTabelle(kAsymmVier);
   tsp::WEG w;
-  tsp::ENTFMATRIX m = Vorbereitet();
-  BAB(m, w);
+  BAB(w);
   EXPECT_EQ(tsp::WEGLAENGE(w), 4000);
 }
 
@@ -145,11 +142,10 @@ TEST(SucheExakt, BabReachesTheOptimumOnRandomTables) {
         }
         SCOPED_TRACE(testing::Message()
                      << "n=" << n << " seed=" << seed << " symm=" << a.symm << " max=" << a.grenze);
-        const tsp::ENTFMATRIX vorbereitet = Vorbereitet();
-        tsp::ENTFMATRIX w = vorbereitet;
+        const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
         const tsp::WEG eingabe{4, 4, 4};
         tsp::WEG route = eingabe;
-        BAB(w, route);
+        BAB(route);
         const std::int64_t optimum = HeldKarp();
         if (optimum < tsp::MAXSTRECKE) {
           ++gefunden;
@@ -160,17 +156,8 @@ TEST(SucheExakt, BabReachesTheOptimumOnRandomTables) {
           ++ohne;
           EXPECT_EQ(route, eingabe) << Text(route);
         }
-        // Every finite entry is back at its prepared value; forbidden ones
-        // may have risen but stay forbidden.
-        for (int i = 1; i <= n; ++i) {
-          for (int j = 1; j <= n; ++j) {
-            if (vorbereitet[i][j] < tsp::MAXSTRECKE) {
-              EXPECT_EQ(w[i][j], vorbereitet[i][j]) << i << "," << j;
-            } else {
-              EXPECT_GE(w[i][j], tsp::MAXSTRECKE) << i << "," << j;
-            }
-          }
-        }
+        // The search works on a copy of its own.
+        EXPECT_EQ(tsp::ENTFTAB, tabelle);
       }
     }
   }
@@ -194,8 +181,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
     SetzeTabelle(Gleich(3, f.d));
     const tsp::WEG eingabe{2, 0, 3};
     tsp::WEG route = eingabe;
-    tsp::ENTFMATRIX w = Vorbereitet();
-    BAB(w, route);
+    BAB(route);
     if (f.gefunden) {
       EXPECT_EQ(Text(route), "1 2 3 1");
     } else {
@@ -205,8 +191,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
   // Two cities whose only trip is too long.
   SetzeTabelle({{0, 20000000}, {20000000, 0}});
   tsp::WEG route{1, 2};
-  tsp::ENTFMATRIX w = Vorbereitet();
-  BAB(w, route);
+  BAB(route);
   EXPECT_EQ(Text(route), "1 2");
 }
 
@@ -214,9 +199,8 @@ TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
   for (const bool symm : {true, false}) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
       ZufallsTabelle(14, symm, 60000, seed);
-      tsp::ENTFMATRIX w = Vorbereitet();
       tsp::WEG route;
-      BAB(w, route);
+      BAB(route);
       ASSERT_TRUE(IstTyp113(route));
       EXPECT_EQ(tsp::WEGLAENGE(route), HeldKarp()) << "seed " << seed << " symm " << symm;
     }
@@ -261,9 +245,8 @@ TEST(SucheExakt, BabReachesThePublishedOptimaOfSmallPublicInstances) {
                                {"fri26.tsp", 937}};
   for (const Instanz& i : instanzen) {
     ASSERT_TRUE(LadeExplizit(i.datei)) << i.datei;
-    tsp::ENTFMATRIX w = Vorbereitet();
     tsp::WEG route;
-    BAB(w, route);
+    BAB(route);
     ASSERT_TRUE(IstTyp113(route)) << i.datei;
     EXPECT_EQ(route[1], 1);
     EXPECT_EQ(tsp::WEGLAENGE(route), i.optimum * 1000) << i.datei;

@@ -89,12 +89,6 @@ inline std::int64_t HeldKarp() {
   return best;
 }
 
-// The table of method 30: ENTFTAB with MAXSTRECKE on the diagonal.
-inline tsp::ENTFMATRIX Vorbereitet() {
-  tsp::ENTFMATRIX w = tsp::ENTFTAB;
-  for (int i = 1; i <= tsp::STADTANZAHL; ++i) w[i][i] = tsp::MAXSTRECKE;
-  return w;
-}
 
 // A random complete round trip drawn in the test (not by the system's
 // generator).

@@ -1,0 +1,449 @@
+// Branch and bound over reduced distance matrices. The search includes the
+// most promising zero-cost edge in one branch and excludes it in the other;
+// a branch ends once its reduced cost reaches the best trip found.
+//
+// Each level of the search tree (the number of fixed edges) keeps its own
+// submatrix, contiguous and padded to whole vectors with forbidden entries.
+// An include branch copies the matrix one size smaller into the next level;
+// the exclude branch forbids the edge in place and reduces again at the same
+// level, since the node has nothing left to do after it. So nothing needs to
+// be restored on the way back. A forbidden entry is held as exactly
+// MAXSTRECKE: reductions never touch it, and only "at least MAXSTRECKE"
+// matters about it anyway. Distances are never negative, so reduced entries
+// stay at 0 or above and a row or column holding a zero has the minimum 0.
+// The nodes, their order, the branching edges and every tie-break are those
+// of the plain recursive form with its in-place restores.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "solver/fortschritt.h"
+#include "solver/suche.h"
+#include "solver/suche_intern.h"
+
+namespace tsp_alg {
+
+using tsp::MAXSTADT;
+using tsp::STADTNR;
+using tsp::WEG;
+
+namespace {
+
+using Wert = std::int32_t;
+constexpr Wert kVerboten = tsp::MAXSTRECKE;
+constexpr int kSpuren = 8;
+typedef Wert V __attribute__((vector_size(32)));
+// Report and check for a cancel every this many nodes (well under a
+// millisecond on any size).
+constexpr std::uint64_t kBerichtMaske = 63;
+
+struct BabLauf {
+  int n = 0;
+  int K = 0;  // vectors per matrix row
+  std::unique_ptr<V[]> speicher;
+  V* M[MAXSTADT] = {};  // M[d]: the (n - d) x K matrix of level d
+  STADTNR ROW[MAXSTADT][MAXSTADT];  // the cities of the rows of level d
+  STADTNR COL[MAXSTADT][MAXSTADT];
+  // The number of zero entries in each row and column of M[d], kept exact:
+  // a row or column with a zero needs no search for its minimum.
+  std::int32_t zeilenNullen[MAXSTADT][MAXSTADT];
+  std::int32_t spaltenNullen[MAXSTADT][(MAXSTADT / kSpuren + 1) * kSpuren];
+  // The node in progress at each level.
+  std::int64_t kostenEin[MAXSTADT];    // cost handed down before reducing
+  std::int64_t kosten[MAXSTADT];       // cost after reducing
+  std::int64_t untergrenze[MAXSTADT];  // bound of the exclude branch
+  int R[MAXSTADT];
+  int C[MAXSTADT];
+  STADTNR FWDPTR[MAXSTADT + 1] = {};
+  STADTNR BACKPTR[MAXSTADT + 1] = {};
+  STADTNR BEST[MAXSTADT + 1] = {};
+  std::int64_t TWEIGHT = kVerboten;
+  bool gefunden = false;
+  std::uint64_t knoten = 0;
+};
+
+// Vectors are never passed by value: without AVX that would change the
+// calling convention of the default clone.
+[[gnu::always_inline]] inline void Kleiner(V& a, const V& b) { a = b < a ? b : a; }
+
+[[gnu::always_inline]] inline Wert KleinsteSpur(const V& v) {
+  V a = v;
+  Kleiner(a, __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3));
+  Kleiner(a, __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5));
+  Kleiner(a, __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6));
+  return a[0];
+}
+
+[[gnu::always_inline]] inline Wert SpurSumme(const V& v) {
+  V a = v + __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
+  a += __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
+  a += __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
+  return a[0];
+}
+
+// One node: reduce the matrix of level d, then either cut, record a trip (a
+// 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
+// the node branches; its edge is then in R[d], C[d].
+template <bool kBerichten>
+[[gnu::always_inline]] inline bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
+  ++b.knoten;
+  if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
+    f.schritte.store(b.knoten, std::memory_order_relaxed);
+    f.beste.store(b.gefunden ? b.TWEIGHT : -1, std::memory_order_relaxed);
+    PRUEFE_ABBRUCH(f);
+  }
+  const int m = b.n - d;
+  const int Kd = (m + kSpuren - 1) / kSpuren;
+  const int K = b.K;
+  V* const M = b.M[d];
+  const V verboten = (V{} + kVerboten);
+
+  std::int32_t* const zeilenNullen = b.zeilenNullen[d];
+  std::int32_t* const spaltenNullen = b.spaltenNullen[d];
+
+  // Row minima, capped by the padding at MAXSTRECKE; 0 for a row with a
+  // zero, as all entries are at least 0. Column reductions are never
+  // negative, so the rows alone can already end the node.
+  Wert zeilenMin[MAXSTADT];
+  std::int64_t summe = 0;
+  bool reduzieren = false;
+  for (int i = 0; i < m; ++i) {
+    zeilenMin[i] = 0;
+    if (zeilenNullen[i] > 0) continue;
+    const V* z = M + i * K;
+    V a = z[0];
+    for (int k = 1; k < Kd; ++k) Kleiner(a, z[k]);
+    zeilenMin[i] = KleinsteSpur(a);
+    summe += zeilenMin[i];
+    reduzieren = true;
+  }
+  std::int64_t COST = b.kostenEin[d] + summe;
+  if (COST >= b.TWEIGHT) return false;
+
+  // Column minima of the row-reduced entries. A zero of a column lies in a
+  // row without reduction and stays, so only columns without one are read.
+  V spaltenMin[MAXSTADT / kSpuren + 1];
+  for (int k = 0; k < Kd; ++k) spaltenMin[k] = V{};
+  for (int j = 0; j < m; ++j) {
+    if (spaltenNullen[j] > 0) continue;
+    const Wert* e = reinterpret_cast<const Wert*>(M) + j;
+    Wert klein = kVerboten;
+    for (int i = 0; i < m; ++i) {
+      const Wert v = e[i * K * kSpuren];
+      const Wert r = v != kVerboten ? v - zeilenMin[i] : v;
+      klein = r < klein ? r : klein;
+    }
+    spaltenMin[j / kSpuren][j % kSpuren] = klein;
+    COST += klein;
+    reduzieren = true;
+  }
+  if (COST >= b.TWEIGHT) return false;
+
+  const STADTNR* ROW = b.ROW[d];
+  const STADTNR* COL = b.COL[d];
+  if (m == 2) {
+    // Reductions keep the forbidden mark, so the reduced entry tells.
+    std::memcpy(b.BEST, b.FWDPTR, sizeof b.BEST);
+    if (M[0][0] >= kVerboten) {
+      b.BEST[ROW[0]] = COL[1];
+      b.BEST[ROW[1]] = COL[0];
+    } else {
+      b.BEST[ROW[0]] = COL[0];
+      b.BEST[ROW[1]] = COL[1];
+    }
+    b.TWEIGHT = COST;
+    b.gefunden = true;
+    return false;
+  }
+
+  // Write the reduced matrix; on the way, the zero count and the smallest
+  // non-zero entry of every row and column, and for every column the zero of
+  // largest row penalty (the first such row on ties).
+  V spaltenNullenV[MAXSTADT / kSpuren + 1];
+  V spaltenKlein[MAXSTADT / kSpuren + 1];
+  V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
+  V besteZeile[MAXSTADT / kSpuren + 1];
+  for (int k = 0; k < Kd; ++k) {
+    spaltenNullenV[k] = V{};
+    spaltenKlein[k] = verboten;
+    besteZeilenstrafe[k] = (V{} + -1);
+    besteZeile[k] = V{};
+  }
+  V nullMaske[MAXSTADT / kSpuren + 1];
+  for (int i = 0; i < m; ++i) {
+    V* z = M + i * K;
+    const V r = (V{} + zeilenMin[i]);
+    V nullen = V{};
+    V klein = verboten;
+    for (int k = 0; k < Kd; ++k) {
+      V v = z[k];
+      if (reduzieren) {
+        v = v != verboten ? v - r - spaltenMin[k] : v;
+        z[k] = v;
+      }
+      const V null = v == 0;  // -1 where zero
+      nullMaske[k] = null;
+      const V nichtNull = null ? verboten : v;
+      nullen += null;
+      Kleiner(klein, nichtNull);
+      spaltenNullenV[k] += null;
+      Kleiner(spaltenKlein[k], nichtNull);
+    }
+    const Wert anzahl = -SpurSumme(nullen);
+    zeilenNullen[i] = anzahl;
+    if (anzahl == 0) continue;
+    const Wert strafe = anzahl > 1 ? 0 : KleinsteSpur(klein);
+    const V s = (V{} + strafe);
+    const V zeile = (V{} + i);
+    for (int k = 0; k < Kd; ++k) {
+      const V besser = nullMaske[k] & (s > besteZeilenstrafe[k]);
+      besteZeilenstrafe[k] = besser ? s : besteZeilenstrafe[k];
+      besteZeile[k] = besser ? zeile : besteZeile[k];
+    }
+  }
+
+  // The zero of largest row plus column penalty, the first in row-major
+  // order among equals: per column the first row with the largest row
+  // penalty is known, so ties go to the smaller row, then the smaller column.
+  // Columns without a zero (padding included) get a sum below any real one.
+  const V keine = V{} - 2 * kVerboten;
+  V summeStrafe[MAXSTADT / kSpuren + 1];
+  V groesste = keine;
+  for (int k = 0; k < Kd; ++k) {
+    const V n0 = -spaltenNullenV[k];
+    std::memcpy(spaltenNullen + k * kSpuren, &n0, sizeof n0);
+    const V ss = n0 > 1 ? V{} : spaltenKlein[k];
+    summeStrafe[k] = besteZeilenstrafe[k] >= 0 ? besteZeilenstrafe[k] + ss : keine;
+    groesste = summeStrafe[k] > groesste ? summeStrafe[k] : groesste;
+  }
+  Wert MOST = -kVerboten;
+  int Rb = 0;
+  int Cb = 0;
+  const Wert hoechste = -KleinsteSpur(-groesste);
+  if (hoechste > MOST) {
+    MOST = hoechste;
+    const V weit = V{} + MAXSTADT;
+    V zeile = weit;
+    for (int k = 0; k < Kd; ++k) Kleiner(zeile, summeStrafe[k] == hoechste ? besteZeile[k] : weit);
+    Rb = KleinsteSpur(zeile);
+    const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
+    V spalte = weit;
+    for (int k = 0; k < Kd; ++k) {
+      Kleiner(spalte, summeStrafe[k] == hoechste && besteZeile[k] == Rb ? spur + k * kSpuren : weit);
+    }
+    Cb = KleinsteSpur(spalte);
+  }
+  b.kosten[d] = COST;
+  b.untergrenze[d] = COST + MOST;
+  b.R[d] = Rb;
+  b.C[d] = Cb;
+  return true;
+}
+
+// Includes the edge of the node at level d: fixes it, and builds level d + 1
+// without its row and column and with the edge that would close its path
+// forbidden.
+[[gnu::always_inline]] inline void NIMM_KANTE(BabLauf& b, int d) {
+  const int m = b.n - d;
+  const int R = b.R[d];
+  const int C = b.C[d];
+  const STADTNR* ROW = b.ROW[d];
+  const STADTNR* COL = b.COL[d];
+  const STADTNR von = ROW[R];
+  const STADTNR nach = COL[C];
+  b.FWDPTR[von] = nach;
+  b.BACKPTR[nach] = von;
+  STADTNR LAST = nach;
+  while (b.FWDPTR[LAST] != 0) LAST = b.FWDPTR[LAST];
+  STADTNR FIRST = von;
+  while (b.BACKPTR[FIRST] != 0) FIRST = b.BACKPTR[FIRST];
+
+  // The zero counts one level down follow from these: less the zeros of
+  // the removed row and column and a zero at the newly forbidden entry.
+  const int K = b.K;
+  const V* Q = b.M[d];
+  const Wert* q0 = reinterpret_cast<const Wert*>(Q);
+  const int L = K * kSpuren;  // entries per matrix row
+  int last = 0;
+  int first = 0;
+  while (ROW[last] != LAST) ++last;
+  while (COL[first] != FIRST) ++first;
+  const bool nullWeg = q0[last * L + first] == 0;
+  STADTNR* NEWROW = b.ROW[d + 1];
+  STADTNR* NEWCOL = b.COL[d + 1];
+  std::int32_t* zn = b.zeilenNullen[d + 1];
+  std::int32_t* sn = b.spaltenNullen[d + 1];
+  for (int k = 0, z = 0; k < m; ++k) {
+    if (k == R) continue;
+    NEWROW[z] = ROW[k];
+    zn[z] = b.zeilenNullen[d][k] - (q0[k * L + C] == 0) - (k == last && nullWeg);
+    ++z;
+  }
+  for (int k = 0, z = 0; k < m; ++k) {
+    if (k == C) continue;
+    NEWCOL[z] = COL[k];
+    sn[z] = b.spaltenNullen[d][k] - (q0[R * L + k] == 0) - (k == first && nullWeg);
+    ++z;
+  }
+  const int zeileLast = last - (last > R);
+  const int spalteFirst = first - (first > C);
+
+  // Row by row: the entries left of column C in place, those right of it
+  // one lane to the left. Lanes past the row come from the padding.
+  const int Kneu = (m - 1 + kSpuren - 1) / kSpuren;
+  V* Z = b.M[d + 1];
+  const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
+  const V grenze = (V{} + C);
+  for (int i = 0, zi = 0; i < m; ++i) {
+    if (i == R) continue;
+    const V* q = Q + i * K;
+    const Wert* qw = reinterpret_cast<const Wert*>(q);
+    V* z = Z + zi * K;
+    for (int k = 0; k < Kneu; ++k) {
+      const V links = q[k];
+      V rechts;
+      std::memcpy(&rechts, qw + k * kSpuren + 1, sizeof rechts);
+      z[k] = (spur + k * kSpuren) < grenze ? links : rechts;
+    }
+    ++zi;
+  }
+  Z[zeileLast * K + spalteFirst / kSpuren][spalteFirst % kSpuren] = kVerboten;
+  b.kostenEin[d + 1] = b.kosten[d];
+}
+
+template <bool kBerichten>
+[[gnu::always_inline]] inline void SUCHE(BabLauf& b) {
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  int d = 0;
+  b.kostenEin[0] = 0;
+  for (;;) {
+    // Descend through include branches while nodes branch.
+    while (KNOTEN<kBerichten>(b, d, f)) {
+      NIMM_KANTE(b, d);
+      ++d;
+    }
+    // Back up to the nearest level whose exclude branch is still open.
+    for (;;) {
+      if (d == 0) return;
+      --d;
+      const STADTNR von = b.ROW[d][b.R[d]];
+      const STADTNR nach = b.COL[d][b.C[d]];
+      b.BACKPTR[nach] = 0;
+      b.FWDPTR[von] = 0;
+      if (b.untergrenze[d] < b.TWEIGHT) break;
+    }
+    // Exclude the edge: forbid it and reduce the same matrix again.
+    Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * kSpuren + b.C[d];
+    if (*e == 0) {
+      --b.zeilenNullen[d][b.R[d]];
+      --b.spaltenNullen[d][b.C[d]];
+    }
+    *e = kVerboten;
+    b.kostenEin[d] = b.kosten[d];
+  }
+}
+
+// The search once for plain x86-64 and once with 256-bit vectors, chosen by
+// what the processor runs, so that one program runs on every x86-64.
+template <bool kBerichten>
+void SucheGrund(BabLauf& b) {
+  SUCHE<kBerichten>(b);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+template <bool kBerichten>
+__attribute__((target("avx2"))) void SucheBreit(BabLauf& b) {
+  SUCHE<kBerichten>(b);
+}
+
+template <bool kBerichten>
+void SucheGewaehlt(BabLauf& b) {
+  static const bool breit = __builtin_cpu_supports("avx2");
+  if (breit && !BAB_OHNE_AVX2) {
+    SucheBreit<kBerichten>(b);
+  } else {
+    SucheGrund<kBerichten>(b);
+  }
+}
+#else
+template <bool kBerichten>
+void SucheGewaehlt(BabLauf& b) {
+  SucheGrund<kBerichten>(b);
+}
+#endif
+
+}  // namespace
+
+template <bool kBerichten>
+std::uint64_t BAB_LAUF(WEG& ROUTE) {
+  const int n = tsp::STADTANZAHL;
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  if (kBerichten) {
+    f.art.store(SCHRITTART::KNOTEN);
+    f.gesamt.store(0);
+    f.schritte.store(0);
+    f.beste.store(-1);
+    PRUEFE_ABBRUCH(f);
+  }
+  if (n < 1) return 0;
+  if (n == 1) {
+    // The route of one city does not depend on a recorded successor.
+    ROUTE = WEG{1, 1};
+    return 0;
+  }
+  const std::unique_ptr<BabLauf> lauf(new BabLauf);
+  BabLauf& b = *lauf;
+  b.n = n;
+  // One spare vector per row: the shifted loads of an include copy read a
+  // lane past the row.
+  b.K = (n + kSpuren - 1) / kSpuren + 1;
+  std::size_t groesse = 0;
+  for (int d = 0; d + 2 <= n; ++d) groesse += static_cast<std::size_t>(n - d) * b.K;
+  b.speicher.reset(new V[groesse]);
+  for (std::size_t k = 0; k < groesse; ++k) b.speicher[k] = (V{} + kVerboten);
+  for (int d = 0, p = 0; d + 2 <= n; ++d) {
+    b.M[d] = b.speicher.get() + p;
+    p += (n - d) * b.K;
+  }
+  for (int i = 0; i < n; ++i) {
+    b.ROW[0][i] = static_cast<STADTNR>(i + 1);
+    b.COL[0][i] = static_cast<STADTNR>(i + 1);
+    for (int j = 0; j < n; ++j) {
+      const Wert e = tsp::ENTFTAB[i + 1][j + 1];
+      b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    b.zeilenNullen[0][i] = 0;
+    b.spaltenNullen[0][i] = 0;
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (b.M[0][i * b.K + j / kSpuren][j % kSpuren] != 0) continue;
+      ++b.zeilenNullen[0][i];
+      ++b.spaltenNullen[0][j];
+    }
+  }
+  SucheGewaehlt<kBerichten>(b);
+  if (kBerichten) {
+    f.schritte.store(b.knoten);
+    f.beste.store(b.gefunden ? b.TWEIGHT : -1);
+  }
+  if (!b.gefunden) return b.knoten;
+
+  ROUTE.clear();
+  STADTNR stadt = 1;
+  for (int k = 1; k <= n; ++k) {
+    ROUTE.push_back(stadt);
+    stadt = b.BEST[stadt];
+  }
+  ROUTE.push_back(1);
+  return b.knoten;
+}
+
+template std::uint64_t BAB_LAUF<true>(WEG& ROUTE);
+template std::uint64_t BAB_LAUF<false>(WEG& ROUTE);
+
+std::uint64_t BAB(WEG& ROUTE) { return BAB_LAUF<true>(ROUTE); }
+
+}  // namespace tsp_alg
