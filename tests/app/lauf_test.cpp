@@ -398,10 +398,15 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
 
 // Branch and bound on 40 cities scattered at random runs for minutes: the
 // progress line changes while it runs, Escape stops it, the tour stays.
-// Needs method 30 to publish its nodes and check for a cancel; until it
-// does, Escape cannot stop it and the run takes minutes.
-TEST_F(FensterLauf, DISABLED_BranchAndBoundShowsItsProgressAndStopsOnEscape) {
-  for (int i = 0; i < 40; ++i) tsp::NEUE_STADT_MODELL(platform::Random(tsp::MAXX), platform::Random(tsp::MAXY));
+TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
+  // Scattered uniformly over the map; this one keeps the search busy for
+  // more than 20 s, an easier scatter may be done in a second.
+  Staedte({{926, 886}, {1146, 877}, {953, 462}, {1040, 875}, {1202, 194}, {378, 823}, {1048, 487},
+           {381, 96},  {914, 310},  {290, 92},  {1103, 829}, {85, 609},   {811, 987}, {927, 669},
+           {322, 638}, {30, 851},   {1082, 64}, {121, 36},   {389, 900},  {495, 614}, {61, 796},
+           {950, 334}, {902, 605},  {400, 531}, {478, 655},  {602, 511},  {9, 678},   {174, 468},
+           {569, 416}, {1128, 954}, {170, 724}, {520, 322},  {470, 525},  {591, 30},  {143, 576},
+           {221, 410}, {220, 866},  {595, 395}, {136, 981},  {34, 867}});
   ASSERT_EQ(tsp::STADTANZAHL, 40);
   KartenTabelle();
   tsp::NRWEG(tsp::AKTUELL);
