@@ -3,34 +3,28 @@
 // every city.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
 #include "solver/baeume.h"
 #include "solver/einfuegen.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "solver/verschmelzen.h"
+#include "tests/tsplib_leser.h"
 #include "workbench/model.h"
-#include "workbench/tsplib.h"
 
 namespace {
 
-// Imports a public instance with its own distances (TSPLIB's rounding, times
-// 1000), so the reported lengths compare with the published optimum x 1000.
-bool Laden(const std::string& name) {
-  const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN_DATEI((std::filesystem::path(TSPLIB_DIR) / name).string());
-  if (!r.ok) return false;
-  tsp::INSTANZ_SETZEN(r.instanz);
-  return true;
+// st70 with its own distances (TSPLIB's rounding, times 1000), so the
+// reported lengths compare with the published optimum x 1000. When it is
+// missing the benchmark is skipped.
+bool St70(benchmark::State& state) {
+  if (tsplib_test::Laden(TSPLIB_DIR, "st70.tsp")) return true;
+  state.SkipWithError("st70.tsp not found");
+  return false;
 }
 
 template <tsp::STADTNR (*AUTO)(tsp::WEG&)>
 void Auto(benchmark::State& state) {
-  if (!Laden("st70.tsp")) {
-    state.SkipWithError("st70.tsp not found");
-    return;
-  }
+  if (!St70(state)) return;
   tsp::WEG w;
   for (auto _ : state) {
     benchmark::DoNotOptimize(AUTO(w));
@@ -40,10 +34,7 @@ void Auto(benchmark::State& state) {
 
 template <void (*OHNE)(tsp::WEG&)>
 void Ohne(benchmark::State& state) {
-  if (!Laden("st70.tsp")) {
-    state.SkipWithError("st70.tsp not found");
-    return;
-  }
+  if (!St70(state)) return;
   tsp::WEG w;
   for (auto _ : state) {
     OHNE(w);

@@ -1,9 +1,11 @@
-// The proved optimum: each candidate solver on the public instances (table =
+// The proved optimum: each candidate solver (the product's branch and bound,
+// and GLPK from bench/optimum_glpk.h) on the public instances (table =
 // distances times 1000, so the optimum is the published one times 1000) and
 // on fixed-seed 75-city tables made by the workbench's own generators.
 // Every run is checked: a run that is not proved, or proves a wrong length,
 // is reported as an error. A set of random tables reports the median and the
-// largest time and node count over its seeds.
+// largest elapsed time, processor time and node count over its seeds;
+// processor time as well because the machine may be shared.
 //
 // Run for example:
 //   build/bench/tsp_bench --benchmark_filter=Optimum
@@ -11,19 +13,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "bench/optimum_glpk.h"
 #include "platform/random.h"
 #include "solver/optimum.h"
 #include "tests/tsplib_leser.h"
 #include "workbench/model.h"
-
-namespace tsp_alg {
-// A second candidate, when a file of the program defines it, joins the table
-// below by itself.
-OPTIMUM_ERGEBNIS OPTIMUM_GLPK(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze) __attribute__((weak));
-}  // namespace tsp_alg
 
 namespace {
 
@@ -34,11 +32,7 @@ struct KANDIDAT {
   OPTIMUM_ERGEBNIS (*loese)(const tsp::ENTFMATRIX&, int, double);
 };
 
-std::vector<KANDIDAT> Kandidaten() {
-  std::vector<KANDIDAT> k = {{"eigen", tsp_alg::OPTIMUM}};
-  if (&tsp_alg::OPTIMUM_GLPK != nullptr) k.push_back({"glpk", tsp_alg::OPTIMUM_GLPK});
-  return k;
-}
+const KANDIDAT kKandidaten[] = {{"eigen", tsp_alg::OPTIMUM}, {"glpk", tsp_glpk::OPTIMUM_GLPK}};
 
 // No run of the bench waits longer than this for one table.
 constexpr double kZeitgrenze = 120.0;
@@ -47,33 +41,57 @@ const char* const kInstanzen[] = {"burma14", "ulysses16", "gr17",  "gr21",     "
                                   "fri26",   "bayg29",    "bays29", "dantzig42", "swiss42",   "att48",
                                   "gr48",    "hk48",      "eil51", "berlin52",  "brazil58",  "st70"};
 
+// One run and its processor seconds.
+OPTIMUM_ERGEBNIS Rechne(const KANDIDAT& kand, const tsp::ENTFMATRIX& m, int n, double& cpu) {
+  const std::clock_t c0 = std::clock();
+  OPTIMUM_ERGEBNIS e = kand.loese(m, n, kZeitgrenze);
+  cpu = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+  return e;
+}
+
 void Oeffentlich(benchmark::State& state, KANDIDAT kand, std::string name) {
-  tsplib_test::INSTANZ ins;
-  if (!tsplib_test::Lese(std::string(TSPLIB_DIR) + "/" + name + ".tsp", ins)) {
+  const tsp::TSPLIB_IMPORT ins = tsplib_test::Lese(TSPLIB_DIR, name + ".tsp");
+  if (!ins.ok) {
     state.SkipWithError("cannot read the instance");
     return;
   }
   const std::int64_t optimum = tsplib_test::Optima(TSPLIB_DIR)[name] * 1000;
-  tsp::ENTFMATRIX m;
-  tsplib_test::InTabelle(ins, m);
   OPTIMUM_ERGEBNIS e;
+  double cpu = 0;
   for (auto _ : state) {
-    e = kand.loese(m, ins.n, kZeitgrenze);
+    e = Rechne(kand, ins.instanz.tab, ins.instanz.n, cpu);
     benchmark::DoNotOptimize(e.laenge);
   }
-  state.counters["n"] = ins.n;
+  state.counters["n"] = ins.instanz.n;
   state.counters["nodes"] = static_cast<double>(e.knoten);
   state.counters["proved"] = e.bewiesen;
+  state.counters["seconds"] = e.sekunden;
+  state.counters["cpu_s"] = cpu;
   if (!e.bewiesen) state.SkipWithError("not proved within the time limit");
   if (e.laenge != optimum) state.SkipWithError("length differs from the published optimum");
 }
 
-// Table `art` of 75 cities as the workbench makes it from seed `saat`:
-// random map points (the city menu's order of draws), then the table from the
-// map or at random.
-void ZufallsTabelle(tsp::ENTFTYP art, std::uint64_t saat, tsp::ENTFMATRIX& m) {
+// How a random set is made. GANZ: 75 random map points (the city menu's
+// order of draws), then the whole table from the map or at random, as the
+// distances menu makes it. EINZELN: the table switched on first and each
+// city's entries drawn as the city is added, as when cities are added at
+// random to a table. Map tables are the same either way.
+enum class AUFBAU { GANZ, EINZELN };
+
+void ZufallsTabelle(tsp::ENTFTYP art, AUFBAU aufbau, std::uint64_t saat, tsp::ENTFMATRIX& m) {
   tsp::NEUSTART();
   platform::Randomize(saat);
+  if (aufbau == AUFBAU::EINZELN) {
+    tsp::ENTFTABOK = true;
+    tsp::ENTFTABTYP = art;
+    for (int i = 1; i <= tsp::MAXSTADT; ++i) {
+      const int y = platform::Random(tsp::MAXY + 1);
+      const int x = platform::Random(tsp::MAXX + 1);
+      tsp::NEUE_STADT_MODELL(x, y);
+    }
+    m = tsp::ENTFTAB;
+    return;
+  }
   tsp::STADTANZAHL = tsp::MAXSTADT;
   for (int i = 1; i <= tsp::MAXSTADT; ++i) {
     tsp::STADTKARTE[i].Y = platform::Random(tsp::MAXY + 1);
@@ -89,16 +107,33 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
 }
 
-void Zufall(benchmark::State& state, KANDIDAT kand, tsp::ENTFTYP art) {
+struct SATZ {
+  const char* name;
+  tsp::ENTFTYP art;
+  AUFBAU aufbau;
+  std::uint64_t ersteSaat;  // the set is this seed and the next nine
+};
+
+const SATZ kSaetze[] = {
+    {"map75", tsp::KART, AUFBAU::GANZ, 1000},
+    {"symmetric75", tsp::SYMM, AUFBAU::GANZ, 1000},
+    {"asymmetric75", tsp::ASYMM, AUFBAU::GANZ, 1000},
+    // Seeds 1..10: those of the first GLPK measurements (bench/optimum_glpk.md).
+    {"map75_seeds1to10", tsp::KART, AUFBAU::EINZELN, 1},
+    {"asymmetric75_added", tsp::ASYMM, AUFBAU::EINZELN, 1},
+};
+
+void Zufall(benchmark::State& state, KANDIDAT kand, SATZ satz) {
   constexpr int kSaaten = 10;
   std::vector<tsp::ENTFMATRIX> tabellen(kSaaten);
-  for (int s = 0; s < kSaaten; ++s) ZufallsTabelle(art, 1000 + s, tabellen[s]);
+  for (int s = 0; s < kSaaten; ++s) ZufallsTabelle(satz.art, satz.aufbau, satz.ersteSaat + s, tabellen[s]);
   std::vector<double> sekunden(kSaaten);
+  std::vector<double> cpu(kSaaten);
   std::vector<double> knoten(kSaaten);
   bool alle = true;
   for (auto _ : state) {
     for (int s = 0; s < kSaaten; ++s) {
-      const OPTIMUM_ERGEBNIS e = kand.loese(tabellen[s], tsp::MAXSTADT, kZeitgrenze);
+      const OPTIMUM_ERGEBNIS e = Rechne(kand, tabellen[s], tsp::MAXSTADT, cpu[s]);
       sekunden[s] = e.sekunden;
       knoten[s] = static_cast<double>(e.knoten);
       alle = alle && e.bewiesen;
@@ -106,25 +141,23 @@ void Zufall(benchmark::State& state, KANDIDAT kand, tsp::ENTFTYP art) {
   }
   state.counters["median_s"] = Median(sekunden);
   state.counters["max_s"] = *std::max_element(sekunden.begin(), sekunden.end());
+  state.counters["median_cpu_s"] = Median(cpu);
+  state.counters["max_cpu_s"] = *std::max_element(cpu.begin(), cpu.end());
   state.counters["median_nodes"] = Median(knoten);
   state.counters["max_nodes"] = *std::max_element(knoten.begin(), knoten.end());
   if (!alle) state.SkipWithError("a table was not proved within the time limit");
 }
 
 const bool kAngemeldet = [] {
-  for (const KANDIDAT& k : Kandidaten()) {
+  for (const KANDIDAT& k : kKandidaten) {
     for (const char* name : kInstanzen) {
       benchmark::RegisterBenchmark((std::string("Optimum/") + k.name + "/" + name).c_str(), Oeffentlich, k,
                                    std::string(name))
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     }
-    const struct {
-      const char* name;
-      tsp::ENTFTYP art;
-    } arten[] = {{"map75", tsp::KART}, {"symmetric75", tsp::SYMM}, {"asymmetric75", tsp::ASYMM}};
-    for (const auto& a : arten) {
-      benchmark::RegisterBenchmark((std::string("Optimum/") + k.name + "/" + a.name).c_str(), Zufall, k, a.art)
+    for (const SATZ& s : kSaetze) {
+      benchmark::RegisterBenchmark((std::string("Optimum/") + k.name + "/" + s.name).c_str(), Zufall, k, s)
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     }

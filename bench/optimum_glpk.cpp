@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace tsp_glpk {
+
+using tsp_alg::OPTIMUM_ERGEBNIS;
+
 namespace {
 
 using Uhr = std::chrono::steady_clock;

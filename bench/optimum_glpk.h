@@ -1,21 +1,13 @@
 // The proven optimum through the mixed-integer solver GLPK with subtour cuts
 // added as they are violated. A candidate measured against the hand-written
-// branch and bound; only the benchmarks and their check link it.
+// branch and bound, answering in the same record; only the benchmarks and
+// their check link it.
 #pragma once
 
-#include <cstdint>
-
+#include "solver/optimum.h"
 #include "workbench/model.h"
 
 namespace tsp_glpk {
-
-struct OPTIMUM_ERGEBNIS {
-  tsp::WEG tour;
-  std::int64_t laenge = 0;
-  bool bewiesen = false;
-  double sekunden = 0;
-  std::uint64_t knoten = 0;
-};
 
 // Shortest round trip over the cities 1..n of ENTF ([from][to]; the diagonal
 // is not read for n >= 2). TOUR runs from city 1 back to 1; LAENGE is the
@@ -23,6 +15,6 @@ struct OPTIMUM_ERGEBNIS {
 // BEWIESEN only when the solver closed the search and its tour passed the
 // integer check; after ZEITGRENZE seconds the best tour found is returned
 // unproved. KNOTEN counts the search tree's subproblems.
-OPTIMUM_ERGEBNIS OPTIMUM_GLPK(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze);
+tsp_alg::OPTIMUM_ERGEBNIS OPTIMUM_GLPK(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze);
 
 }  // namespace tsp_glpk

@@ -1,21 +1,22 @@
 // Exact search, exchange improvement and annealing on tables derived from
-// public instances (see tsplib_lesen.h).
+// public instances: their distances times 1000 (tests/tsplib_leser.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
 #include <vector>
 
-#include "bench/tsplib_lesen.h"
 #include "platform/random.h"
 #include "solver/annealing.h"
 #include "solver/suche.h"
 #include "solver/tausch.h"
+#include "tests/tsplib_leser.h"
 #include "workbench/model.h"
 
 namespace {
 
-using tsp_bench::Laden;
+// The first `staedte` cities of a public instance as the workbench's table.
+bool Laden(const char* datei, int staedte = tsp::MAXSTADT) { return tsplib_test::Laden(TSPLIB_DIR, datei, staedte); }
 
 tsp::WEG Startweg() {
   std::vector<int> s(tsp::STADTANZAHL);
@@ -28,30 +29,27 @@ tsp::WEG Startweg() {
   return w;
 }
 
-void Bab(benchmark::State& state, const char* datei, int staedte) {
+// An exact search on the first `staedte` cities of a file.
+template <class SUCHE>
+void Exakt(benchmark::State& state, SUCHE suche, const char* datei, int staedte) {
   if (!Laden(datei, staedte)) {
     state.SkipWithError("instance not found");
     return;
   }
   tsp::WEG w;
   for (auto _ : state) {
-    tsp_alg::BAB(w);
+    suche(w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
 }
 
+void Bab(benchmark::State& state, const char* datei, int staedte) {
+  Exakt(state, [](tsp::WEG& w) { tsp_alg::BAB(w); }, datei, staedte);
+}
+
 void Permutation(benchmark::State& state, const char* datei, int staedte) {
-  if (!Laden(datei, staedte)) {
-    state.SkipWithError("instance not found");
-    return;
-  }
-  tsp::WEG w;
-  for (auto _ : state) {
-    tsp_alg::PERMUTATION(w);
-    benchmark::DoNotOptimize(w);
-  }
-  state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
+  Exakt(state, tsp_alg::PERMUTATION, datei, staedte);
 }
 
 void Verbessern(benchmark::State& state, void (*VERFAHREN)(tsp::WEG&), const char* datei) {

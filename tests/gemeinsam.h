@@ -12,9 +12,11 @@
 namespace tsp_test {
 
 // The entries separated by single blanks ("1 3 2 1"); empty for no entries.
-inline std::string Text(const tsp::WEG& w) {
+// A tour or any other sequence of city numbers.
+template <class FOLGE>
+std::string Text(const FOLGE& w) {
   std::string s;
-  for (const tsp::STADTNR c : w) {
+  for (const int c : w) {
     if (!s.empty()) s += ' ';
     s += std::to_string(c);
   }

@@ -184,10 +184,8 @@ TEST(TsplibImport, BranchAndBoundFindsThePublishedOptimumTimes1000) {
     const TSPLIB_IMPORT r = TSPLIB_LESEN_DATEI((kDaten / (name + ".tsp")).string());
     ASSERT_TRUE(r.ok) << r.fehler;
     INSTANZ_SETZEN(r.instanz);
-    ENTFMATRIX W = ENTFTAB;
-    for (int i = 1; i <= STADTANZAHL; ++i) W[i][i] = MAXSTRECKE;
     WEG route;
-    tsp_alg::BAB(W, route);
+    tsp_alg::BAB(route);
     EXPECT_EQ(WEGTYP(route), 113) << name;
     EXPECT_EQ(WEGLAENGE(route), optimum * 1000) << name;
   }

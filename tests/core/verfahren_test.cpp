@@ -36,7 +36,7 @@ TEST(Verfahrenstabelle, RowsAndRegistryAgree) {
   for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
     const int k = z.nummer;
     ASSERT_EQ(ZEILE(k), &z);
-    EXPECT_EQ(tsp::VERFTEXT[k], std::string(1, z.flag) + std::string(z.label) + "|" + std::string(z.titel));
+    EXPECT_EQ(tsp::VERFTEXT[k], z.flag + std::string(z.label) + '|' + std::string(z.titel));
     EXPECT_EQ(tsp::VERFWEGTYPEN[k], WEGTYPEN_VON(k));
     EXPECT_EQ(WEGTYPEN_VON(k).count(), z.verbessert ? 1u : 256u) << k;
     if (z.flag == '+') {

@@ -200,12 +200,7 @@ std::string Walk(const tsp::WEG& mst, int anfang) {
     w.push_back(N);
   }
   w.push_back(anfang);
-  std::string s;
-  for (const int c : w) {
-    if (!s.empty()) s += ' ';
-    s += std::to_string(c);
-  }
-  return s;
+  return Text(w);
 }
 
 TEST(Baeume, EveryKindAndSize) {

@@ -206,12 +206,7 @@ std::string Referenz(int k, int anfang) {
     w.insert(w.end(), bester.begin(), bester.end());
   }
   w.push_back(anfang);
-  std::string s;
-  for (const int c : w) {
-    if (!s.empty()) s += ' ';
-    s += std::to_string(c);
-  }
-  return s;
+  return Text(w);
 }
 
 TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {

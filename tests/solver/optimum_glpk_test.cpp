@@ -16,6 +16,8 @@
 namespace tsp_glpk {
 namespace {
 
+using tsp_alg::OPTIMUM_ERGEBNIS;
+
 enum class ART { KARTE, SYMM, ASYMM, SYMM_GLEICHE, ASYMM_GLEICHE, SYMM_GROSS, ASYMM_GROSS, SYMM_WEIT, ASYMM_WEIT };
 
 struct Fall {

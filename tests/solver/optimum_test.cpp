@@ -42,7 +42,7 @@ bool Symmetrisch() {
 void PruefeErgebnis(const OPTIMUM_ERGEBNIS& e) {
   const int n = tsp::STADTANZAHL;
   if (n >= 2) {
-    EXPECT_TRUE(test::IstRundreise(e.tour, 1));
+    EXPECT_TRUE(test::IstRundreiseAb(e.tour, 1));
   } else {
     EXPECT_EQ(Text(e.tour), n == 1 ? "1 1" : "");
   }
@@ -108,9 +108,8 @@ TEST(Optimum, SmallTablesOfEveryKindMatchEnumerationAndMethod30) {
           for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) nichtNegativ = nichtNegativ && tsp::ENTFTAB[i][j] >= 0;
           if (!nichtNegativ) continue;
-          tsp::ENTFMATRIX w = suche_test::Vorbereitet();
           tsp::WEG route;
-          BAB(w, route);
+          BAB(route);
           EXPECT_EQ(tsp::WEGLAENGE(route), e.laenge);
           ++mitBab;
         }
@@ -190,9 +189,8 @@ TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
       if (v == 3 || v == 5 || !GEBAUT(v)) continue;  // these need a picked city or a count
       tsp::ENTFTAB = tabelle;
       tsp::AKTUELL = suche_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
-      tsp::STADTNR anfang = 0;
-      BERECHNE(v, anfang, 0, "");
-      if (!suche_test::IstRundreise(tsp::AKTUELL)) continue;
+      BERECHNE(v, AUFTRAG{});
+      if (!suche_test::IstTyp113(tsp::AKTUELL)) continue;
       EXPECT_LE(e.laenge, tsp::WEGLAENGE(tsp::AKTUELL)) << "method " << v << ": " << Text(tsp::AKTUELL);
       ++verglichen;
     }
@@ -229,16 +227,11 @@ TEST(Optimum, PublishesProgressAndStopsOnCancel) {
 
 TEST(Optimum, SmallPublicInstancesReachTheirPublishedOptimum) {
   const auto optima = tsplib_test::Optima(TSP_SUCHE_TSPLIB);
-  const std::string verzeichnis = TSP_SUCHE_TSPLIB;
   for (const std::string name : {"burma14", "ulysses16", "gr17", "gr21", "ulysses22", "fri26", "bays29"}) {
     SCOPED_TRACE(name);
-    tsplib_test::INSTANZ ins;
-    const std::string pfad = verzeichnis + "/" + name + ".tsp";
-    ASSERT_TRUE(tsplib_test::Lese(pfad, ins));
+    ASSERT_TRUE(tsplib_test::Laden(TSP_SUCHE_TSPLIB, name + ".tsp"));
     ASSERT_EQ(optima.count(name), 1u);
-    tsplib_test::InTabelle(ins, tsp::ENTFTAB);
-    tsp::STADTANZAHL = static_cast<tsp::STADTNR>(ins.n);
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, ins.n, 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL, 0);
     EXPECT_TRUE(e.bewiesen);
     PruefeErgebnis(e);
     EXPECT_EQ(e.laenge, optima.at(name) * 1000);

@@ -2,18 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/random.h"
 #include "solver/suche.h"
 #include "suche_hilfe.h"
+#include "tests/tsplib_leser.h"
 
 namespace tsp_alg {
 namespace {
@@ -207,49 +204,17 @@ TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
   }
 }
 
-// Reads an instance with an explicit symmetric table (FULL_MATRIX,
-// LOWER_DIAG_ROW or UPPER_ROW) in the table's unit: distances times 1000.
-bool LadeExplizit(const std::string& datei) {
-  std::ifstream f(std::filesystem::path(TSP_SUCHE_TSPLIB) / datei);
-  if (!f) return false;
-  const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  auto wert = [&](const std::string& key) {
-    std::istringstream z(text.substr(text.find(':', text.find(key)) + 1));
-    std::string v;
-    z >> v;
-    return v;
-  };
-  const int n = std::stoi(wert("DIMENSION"));
-  const std::string format = wert("EDGE_WEIGHT_FORMAT");
-  std::vector<std::vector<std::int32_t>> t(n, std::vector<std::int32_t>(n, 0));
-  std::istringstream z(text.substr(text.find("EDGE_WEIGHT_SECTION") + 19));
-  for (int i = 0; i < n; ++i) {
-    const int von = format == "UPPER_ROW" ? i + 1 : 0;
-    const int bis = format == "LOWER_DIAG_ROW" ? i : n - 1;
-    for (int j = von; j <= bis; ++j) {
-      z >> t[i][j];
-      t[i][j] *= 1000;
-      t[j][i] = t[i][j];
-    }
-  }
-  SetzeTabelle(t);
-  return true;
-}
-
 TEST(SucheExakt, BabReachesThePublishedOptimaOfSmallPublicInstances) {
-  struct Instanz {
-    const char* datei;
-    std::int64_t optimum;
-  };
-  const Instanz instanzen[] = {{"gr17.tsp", 2085}, {"gr21.tsp", 2707}, {"gr24.tsp", 1272},
-                               {"fri26.tsp", 937}};
-  for (const Instanz& i : instanzen) {
-    ASSERT_TRUE(LadeExplizit(i.datei)) << i.datei;
+  const auto optima = tsplib_test::Optima(TSP_SUCHE_TSPLIB);
+  for (const std::string name : {"gr17", "gr21", "gr24", "fri26"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(tsplib_test::Laden(TSP_SUCHE_TSPLIB, name + ".tsp"));
+    ASSERT_EQ(optima.count(name), 1u);
     tsp::WEG route;
     BAB(route);
-    ASSERT_TRUE(IstTyp113(route)) << i.datei;
+    ASSERT_TRUE(IstTyp113(route));
     EXPECT_EQ(route[1], 1);
-    EXPECT_EQ(tsp::WEGLAENGE(route), i.optimum * 1000) << i.datei;
+    EXPECT_EQ(tsp::WEGLAENGE(route), optima.at(name) * 1000);
   }
 }
 

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Makes the pictures and the comparison table in docs/ again, from the
+# program itself: the workbench screen drawn by `tsp-batch render` and the
+# chart of `tsp-batch compare`. Run it after a change of the screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BATCH=build/app/tsp-batch
+if [ ! -x "$BATCH" ]; then
+  bash scripts/deps.sh
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build --target tsp-batch -j "$(nproc)"
+fi
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# st70: the nearest-neighbour tour (previous) under its 2+3-exchange
+# improvement (current), as the tour overlay shows them.
+"$BATCH" import tests/data/tsplib/st70.tsp "$tmp/st70.tsp"
+"$BATCH" solve "$tmp/st70.tsp" --method 6 --save "$tmp/st70-nn.tsp" >/dev/null
+"$BATCH" solve "$tmp/st70-nn.tsp" --method 38 --save "$tmp/st70-38.tsp" >/dev/null
+"$BATCH" render "$tmp/st70-38.tsp" docs/st70-overlay.png --tour both
+# The proved optimum of st70 on the screen.
+"$BATCH" optimum "$tmp/st70.tsp" >"$tmp/opt.json"
+python3 - "$tmp/st70.tsp" "$tmp/opt.json" "$tmp/st70-opt.tsp" <<'PY'
+import json, re, sys
+text = open(sys.argv[1], encoding="latin-1").read()
+tour = json.load(open(sys.argv[2]))["tour"]
+# The current tour section of the workbench file: city numbers ended by -1.
+text = re.sub(r"(#aktueller Weg\(-1: Ende\), Laenge: )[0-9.]+\n[^\n]*\n",
+              lambda m: m.group(1) + "0.000\n" + " ".join(str(c) for c in tour) + " -1\n", text)
+open(sys.argv[3], "w", encoding="latin-1").write(text)
+PY
+"$BATCH" render "$tmp/st70-opt.tsp" docs/st70-optimum.png
+
+# Every method on five public instances against the proved optimum.
+files=()
+for name in burma14 ulysses22 bays29 dantzig42 berlin52; do
+  "$BATCH" import "tests/data/tsplib/$name.tsp" "$tmp/$name.tsp"
+  files+=("$tmp/$name.tsp")
+done
+(cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --tries 1000 --seed 1 --time-limit 30 \
+   --chart "$OLDPWD/docs/vergleich.png") >docs/vergleich.txt 2>"$tmp/notes.txt"
+echo "docs/ made again: $(ls docs)"

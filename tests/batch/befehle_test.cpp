@@ -1,0 +1,168 @@
+// The commands beside solve, run as a user runs them: import, export and
+// render of files, the proved optimum and the comparison of methods.
+#include <set>
+
+#include "platform/png.h"
+#include "tests/batch/batch_lauf.h"
+
+namespace {
+
+// The same program runs as the solve tests, in a suite of their own.
+class Befehle : public Batch {};
+
+const std::string kTsplib = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib";
+
+// The table of the loaded instance, cities 1..n.
+std::vector<std::vector<int>> Tabelle(const std::string& datei) {
+  std::vector<std::vector<int>> t;
+  if (tsp::LADEN(datei) != tsp::LADE_STATUS::OK) return t;
+  for (int i = 1; i <= tsp::STADTANZAHL; ++i) t.emplace_back(tsp::ENTFTAB[i].begin() + 1, tsp::ENTFTAB[i].begin() + 1 + tsp::STADTANZAHL);
+  return t;
+}
+
+// A TSPLIB file imports into a workbench file whose optimum is the published
+// one times 1000, and solve reads the TSPLIB file itself to the same result.
+TEST_F(Befehle, ImportThenSolveAndOptimum) {
+  const std::string ein = kTsplib + "/burma14.tsp";
+  const std::string aus = (dir_ / "burma14.tsp").string();
+  const Ergebnis imp = Starte({"import", ein, aus});
+  ASSERT_EQ(imp.status, 0) << imp.fehler;
+  EXPECT_EQ(imp.aus, "");
+  EXPECT_EQ(Tabelle(aus), Tabelle(ein));
+
+  const Json bab = Loese({"solve", aus, "--method", "30"});
+  EXPECT_EQ(bab["length"], 3323000);
+  EXPECT_EQ(Loese({"solve", ein, "--method", "30"})["length"], 3323000);
+
+  for (const std::string& datei : {ein, aus}) {
+    const Json opt = Loese({"optimum", datei});
+    EXPECT_EQ(opt["length"], 3323000) << datei;
+    EXPECT_EQ(opt["proved"], true);
+    ASSERT_EQ(opt["tour"].size(), 15u);
+    tsp::LADEN(datei);
+    EXPECT_EQ(tsp::WEGLAENGE(Weg(opt["tour"])), 3323000);
+    EXPECT_EQ(tsp::WEGTYP(Weg(opt["tour"])), 113);
+  }
+}
+
+// Bad input: a clear message and exit 1 (refused) or 2 (usage); nothing written.
+TEST_F(Befehle, FileCommandRefusals) {
+  const std::string kaputt = (dir_ / "kaputt.tsp").string();
+  std::ofstream(kaputt) << "NAME : x\nTYPE : TSP\nDIMENSION : 3\nEDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n1 0 0\n2 3 x\n";
+  const std::string aus = (dir_ / "aus.tsp").string();
+  struct Fall {
+    std::vector<std::string> args;
+    int status;
+    std::string meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {{"import", kaputt, aus}, 1, "Zeile 7"},
+      {{"solve", kaputt, "--method", "6"}, 1, "Fehler beim Laden! " + kaputt + ": Zeile 7"},
+      {{"optimum", kaputt}, 1, "Fehler beim Laden!"},
+      {{"export", kaputt, aus}, 1, "Fehler beim Laden!"},
+      {{"render", kaputt, aus}, 1, "Fehler beim Laden!"},
+      {{"import", kaputt}, 2, "needs IN and OUT"},
+      {{"export", kBeispiel, aus, "--tour", (dir_ / "t.tour").string(), "x"}, 2, "unexpected argument"},
+      {{"export", kDaten + "/offen.tsp", aus, "--tour", (dir_ / "t.tour").string()}, 1, "no complete round trip"},
+      {{"render", kBeispiel, aus, "--tour", "beide"}, 2, "--tour must be"},
+      {{"render", kBeispiel, aus, "--scale", "9"}, 2, "--scale must be 1..8"},
+      {{"optimum", kBeispiel, "--time-limit", "0"}, 2, "--time-limit needs seconds"},
+      {{"compare", kBeispiel, "--methods", "6,41"}, 2, "--methods needs"},
+      {{"compare", kBeispiel, "--format", "xml"}, 2, "--format must be"},
+      {{"compare", kBeispiel, "--from", "31"}, 2, "--from needs"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.args[0] + " " + f.meldung);
+    const Ergebnis e = Starte(f.args);
+    EXPECT_EQ(e.status, f.status);
+    EXPECT_NE(e.fehler.find(f.meldung), std::string::npos) << e.fehler;
+    EXPECT_FALSE(fs::exists(aus));
+    EXPECT_FALSE(fs::exists(dir_ / "t.tour"));
+  }
+}
+
+// Export and import again give the same table for every kind of table, and
+// the tour file lists the current tour.
+TEST_F(Befehle, ExportImportRoundTrip) {
+  const std::string acht = Acht();  // asymmetric, many equal entries
+  for (const std::string& ein : {kBeispiel, acht}) {
+    SCOPED_TRACE(ein);
+    const std::string tsplib = (dir_ / "x.tsp").string();
+    const std::string tour = (dir_ / "x.tour").string();
+    const std::string zurueck = (dir_ / "zurueck.tsp").string();
+    const Ergebnis ex = Starte({"export", ein, tsplib, "--tour", tour});
+    ASSERT_EQ(ex.status, 0) << ex.fehler;
+    ASSERT_EQ(Starte({"import", tsplib, zurueck}).status, 0);
+    EXPECT_EQ(Tabelle(zurueck), Tabelle(ein));
+    tsp::LADEN(ein);
+    const tsp::WEG geladen = tsp::AKTUELL;
+    std::ifstream t(tour);
+    std::string zeile;
+    while (std::getline(t, zeile) && zeile != "TOUR_SECTION") {
+    }
+    tsp::WEG gelesen;
+    for (int c; t >> c && c != -1;) gelesen.push_back(static_cast<tsp::STADTNR>(c));
+    gelesen.push_back(gelesen[1]);  // tours count from 1
+    EXPECT_EQ(gelesen, geladen);
+  }
+}
+
+TEST_F(Befehle, RenderWritesTheScreenAtTheScale) {
+  for (const int k : {1, 2}) {
+    const std::string png = (dir_ / (std::string("b") + std::to_string(k) + ".png")).string();
+    const Ergebnis e = Starte({"render", kBeispiel, png, "--scale", std::to_string(k), "--tour", "both"});
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    platform::RgbImage bild;
+    ASSERT_TRUE(platform::ReadPngRgb(png, bild));
+    EXPECT_EQ(bild.width, 800 * k);
+    EXPECT_EQ(bild.height, 600 * k);
+  }
+  // The two scales show the same picture.
+  platform::RgbImage a, b;
+  ASSERT_TRUE(platform::ReadPngRgb((dir_ / "b1.png").string(), a));
+  ASSERT_TRUE(platform::ReadPngRgb((dir_ / "b2.png").string(), b));
+  int anders = 0;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const platform::Rgb p = a.At(x, y), q = b.At(2 * x + 1, 2 * y + 1);
+      anders += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  EXPECT_EQ(anders, 0);
+}
+
+// compare: every run against the proved optimum; no method beats it, the
+// exact ones reach it, the methods that need a hand-picked city are left out.
+TEST_F(Befehle, CompareAgainstTheOptimum) {
+  const std::string acht = Acht();
+  const Ergebnis e = Starte({"compare", kBeispiel, acht, "--format", "json", "--seed", "3", "--tries", "50"});
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  for (const char* weg : {"method 1 left out", "method 3 left out", "method 40 left out", "method 2 left out"})
+    EXPECT_NE(e.fehler.find(weg), std::string::npos) << weg << "\n" << e.fehler;
+  std::istringstream ein(e.aus);
+  std::set<int> methoden;
+  int laeufe = 0;
+  for (std::string z; std::getline(ein, z);) {
+    const Json j = Json::parse(z);
+    if (j.contains("summary")) continue;
+    ++laeufe;
+    methoden.insert(j["method"].get<int>());
+    EXPECT_GE(j["length"].get<std::int64_t>(), j["optimum"].get<std::int64_t>()) << z;
+    EXPECT_TRUE(j["optimum_proved"].get<bool>());
+    const int m = j["method"];
+    if (m == 4 || m == 30) {
+      EXPECT_EQ(j["gap_percent"], 0.0) << z;
+    }
+  }
+  // beispiel.tsp's current tour is a round trip, acht.tsp's too, so the
+  // improvement methods take part on both.
+  for (const int m : {4, 5, 6, 10, 22, 29, 30, 31, 35, 39}) EXPECT_TRUE(methoden.count(m)) << m;
+  EXPECT_EQ(laeufe, 2 * static_cast<int>(methoden.size()));
+
+  // The same runs as CSV: the header and one line per run.
+  const Ergebnis csv = Starte({"compare", kBeispiel, "--format", "csv", "--methods", "6,30", "--from", "10"});
+  ASSERT_EQ(csv.status, 0) << csv.fehler;
+  EXPECT_EQ(csv.aus.substr(0, csv.aus.find('\n')), "file,method,title,start,length,optimum,gap_percent,seconds");
+  EXPECT_EQ(std::count(csv.aus.begin(), csv.aus.end(), '\n'), 3);
+}
+
+}  // namespace
