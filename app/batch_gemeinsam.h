@@ -21,6 +21,10 @@ namespace tsp_batch {
 constexpr int kFertig = 0;
 constexpr int kAbgelehnt = 1;
 constexpr int kBenutzung = 2;
+// A run stopped from outside: its time limit passed (3), Ctrl-C (130, as a
+// shell reports a program ended by SIGINT).
+constexpr int kZeitUm = 3;
+constexpr int kUnterbrochen = 130;
 
 // One line on stderr for wrong usage, with the hint where to look; returns
 // kBenutzung.

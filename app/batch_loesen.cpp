@@ -1,12 +1,15 @@
 #include "app/batch_loesen.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/batch_gemeinsam.h"
+#include "app/waechter.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "solver/dispatch.h"
@@ -53,6 +56,15 @@ std::string Zahl(const char* name, const std::optional<std::string>& w, std::opt
   return ziel ? "" : std::string(name) + " needs a whole number, not '" + *w + "'";
 }
 
+// Seconds: a decimal number above 0 and nothing else.
+std::optional<double> Sekunden(const std::string& w) {
+  if (w.empty() || w.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  char* ende = nullptr;
+  const double s = std::strtod(w.c_str(), &ende);
+  if (ende != w.c_str() + w.size() || !std::isfinite(s) || s <= 0) return std::nullopt;
+  return s;
+}
+
 }  // namespace
 
 CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o) {
@@ -82,6 +94,7 @@ CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o) {
   wert("--command", o.kommando);
   wert("--seed", o.saat);
   wert("--save", o.ziel);
+  wert("--time-limit", o.zeitgrenze);
   return solve;
 }
 
@@ -111,6 +124,10 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
     if (!a.saat) return "--seed needs a whole number >= 0, not '" + *o.saat + "'";
   }
   if (o.ziel && o.ziel->empty()) return "empty --save file name";
+  if (o.zeitgrenze) {
+    a.zeitgrenze = Sekunden(*o.zeitgrenze);
+    if (!a.zeitgrenze) return "--time-limit needs a number of seconds above 0, not '" + *o.zeitgrenze + "'";
+  }
   a.ziel = o.ziel;
   a.datei = o.datei;
   if (a.datei.empty()) return "missing FILE";
@@ -188,7 +205,33 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   l.verfahren = v;
   l.titel = platform::Cp437ToUtf8(z.titel);
 
-  const tsp_alg::ERGEBNIS e = tsp_alg::BERECHNE(v, auftrag);
+  // The method runs here; a watcher thread stops it at the time limit or at
+  // Ctrl-C and keeps the progress line of a terminal.
+  tsp_alg::UNTERBRECHUNG_ABFANGEN();
+  tsp_alg::FORTSCHRITT fortschritt;
+  tsp_alg::ERGEBNIS e;
+  tsp_alg::ABBRUCHGRUND grund = tsp_alg::ABBRUCHGRUND::KEINER;
+  double dauer = 0;
+  {
+    const tsp_alg::FORTSCHRITT_BINDUNG bindung(fortschritt);
+    tsp_alg::WACHE wache;
+    wache.zeitgrenze = a.zeitgrenze.value_or(0);
+    wache.zeile = tsp_alg::TERMINAL(stderr);
+    const tsp_alg::WAECHTER waechter(fortschritt, wache);
+    e = tsp_alg::BERECHNE(v, auftrag);
+    grund = waechter.Grund();
+    dauer = waechter.Sekunden();
+  }
+  if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
+    // The dispatch has put the loaded tours back.
+    l.abgebrochen = true;
+    l.start = auftrag.anfang;
+    l.tour = tsp::AKTUELL;
+    l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
+    l.typ = tsp::WEGTYP(tsp::AKTUELL);
+    l.sekunden = dauer;
+    return grund == tsp_alg::ABBRUCHGRUND::SIGNAL ? kUnterbrochen : kZeitUm;
+  }
   if (e.status == tsp_alg::LAUF::NICHT_GEBAUT) {
     std::cerr << "tsp-batch: method " << v << " (" << l.titel << ") is not built into this version yet\n";
     return kBenutzung;
@@ -222,6 +265,7 @@ void LOESUNG_SCHREIBEN(const LOESUNG& l, std::ostream& aus) {
   j["length"] = l.laenge;
   j["type"] = l.typ;
   j["seconds"] = l.sekunden;
+  if (l.abgebrochen) j["cancelled"] = true;
   if (l.baum) j["tree"] = JSON_LISTE(*l.baum);
   aus << j.dump() << '\n';
 }
@@ -254,6 +298,12 @@ Options:
                  repeatable runs of the random methods; default: the clock.
   --save OUT     save the instance after the run into OUT: previous tour =
                  the tour loaded, current tour = the result, with the time.
+  --time-limit SEC  stop the method after SEC seconds (a number above 0):
+                 exit status 3 and the JSON line with "cancelled":true, the
+                 tour as loaded and "seconds" the time run; nothing is saved.
+                 Ctrl-C stops a run the same way, with exit status 130.
+                 While a method runs, a terminal on stderr shows its progress
+                 in one line, cleared at the end.
 )";
 }
 

@@ -25,6 +25,7 @@ struct LOESE_AUFTRAG {
   std::optional<std::string> kommando;
   std::optional<std::uint64_t> saat;
   std::optional<std::string> ziel;  // --save
+  std::optional<double> zeitgrenze;  // --time-limit, seconds > 0
 };
 
 struct LOESUNG {
@@ -36,13 +37,14 @@ struct LOESUNG {
   int typ = 0;
   double sekunden = 0;
   std::optional<tsp::WEG> baum;  // methods with a tree, edge-list form
+  bool abgebrochen = false;      // stopped from outside: tour as loaded, nothing saved
 };
 
 // The raw option texts of the solve subcommand, filled by the parser.
 struct LOESE_OPTIONEN {
   std::string datei;
   std::string weitere_datei;  // a second FILE, for the message
-  std::optional<std::string> verfahren, start, ende, hinzu, versuche, kommando, saat, ziel;
+  std::optional<std::string> verfahren, start, ende, hinzu, versuche, kommando, saat, ziel, zeitgrenze;
   bool hilfe = false;
 };
 
@@ -55,6 +57,9 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a);
 
 // Loads the instance, checks it, runs the method and saves when asked. Writes
 // a refusal to stderr and returns its exit status; kFertig with `l` filled.
+// A run stopped by its time limit or by Ctrl-C returns kZeitUm or
+// kUnterbrochen with `l` filled and l.abgebrochen set. On a terminal, stderr
+// shows a progress line while the method runs.
 int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l);
 
 // The result as one line of JSON.

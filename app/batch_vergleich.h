@@ -34,7 +34,4 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o);
 // The help text of both commands.
 std::string VERGLEICH_HILFE();
 
-// Exit status of a run that a time limit ended.
-constexpr int kZeitUm = 3;
-
 }  // namespace tsp_batch

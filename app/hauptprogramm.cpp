@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "app/fensterlauf.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
+#include "workbench/seriennamen.h"
 #include "workbench/tsp.h"
 #include "workbench/zahltext.h"
 
@@ -24,17 +27,31 @@ constexpr const char* kPrgVers = "1.20";
 std::uint16_t WAHL = 0;
 grafik::MENU_DESC DESC{};
 
-void Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
-  LETZTER_LAUF = BERECHNE(verfahren, AUFTRAG{ANFANG, anzahl, kommando}, UHR{&tsp::START});
+// The run beside the window. A cancelled run keeps the last result (paths,
+// tree) of the runs before; false then.
+bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
+  ERGEBNIS e;
+  const AUFTRAG auftrag{ANFANG, anzahl, kommando};
+  IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
+  if (e.status == LAUF::ABGEBROCHEN) return false;
+  LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
+  return true;
+}
+
+void Abgebrochen() {
+  // A cancelled run ends a series too; the files written so far stay.
+  tsp::LNAME.clear();
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  tsp::MELDUNG("Berechnung abgebrochen"_cp, grafik::kFehler);
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
-// end city until the right button alone is pressed.
-void KuerzesteWege(int verfahren) {
+// end city until the right button alone is pressed. False when cancelled.
+bool KuerzesteWege(int verfahren) {
   tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
   ANFANG = tsp::STADTWAHL(1);
-  Berechne(verfahren);
+  if (!Berechne(verfahren)) return false;
   tsp::MELDUNG("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp, 2, 15);
   do {
     grafik::WINDOWON();
@@ -50,6 +67,7 @@ void KuerzesteWege(int verfahren) {
       grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
     }
   } while (maus::MAUS_STATUS != 2);
+  return true;
 }
 
 // Method 29: switch between round trip, tree and both until "fertig".
@@ -99,8 +117,9 @@ void EINE_BERECHNUNG() {
   const int verfahren = tsp::VERFAHREN;
   const VERFAHREN_ZEILE* zeile = ZEILE(verfahren);
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
+  bool fertig = true;
   if (fragen & ENDSTADT) {
-    KuerzesteWege(verfahren);
+    fertig = KuerzesteWege(verfahren);
   } else {
     if (fragen & HINZU) {
       tsp::MELDUNG("Hinzuzufügenden Punkt wählen!"_cp, 2, 15);
@@ -120,8 +139,12 @@ void EINE_BERECHNUNG() {
       // The command is typed in the screen's code page; the system takes UTF-8.
       kommando = platform::Cp437ToUtf8(KOMMANDO);
     }
-    Berechne(verfahren, anzahl, kommando);
-    if (zeile != nullptr && zeile->baum) BaumAnsicht();
+    fertig = Berechne(verfahren, anzahl, kommando);
+    if (fertig && zeile != nullptr && zeile->baum) BaumAnsicht();
+  }
+  if (!fertig) {
+    Abgebrochen();
+    return;
   }
 
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);

@@ -5,7 +5,8 @@
 //
 // Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
 // instance (tour type, table) or the result cannot be saved; 2 wrong usage,
-// a city number outside the instance, or a method not built yet.
+// a city number outside the instance, or a method not built yet; 3 the time
+// limit stopped the run; 130 Ctrl-C stopped it.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <exception>
@@ -43,7 +44,8 @@ Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden!"), the
 method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
 vorhanden!") or the result cannot be saved ("Fehler beim Speichern!");
 2 wrong usage, a city outside the instance, or a method not built yet;
-3 a time limit ended the run first (optimum).
+3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
+solve run.
 )";
 }
 
@@ -126,10 +128,11 @@ int Start(int argc, char** argv) {
     if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
     LOESUNG l;
     const int status = LOESEN(a, l);
-    if (status != kFertig) return status;
+    if (status != kFertig && !l.abgebrochen) return status;
     LOESUNG_SCHREIBEN(l, std::cout);
     std::cout.flush();
-    return std::cout ? kFertig : kAbgelehnt;
+    if (!std::cout) return kAbgelehnt;
+    return status;
   }
   // The other commands: their own help flag, then their run.
   const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {

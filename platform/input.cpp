@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -21,6 +23,7 @@ int g_pointer = 0;  // visible while > 0
 std::string g_title;
 std::string g_open_error;
 QuitHandler g_quit = nullptr;
+std::atomic<bool> g_quit_requested{false};
 PictureHandler g_picture = nullptr;
 
 }  // namespace
@@ -102,6 +105,32 @@ void RequestQuit() {
   }
   CloseGraph();
   std::exit(0);
+}
+
+void RecordQuitRequest() { g_quit_requested.store(true); }
+
+bool QuitRequested() { return g_quit_requested.load(); }
+
+bool TakeQuitRequest() { return g_quit_requested.exchange(false); }
+
+bool TakeKey(std::uint8_t code) {
+  bool found = false;
+  for (std::size_t i = 0; i < g_keys.size();) {
+    if (g_keys[i] == 0) {
+      i += 2;  // an extended key: its second code is not a key of its own
+    } else if (g_keys[i] == code) {
+      g_keys.erase(g_keys.begin() + static_cast<std::ptrdiff_t>(i));
+      found = true;
+    } else {
+      ++i;
+    }
+  }
+  return found;
+}
+
+void ForgetClicks() {
+  if (g_backend) g_backend->DropPendingClicks();
+  g_mouse.buttons = 0;
 }
 
 void SetPictureHandler(PictureHandler handler) { g_picture = handler; }

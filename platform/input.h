@@ -74,6 +74,9 @@ class Backend {
   virtual void PointerVisible(bool visible) = 0;
   // The title changed (code page 437 bytes).
   virtual void Title(std::string_view cp437) = 0;
+  // Drops button presses and releases that arrived but were not handled yet
+  // (see ForgetClicks).
+  virtual void DropPendingClicks() {}
 };
 
 // Installs a backend (the platform takes ownership). Replaces the previous
@@ -114,6 +117,21 @@ using QuitHandler = void (*)();
 void SetQuitHandler(QuitHandler handler);
 // Called by backends when the user asked to close the window.
 void RequestQuit();
+// A quit handler for programs that ask before they end: it only records the
+// request, which the program takes when it is ready to ask.
+void RecordQuitRequest();
+// The recorded request, left in place / taken (true once per request).
+bool QuitRequested();
+bool TakeQuitRequest();
+
+// Removes every press of the plain key `code` from the key buffer (the second
+// code of an extended key is never taken for one); true when there was one.
+// For a key that acts at once while the program does not read the buffer.
+bool TakeKey(std::uint8_t code);
+// Forgets every button press made so far: buttons read as up, and presses
+// the backend has received but not handled yet are dropped. A click begun
+// before this call never reaches the program; the next press does.
+void ForgetClicks();
 
 // The picture key (Print) asks the program to keep the picture it shows; the
 // platform knows nothing of the program's screen, so the program installs

@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/png.h"
 
 namespace platform {
 namespace {
 
-enum class Kind { kMove, kPress, kRelease, kKeys, kSnapshot, kIdle, kPicture, kFullScreen };
+enum class Kind {
+  kMove, kPress, kRelease, kKeys, kSnapshot, kIdle, kPicture, kFullScreen, kWaitChange, kClose
+};
 
 struct Step {
   Kind kind;
@@ -21,6 +24,8 @@ struct Step {
   std::vector<std::uint8_t> keys;
   std::string path;
   int count = 0;
+  int x2 = 0;  // waitchange: the other corner
+  int y2 = 0;
 };
 
 [[noreturn]] void Bad(int line, const std::string& text, const char* why) {
@@ -168,6 +173,16 @@ std::vector<Step> Parse(std::string_view script) {
       s.kind = Kind::kSnapshot;
       s.path = words[1];
       steps.push_back(s);
+    } else if (cmd == "waitchange") {
+      if (words.size() != 5 || !ParseInt(words[1], s.x) || !ParseInt(words[2], s.y) ||
+          !ParseInt(words[3], s.x2) || !ParseInt(words[4], s.y2) || s.x > s.x2 || s.y > s.y2)
+        Bad(line_no, line, "expects X1 Y1 X2 Y2");
+      s.kind = Kind::kWaitChange;
+      steps.push_back(s);
+    } else if (cmd == "close") {
+      if (words.size() != 1) Bad(line_no, line, "takes no arguments");
+      s.kind = Kind::kClose;
+      steps.push_back(s);
     } else if (cmd == "idle") {
       if (words.size() != 2 || !ParseInt(words[1], s.count) || s.count < 0)
         Bad(line_no, line, "expects a count");
@@ -217,6 +232,14 @@ class ScriptBackend final : public Backend {
       --idle_left_;
       return;
     }
+    if (watching_) {
+      if (Region() == watched_) {
+        if (++waiting_ > options_.change_limit)
+          throw ScriptEnded("the canvas did not change where the script waits for it");
+        return;
+      }
+      watching_ = false;
+    }
     while (next_ < steps_.size()) {
       const Step& s = steps_[next_++];
       waiting_ = 0;
@@ -225,6 +248,14 @@ class ScriptBackend final : public Backend {
         case Kind::kSnapshot:
           Snapshot(s.path);
           continue;
+        case Kind::kWaitChange:
+          watch_ = s;
+          watching_ = true;
+          watched_ = Region();
+          return;
+        case Kind::kClose:
+          RequestQuit();
+          return;
         case Kind::kIdle:
           // This poll is the first of the N without input.
           if (s.count == 0) continue;
@@ -266,7 +297,7 @@ class ScriptBackend final : public Backend {
   int Applied() const { return static_cast<int>(next_); }
   bool Done() const {
     const bool seen = pending_ == Pending::kNone || (pending_ == Pending::kKeys && PendingKeys() == 0);
-    return next_ == steps_.size() && seen && idle_left_ == 0;
+    return next_ == steps_.size() && seen && idle_left_ == 0 && !watching_;
   }
   int Snapshots() const { return snapshots_; }
   bool FullScreen() const { return full_screen_; }
@@ -281,8 +312,20 @@ class ScriptBackend final : public Backend {
     ++snapshots_;
   }
 
+  // The watched rectangle of a waitchange, clipped to the canvas.
+  std::vector<std::uint8_t> Region() const {
+    std::vector<std::uint8_t> r;
+    for (int y = watch_.y; y <= watch_.y2 && y < CanvasHeight(); ++y)
+      for (int x = watch_.x; x <= watch_.x2 && x < CanvasWidth(); ++x)
+        r.push_back(static_cast<std::uint8_t>(CanvasAt(x, y)));
+    return r;
+  }
+
   std::vector<Step> steps_;
   ScriptOptions options_;
+  Step watch_{};
+  bool watching_ = false;
+  std::vector<std::uint8_t> watched_;
   std::size_t next_ = 0;
   Pending pending_ = Pending::kNone;
   int waiting_ = 0;

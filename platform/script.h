@@ -18,6 +18,10 @@
 //                            (print and f11 stand alone on their line)
 //   snapshot FILE.png        saves the canvas (relative to ScriptOptions::dir)
 //   idle N                   lets N polls pass without new input
+//   waitchange X1 Y1 X2 Y2   applies no further step until a pixel of the
+//                            canvas rectangle differs from what it was here
+//                            (for output a program draws while it computes)
+//   close                    the window's close button (RequestQuit)
 //
 // Replay rule: a step is applied at a poll only after the program has seen
 // the previous one: a mouse step when the program has read the mouse since,
@@ -49,6 +53,7 @@ struct ScriptOptions {
   bool mouse_present = true;
   int observe_limit = 1000;
   int end_after_idle_polls = 1000;
+  int change_limit = 1000000;  // polls a waitchange waits before the run ends
   std::string dir;  // base directory of relative snapshot paths
 };
 

@@ -162,6 +162,13 @@ class SdlBackend final : public Backend {
     if (window_) SDL_SetWindowTitle(window_, Cp437ToUtf8(title_).c_str());
   }
 
+  void DropPendingClicks() override {
+    if (!window_) return;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP);
+    unseen_button_ = false;
+  }
+
  private:
   // Returns true when the event changed the button state.
   bool Handle(const SDL_Event& e) {

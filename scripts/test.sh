@@ -16,6 +16,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTSP_WERROR=ON -DTSP_SANITIZE
 cmake --build build-asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$JOBS"
 
+# The computations beside the window under ThreadSanitizer: only the tests
+# that start a worker thread or a watcher (label worker).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTSP_WERROR=ON -DTSP_TSAN=ON >/dev/null
+cmake --build build-tsan -j "$JOBS" --target tsp_lauf_tests tsp_batch_lauf_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L worker
+
 if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
 fi

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/random.h"
+#include "solver/fortschritt.h"
 #include "solver/tausch.h"
 
 namespace tsp_alg {
@@ -32,10 +33,20 @@ void Lauf(WEG& MWEG, Regel regel) {
   const unsigned versuchsgrenze = 100u * static_cast<unsigned>(n);
   const unsigned tauschgrenze = 10u * static_cast<unsigned>(n);
 
+  // Every try copies and measures a tour, so one relaxed load per try is
+  // lost in the noise.
+  constexpr auto r = std::memory_order_relaxed;
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  std::uint64_t angenommen = 0;
+  f.beste.store(M, r);
+  f.art.store(SCHRITTART::TEMPERATUR, r);
+
   for (;;) {
     std::uint16_t VERSUCHE = 0;
     std::uint16_t TAUSCHE = 0;
+    f.temperatur.store(TEMP, r);
     do {
+      PRUEFE_ABBRUCH(f);
       ++VERSUCHE;
       int I = 0;
       int J = 0;
@@ -58,6 +69,8 @@ void Lauf(WEG& MWEG, Regel regel) {
         M = L;
         MWEG = W;
         ++TAUSCHE;
+        f.schritte.store(++angenommen, r);
+        f.beste.store(M, r);
       }
     } while (VERSUCHE != versuchsgrenze && TAUSCHE != tauschgrenze);
 

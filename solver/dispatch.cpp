@@ -1,5 +1,6 @@
 #include "solver/dispatch.h"
 
+#include "solver/fortschritt.h"
 #include "solver/verfahren.h"
 #include "workbench/stoppuhr.h"
 
@@ -32,8 +33,25 @@ ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
     e.status = LAUF::NICHT_GEBAUT;
     return e;
   }
+  // A method works on the current tour in place; a cancelled one leaves it
+  // half done. The tours and the stopwatch go back to what they were.
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  const double zeit1 = tsp::ZEIT1;
+  const double zeit2 = tsp::ZEIT2;
   uhr.Start();
-  z->lauf(auftrag, e);
+  try {
+    z->lauf(auftrag, e);
+  } catch (const ABGEBROCHEN&) {
+    tsp::AKTUELL = aktuell;
+    tsp::VORHER = vorher;
+    tsp::ZEIT1 = zeit1;
+    tsp::ZEIT2 = zeit2;
+    ERGEBNIS a;
+    a.status = LAUF::ABGEBROCHEN;
+    a.anfang = auftrag.anfang;
+    return a;
+  }
   uhr.Stop();
   return e;
 }

@@ -20,8 +20,8 @@ enum class LAUF {
 };
 
 // The stopwatch around exactly the computation. `start` is what the caller
-// runs at the start (the window shows "Lösung wird berechnet" there); without
-// it only the time stamp is taken.
+// runs at the start instead of taking the time stamp alone. It runs on the
+// computing thread: the window draws its message before the run instead.
 struct UHR {
   void (*start)() = nullptr;
   void Start() const;

@@ -4,6 +4,7 @@
 
 #include "platform/process.h"
 #include "solver/auto_start.h"
+#include "solver/fortschritt.h"
 
 namespace tsp_alg {
 
@@ -67,9 +68,16 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   std::string zeile = KOMMANDO;
   ZAHLADD(zeile, ANFANG);
   std::string ausgabe;
-  if (!platform::RunProgram(zeile, ausgabe)) {
-    W.clear();
-    return;
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  f.art.store(SCHRITTART::EXTERN, std::memory_order_relaxed);
+  switch (platform::RunProgramCancellable(zeile, ausgabe, f.abbruch)) {
+    case platform::RunStatus::Cancelled:
+      throw ABGEBROCHEN{};
+    case platform::RunStatus::NotStarted:
+      W.clear();
+      return;
+    case platform::RunStatus::Ended:
+      break;
   }
   ANTWORT_LESEN(ausgabe, W);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "solver/fortschritt.h"
+
 namespace tsp_alg {
 
 using tsp::ENTFTAB;
@@ -17,6 +19,21 @@ namespace {
 // The methods only ever see complete round trips (the solve check refuses
 // others); a trip of another size is left alone rather than read out of range.
 bool HatRundreiseGroesse(const WEG& W, int n) { return n >= 1 && W.size() == n + 1; }
+
+constexpr auto kLocker = std::memory_order_relaxed;
+
+// Progress of the exchanges: the moves applied so far, over all parts of a
+// combined run, and the current length. Only the computing thread writes, so
+// a load and a store count without a locked instruction.
+void Beginn(FORTSCHRITT& f, std::int64_t laenge) {
+  f.art.store(SCHRITTART::DURCHGAENGE, kLocker);
+  f.beste.store(laenge, kLocker);
+}
+
+void Verbessert(FORTSCHRITT& f, std::int64_t laenge) {
+  f.schritte.store(f.schritte.load(kLocker) + 1, kLocker);
+  f.beste.store(laenge, kLocker);
+}
 
 // Swap of positions I and J; position n + 1 follows position 1.
 WEG Getauscht(const WEG& W, int I, int J, int n) {
@@ -34,10 +51,14 @@ WEG Getauscht(const WEG& W, int I, int J, int n) {
 template <class NACHBAR>
 std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR nachbar) {
   std::int64_t m = WEGLAENGE(MWEG);
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  Beginn(f, m);
   for (;;) {
     bool getauscht = false;
     WEG best;
     for (int I = 1; I <= n; ++I) {
+      // A row of moves costs n tour copies: a check per row is free.
+      PRUEFE_ABBRUCH(f);
       for (int J = J0(I); J <= n; ++J) {
         const WEG W = nachbar(I, J, MWEG);
         const std::int64_t L = WEGLAENGE(W);
@@ -46,6 +67,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
           getauscht = true;
           if (sofort) {
             MWEG = W;
+            Verbessert(f, m);
           } else {
             best = W;
           }
@@ -53,7 +75,10 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
       }
     }
     if (!getauscht) break;
-    if (!sofort) MWEG = best;
+    if (!sofort) {
+      MWEG = best;
+      Verbessert(f, m);
+    }
   }
   return m;
 }
@@ -164,11 +189,14 @@ void DKTAUSCH(WEG& W) {
   ZEIGER[W[n]] = W[1];
 
   std::int64_t laenge = Rundlaenge(ZEIGER, n);
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  Beginn(f, laenge);
   TAUSCHREC best;
   for (;;) {
     best.VERBESSERUNG = 0;
     STADTNR X1 = 1;
     for (int z = 1; z <= n; ++z) {
+      PRUEFE_ABBRUCH(f);  // every n * n / 2 tests
       const STADTNR X2 = ZEIGER[X1];
       STADTNR Y1 = X2;
       for (int J = 2; J <= n - 3; ++J) {
@@ -200,6 +228,7 @@ void DKTAUSCH(WEG& W) {
       break;
     }
     laenge = neu;
+    Verbessert(f, laenge);
   }
 
   W.clear();

@@ -55,7 +55,14 @@ void WEGTYP_AUS(const WEG& W) {
 }
 
 void START() {
-  MELDUNG("Lösung wird berechnet"_cp, grafik::kHinweis);
+  RECHEN_MELDUNG();
+  START0();
+}
+
+void RECHEN_MELDUNG() { RECHEN_MELDUNG("Lösung wird berechnet"_cp); }
+
+void RECHEN_MELDUNG(std::string_view S) {
+  MELDUNG(S, grafik::kHinweis);
   if (!LNAME.empty()) {
     char c = VNAME;
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -63,7 +70,6 @@ void START() {
     platform::OutTextXY(platform::GetMaxX() - 11, UNTEN + 4, std::string_view(&c, 1));
     MAUS_ZEIGEN();
   }
-  START0();
 }
 
 void ZEIT_AUS(bool KOMMA) {

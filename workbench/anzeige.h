@@ -63,6 +63,10 @@ void WEGTYP_AUS(const WEG& W);
 // Computing message (with the series character while a series runs), then
 // the start stamp of the stopwatch.
 void START();
+// START's message alone: "Lösung wird berechnet" or, while a run goes on, its
+// progress text S, in the same colours, with the series character.
+void RECHEN_MELDUNG();
+void RECHEN_MELDUNG(std::string_view S);
 // Appends "Zeit: " and the seconds to the message bar, after ", " if KOMMA.
 void ZEIT_AUS(bool KOMMA);
 

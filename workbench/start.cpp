@@ -26,6 +26,10 @@ using platform::operator""_cp;
 
 bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   platform::SetWindowTitle(TITEL);
+  // The window's close button asks first, like the drawn one: the request
+  // waits until the main menu loop can ask.
+  platform::SetQuitHandler(platform::RecordQuitRequest);
+  platform::TakeQuitRequest();
   platform::SetPictureHandler(&BILD_SPEICHERN);
   grafik::HIRESON();
   maus::MAUSEINSATZ();
@@ -102,15 +106,25 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
   do {
     rechnen = false;
     ende = false;
-    if (!LNAME.empty()) {
+    // Closing the window asks first, a running series too.
+    bool schliessen = platform::TakeQuitRequest();
+    if (!LNAME.empty() && !schliessen) {
       // A running series answers in place of the user.
       rechnen = SERIENTEIL();
       continue;
     }
     // Only the left or the right button alone counts as a click.
-    do {
-      maus::MAUSSTATUS();
-    } while (maus::MAUS_STATUS != 1 && maus::MAUS_STATUS != 2);
+    if (!schliessen) {
+      do {
+        maus::MAUSSTATUS();
+        schliessen = platform::TakeQuitRequest();
+      } while (!schliessen && maus::MAUS_STATUS != 1 && maus::MAUS_STATUS != 2);
+    }
+    if (schliessen) {
+      ende = ENDE();
+      maus::WARTE_MAUS(0);
+      continue;
+    }
     const std::int16_t x = maus::MAUSX;
     const std::int16_t y = maus::MAUSY;
     int wahl = grafik::CHKMENU(x, y, MENUE1);

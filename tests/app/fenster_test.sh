@@ -4,10 +4,14 @@
 # nearest neighbour with automatic start, compute, the picture key, save
 # under a typed name, end). The saved file is then checked by
 # tsp_dateipruefung, and the picture must be an 800 x 600 PNG next to it.
-# Usage: fenster_test.sh WORKBENCH CHECKER
+# Before saving, a run of an external program that sleeps for an hour: the
+# message bar must be repainted while it runs, a click on the map meanwhile
+# must not add a city, and Escape must end the run and the program.
+# Usage: fenster_test.sh WORKBENCH CHECKER PICTURE
 set -u
 WORKBENCH=$1
 CHECKER=$2
+PICTURE=$3
 command -v Xvfb >/dev/null || { echo "Xvfb missing"; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool missing"; exit 1; }
 
@@ -56,6 +60,28 @@ click 80 127                 # method 6, nearest neighbour
 click 400 592                # automatic start: "ja"
 click 760 346                # "Berechnen"
 sleep 0.5
+
+# The message bar's fingerprint (window pixels 1..798 x 586..598).
+bar() { "$PICTURE" "$win" 1 586 798 13; }
+click 760 295                # "Verfahren"
+click 640 541                # method 40, external program
+click 400 592                # automatic start: "ja"
+click 760 346                # "Berechnen"
+typed "sleep 3600"
+keys Return
+sleep 0.2
+first=$(bar)
+sleep 1.6
+second=$(bar)
+[ -n "$first" ] && [ "$first" != "$second" ] || { echo "message bar not repainted during the run"; exit 1; }
+pgrep -P "$app" >/dev/null || { echo "the external program is not running"; exit 1; }
+click 300 300                # on the map: no city while the method runs
+keys Escape
+sleep 0.5
+third=$(bar)
+[ "$third" != "$second" ] || { echo "no message after Escape"; exit 1; }
+if pgrep -P "$app" >/dev/null; then echo "the external program was left running"; exit 1; fi
+
 keys Print                   # the picture, next to the instance files
 click 760 448                # "Speichern"
 keys BackSpace

@@ -2,7 +2,9 @@
 // presses, keys, snapshots, the end of a script, and the pointer counter.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -39,7 +41,8 @@ int WaitForButtonOrKey() {
 
 TEST(Script, MalformedLinesAreRejectedWithTheirNumber) {
   for (const char* bad : {"move 1", "jump 3 4", "click 1 2 thumb", "key nosuchkey", "idle x", "press left foot",
-                          "key print enter", "key a f11"}) {
+                          "key print enter", "key a f11", "waitchange 1 2 3",
+                          "waitchange 5 5 4 9", "close now"}) {
     try {
       UseScriptedBackend(std::string("# first\n") + bad + "\n");
       ADD_FAILURE() << bad;
@@ -171,6 +174,73 @@ TEST(WindowKeys, PrintCallsTheHandlerAndF11TogglesFullScreen) {
   SetPictureHandler(nullptr);
   RequestPicture();  // without a handler: nothing
   EXPECT_EQ(pictures, 1);
+}
+
+TEST(Quit, RecordedRequestIsTakenOnceAndComesFromTheScriptsClose) {
+  SetQuitHandler(RecordQuitRequest);
+  Start("close\nkey a\n");
+  EXPECT_FALSE(QuitRequested());
+  EXPECT_EQ(ReadKey(), 'a');  // the close came first
+  EXPECT_TRUE(QuitRequested());
+  EXPECT_TRUE(QuitRequested());  // looking leaves it
+  EXPECT_TRUE(TakeQuitRequest());
+  EXPECT_FALSE(TakeQuitRequest());
+  EXPECT_FALSE(QuitRequested());
+  SetQuitHandler(nullptr);
+}
+
+TEST(Script, WaitChangeHoldsTheNextStepUntilTheRectangleChanges) {
+  Start("waitchange 10 10 19 19\nkey x\n");
+  SetColor(15);
+  PutPixel(30, 30, 15);  // outside the rectangle
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(KeyPressed()) << i;
+  PutPixel(19, 19, 15);
+  EXPECT_EQ(ReadKey(), 'x');
+  EXPECT_TRUE(ScriptDone());
+}
+
+TEST(Script, WaitChangeThatNeverSeesOneEndsTheRun) {
+  ScriptOptions o;
+  o.change_limit = 20;
+  Start("waitchange 0 0 5 5\nkey x\n", o);
+  EXPECT_THROW(ReadKey(), ScriptEnded);
+}
+
+TEST(Keys, TakeKeyRemovesPlainPressesOnly) {
+  struct Fall {
+    std::vector<std::uint8_t> vorher;
+    bool gefunden;
+    std::vector<std::uint8_t> nachher;
+  };
+  const Fall faelle[] = {
+      {{}, false, {}},
+      {{'a', 27, 'b', 27}, true, {'a', 'b'}},
+      {{0, 27, 'c'}, false, {0, 27, 'c'}},       // an extended pair keeps its second code
+      {{0, 72, 27, 0, 80}, true, {0, 72, 0, 80}},
+  };
+  for (const Fall& f : faelle) {
+    Start("");
+    for (const std::uint8_t k : f.vorher) PushKey(k);
+    EXPECT_EQ(TakeKey(27), f.gefunden);
+    std::vector<std::uint8_t> rest;
+    while (PendingKeys() > 0) rest.push_back(static_cast<std::uint8_t>(ReadKey()));
+    EXPECT_EQ(rest, f.nachher);
+  }
+}
+
+TEST(Mouse, ForgetClicksLetsTheButtonsReadAsUpUntilTheNextPress) {
+  Start("move 40 41\npress left\nidle 3\npress right\n");
+  while (GetMouse().buttons == 0) {
+  }
+  ForgetClicks();
+  const MouseState m = CurrentMouseState();
+  EXPECT_EQ(m.buttons, 0);
+  EXPECT_EQ(m.x, 40);  // the position stays
+  EXPECT_EQ(m.y, 41);
+  int b = 0;
+  while ((b = GetMouse().buttons) == 0) {
+  }
+  EXPECT_EQ(b, kRightButton);  // only the later press
 }
 
 }  // namespace

@@ -1,0 +1,159 @@
+// tsp-batch stopped from outside: a time limit and Ctrl-C cancel the run,
+// the external program of method 40 is ended and reaped, the loaded tour is
+// reported unchanged and nothing is saved; a run within its limit is as
+// without one.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+const std::string kBeispiel = std::string(TSP_BATCH_DATEN) + "/beispiel.tsp";
+
+std::string Lies(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A running (not dead, not zombie) process with this id.
+bool Laeuft(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string inhalt;
+  if (!std::getline(stat, inhalt)) return false;
+  const auto klammer = inhalt.rfind(')');
+  if (klammer == std::string::npos || klammer + 2 >= inhalt.size()) return false;
+  const char zustand = inhalt[klammer + 2];
+  return zustand != 'Z' && zustand != 'X';
+}
+
+// The first child of `eltern`, 0 when it has none.
+pid_t Kind(pid_t eltern) {
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    std::ifstream stat(e.path() / "stat");
+    std::string inhalt;
+    if (!std::getline(stat, inhalt)) continue;
+    const auto klammer = inhalt.rfind(')');
+    if (klammer == std::string::npos) continue;
+    int ppid = 0;
+    char zustand = 0;
+    if (std::sscanf(inhalt.c_str() + klammer + 1, " %c %d", &zustand, &ppid) == 2 && ppid == eltern)
+      return static_cast<pid_t>(std::stoi(e.path().filename().string()));
+  }
+  return 0;
+}
+
+class Zeitgrenze : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/tsp_batch_zeit.XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Starts tsp-batch with stdout and stderr into files of the directory.
+  pid_t Starte(const std::vector<std::string>& args) const {
+    std::vector<std::string> alle{TSP_BATCH};
+    alle.insert(alle.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, (dir_ / "aus").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, (dir_ / "fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, TSP_BATCH, &fa, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+  }
+
+  static int Ende(pid_t pid) {
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string Aus() const { return Lies(dir_ / "aus"); }
+  std::string Fehler() const { return Lies(dir_ / "fehler"); }
+
+  // The cancelled run's report: one JSON line, the loaded tour, nothing saved.
+  void PruefeAbgebrochen() const {
+    const std::string aus = Aus();
+    ASSERT_EQ(std::count(aus.begin(), aus.end(), '\n'), 1) << aus;
+    const Json j = Json::parse(aus);
+    EXPECT_EQ(j["method"], 40);
+    EXPECT_EQ(j["cancelled"], true);
+    EXPECT_EQ(j["tour"], Json::parse("[1,2,3,1]"));
+    EXPECT_FALSE(fs::exists(dir_ / "erg.tsp"));
+    EXPECT_EQ(Fehler(), "");  // stderr is no terminal: no progress line
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Zeitgrenze, LimitCancelsTheExternalProgramWithStatus3) {
+  const pid_t pid = Starte({"solve", kBeispiel, "--method", "40", "--start", "1", "--command", "sleep 3600",
+                            "--time-limit", "0.3", "--save", (dir_ / "erg.tsp").string()});
+  pid_t schlaf = 0;
+  while ((schlaf = Kind(pid)) == 0 && Laeuft(pid)) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(Ende(pid), 3) << Fehler();
+  ASSERT_GT(schlaf, 0);
+  EXPECT_FALSE(Laeuft(schlaf));
+  PruefeAbgebrochen();
+}
+
+TEST_F(Zeitgrenze, CtrlCCancelsAndEndsWithStatus130) {
+  const pid_t pid = Starte({"solve", kBeispiel, "--method", "40", "--command", "sleep 3600", "--save",
+                            (dir_ / "erg.tsp").string()});
+  pid_t schlaf = 0;
+  while ((schlaf = Kind(pid)) == 0) std::this_thread::sleep_for(5ms);
+  ASSERT_EQ(kill(pid, SIGINT), 0);
+  EXPECT_EQ(Ende(pid), 130) << Fehler();
+  EXPECT_FALSE(Laeuft(schlaf));
+  PruefeAbgebrochen();
+}
+
+TEST_F(Zeitgrenze, RunWithinItsLimitIsAsWithoutOne) {
+  std::string ohne;
+  for (const char* grenze : {"", "600"}) {
+    std::vector<std::string> args{"solve", kBeispiel, "--method", "6", "--start", "2"};
+    if (*grenze) args.insert(args.end(), {"--time-limit", grenze});
+    EXPECT_EQ(Ende(Starte(args)), 0) << Fehler();
+    Json j = Json::parse(Aus());
+    EXPECT_FALSE(j.contains("cancelled"));
+    j.erase("seconds");
+    if (ohne.empty()) ohne = j.dump();
+    else EXPECT_EQ(j.dump(), ohne);
+    EXPECT_EQ(Fehler(), "");
+  }
+}
+
+TEST_F(Zeitgrenze, LimitMustBeAPositiveNumberOfSeconds) {
+  for (const char* grenze : {"0", "-1", "abc", "1s", "nan"}) {
+    EXPECT_EQ(Ende(Starte({"solve", kBeispiel, "--method", "6", "--time-limit", grenze})), 2) << grenze;
+    EXPECT_NE(Fehler().find("--time-limit"), std::string::npos) << Fehler();
+  }
+}
+
+}  // namespace
