@@ -3,16 +3,13 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <iostream>
-#include <mutex>
 #include <set>
-#include <thread>
 
 #include "app/batch_gemeinsam.h"
 #include "app/vergleich.h"
+#include "app/waechter.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "solver/dispatch.h"
@@ -27,35 +24,6 @@ namespace tsp_batch {
 using tsp_alg::VERFAHREN_ZEILE;
 
 namespace {
-
-// Sets the cancel request of `f` after `sekunden` unless it is destroyed first.
-class Wecker {
- public:
-  Wecker(tsp_alg::FORTSCHRITT& f, std::optional<double> sekunden) {
-    if (!sekunden) return;
-    faden_ = std::thread([this, &f, s = *sekunden] {
-      std::unique_lock<std::mutex> sperre(m_);
-      if (!cv_.wait_for(sperre, std::chrono::duration<double>(s), [this] { return aus_; }))
-        f.abbruch.store(true);
-    });
-  }
-  ~Wecker() {
-    {
-      std::lock_guard<std::mutex> sperre(m_);
-      aus_ = true;
-    }
-    cv_.notify_all();
-    if (faden_.joinable()) faden_.join();
-  }
-  Wecker(const Wecker&) = delete;
-  Wecker& operator=(const Wecker&) = delete;
-
- private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool aus_ = false;
-  std::thread faden_;
-};
 
 // Seconds > 0, as a decimal.
 std::string Sekunden(const std::optional<std::string>& text, std::optional<double>& wert) {
@@ -271,7 +239,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
       tsp_alg::ERGEBNIS e;
       bool abgebrochen = false;
       {
-        Wecker wecker(fortschritt, grenze);
+        tsp_alg::WAECHTER waechter(fortschritt, {.zeitgrenze = grenze.value_or(0)});
         try {
           e = tsp_alg::BERECHNE(k, a);
         } catch (const tsp_alg::ABGEBROCHEN&) {

@@ -80,7 +80,10 @@ void WAECHTER::Wache(std::stop_token halt) {
         (!zeile_steht_ || jetzt - geschrieben_ >= wache_.neu_nach)) {
       geschrieben_ = jetzt;
       const std::string text = FORTSCHRITT_TEXT(STAND_LESEN(f_), s);
-      std::fputs(("\r" + Gekuerzt(text, Spalten(wache_.zeile)) + "\x1b[K").c_str(), wache_.zeile);
+      std::string zeile(1, '\r');
+      zeile += Gekuerzt(text, Spalten(wache_.zeile));
+      zeile += "\x1b[K";
+      std::fputs(zeile.c_str(), wache_.zeile);
       std::fflush(wache_.zeile);
       zeile_steht_ = true;
     }
