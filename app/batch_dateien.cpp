@@ -52,7 +52,7 @@ CLI::App* EXPORT_ANMELDEN(CLI::App& app, EXPORT_OPTIONEN& o) {
   HILFE_ANMELDEN(*sub, o.hilfe);
   sub->add_option("IN", o.ein);
   sub->add_option("OUT", o.aus);
-  sub->add_option_function<std::string>("--tour", [&o](const std::string& t) { o.tour = t; });
+  TEXT_OPTION(*sub, "--tour", o.tour);
   return sub;
 }
 
@@ -87,7 +87,7 @@ CLI::App* RENDER_ANMELDEN(CLI::App& app, RENDER_OPTIONEN& o) {
   sub->add_option("OUT", o.aus);
   sub->add_option("--tour", o.tour);
   sub->add_option("--scale", o.faktor);
-  sub->add_option_function<std::string>("--svg", [&o](const std::string& s) { o.svg = s; });
+  TEXT_OPTION(*sub, "--svg", o.svg);
   return sub;
 }
 

@@ -1,6 +1,8 @@
 #include "app/batch_gemeinsam.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 
@@ -54,6 +56,19 @@ bool INSTANZ_LADEN(const std::string& datei) {
   }
   for (const std::string& h : bericht.hinweise) std::cerr << "tsp-batch: " << datei << ": " << h << '\n';
   return true;
+}
+
+std::optional<double> SEKUNDEN(const std::string& w) {
+  if (w.empty() || w.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  char* ende = nullptr;
+  const double s = std::strtod(w.c_str(), &ende);
+  if (ende != w.c_str() + w.size() || !std::isfinite(s) || s <= 0) return std::nullopt;
+  return s;
+}
+
+void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& ziel) {
+  sub.add_option_function<std::string>(name, [&ziel](const std::string& s) { ziel = s; })
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
 }
 
 void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe) {

@@ -48,6 +48,13 @@ namespace tsp_batch {
 // TSPLIB import (scaled distances) go to stderr as well.
 bool INSTANZ_LADEN(const std::string& datei);
 
+// Seconds above 0 written as a plain decimal ("2", "0.5"); nothing else.
+std::optional<double> SEKUNDEN(const std::string& w);
+
+// Adds an option whose text is kept as given (checked later by the command);
+// a repeated option takes its last value.
+void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& ziel);
+
 // Adds "--help" to a subcommand; it shows the program's whole help.
 void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe);
 

@@ -57,13 +57,6 @@ std::string Zahl(const char* name, const std::optional<std::string>& w, std::opt
 }
 
 // Seconds: a decimal number above 0 and nothing else.
-std::optional<double> Sekunden(const std::string& w) {
-  if (w.empty() || w.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-  char* ende = nullptr;
-  const double s = std::strtod(w.c_str(), &ende);
-  if (ende != w.c_str() + w.size() || !std::isfinite(s) || s <= 0) return std::nullopt;
-  return s;
-}
 
 }  // namespace
 
@@ -82,10 +75,7 @@ CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o) {
       }
     }
   });
-  const auto wert = [solve](const char* name, std::optional<std::string>& ziel) {
-    solve->add_option_function<std::string>(name, [&ziel](const std::string& s) { ziel = s; })
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  };
+  const auto wert = [solve](const char* name, std::optional<std::string>& ziel) { TEXT_OPTION(*solve, name, ziel); };
   wert("--method", o.verfahren);
   wert("--start", o.start);
   wert("--add", o.hinzu);
@@ -125,7 +115,7 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
   }
   if (o.ziel && o.ziel->empty()) return "empty --save file name";
   if (o.zeitgrenze) {
-    a.zeitgrenze = Sekunden(*o.zeitgrenze);
+    a.zeitgrenze = SEKUNDEN(*o.zeitgrenze);
     if (!a.zeitgrenze) return "--time-limit needs a number of seconds above 0, not '" + *o.zeitgrenze + "'";
   }
   a.ziel = o.ziel;

@@ -25,19 +25,11 @@ using tsp_alg::VERFAHREN_ZEILE;
 
 namespace {
 
-// Seconds > 0, as a decimal.
-std::string Sekunden(const std::optional<std::string>& text, std::optional<double>& wert) {
+// The --time-limit option read into `wert`; an error text, empty when fine.
+std::string Zeitgrenze(const std::optional<std::string>& text, std::optional<double>& wert) {
   if (!text) return {};
-  try {
-    std::size_t gelesen = 0;
-    const double s = std::stod(*text, &gelesen);
-    if (gelesen == text->size() && s > 0 && s < 1e9) {
-      wert = s;
-      return {};
-    }
-  } catch (const std::exception&) {
-  }
-  return "--time-limit needs seconds > 0, not '" + *text + "'";
+  wert = SEKUNDEN(*text);
+  return wert ? "" : "--time-limit needs seconds > 0, not '" + *text + "'";
 }
 
 // "6,7,30-39" into method numbers in the order given, each once.
@@ -81,14 +73,14 @@ CLI::App* OPTIMUM_ANMELDEN(CLI::App& app, OPTIMUM_OPTIONEN& o) {
   CLI::App* sub = app.add_subcommand("optimum");
   HILFE_ANMELDEN(*sub, o.hilfe);
   sub->add_option("FILE", o.datei);
-  sub->add_option_function<std::string>("--time-limit", [&o](const std::string& s) { o.zeitgrenze = s; });
+  TEXT_OPTION(*sub, "--time-limit", o.zeitgrenze);
   return sub;
 }
 
 int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   if (o.datei.empty()) return BENUTZUNGSFEHLER("missing FILE");
   std::optional<double> grenze;
-  if (const std::string f = Sekunden(o.zeitgrenze, grenze); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const std::string f = Zeitgrenze(o.zeitgrenze, grenze); !f.empty()) return BENUTZUNGSFEHLER(f);
   if (!INSTANZ_LADEN(o.datei)) return kAbgelehnt;
   if (!tsp::ENTFTABOK) {
     std::cerr << "Keine Entfernungstabelle vorhanden!\n";
@@ -110,9 +102,7 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
   CLI::App* sub = app.add_subcommand("compare");
   HILFE_ANMELDEN(*sub, o.hilfe);
   sub->add_option("FILE", o.dateien);
-  const auto wert = [sub](const char* name, std::optional<std::string>& ziel) {
-    sub->add_option_function<std::string>(name, [&ziel](const std::string& s) { ziel = s; });
-  };
+  const auto wert = [sub](const char* name, std::optional<std::string>& ziel) { TEXT_OPTION(*sub, name, ziel); };
   wert("--methods", o.methoden);
   wert("--from", o.von);
   wert("--format", o.format);
@@ -132,7 +122,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     return BENUTZUNGSFEHLER("--format must be table, csv or json, not '" + format + "'");
   if (o.diagramm && o.diagramm->empty()) return BENUTZUNGSFEHLER("empty --chart file name");
   std::optional<double> grenze = 60.0;
-  if (const std::string f = Sekunden(o.zeitgrenze, grenze); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const std::string f = Zeitgrenze(o.zeitgrenze, grenze); !f.empty()) return BENUTZUNGSFEHLER(f);
   int versuche = 0;
   if (o.versuche) {
     const auto v = GANZE_ZAHL(*o.versuche);
