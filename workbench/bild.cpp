@@ -35,21 +35,9 @@ bool ZEICHNE_BILD(TOUR_WAHL WAHL, std::string_view TITEL, std::string_view AUFRU
   if (platform::GraphResult() != platform::grOk) return false;
   while (platform::PointerCounter() > 0) platform::HideMouse();
   grafik::SETARROWSTYLE(8, 20.0, 0.5);
-  TSP_TITEL.assign(TITEL);
-  TSP_AUFRUF.assign(AUFRUF);
-  OBEN = 14;
-  RECHTS = static_cast<std::int16_t>(platform::GetMaxX() - 79);
-  UNTEN = static_cast<std::int16_t>(platform::GetMaxY() - 14);
+  BILDSCHIRMMASSE(TITEL, AUFRUF);
   BILDSCHIRM();
-  const std::int16_t maxx = static_cast<std::int16_t>(platform::GetMaxX());
-  const std::int16_t maxy = static_cast<std::int16_t>(platform::GetMaxY());
-  grafik::RECT(1, static_cast<std::int16_t>(UNTEN + 1), static_cast<std::int16_t>(maxx - 1),
-               static_cast<std::int16_t>(maxy - 1), LEISTE);
-  grafik::SETWINDOW(1, static_cast<std::int16_t>(OBEN + 1), static_cast<std::int16_t>(RECHTS - 1),
-                    static_cast<std::int16_t>(UNTEN - 1), MAXX, MAXY);
-  grafik::WINDOWOFF();
-  grafik::RECT(1, static_cast<std::int16_t>(OBEN + 1), static_cast<std::int16_t>(RECHTS - 1),
-               static_cast<std::int16_t>(UNTEN - 1), KARTE);
+  FLAECHEN_SETZEN();
 
   // As "Laden" leaves the screen, and as "Weg"'s overlay draws the tours.
   switch (WAHL) {

@@ -42,11 +42,7 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   }
   platform::RandomizeFromClock();
   grafik::SETARROWSTYLE(8, 20.0, 0.5);
-  TSP_TITEL.assign(TITEL);
-  TSP_AUFRUF.assign(AUFRUF);
-  OBEN = 14;
-  RECHTS = static_cast<std::int16_t>(platform::GetMaxX() - 79);
-  UNTEN = static_cast<std::int16_t>(platform::GetMaxY() - 14);
+  BILDSCHIRMMASSE(TITEL, AUFRUF);
   NEUSTART();
   LNAME.clear();
   BILDSCHIRM();
@@ -57,6 +53,19 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   MAUS_ZEIGEN();
   LETZTE_MELDUNG = true;
 
+  FLAECHEN_SETZEN();
+  return true;
+}
+
+void BILDSCHIRMMASSE(std::string_view TITEL, std::string_view AUFRUF) {
+  TSP_TITEL.assign(TITEL);
+  TSP_AUFRUF.assign(AUFRUF);
+  OBEN = 14;
+  RECHTS = static_cast<std::int16_t>(platform::GetMaxX() - 79);
+  UNTEN = static_cast<std::int16_t>(platform::GetMaxY() - 14);
+}
+
+void FLAECHEN_SETZEN() {
   const std::int16_t maxx = static_cast<std::int16_t>(platform::GetMaxX());
   const std::int16_t maxy = static_cast<std::int16_t>(platform::GetMaxY());
   grafik::RECT(1, static_cast<std::int16_t>(UNTEN + 1), static_cast<std::int16_t>(maxx - 1),
@@ -66,7 +75,6 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   grafik::WINDOWOFF();
   grafik::RECT(1, static_cast<std::int16_t>(OBEN + 1), static_cast<std::int16_t>(RECHTS - 1),
                static_cast<std::int16_t>(UNTEN - 1), KARTE);
-  return true;
 }
 
 void BILDSCHIRM() {
