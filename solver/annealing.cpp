@@ -5,6 +5,7 @@
 
 #include "platform/random.h"
 #include "solver/fortschritt.h"
+#include "solver/schritt.h"
 #include "solver/tausch.h"
 
 namespace tsp_alg {
@@ -17,6 +18,19 @@ enum class Regel { Annealing, Schwelle };
 
 // Acceptance function of simulated annealing; R <= 0.
 double E(double R) { return R < -88.0 ? 0.0 : std::exp(R); }
+
+[[gnu::cold, gnu::noinline]] void MeldeStufe(const FORTSCHRITT& f, Regel regel, std::uint64_t stufe, double temp,
+                                             const WEG& MWEG, std::int64_t M, std::int64_t bestM) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::STUFE;
+  s.schwelle = regel == Regel::Schwelle;
+  s.nummer = stufe;
+  s.temperatur = temp;
+  s.weg = MWEG;
+  s.laenge = M;
+  s.bestlaenge = bestM;
+  MELDE(f, s);
+}
 
 void Lauf(WEG& MWEG, Regel regel) {
   const int n = tsp::STADTANZAHL;
@@ -40,8 +54,10 @@ void Lauf(WEG& MWEG, Regel regel) {
   std::uint64_t angenommen = 0;
   f.beste.store(M, r);
   f.art.store(SCHRITTART::TEMPERATUR, r);
+  // Only a watcher is shown the best length; the method keeps the current trip.
+  std::int64_t bestM = M;
 
-  for (;;) {
+  for (std::uint64_t stufe = 1;; ++stufe) {
     std::uint16_t VERSUCHE = 0;
     std::uint16_t TAUSCHE = 0;
     f.temperatur.store(TEMP, r);
@@ -71,9 +87,11 @@ void Lauf(WEG& MWEG, Regel regel) {
         ++TAUSCHE;
         f.schritte.store(++angenommen, r);
         f.beste.store(M, r);
+        if (f.beobachter && M < bestM) [[unlikely]] bestM = M;
       }
     } while (VERSUCHE != versuchsgrenze && TAUSCHE != tauschgrenze);
 
+    if (f.beobachter) [[unlikely]] MeldeStufe(f, regel, stufe, TEMP, MWEG, M, bestM);
     const double vorher = TEMP;
     TEMP = TEMP * 0.9;
     if (TAUSCHE == 0) break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "solver/fortschritt.h"
+#include "solver/schritt.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
@@ -15,6 +16,7 @@ namespace tsp_alg {
 // shorter than MAXENTFERNUNG (never the case on a table of admissible
 // entries). Returns the start city of the best tour, 0 without cities.
 // Publishes the start city being tried and checks for a cancel before each.
+// A watcher sees each start city's finished tour, not the steps inside it.
 template <class VERFAHREN>
 tsp::STADTNR AUTO_STARTPUNKT(VERFAHREN&& verfahren, tsp::WEG& MWEG) {
   std::int64_t m = tsp::MAXENTFERNUNG;
@@ -30,13 +32,19 @@ tsp::STADTNR AUTO_STARTPUNKT(VERFAHREN&& verfahren, tsp::WEG& MWEG) {
     // A method that counts its own steps (the external program) keeps its kind.
     if (f.art.load(std::memory_order_relaxed) == SCHRITTART::KEINE)
       f.art.store(SCHRITTART::STARTSTADT, std::memory_order_relaxed);
-    verfahren(anfang, w);
+    if (f.beobachter) [[unlikely]] {
+      BEOBACHTER_PAUSE pause(f);
+      verfahren(anfang, w);
+    } else {
+      verfahren(anfang, w);
+    }
     const std::int64_t l = tsp::WEGLAENGE(w);
     if (l < m) {
       m = l;
       MWEG = w;
       best = anfang;
     }
+    if (f.beobachter) [[unlikely]] MELDE_STARTSTADT(f, anfang, w, MWEG, m);
   }
   return best;
 }

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "solver/fortschritt.h"
+#include "solver/schritt.h"
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
 
@@ -61,6 +62,44 @@ struct BabLauf {
   bool gefunden = false;
   std::uint64_t knoten = 0;
 };
+
+// What a watcher is shown of a node: the fixed edges as paths, 0 between
+// them, and the best round trip so far.
+[[gnu::cold, gnu::noinline]] void MeldeKnoten(const FORTSCHRITT& f, const BabLauf& b, SCHRITTTYP art, int d,
+                                              std::int64_t schranke) {
+  SCHRITT s;
+  s.art = art;
+  s.tiefe = art == SCHRITTTYP::AUFGENOMMEN ? d + 1 : d;
+  s.schranke = schranke;
+  if (art != SCHRITTTYP::RUNDREISE) {
+    const KANTE k{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
+    if (art == SCHRITTTYP::AUFGENOMMEN) {
+      s.hinzu[s.anzahl_hinzu++] = k;
+    } else {
+      s.entfernt[s.anzahl_entfernt++] = k;
+    }
+    for (int c = 1; c <= b.n; ++c) {
+      if (b.BACKPTR[c] != 0 || b.FWDPTR[c] == 0) continue;
+      if (!s.weg.empty()) s.weg.push_back(0);
+      for (STADTNR x = static_cast<STADTNR>(c); x != 0; x = b.FWDPTR[x]) s.weg.push_back(x);
+    }
+    s.laenge = tsp::WEGLAENGE(s.weg);
+  }
+  if (b.gefunden) {
+    STADTNR stadt = 1;
+    for (int k = 1; k <= b.n; ++k) {
+      s.beste.push_back(stadt);
+      stadt = b.BEST[stadt];
+    }
+    s.beste.push_back(1);
+    s.bestlaenge = b.TWEIGHT;
+  }
+  if (art == SCHRITTTYP::RUNDREISE) {
+    s.weg = s.beste;
+    s.laenge = tsp::WEGLAENGE(s.weg);
+  }
+  MELDE(f, s);
+}
 
 // Vectors are never passed by value: without AVX that would change the
 // calling convention of the default clone.
@@ -153,6 +192,7 @@ template <bool kBerichten>
     }
     b.TWEIGHT = COST;
     b.gefunden = true;
+    if (kBerichten && f.beobachter) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::RUNDREISE, d, COST);
     return false;
   }
 
@@ -314,12 +354,14 @@ template <bool kBerichten>
 template <bool kBerichten>
 [[gnu::always_inline]] inline void SUCHE(BabLauf& b) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  const bool beobachtet = kBerichten && f.beobachter != nullptr;
   int d = 0;
   b.kostenEin[0] = 0;
   for (;;) {
     // Descend through include branches while nodes branch.
     while (KNOTEN<kBerichten>(b, d, f)) {
       NIMM_KANTE(b, d);
+      if (beobachtet) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::AUFGENOMMEN, d, b.kosten[d]);
       ++d;
     }
     // Back up to the nearest level whose exclude branch is still open.
@@ -340,6 +382,7 @@ template <bool kBerichten>
     }
     *e = kVerboten;
     b.kostenEin[d] = b.kosten[d];
+    if (beobachtet) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::AUSGESCHLOSSEN, d, b.untergrenze[d]);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "solver/auto_start.h"
+#include "solver/schritt.h"
 
 namespace tsp_alg {
 
@@ -13,6 +14,18 @@ using tsp::WEG;
 namespace {
 
 enum class FORM { PFAD, KANTEN };
+
+// The tree T has just received the edges `neu` (one, or the two at the added
+// city of a 1-tree).
+[[gnu::cold, gnu::noinline]] void MeldeKante(const FORTSCHRITT& f, const WEG& T, KANTE neu, KANTE zweite = {}) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::BAUMKANTE;
+  s.weg = T;
+  s.laenge = tsp::WEGLAENGE(T);
+  s.hinzu[s.anzahl_hinzu++] = neu;
+  if (zweite.von != 0) s.hinzu[s.anzahl_hinzu++] = zweite;
+  MELDE(f, s);
+}
 
 void Kante(WEG& T, FORM form, STADTNR p, STADTNR c) {
   if (form == FORM::KANTEN) {
@@ -45,6 +58,7 @@ void Baum(STADTNR ohne, WEG& T, FORM form) {
   std::int32_t kosten[tsp::MAXSTADT + 1];
   STADTNR vor[tsp::MAXSTADT + 1];  // the predecessor edge (vor[c], c)
   bool offen[tsp::MAXSTADT + 1] = {};
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   for (int k = 1; k <= m; ++k) {
     const STADTNR c = teil[k];
     kosten[c] = c == wurzel ? 0 : tsp::MAXENTFERNUNG;
@@ -62,7 +76,10 @@ void Baum(STADTNR ohne, WEG& T, FORM form) {
       }
     }
     offen[x] = false;
-    if (vor[x] != x) Kante(T, form, vor[x], x);
+    if (vor[x] != x) {
+      Kante(T, form, vor[x], x);
+      if (f.beobachter) [[unlikely]] MeldeKante(f, T, {vor[x], x});
+    }
     for (int a = 1; a <= m; ++a) {
       const STADTNR l = teil[a];
       if (offen[l]) continue;
@@ -184,6 +201,8 @@ void EINBAUM(STADTNR ADD, WEG& T) {
   }
   T.push_back(ADD);
   T.push_back(J);
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  if (f.beobachter) [[unlikely]] MeldeKante(f, T, {I, ADD}, {ADD, J});
 }
 
 STADTNR NAECHSTE(const WEG& MST, const WEG& W, STADTNR N) {
@@ -204,12 +223,15 @@ void MSTR(WEG MST, STADTNR ANFANG, WEG& W) {
   W.push_back(ANFANG);
   besucht[ANFANG] = true;
   STADTNR N = ANFANG;
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() != n) {
     N = Naechste(k, besucht, N);
     W.push_back(N);
+    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr);
     besucht[N] = true;
   }
   W.push_back(ANFANG);
+  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr);
 }
 
 STADTNR AUTO_MSTR(WEG MST, WEG& MWEG) {

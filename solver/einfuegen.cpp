@@ -5,6 +5,7 @@
 #include "solver/auswahl.h"
 #include "solver/auto_start.h"
 #include "solver/nachbar.h"
+#include "solver/schritt.h"
 
 namespace tsp_alg {
 
@@ -26,6 +27,8 @@ void Einfuegen(WEG& W, STADTNR c) {
   const int laenge = W.size();
   for (int p = 2; p <= laenge; ++p) pos.Pruefe(p, Kosten(W, c, p));
   W.insert(pos.Wahl(), c);
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos.Wahl());
 }
 
 struct Platziert {
@@ -92,6 +95,7 @@ void CINSERT(STADTNR ANFANG, WEG& W) {
   const int n = tsp::STADTANZAHL;
   Platziert platziert;
   if (!Beginnen(ANFANG, W, platziert)) return;
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() <= n) {
     struct PAAR {
       STADTNR stadt;
@@ -106,6 +110,7 @@ void CINSERT(STADTNR ANFANG, WEG& W) {
     }
     const auto [N, pos] = billigste.Wahl();
     W.insert(pos, N);
+    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos);
     platziert.in[N] = true;
   }
 }

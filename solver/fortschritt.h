@@ -11,6 +11,8 @@
 
 namespace tsp_alg {
 
+class BEOBACHTER;
+
 // What the counters of a record count; the progress text follows from it.
 enum class SCHRITTART : std::uint8_t {
   KEINE,        // nothing counted yet
@@ -32,6 +34,10 @@ struct FORTSCHRITT {
   std::atomic<double> temperatur{0.0};
   std::atomic<int> stadt{0};
   std::atomic<int> staedte{0};
+  // Who watches the steps (solver/schritt.h); nullptr in a normal run. Set
+  // before the run starts and kept by Zuruecksetzen: it belongs to the
+  // caller, not to the counters.
+  BEOBACHTER* beobachter = nullptr;
 
   void Zuruecksetzen() {
     abbruch.store(false);

@@ -5,6 +5,7 @@
 #include "solver/auswahl.h"
 #include "solver/auto_start.h"
 #include "solver/nachbar.h"
+#include "solver/schritt.h"
 
 namespace tsp_alg {
 
@@ -14,9 +15,30 @@ using tsp::WEG;
 
 namespace {
 
+[[gnu::cold, gnu::noinline]] void MeldeFestgelegt(const FORTSCHRITT& f, const KUERZESTE_WEGE& K, STADTNR c) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::FESTGELEGT;
+  s.stadt = c;
+  s.weg = K.WEGE[c];
+  s.laenge = K.LAENGE[c];
+  if (s.weg.size() >= 2) s.hinzu[s.anzahl_hinzu++] = {s.weg[s.weg.size() - 1], c};
+  MELDE(f, s);
+}
+
+// The walk W has just grown by the shortest path to its last city.
+[[gnu::cold, gnu::noinline]] void MeldeWegstueck(const FORTSCHRITT& f, const WEG& W) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::WEGSTUECK;
+  s.stadt = W.last();
+  s.weg = W;
+  s.laenge = tsp::WEGLAENGE(W);
+  MELDE(f, s);
+}
+
 // The search over the cities INDEX[1..N] from the one at position quelle. The
-// tentative list is unsorted; equal labels settle in slot order.
-void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K) {
+// tentative list is unsorted; equal labels settle in slot order. `f`, when
+// given, watches each city settle.
+void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K, const FORTSCHRITT* f = nullptr) {
   auto& LAENGE = K.LAENGE;
   auto& WEGE = K.WEGE;
   const STADTNR a = INDEX[quelle];
@@ -48,6 +70,7 @@ void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K) {
     c = VORLAEUFIG[K0];
     VORLAEUFIG[K0] = VORLAEUFIG[ANZAHL_VORLAEUFIG];
     --ANZAHL_VORLAEUFIG;
+    if (f != nullptr && f->beobachter) [[unlikely]] MeldeFestgelegt(*f, K, INDEX[c]);
   }
 }
 
@@ -60,6 +83,7 @@ void Rundreise(WEG& W, ZAHL start_wert, WERT wert) {
   const STADTNR ANFANG = W.last();
   if (ANFANG < 1 || ANFANG > n) return;
   KUERZESTE_WEGE K;
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() < n) {
     DIJKSTRA_W(W, K);
     const STADTNR s = W.last();
@@ -71,8 +95,10 @@ void Rundreise(WEG& W, ZAHL start_wert, WERT wert) {
     if (!ziel.Gesehen()) return;  // W repeats a city: nothing left to reach
     W.erase(W.size());
     W.append(K.WEGE[ziel.Wahl()]);
+    if (f.beobachter) [[unlikely]] MeldeWegstueck(f, W);
   }
   W.push_back(ANFANG);
+  if (f.beobachter) [[unlikely]] MeldeWegstueck(f, W);
 }
 
 // The product of a distance and a city count in 32 bits: wide enough for
@@ -88,7 +114,7 @@ void DIJKSTRA(STADTNR ANFANG, KUERZESTE_WEGE& K) {
   if (ANFANG < 1 || ANFANG > n) return;
   STADTNR INDEX[tsp::MAXSTADT + 1];
   for (int i = 1; i <= n; ++i) INDEX[i] = static_cast<STADTNR>(i);
-  Suche(INDEX, n, ANFANG, K);
+  Suche(INDEX, n, ANFANG, K, &AKTIVER_FORTSCHRITT());
 }
 
 void DIJKSTRA_W(WEG W, KUERZESTE_WEGE& K) {

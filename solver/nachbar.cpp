@@ -4,6 +4,7 @@
 
 #include "solver/auswahl.h"
 #include "solver/auto_start.h"
+#include "solver/schritt.h"
 
 namespace tsp_alg {
 
@@ -34,6 +35,7 @@ void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
   W.push_back(ANFANG);
   besucht[ANFANG] = true;
   STADTNR N = ANFANG;
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() < n) {
     ERSTER_ODER_BESTER<ZAHL, STADTNR> naechste(start);
     for (int I = 1; I <= n; ++I) {
@@ -42,9 +44,11 @@ void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
     }
     N = naechste.Wahl();
     W.push_back(N);
+    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, besucht);
     besucht[N] = true;
   }
   W.push_back(ANFANG);
+  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr);
 }
 
 }  // namespace
@@ -75,6 +79,7 @@ void NADDITION(STADTNR ANFANG, WEG& W) {
   W.push_back(ANFANG);
   W.push_back(ANFANG);
   besucht[ANFANG] = true;
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() <= n) {
     struct PAAR {
       STADTNR stadt;
@@ -90,6 +95,7 @@ void NADDITION(STADTNR ANFANG, WEG& W) {
     }
     const auto [stadt, pos] = naechste.Wahl();
     W.insert(pos + 1, stadt);
+    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos + 1);
     besucht[stadt] = true;
   }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "solver/fortschritt.h"
+#include "solver/schritt.h"
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
 
@@ -63,6 +64,14 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
   z.BEST[platz] = a;
   if (platz + 1 < z.n) z.BEST[platz + 1] = b;
   if (platz + 2 < z.n) z.BEST[platz + 2] = c;
+  if (z.f != nullptr && z.f->beobachter) {
+    SCHRITT s;
+    s.art = SCHRITTTYP::ORDNUNG;
+    for (int k = 0; k < z.n; ++k) s.weg.push_back(z.BEST[k]);
+    s.weg.push_back(z.BEST[0]);
+    s.laenge = L;
+    MELDE(*z.f, s);
+  }
 }
 
 // The last three unused cities a < b < c after city p, in lexicographic
@@ -182,7 +191,8 @@ void PERMUTATION_LAUF(WEG& W) {
   z.MIN = tsp::MAXENTFERNUNG;
   z.gefunden = false;
   z.ordnungen = 0;
-  z.f = &f;
+  // The form without reports has no watcher either.
+  z.f = kBerichten ? &f : nullptr;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) z.D[i * kZeile + j] = tsp::ENTFTAB[i][j];
   }

@@ -4,13 +4,33 @@
 
 #include <cstdint>
 
+#include "solver/schritt.h"
+
 namespace tsp_alg {
 
 using tsp::WEG;
 
+namespace {
+
+[[gnu::cold, gnu::noinline]] void MeldeVersuch(const FORTSCHRITT& f, std::int32_t I, const WEG& W,
+                                               const WEG& MINWEG) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::VERSUCH;
+  s.nummer = static_cast<std::uint64_t>(I);
+  s.weg = W;
+  s.laenge = tsp::WEGLAENGE(W);
+  s.beste = MINWEG;
+  s.bestlaenge = tsp::WEGLAENGE(MINWEG);
+  MELDE(f, s);
+}
+
+}  // namespace
+
 void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   tsp::ZUFALLSWEG(MINWEG);
   std::int64_t MINLAENGE = tsp::WEGLAENGE(MINWEG);
+  if (f.beobachter) [[unlikely]] MeldeVersuch(f, 1, MINWEG, MINWEG);
   WEG W;
   for (std::int32_t I = 2; I <= ANZAHL; ++I) {
     tsp::ZUFALLSWEG(W);
@@ -19,6 +39,7 @@ void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
       MINWEG = W;
       MINLAENGE = LAENGE;
     }
+    if (f.beobachter) [[unlikely]] MeldeVersuch(f, I, W, MINWEG);
   }
 }
 

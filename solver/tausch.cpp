@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "solver/fortschritt.h"
+#include "solver/schritt.h"
 
 namespace tsp_alg {
 
@@ -35,6 +36,19 @@ void Verbessert(FORTSCHRITT& f, std::int64_t laenge) {
   f.beste.store(laenge, kLocker);
 }
 
+// The exchange that turns `alt` into `neu` (of length `laenge`) in pass
+// `durchgang`.
+[[gnu::cold, gnu::noinline]] void MeldeTausch(const FORTSCHRITT& f, const WEG& alt, const WEG& neu,
+                                              std::int64_t laenge, std::uint64_t durchgang) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::TAUSCH;
+  s.weg = neu;
+  s.laenge = laenge;
+  s.nummer = durchgang;
+  KANTEN_UNTERSCHIED(alt, neu, s);
+  MELDE(f, s);
+}
+
 // Swap of positions I and J; position n + 1 follows position 1.
 WEG Getauscht(const WEG& W, int I, int J, int n) {
   WEG K = W;
@@ -53,7 +67,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
   std::int64_t m = WEGLAENGE(MWEG);
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   Beginn(f, m);
-  for (;;) {
+  for (std::uint64_t durchgang = 1;; ++durchgang) {
     bool getauscht = false;
     WEG best;
     for (int I = 1; I <= n; ++I) {
@@ -66,6 +80,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
           m = L;
           getauscht = true;
           if (sofort) {
+            if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, W, m, durchgang);
             MWEG = W;
             Verbessert(f, m);
           } else {
@@ -76,6 +91,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
     }
     if (!getauscht) break;
     if (!sofort) {
+      if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, best, m, durchgang);
       MWEG = best;
       Verbessert(f, m);
     }
@@ -152,6 +168,23 @@ std::int64_t Rundlaenge(const STADTNR* ZEIGER, int n) {
   return summe;
 }
 
+// The trip of a successor table from city 1, closed.
+WEG AlsWeg(const STADTNR* ZEIGER, int n) {
+  WEG W;
+  STADTNR stadt = 1;
+  for (int k = 1; k <= n; ++k) {
+    W.push_back(stadt);
+    stadt = ZEIGER[stadt];
+  }
+  W.push_back(1);
+  return W;
+}
+
+[[gnu::cold, gnu::noinline]] void MeldeZeiger(const FORTSCHRITT& f, const STADTNR* vorher, const STADTNR* ZEIGER,
+                                              int n, std::int64_t laenge, std::uint64_t durchgang) {
+  MeldeTausch(f, AlsWeg(vorher, n), AlsWeg(ZEIGER, n), laenge, durchgang);
+}
+
 }  // namespace
 
 void STAUSCH1(WEG& MWEG) { StaedteLauf(MWEG, false); }
@@ -192,7 +225,7 @@ void DKTAUSCH(WEG& W) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   Beginn(f, laenge);
   TAUSCHREC best;
-  for (;;) {
+  for (std::uint64_t durchgang = 1;; ++durchgang) {
     best.VERBESSERUNG = 0;
     STADTNR X1 = 1;
     for (int z = 1; z <= n; ++z) {
@@ -229,15 +262,10 @@ void DKTAUSCH(WEG& W) {
     }
     laenge = neu;
     Verbessert(f, laenge);
+    if (f.beobachter) [[unlikely]] MeldeZeiger(f, vorher, ZEIGER, n, laenge, durchgang);
   }
 
-  W.clear();
-  STADTNR stadt = 1;
-  for (int k = 1; k <= n; ++k) {
-    W.push_back(stadt);
-    stadt = ZEIGER[stadt];
-  }
-  W.push_back(1);
+  W = AlsWeg(ZEIGER, n);
 }
 
 namespace {

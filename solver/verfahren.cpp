@@ -10,6 +10,7 @@
 #include "solver/extern.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
+#include "solver/schritt.h"
 #include "solver/suche.h"
 #include "solver/tausch.h"
 #include "solver/verschmelzen.h"
@@ -88,6 +89,8 @@ void Baumrundreise(const AUFTRAG& a, ERGEBNIS& e) {
 void BranchAndBound(const AUFTRAG&, ERGEBNIS&) { BAB(AKTUELL); }
 
 void Extern(const AUFTRAG& a, ERGEBNIS& e) {
+  // The program's own work is out of sight: it has no steps to show.
+  BEOBACHTER_PAUSE pause(AKTIVER_FORTSCHRITT());
   if (a.anfang == 0) {
     e.anfang = AUTO_EXTERN(a.kommando, AKTUELL);
   } else {

@@ -3,12 +3,36 @@
 #include <cstdint>
 
 #include "solver/auswahl.h"
+#include "solver/schritt.h"
 
 namespace tsp_alg {
 
 using tsp::ENTFTAB;
 using tsp::STADTNR;
 using tsp::WEG;
+
+namespace {
+
+// The sub-tours after a join, 0 between them; p -> q and r -> t gave way to
+// p -> t and r -> q.
+[[gnu::cold, gnu::noinline]] void MeldeVerbunden(const FORTSCHRITT& f, const WEG* SUBWEG, STADTNR p, STADTNR q,
+                                                 STADTNR r, STADTNR t) {
+  SCHRITT s;
+  s.art = SCHRITTTYP::VERSCHMOLZEN;
+  for (int i = 1; i <= tsp::STADTANZAHL; ++i) {
+    if (SUBWEG[i].empty()) continue;
+    if (!s.weg.empty()) s.weg.push_back(0);
+    s.weg.append(SUBWEG[i]);
+  }
+  s.laenge = tsp::WEGLAENGE(s.weg);
+  s.entfernt[s.anzahl_entfernt++] = {p, q};
+  s.entfernt[s.anzahl_entfernt++] = {r, t};
+  s.hinzu[s.anzahl_hinzu++] = {p, t};
+  s.hinzu[s.anzahl_hinzu++] = {r, q};
+  MELDE(f, s);
+}
+
+}  // namespace
 
 void NMERGE(WEG& W) {
   const int n = tsp::STADTANZAHL;
@@ -18,6 +42,7 @@ void NMERGE(WEG& W) {
   for (int i = 1; i <= n; ++i) SUBWEG[i] = {i, i};
   int N = n;
   int I1 = 1;
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (N > 1) {
     // Nearest pair of cities in different sub-tours, read from I's city to
     // J's; the first one in the order I, J, k, l on ties.
@@ -63,9 +88,12 @@ void NMERGE(WEG& W) {
     WEG neu = a.sub(1, K - 1);
     neu.append(S);
     neu.append(a.sub(K, a.size() - K + 1));
+    const KANTE alt1{a[K - 1], a[K]};
+    const KANTE alt2{b[L - 1], b[L]};
     a = neu;
     b.clear();
     --N;
+    if (f.beobachter) [[unlikely]] MeldeVerbunden(f, SUBWEG, alt1.von, alt1.nach, alt2.von, alt2.nach);
   }
   W = SUBWEG[I1];
 }
