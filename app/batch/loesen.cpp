@@ -60,8 +60,8 @@ std::string Zahl(const char* name, const std::optional<std::string>& w, std::opt
 
 }  // namespace
 
-CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o) {
-  CLI::App* solve = app.add_subcommand("solve");
+CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o, const char* befehl) {
+  CLI::App* solve = app.add_subcommand(befehl);
   solve->set_help_flag();
   solve->add_flag("--help", o.hilfe);
   // Unknown options are reported in the workbench's own words.
@@ -199,6 +199,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   // Ctrl-C and keeps the progress line of a terminal.
   tsp_alg::UNTERBRECHUNG_ABFANGEN();
   tsp_alg::FORTSCHRITT fortschritt;
+  fortschritt.beobachter = a.beobachter;
   tsp_alg::ERGEBNIS e;
   tsp_alg::ABBRUCHGRUND grund = tsp_alg::ABBRUCHGRUND::KEINER;
   double dauer = 0;

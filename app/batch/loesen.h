@@ -13,6 +13,10 @@ namespace CLI {
 class App;
 }
 
+namespace tsp_alg {
+class BEOBACHTER;
+}
+
 namespace tsp_batch {
 
 // The options of one solve, as given (city numbers not yet checked against
@@ -26,6 +30,7 @@ struct LOESE_AUFTRAG {
   std::optional<std::uint64_t> saat;
   std::optional<std::string> ziel;  // --save
   std::optional<double> zeitgrenze;  // --time-limit, seconds > 0
+  tsp_alg::BEOBACHTER* beobachter = nullptr;  // watches the steps (trace, animate)
 };
 
 struct LOESUNG {
@@ -48,8 +53,9 @@ struct LOESE_OPTIONEN {
   bool hilfe = false;
 };
 
-// Adds the subcommand "solve" to the command line parser.
-CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o);
+// Adds the subcommand "solve" (or another that takes solve's options) to the
+// command line parser.
+CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o, const char* befehl = "solve");
 
 // The request from the option texts and the method's row; an error text
 // (wrong usage), empty when fine.

@@ -19,6 +19,7 @@
 #include "app/batch/gemeinsam.h"
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
+#include "app/batch/spur.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::string Hilfe() {
 
 Usage:
   tsp-batch solve FILE --method N [options]
+  tsp-batch trace FILE --method N [options of solve] [--max-steps K]
   tsp-batch import IN OUT [--as-map]
   tsp-batch export IN OUT [--tour T]
   tsp-batch optimum FILE [--time-limit SEC]
@@ -36,7 +38,7 @@ Usage:
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
 
-)" + LOESEN_HILFE() + "\n" + VERGLEICH_HILFE() + DATEIEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
   Options also take the form --name=value.
 
@@ -95,6 +97,8 @@ int Start(int argc, char** argv) {
   app.require_subcommand(0, 1);
   LOESE_OPTIONEN loese;
   CLI::App* solve = LOESEN_ANMELDEN(app, loese);
+  SPUR_OPTIONEN spur;
+  CLI::App* trace = SPUR_ANMELDEN(app, spur);
   IMPORT_OPTIONEN import_o;
   CLI::App* import_c = IMPORT_ANMELDEN(app, import_o);
   EXPORT_OPTIONEN export_o;
@@ -112,7 +116,7 @@ int Start(int argc, char** argv) {
     app.parse(args);
   } catch (const CLI::ArgumentMismatch& e) {
     // An option at the end without its value.
-    if (loese.hilfe) return HilfeAus();
+    if (loese.hilfe || spur.loese.hilfe) return HilfeAus();
     const std::string text = e.what();
     return BENUTZUNGSFEHLER("missing value after " + text.substr(0, text.find(':')));
   } catch (const CLI::ParseError& e) {
@@ -133,6 +137,15 @@ int Start(int argc, char** argv) {
     std::cout.flush();
     if (!std::cout) return kAbgelehnt;
     return status;
+  }
+  if (trace->parsed()) {
+    if (spur.loese.hilfe) return HilfeAus();
+    std::string fehler = Uebrige(trace->remaining(), spur.loese);
+    LOESE_AUFTRAG a;
+    std::optional<std::uint64_t> max;
+    if (fehler.empty()) fehler = SPUR_AUFTRAG_LESEN(spur, a, max);
+    if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
+    return SPUREN(a, max);
   }
   // The other commands: their own help flag, then their run.
   const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {
