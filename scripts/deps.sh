@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ccache clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libglpk-dev
-  libsdl2-dev libx11-dev libpng-dev console-setup-linux
+  libsdl2-dev libx11-dev libpng-dev libgif-dev console-setup-linux
   xvfb xauth xdotool
 )
 missing=()
