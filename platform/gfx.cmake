@@ -4,6 +4,7 @@
 
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
+find_package(GIF REQUIRED)
 
 # The font table is generated from the console font while building.
 set(TSP_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA8.psf.gz
@@ -27,9 +28,10 @@ add_library(tsp_platform_gfx STATIC
   input.cpp
   script.cpp
   png.cpp
+  gif.cpp
   ${TSP_FONT_SOURCE}
 )
-target_link_libraries(tsp_platform_gfx PUBLIC tsp_platform_core PRIVATE PNG::PNG)
+target_link_libraries(tsp_platform_gfx PUBLIC tsp_platform_core PRIVATE PNG::PNG GIF::GIF)
 
 if(TSP_WITH_SDL)
   find_package(SDL2 REQUIRED)

@@ -20,6 +20,7 @@
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
 #include "app/batch/spur.h"
+#include "app/batch/animation.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::string Hilfe() {
 Usage:
   tsp-batch solve FILE --method N [options]
   tsp-batch trace FILE --method N [options of solve] [--max-steps K]
+  tsp-batch animate FILE OUT.gif --method N [options of solve] [--delay MS] [--scale K] [--max-frames F]
   tsp-batch import IN OUT [--as-map]
   tsp-batch export IN OUT [--tour T]
   tsp-batch optimum FILE [--time-limit SEC]
@@ -38,7 +40,7 @@ Usage:
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
 
-)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
   Options also take the form --name=value.
 
@@ -99,6 +101,8 @@ int Start(int argc, char** argv) {
   CLI::App* solve = LOESEN_ANMELDEN(app, loese);
   SPUR_OPTIONEN spur;
   CLI::App* trace = SPUR_ANMELDEN(app, spur);
+  ANIMATION_OPTIONEN animation;
+  CLI::App* animate = ANIMATION_ANMELDEN(app, animation);
   IMPORT_OPTIONEN import_o;
   CLI::App* import_c = IMPORT_ANMELDEN(app, import_o);
   EXPORT_OPTIONEN export_o;
@@ -116,7 +120,7 @@ int Start(int argc, char** argv) {
     app.parse(args);
   } catch (const CLI::ArgumentMismatch& e) {
     // An option at the end without its value.
-    if (loese.hilfe || spur.loese.hilfe) return HilfeAus();
+    if (loese.hilfe || spur.loese.hilfe || animation.loese.hilfe) return HilfeAus();
     const std::string text = e.what();
     return BENUTZUNGSFEHLER("missing value after " + text.substr(0, text.find(':')));
   } catch (const CLI::ParseError& e) {
@@ -146,6 +150,14 @@ int Start(int argc, char** argv) {
     if (fehler.empty()) fehler = SPUR_AUFTRAG_LESEN(spur, a, max);
     if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
     return SPUREN(a, max);
+  }
+  if (animate->parsed()) {
+    if (animation.loese.hilfe) return HilfeAus();
+    std::string fehler = Uebrige(animate->remaining(), animation.loese);
+    ANIMATION_AUFTRAG a;
+    if (fehler.empty()) fehler = ANIMATION_AUFTRAG_LESEN(animation, a);
+    if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
+    return ANIMIEREN(a);
   }
   // The other commands: their own help flag, then their run.
   const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {

@@ -1,6 +1,9 @@
 // tsp-batch trace: step lines, then solve's line.
 #include <sstream>
 
+#include "platform/gif.h"
+#include "platform/png.h"
+
 #include "tests/batch/batch_lauf.h"
 
 namespace {
@@ -103,6 +106,72 @@ TEST_F(Spur, TraceOfTwoEdgeExchangeFallsStrictly) {
     EXPECT_EQ(s["length"].get<std::int64_t>(), tsp::WEGLAENGE(Weg(s["tour"])));
     EXPECT_LT(s["length"].get<std::int64_t>(), vorher);
     vorher = s["length"];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class Animation : public Batch {};
+
+// The frames of the GIF; the last one against render's picture of the saved
+// result, pixel for pixel.
+TEST_F(Animation, LastFrameIsRendersScreenOfTheResult) {
+  const std::string datei = Acht();
+  const std::string gif = (dir_ / "a.gif").string();
+  const std::string gespeichert = (dir_ / "r.tsp").string();
+  const std::string png = (dir_ / "r.png").string();
+  for (const std::string v : {"12", "33"}) {
+    SCOPED_TRACE("method " + v);
+    std::vector<std::string> optionen = {"--method", v, "--seed", "3"};
+    if (v == "12") optionen.insert(optionen.end(), {"--start", "1"});
+    std::vector<std::string> animate = {"animate", datei, gif, "--max-frames", "4", "--scale", "2"};
+    std::vector<std::string> solve = {"solve", datei, "--save", gespeichert};
+    animate.insert(animate.end(), optionen.begin(), optionen.end());
+    solve.insert(solve.end(), optionen.begin(), optionen.end());
+    const Ergebnis e = Starte(animate);
+    ASSERT_EQ(e.status, 0) << e.fehler;
+    Loese(solve);
+    ASSERT_EQ(Starte({"render", gespeichert, png, "--scale", "2"}).status, 0);
+
+    std::vector<std::vector<std::uint8_t>> bilder;
+    int w = 0;
+    int h = 0;
+    ASSERT_TRUE(platform::ReadGifFrames(gif, bilder, w, h));
+    EXPECT_EQ(w, 1600);
+    EXPECT_EQ(h, 1200);
+    // Three steps at most (the first, the last, one between) and the result.
+    ASSERT_GE(bilder.size(), 2u);
+    EXPECT_LE(bilder.size(), 4u);
+    platform::RgbImage bild;
+    ASSERT_TRUE(platform::ReadPngRgb(png, bild));
+    int abweichend = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const platform::Rgb a = platform::kPalette[bilder.back()[y * w + x] & 15];
+        const platform::Rgb b = bild.At(x, y);
+        abweichend += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(abweichend, 0);
+    // The step frames mark the step's edges: light green for those added.
+    const auto& erstes = bilder.front();
+    EXPECT_NE(std::count(erstes.begin(), erstes.end(), 10), 0);
+    EXPECT_NE(erstes, bilder.back());
+  }
+}
+
+TEST_F(Animation, UsageErrors) {
+  const std::string datei = Acht();
+  for (const auto& [args, text] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"animate", datei, "--method", "6"}, "OUT.gif"},
+           {{"animate", datei, "a.gif", "--method", "6", "--max-frames", "1"}, "--max-frames"},
+           {{"animate", datei, "a.gif", "--method", "6", "--scale", "9"}, "--scale"},
+           {{"animate", datei, "a.gif", "--method", "6", "--delay", "x"}, "--delay"}}) {
+    const Ergebnis e = Starte(args);
+    EXPECT_EQ(e.status, 2) << text;
+    EXPECT_NE(e.fehler.find(text), std::string::npos) << e.fehler;
   }
 }
 
