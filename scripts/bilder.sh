@@ -32,6 +32,13 @@ open(sys.argv[3], "w", encoding="latin-1").write(text)
 PY
 "$BATCH" render "$tmp/st70-opt.tsp" docs/st70-optimum.png
 
+# A method at work: nearest insertion building a tour on burma14's map, then
+# the two-edge exchange (first step) improving it.
+"$BATCH" import tests/data/tsplib/burma14.tsp "$tmp/burma14.tsp" --as-map
+"$BATCH" animate "$tmp/burma14.tsp" docs/schritte-einfuegen.gif --method 12 --start 1 --delay 700 >/dev/null
+"$BATCH" solve "$tmp/burma14.tsp" --method 12 --start 1 --save "$tmp/burma14-ni.tsp" >/dev/null
+"$BATCH" animate "$tmp/burma14-ni.tsp" docs/schritte-2opt.gif --method 34 --delay 700 >/dev/null
+
 # Every method on five public instances against the proved optimum.
 files=()
 for name in burma14 ulysses22 bays29 dantzig42 berlin52; do

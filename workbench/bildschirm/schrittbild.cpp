@@ -55,7 +55,7 @@ void ZEICHNE_SCHRITT(const SCHRITT& s, const SCHRITTVERLAUF& verlauf) {
   for (int i = 2; i <= s.beste.size(); ++i) ZEICHNE_KANTE(s.beste[i - 1], s.beste[i]);
   platform::SetColor(grafik::kBraun);
   for (int i = 2; i <= s.weg.size(); ++i) ZEICHNE_KANTE(s.weg[i - 1], s.weg[i]);
-  Kanten(s.entfernt, s.anzahl_entfernt, grafik::kRot);
+  Kanten(s.entfernt, s.anzahl_entfernt, grafik::kHellrot);
   Kanten(s.hinzu, s.anzahl_hinzu, grafik::kHellgruen);
   platform::SetColor(grafik::kGelb);
   for (int i = 1; i <= STADTANZAHL; ++i) ZEICHNE_STADT(static_cast<STADTNR>(i));
