@@ -55,7 +55,11 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
   z.vor[z.nach[c]] = c;
 }
 
-// Rare (only a strictly shorter trip), so kept out of the loops.
+// Rare (only a strictly shorter trip), so kept out of the loops. kMelden:
+// hands the order to the run's watcher too. The searches are compiled once
+// with and once without it: a call the compiler cannot see into, even on
+// this rare path, costs the loops around it registers.
+template <bool kMelden>
 [[gnu::noinline, gnu::cold]] void Merke(PermLauf& z, std::int64_t L, int platz, STADTNR a, STADTNR b,
                                         STADTNR c) {
   z.MIN = L;
@@ -64,7 +68,7 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
   z.BEST[platz] = a;
   if (platz + 1 < z.n) z.BEST[platz + 1] = b;
   if (platz + 2 < z.n) z.BEST[platz + 2] = c;
-  if (z.f != nullptr && z.f->beobachter) {
+  if constexpr (kMelden) {
     SCHRITT s;
     s.art = SCHRITTTYP::ORDNUNG;
     for (int k = 0; k < z.n; ++k) s.weg.push_back(z.BEST[k]);
@@ -77,6 +81,7 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
 // The last three unused cities a < b < c after city p, in lexicographic
 // order of their six orders. The six lengths first, then the comparisons in
 // order only when one of them is shorter.
+template <bool kMelden>
 [[gnu::always_inline]] inline void Drei(PermLauf& z, STADTNR p, std::int64_t teil, int platz, STADTNR a,
                                        STADTNR b, STADTNR c) {
   const std::int64_t* Dp = z.D + p * kZeile;
@@ -98,34 +103,34 @@ inline void GibZurueck(PermLauf& z, STADTNR c) {
   const std::int64_t k56 = L5 < L6 ? L5 : L6;
   const std::int64_t k14 = k12 < k34 ? k12 : k34;
   if ((k14 < k56 ? k14 : k56) >= z.MIN) return;
-  if (L1 < z.MIN) Merke(z, L1, platz, a, b, c);
-  if (L2 < z.MIN) Merke(z, L2, platz, a, c, b);
-  if (L3 < z.MIN) Merke(z, L3, platz, b, a, c);
-  if (L4 < z.MIN) Merke(z, L4, platz, b, c, a);
-  if (L5 < z.MIN) Merke(z, L5, platz, c, a, b);
-  if (L6 < z.MIN) Merke(z, L6, platz, c, b, a);
+  if (L1 < z.MIN) Merke<kMelden>(z, L1, platz, a, b, c);
+  if (L2 < z.MIN) Merke<kMelden>(z, L2, platz, a, c, b);
+  if (L3 < z.MIN) Merke<kMelden>(z, L3, platz, b, a, c);
+  if (L4 < z.MIN) Merke<kMelden>(z, L4, platz, b, c, a);
+  if (L5 < z.MIN) Merke<kMelden>(z, L5, platz, c, a, b);
+  if (L6 < z.MIN) Merke<kMelden>(z, L6, platz, c, b, a);
 }
 
 // Places the remaining `rest` cities after city p; `teil` is the length of
 // the order so far (without its closing edge).
-template <bool kBerichten>
+template <bool kBerichten, bool kMelden>
 void Stufe(PermLauf& z, int rest, STADTNR p, std::int64_t teil) {
   const int platz = z.n - rest;
   if (rest == 3) {
     const STADTNR a = z.nach[0];
     const STADTNR b = z.nach[a];
-    Drei(z, p, teil, platz, a, b, z.nach[b]);
+    Drei<kMelden>(z, p, teil, platz, a, b, z.nach[b]);
   } else if (rest == 2) {
     const STADTNR a = z.nach[0];
     const STADTNR b = z.nach[a];
     std::int64_t L = teil + z.D[p * kZeile + a] + z.E[a * kZeile + b];
-    if (L < z.MIN) Merke(z, L, platz, a, b, 0);
+    if (L < z.MIN) Merke<kMelden>(z, L, platz, a, b, 0);
     L = teil + z.D[p * kZeile + b] + z.E[b * kZeile + a];
-    if (L < z.MIN) Merke(z, L, platz, b, a, 0);
+    if (L < z.MIN) Merke<kMelden>(z, L, platz, b, a, 0);
   } else if (rest == 1) {
     const STADTNR a = z.nach[0];
     const std::int64_t L = teil + z.E[p * kZeile + a];
-    if (L < z.MIN) Merke(z, L, platz, a, 0, 0);
+    if (L < z.MIN) Merke<kMelden>(z, L, platz, a, 0, 0);
   } else if (rest == 4) {
     // The last four cities a < b < c < e without touching the ring: 24
     // orders per call.
@@ -135,19 +140,19 @@ void Stufe(PermLauf& z, int rest, STADTNR p, std::int64_t teil) {
     const STADTNR e = z.nach[c];
     const std::int64_t* Dp = z.D + p * kZeile;
     z.T[platz] = a;
-    Drei(z, a, teil + Dp[a], platz + 1, b, c, e);
+    Drei<kMelden>(z, a, teil + Dp[a], platz + 1, b, c, e);
     z.T[platz] = b;
-    Drei(z, b, teil + Dp[b], platz + 1, a, c, e);
+    Drei<kMelden>(z, b, teil + Dp[b], platz + 1, a, c, e);
     z.T[platz] = c;
-    Drei(z, c, teil + Dp[c], platz + 1, a, b, e);
+    Drei<kMelden>(z, c, teil + Dp[c], platz + 1, a, b, e);
     z.T[platz] = e;
-    Drei(z, e, teil + Dp[e], platz + 1, a, b, c);
+    Drei<kMelden>(z, e, teil + Dp[e], platz + 1, a, b, c);
   } else {
     const std::int64_t* Dp = z.D + p * kZeile;
     for (STADTNR c = z.nach[0]; c != 0; c = z.nach[c]) {
       z.T[platz] = c;
       Nimm(z, c);
-      Stufe<kBerichten>(z, rest - 1, c, teil + Dp[c]);
+      Stufe<kBerichten, kMelden>(z, rest - 1, c, teil + Dp[c]);
       GibZurueck(z, c);
     }
   }
@@ -191,13 +196,20 @@ void PERMUTATION_LAUF(WEG& W) {
   z.MIN = tsp::MAXENTFERNUNG;
   z.gefunden = false;
   z.ordnungen = 0;
+  z.f = &f;
   // The form without reports has no watcher either.
-  z.f = kBerichten ? &f : nullptr;
+  const bool melden = kBerichten && f.beobachter != nullptr;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) z.D[i * kZeile + j] = tsp::ENTFTAB[i][j];
   }
   if (n == 1) {
-    if (z.D[kZeile + 1] < z.MIN) Merke(z, z.D[kZeile + 1], 0, 1, 0, 0);
+    if (z.D[kZeile + 1] < z.MIN) {
+      if (melden) {
+        Merke<true>(z, z.D[kZeile + 1], 0, 1, 0, 0);
+      } else {
+        Merke<false>(z, z.D[kZeile + 1], 0, 1, 0, 0);
+      }
+    }
   } else {
     for (int c = 0; c <= n; ++c) {
       z.nach[c] = static_cast<STADTNR>(c == n ? 0 : c + 1);
@@ -219,7 +231,11 @@ void PERMUTATION_LAUF(WEG& W) {
       }
       z.T[0] = erste;
       Nimm(z, erste);
-      Stufe<kBerichten>(z, n - 1, erste, 0);
+      if (melden) {
+        Stufe<kBerichten, true>(z, n - 1, erste, 0);
+      } else {
+        Stufe<kBerichten, false>(z, n - 1, erste, 0);
+      }
       GibZurueck(z, erste);
     }
   }
