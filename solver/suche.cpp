@@ -4,15 +4,34 @@
 
 #include <cstdint>
 
+#include "solver/fortschritt.h"
+
 namespace tsp_alg {
 
 using tsp::WEG;
 
+namespace {
+// Tries between two looks at the cancel flag: a try of 75 cities takes well
+// under a microsecond, so a cancel is seen within about a millisecond.
+constexpr std::int32_t kPruefTakt = 1024;
+}  // namespace
+
 void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  f.art.store(SCHRITTART::VERSUCHE);
+  f.gesamt.store(ANZAHL > 0 ? static_cast<std::uint64_t>(ANZAHL) : 0);
+  f.schritte.store(0);
+  f.beste.store(-1);
+  PRUEFE_ABBRUCH(f);
   tsp::ZUFALLSWEG(MINWEG);
   std::int64_t MINLAENGE = tsp::WEGLAENGE(MINWEG);
   WEG W;
   for (std::int32_t I = 2; I <= ANZAHL; ++I) {
+    if (I % kPruefTakt == 0) {
+      f.schritte.store(static_cast<std::uint64_t>(I - 1), std::memory_order_relaxed);
+      f.beste.store(MINLAENGE, std::memory_order_relaxed);
+      PRUEFE_ABBRUCH(f);
+    }
     tsp::ZUFALLSWEG(W);
     const std::int64_t LAENGE = tsp::WEGLAENGE(W);
     if (LAENGE < MINLAENGE) {
@@ -20,6 +39,8 @@ void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
       MINLAENGE = LAENGE;
     }
   }
+  f.schritte.store(ANZAHL > 0 ? static_cast<std::uint64_t>(ANZAHL) : 0);
+  f.beste.store(MINLAENGE);
 }
 
 }  // namespace tsp_alg

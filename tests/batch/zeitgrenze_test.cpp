@@ -157,3 +157,39 @@ TEST_F(Zeitgrenze, LimitMustBeAPositiveNumberOfSeconds) {
 }
 
 }  // namespace
+
+// Every long method looks at its cancel flag often: a run stopped by the
+// limit ends soon after it, with the loaded (here: no) tour and status 3.
+TEST_F(Zeitgrenze, LongMethodsStopSoonAfterTheLimit) {
+  // 75 cities spread over a TSPLIB map: no method below finishes in a second.
+  std::ofstream karte(dir_ / "m75.tsp");
+  karte << "NAME : m75\nTYPE : TSP\nDIMENSION : 75\nEDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n";
+  unsigned x = 12345;
+  for (int i = 1; i <= 75; ++i) {
+    x = x * 1103515245u + 12345u;
+    const unsigned a = (x >> 8) % 1000;
+    x = x * 1103515245u + 12345u;
+    karte << i << ' ' << a << ' ' << (x >> 8) % 1000 << '\n';
+  }
+  karte << "EOF\n";
+  karte.close();
+  struct Fall {
+    std::vector<std::string> args;
+  };
+  const Fall faelle[] = {{{"--method", "4"}},
+                         {{"--method", "5", "--tries", "2000000000"}},
+                         {{"--method", "30"}}};
+  for (const Fall& f : faelle) {
+    std::vector<std::string> args{"solve", (dir_ / "m75.tsp").string(), "--time-limit", "0.3"};
+    args.insert(args.end(), f.args.begin(), f.args.end());
+    SCOPED_TRACE(f.args[1]);
+    const auto beginn = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ende(Starte(args)), 3) << Fehler();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    // 0.3 s to run, 0.2 s to stop, the rest for loading under a sanitizer.
+    EXPECT_LT(s, 1.2);
+    const Json j = Json::parse(Aus());
+    EXPECT_EQ(j["cancelled"], true);
+    EXPECT_EQ(j["tour"], Json::array());
+  }
+}
