@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/dispatch.h"
+#include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -32,12 +33,7 @@ struct Ergebnis {
   std::string aus, fehler;
 };
 
-std::string Lies(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using datei_test::LiesDatei;
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -67,8 +63,8 @@ class Batch : public ::testing::Test {
     const int r = std::system(cmd.c_str());
     Ergebnis e;
     e.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-    e.aus = Lies(dir_ / "aus");
-    e.fehler = Lies(dir_ / "fehler");
+    e.aus = LiesDatei(dir_ / "aus");
+    e.fehler = LiesDatei(dir_ / "fehler");
     return e;
   }
 

@@ -1,3 +1,8 @@
+// Sections:
+//   files, a fresh directory, the worked example
+//   writing: the file byte for byte
+//   reading: the scanner, cut files
+//   write and read again, names, failed loads and saves
 #include "workbench/kern/tspdatei.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/stoppuhr.h"
 
@@ -22,12 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LiesDatei(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+// --- files, a fresh directory, the worked example --------------------------
+
+using datei_test::LiesDatei;
 
 void SchreibeDatei(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
@@ -109,6 +112,8 @@ const char kBeispiel[] =
     " 100 100\r\n"
     " 400 500\r\n"
     " 150 620\r\n";
+
+// --- writing: the file byte for byte ---------------------------------------
 
 TEST_F(Verzeichnis, WorkedExampleByteForByte) {
   Beispiel();
@@ -276,6 +281,8 @@ TEST(Touren, WrapAfterEveryNineteenthEntryAndReadBack) {
   }
 }
 
+// --- reading: the scanner, cut files ---------------------------------------
+
 // Minimal files: count, kind, table, two tours, coordinates, as free text.
 struct LeseFall {
   const char* name;
@@ -428,6 +435,8 @@ TEST(Lesen, FileCutAnywhere) {
     }
   }
 }
+
+// --- write and read again, names, failed loads and saves -------------------
 
 void Zufallsinstanz(std::mt19937& rng, int n, ENTFTYP typ) {
   NEUSTART();

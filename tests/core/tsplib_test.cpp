@@ -1,3 +1,13 @@
+// TSPLIB import and export against an independent reading of the files.
+//
+// Sections:
+//   an independent, straightforward reading of a TSPLIB file
+//   the public instances
+//   the format fixtures
+//   details of the import
+//   errors
+//   recognising the format, loading
+//   export
 #include "workbench/kern/tsplib.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +24,7 @@
 #include <vector>
 
 #include "solver/suche.h"
+#include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -24,12 +35,7 @@ namespace fs = std::filesystem;
 
 const fs::path kDaten = TSPLIB_DIR;
 
-std::string LiesDatei(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using datei_test::LiesDatei;
 
 std::vector<fs::path> Dateien(const fs::path& dir) {
   std::vector<fs::path> v;
