@@ -47,14 +47,9 @@ std::string Quote(const std::string& s) {
   return q + "'";
 }
 
-class Batch : public ::testing::Test {
+class Batch : public datei_test::MitOrdner {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tsp_batch_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  Batch() : MitOrdner("tsp_batch_test") {}
 
   Ergebnis Starte(const std::vector<std::string>& args) const {
     std::string cmd = Quote(TSP_BATCH);
@@ -96,8 +91,6 @@ class Batch : public ::testing::Test {
     EXPECT_EQ(tsp::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
     return datei;
   }
-
-  fs::path dir_;
 };
 
 tsp::WEG Weg(const Json& tour) {

@@ -40,14 +40,9 @@ pid_t Kind(pid_t eltern) {
   return k.empty() ? 0 : k.front();
 }
 
-class Zeitgrenze : public ::testing::Test {
+class Zeitgrenze : public datei_test::MitOrdner {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tsp_batch_zeit.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  Zeitgrenze() : MitOrdner("tsp_batch_zeit") {}
 
   // Starts tsp-batch with stdout and stderr into files of the directory.
   pid_t Starte(const std::vector<std::string>& args) const {
@@ -86,8 +81,6 @@ class Zeitgrenze : public ::testing::Test {
     EXPECT_FALSE(fs::exists(dir_ / "erg.tsp"));
     EXPECT_EQ(Fehler(), "");  // stderr is no terminal: no progress line
   }
-
-  fs::path dir_;
 };
 
 TEST_F(Zeitgrenze, LimitCancelsTheExternalProgramWithStatus3) {

@@ -51,15 +51,13 @@ std::vector<std::string> Zeilen(const std::string& text) {
 }
 
 // A fresh directory per test.
-class Verzeichnis : public ::testing::Test {
+class Verzeichnis : public datei_test::MitOrdner {
  protected:
+  Verzeichnis() : MitOrdner("tspdatei_test") {}
   void SetUp() override {
-    char tmpl[] = "/tmp/tspdatei_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    MitOrdner::SetUp();
     NEUSTART();
   }
-  void TearDown() override { fs::remove_all(dir_); }
   // Names in the directory other than the given ones (leftover temporaries).
   std::vector<std::string> Fremde(const std::vector<std::string>& bekannt) const {
     std::vector<std::string> rest;
@@ -69,7 +67,6 @@ class Verzeichnis : public ::testing::Test {
     }
     return rest;
   }
-  fs::path dir_;
 };
 
 // Three cities, map table, current tour 1 2 3 1, last run 20 ms.

@@ -515,19 +515,17 @@ TEST(TsplibLaden, RecognisesTsplibByItsFirstKeywordLineOnly) {
   for (const auto& [text, tsplib] : faelle) EXPECT_EQ(IST_TSPLIB(text), tsplib) << text;
 }
 
-class TsplibDatei : public ::testing::Test {
+class TsplibDatei : public datei_test::MitOrdner {
  protected:
+  TsplibDatei() : MitOrdner("tsplib_test") {}
   void SetUp() override {
-    char tmpl[] = "/tmp/tsplib_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    MitOrdner::SetUp();
     NEUSTART();
   }
   void TearDown() override {
-    fs::remove_all(dir_);
+    MitOrdner::TearDown();
     NEUSTART();
   }
-  fs::path dir_;
 };
 
 TEST_F(TsplibDatei, LoadingATsplibFileInstallsTheImportWithEmptyTours) {
