@@ -84,6 +84,14 @@ void Mutiere(std::mt19937& rng, std::string& t, const std::vector<std::string>& 
   }
 }
 
+// Seed RUNDE (cyclically) with one to HOECHSTENS random changes.
+std::string Mutant(std::mt19937& rng, const std::vector<std::string>& saat, int runde, int hoechstens) {
+  std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
+  const int schritte = 1 + static_cast<int>(rng() % static_cast<unsigned>(hoechstens));
+  for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+  return t;
+}
+
 TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   const std::vector<std::string> saat = tsp_pruefung::Saatdateien();
   auto a = std::make_unique<Abbild>();
@@ -98,9 +106,7 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   std::mt19937 rng(0x7e57f11e);
   int geladen = 0, abgelehnt = 0;
   for (int runde = 0; runde < 6000; ++runde) {
-    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
-    const int schritte = 1 + static_cast<int>(rng() % 4);
-    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+    const std::string t = Mutant(rng, saat, runde, 4);
 
     const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t);
     (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
@@ -166,9 +172,7 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
   std::mt19937 rng(0x75b11b);
   int geladen = 0, abgelehnt = 0, tsplib = 0;
   for (int runde = 0; runde < 3000; ++runde) {
-    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
-    const int schritte = 1 + static_cast<int>(rng() % 2);
-    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+    const std::string t = Mutant(rng, saat, runde, 2);
 
     tsp::LADE_BERICHT bericht;
     const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
@@ -220,9 +224,7 @@ TEST(TsplibMutation, ExportReadsBackAsTheSameInstanceOrTheFileIsRefusedCleanly) 
   std::mt19937 rng(0x7e5b0c);
   int gelesen = 0, abgelehnt = 0;
   for (int runde = 0; runde < 2000; ++runde) {
-    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
-    const int schritte = 1 + static_cast<int>(rng() % 2);
-    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+    const std::string t = Mutant(rng, saat, runde, 2);
     bool ok = false;
     ASSERT_EQ(tsp_pruefung::PruefeRundreise(t, &ok), "") << "round " << runde;
     (ok ? gelesen : abgelehnt)++;
