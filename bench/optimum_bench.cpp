@@ -20,7 +20,7 @@
 #include "bench/optimum_glpk.h"
 #include "platform/random.h"
 #include "solver/optimum.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 #include "workbench/kern/model.h"
 
 namespace {

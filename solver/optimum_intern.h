@@ -53,6 +53,13 @@ struct KONTEXT {
   }
 };
 
+// The state of an edge or arc in a node of either search, and a cost no tour
+// reaches.
+inline constexpr std::uint8_t FREI = 0;
+inline constexpr std::uint8_t DRIN = 1;
+inline constexpr std::uint8_t RAUS = 2;
+inline constexpr std::int64_t UNENDLICH = INT64_MAX;
+
 // OPTIMUM with the local search switched on or off; off is for tests of the
 // branch and bound on its own.
 OPTIMUM_ERGEBNIS LOESE(const tsp::ENTFMATRIX& entf, int n, bool verbessern);

@@ -25,6 +25,7 @@
 #include "platform/png.h"
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
+#include "tests/prozesse.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -34,32 +35,10 @@ using namespace wb_test;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// A running (not dead, not zombie) process with this id.
-bool Laeuft(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string inhalt;
-  if (!std::getline(stat, inhalt)) return false;
-  const auto klammer = inhalt.rfind(')');
-  if (klammer == std::string::npos || klammer + 2 >= inhalt.size()) return false;
-  const char zustand = inhalt[klammer + 2];
-  return zustand != 'Z' && zustand != 'X';
-}
+using prozess_test::Laeuft;
 
 // Children of this test process, zombies included.
-int Kinder() {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator("/proc")) {
-    std::ifstream stat(e.path() / "stat");
-    std::string inhalt;
-    if (!std::getline(stat, inhalt)) continue;
-    const auto klammer = inhalt.rfind(')');
-    if (klammer == std::string::npos) continue;
-    int ppid = 0;
-    char zustand = 0;
-    if (std::sscanf(inhalt.c_str() + klammer + 1, " %c %d", &zustand, &ppid) == 2 && ppid == getpid()) ++n;
-  }
-  return n;
-}
+int Kinder() { return static_cast<int>(prozess_test::Kinder(getpid()).size()); }
 
 pid_t LiesPid(const fs::path& datei) {
   std::ifstream ein(datei);

@@ -183,7 +183,7 @@ TEST_F(Batch, AutomaticStartIsTheBestManualStart) {
 TEST_F(Batch, SaveWritesInputAndResult) {
   const std::string ziel = (dir_ / "nachher.tsp").string();
   const Json j = Loese({"solve", kBeispiel, "--method", "10", "--save", ziel});
-  const std::string text = Lies(ziel);
+  const std::string text = LiesDatei(ziel);
   EXPECT_EQ(text.rfind("#TSP V4.01, letzte Rechenzeit: ", 0), 0u) << text.substr(0, 50);
   ASSERT_EQ(tsp::LADEN(ziel), tsp::LADE_STATUS::OK);
   EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 1}));

@@ -16,7 +16,7 @@
 #include "solver/suche.h"
 #include "suche_hilfe.h"
 #include "tests/solver/konstruktion_tabellen.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 
 namespace tsp_alg {
 namespace {
