@@ -1,5 +1,5 @@
-// The exact searches against their straightforward forms (kept with the
-// tests), measured in the same run: nodes and ns per node of branch and
+// The exact searches against their straightforward forms (referenz/suche.h,
+// which the tests use too), measured in the same run: nodes and ns per node of branch and
 // bound, ns per order of complete enumeration, the ratios, and what the
 // progress reports cost. Figures are CPU time of the measuring thread.
 #include <benchmark/benchmark.h>
@@ -12,8 +12,8 @@
 
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
-#include "tests/solver/suche_referenz.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/suche.h"
+#include "referenz/tsplib_leser.h"
 #include "workbench/kern/model.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "solver/verschmelzen.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 #include "workbench/kern/model.h"
 
 namespace {

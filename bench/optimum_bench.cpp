@@ -20,7 +20,7 @@
 #include "bench/optimum_glpk.h"
 #include "platform/random.h"
 #include "solver/optimum.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 #include "workbench/kern/model.h"
 
 namespace {
@@ -32,7 +32,11 @@ struct KANDIDAT {
   OPTIMUM_ERGEBNIS (*loese)(const tsp::ENTFMATRIX&, int, double);
 };
 
-const KANDIDAT kKandidaten[] = {{"eigen", tsp_alg::OPTIMUM}, {"glpk", tsp_glpk::OPTIMUM_GLPK}};
+// The product's search stops only through its run's cancel record; here it
+// runs to its proof.
+OPTIMUM_ERGEBNIS Eigen(const tsp::ENTFMATRIX& m, int n, double) { return tsp_alg::OPTIMUM(m, n); }
+
+const KANDIDAT kKandidaten[] = {{"eigen", Eigen}, {"glpk", tsp_glpk::OPTIMUM_GLPK}};
 
 // No run of the bench waits longer than this for one table.
 constexpr double kZeitgrenze = 120.0;

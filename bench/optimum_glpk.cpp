@@ -1,3 +1,8 @@
+// Sections:
+//   the instance and a start tour
+//   subtour cuts
+//   round trips from the relaxation, the search callback
+//   the run under a time limit (OPTIMUM_GLPK)
 #include "bench/optimum_glpk.h"
 
 #include <glpk.h>
@@ -27,6 +32,8 @@ constexpr double kVerletzung = 1e-5;
 // Largest reduced cost, in units of their common divisor, for which a proof
 // is claimed (every map table of the workbench stays below it).
 constexpr std::int64_t kGroessteKosten = std::int64_t{1} << 22;
+
+// --- the instance and a start tour -----------------------------------------
 
 struct Daten {
   const tsp::ENTFMATRIX* entf = nullptr;
@@ -117,6 +124,8 @@ std::vector<int> Starttour(const tsp::ENTFMATRIX& e, int n, bool symm) {
   Verbessern(e, n, symm, t);
   return t;
 }
+
+// --- subtour cuts ----------------------------------------------------------
 
 // Adds the subtour constraint of S (the side with at most n/2 cities):
 // at most |S| - 1 chosen edges or arcs inside S.
@@ -226,6 +235,8 @@ void Trennen(Daten& D, glp_prob* lp) {
   }
   for (const MENGE& s : D.schnitte) SchnittZeile(D, lp, s);
 }
+
+// --- round trips from the relaxation, the search callback ------------------
 
 int Wurzel(std::vector<int>& p, int v) {
   while (p[v] != v) v = p[v] = p[p[v]];
@@ -357,6 +368,8 @@ std::vector<int> TourAusLoesung(const Daten& D, glp_prob* lp) {
   const bool zurueck = std::find(nachbarn[v].begin(), nachbarn[v].end(), 1) != nachbarn[v].end();
   return zurueck ? t : std::vector<int>{};
 }
+
+// --- the run under a time limit (OPTIMUM_GLPK) -----------------------------
 
 tsp::WEG AlsWeg(const std::vector<int>& t) {
   tsp::WEG w;

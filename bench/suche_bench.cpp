@@ -1,5 +1,5 @@
 // Exact search, exchange improvement and annealing on tables derived from
-// public instances: their distances times 1000 (tests/tsplib_leser.h).
+// public instances: their distances times 1000 (referenz/tsplib_leser.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include "solver/annealing.h"
 #include "solver/suche.h"
 #include "solver/tausch.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 #include "workbench/kern/model.h"
 
 namespace {

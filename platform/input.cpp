@@ -1,6 +1,7 @@
 #include "platform/input.h"
 
 #include <atomic>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,12 @@
 
 #include "platform/graphics.h"
 #include "platform/script.h"
+
+namespace platform {
+namespace {
+void PollBackend(Backend::Reading what);
+}  // namespace
+}  // namespace platform
 
 namespace platform {
 namespace {
@@ -68,23 +75,23 @@ bool PointerShown() { return g_pointer > 0; }
 int PointerCounter() { return g_pointer; }
 
 MouseState GetMouse() {
-  ActiveBackend()->Poll(Backend::Reading::kMouse);
+  PollBackend(Backend::Reading::kMouse);
   return g_mouse;
 }
 
 bool KeyPressed() {
-  ActiveBackend()->Poll(Backend::Reading::kKeys);
+  PollBackend(Backend::Reading::kKeys);
   return !g_keys.empty();
 }
 
 int ReadKey() {
-  while (g_keys.empty()) ActiveBackend()->Poll(Backend::Reading::kKeys);
+  while (g_keys.empty()) PollBackend(Backend::Reading::kKeys);
   const int k = g_keys.front();
   g_keys.pop_front();
   return k;
 }
 
-void Poll() { ActiveBackend()->Poll(Backend::Reading::kNothing); }
+void Poll() { PollBackend(Backend::Reading::kNothing); }
 
 const char* LastOpenError() { return g_open_error.c_str(); }
 
@@ -107,6 +114,30 @@ void RequestQuit() {
   std::exit(0);
 }
 
+namespace {
+std::atomic<int> g_end_signal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+extern "C" void OnTerminationSignal(int sig) { g_end_signal.store(sig); }
+
+// Every wait of the program polls through here, so a recorded termination
+// signal ends it within one polling tick wherever it waits.
+void PollBackend(Backend::Reading what) {
+  if (const int sig = g_end_signal.load(); sig != 0) {
+    CloseGraph();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+  }
+  ActiveBackend()->Poll(what);
+}
+}  // namespace
+
+void EndOnTerminationSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnTerminationSignal;
+  sigemptyset(&sa.sa_mask);
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
 void RecordQuitRequest() { g_quit_requested.store(true); }
 
 bool QuitRequested() { return g_quit_requested.load(); }
@@ -126,6 +157,11 @@ bool TakeKey(std::uint8_t code) {
     }
   }
   return found;
+}
+
+void ForgetKeysAfter(int kept) {
+  if (kept < 0) kept = 0;
+  if (static_cast<std::size_t>(kept) < g_keys.size()) g_keys.resize(static_cast<std::size_t>(kept));
 }
 
 void ForgetClicks() {

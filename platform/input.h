@@ -117,6 +117,11 @@ using QuitHandler = void (*)();
 void SetQuitHandler(QuitHandler handler);
 // Called by backends when the user asked to close the window.
 void RequestQuit();
+// From now on SIGTERM, SIGINT and SIGHUP end the program at its next poll
+// without a question (a desktop logout must not wait on a dialog): the
+// graphics is closed, then the program ends by that signal as it would
+// without a handler.
+void EndOnTerminationSignals();
 // A quit handler for programs that ask before they end: it only records the
 // request, which the program takes when it is ready to ask.
 void RecordQuitRequest();
@@ -128,6 +133,10 @@ bool TakeQuitRequest();
 // code of an extended key is never taken for one); true when there was one.
 // For a key that acts at once while the program does not read the buffer.
 bool TakeKey(std::uint8_t code);
+// Drops every key typed after the first `kept` codes of the buffer: a
+// computation owns the keyboard while it runs, so what was typed meanwhile
+// must not reach the next prompt.
+void ForgetKeysAfter(int kept);
 // Forgets every button press made so far: buttons read as up, and presses
 // the backend has received but not handled yet are dropped. A click begun
 // before this call never reaches the program; the next press does.

@@ -1,3 +1,7 @@
+// Sections:
+//   parsing the script
+//   the scripted backend
+//   installing it
 #include "platform/script.h"
 
 #include <cstdint>
@@ -15,6 +19,8 @@ namespace {
 enum class Kind {
   kMove, kPress, kRelease, kKeys, kSnapshot, kIdle, kPicture, kFullScreen, kWaitChange, kClose
 };
+
+// --- parsing the script ----------------------------------------------------
 
 struct Step {
   Kind kind;
@@ -195,6 +201,8 @@ std::vector<Step> Parse(std::string_view script) {
   return steps;
 }
 
+// --- the scripted backend --------------------------------------------------
+
 class ScriptBackend;
 ScriptBackend* g_script = nullptr;
 
@@ -336,6 +344,8 @@ class ScriptBackend final : public Backend {
 };
 
 }  // namespace
+
+// --- installing it ---------------------------------------------------------
 
 void UseScriptedBackend(std::string_view script, const ScriptOptions& options) {
   std::vector<Step> steps = Parse(script);

@@ -1,3 +1,9 @@
+// Sections:
+//   starting SDL
+//   the backend
+//   events and keys
+//   the window: full screen, layout, presenting
+//   installing it
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
@@ -26,6 +32,8 @@ constexpr std::uint64_t kPresentEveryMs = 8;
 constexpr int kFrameTop = 32;
 constexpr int kFrameSide = 4;
 
+// --- starting SDL ----------------------------------------------------------
+
 // Starts SDL's video on a driver that shows a real window. Without an
 // explicit SDL_VIDEODRIVER, SDL would fall back to an invisible off-screen
 // driver, and the program would wait for input no one can give.
@@ -51,6 +59,8 @@ bool InitVideo(std::string& error) {
   else error = std::string("keine Anzeige erreichbar (") + (x11 && *x11 ? x11 : wayland) + ": " + first + ")";
   return false;
 }
+
+// --- the backend -----------------------------------------------------------
 
 class SdlBackend final : public Backend {
  public:
@@ -170,6 +180,9 @@ class SdlBackend final : public Backend {
   }
 
  private:
+
+  // --- events and keys -----------------------------------------------------
+
   // Returns true when the event changed the button state.
   bool Handle(const SDL_Event& e) {
     switch (e.type) {
@@ -251,6 +264,8 @@ class SdlBackend final : public Backend {
       default: return;
     }
   }
+
+  // --- the window: full screen, layout, presenting -------------------------
 
   // Desktop full screen keeps the desktop's mode; the picture is laid out
   // in it like in a window.
@@ -335,6 +350,8 @@ class SdlBackend final : public Backend {
 };
 
 }  // namespace
+
+// --- installing it ---------------------------------------------------------
 
 void UseSdlBackend() { InstallBackend(new SdlBackend()); }
 

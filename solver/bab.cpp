@@ -13,6 +13,18 @@
 // stay at 0 or above and a row or column holding a zero has the minimum 0.
 // The nodes, their order, the branching edges and every tie-break are those
 // of the plain recursive form with its in-place restores.
+//
+// That plain form is referenz::BAB in referenz/suche.h: the tests compare
+// this file against it node for node, the benchmarks measure both. The two
+// are an intended pair; a change here that alters any result is a fault.
+//
+// Sections:
+//   the run: levels of matrices as vectors
+//   one node: reduce, cut, record or choose the edge
+//   the include branch: the next level
+//   the descent, without recursion
+//   one form per instruction set
+//   entry points (BAB_LAUF, BAB)
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -37,6 +49,8 @@ typedef Wert V __attribute__((vector_size(32)));
 // Report and check for a cancel every this many nodes (well under a
 // millisecond on any size).
 constexpr std::uint64_t kBerichtMaske = 63;
+
+// --- the run: levels of matrices as vectors --------------------------------
 
 struct BabLauf {
   int n = 0;
@@ -119,6 +133,8 @@ struct BabLauf {
   a += __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
   return a[0];
 }
+
+// --- one node: reduce, cut, record or choose the edge ----------------------
 
 // One node: reduce the matrix of level d, then either cut, record a trip (a
 // 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
@@ -280,6 +296,8 @@ template <bool kBerichten>
   return true;
 }
 
+// --- the include branch: the next level ------------------------------------
+
 // Includes the edge of the node at level d: fixes it, and builds level d + 1
 // without its row and column and with the edge that would close its path
 // forbidden.
@@ -351,6 +369,8 @@ template <bool kBerichten>
   b.kostenEin[d + 1] = b.kosten[d];
 }
 
+// --- the descent, without recursion ----------------------------------------
+
 template <bool kBerichten>
 [[gnu::always_inline]] inline void SUCHE(BabLauf& b) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
@@ -386,6 +406,8 @@ template <bool kBerichten>
   }
 }
 
+// --- one form per instruction set ------------------------------------------
+
 // The search once for plain x86-64 and once with 256-bit vectors, chosen by
 // what the processor runs, so that one program runs on every x86-64.
 template <bool kBerichten>
@@ -400,9 +422,9 @@ __attribute__((target("avx2"))) void SucheBreit(BabLauf& b) {
 }
 
 template <bool kBerichten>
-void SucheGewaehlt(BabLauf& b) {
+void SucheGewaehlt(BabLauf& b, BAB_BEFEHLE befehle) {
   static const bool breit = __builtin_cpu_supports("avx2");
-  if (breit && !BAB_OHNE_AVX2) {
+  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) {
     SucheBreit<kBerichten>(b);
   } else {
     SucheGrund<kBerichten>(b);
@@ -410,15 +432,17 @@ void SucheGewaehlt(BabLauf& b) {
 }
 #else
 template <bool kBerichten>
-void SucheGewaehlt(BabLauf& b) {
+void SucheGewaehlt(BabLauf& b, BAB_BEFEHLE) {
   SucheGrund<kBerichten>(b);
 }
 #endif
 
 }  // namespace
 
+// --- entry points (BAB_LAUF, BAB) ------------------------------------------
+
 template <bool kBerichten>
-std::uint64_t BAB_LAUF(WEG& ROUTE) {
+std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
   const int n = tsp::STADTANZAHL;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   if (kBerichten) {
@@ -467,7 +491,7 @@ std::uint64_t BAB_LAUF(WEG& ROUTE) {
       ++b.spaltenNullen[0][j];
     }
   }
-  SucheGewaehlt<kBerichten>(b);
+  SucheGewaehlt<kBerichten>(b, befehle);
   if (kBerichten) {
     f.schritte.store(b.knoten);
     f.beste.store(b.gefunden ? b.TWEIGHT : -1);
@@ -484,8 +508,8 @@ std::uint64_t BAB_LAUF(WEG& ROUTE) {
   return b.knoten;
 }
 
-template std::uint64_t BAB_LAUF<true>(WEG& ROUTE);
-template std::uint64_t BAB_LAUF<false>(WEG& ROUTE);
+template std::uint64_t BAB_LAUF<true>(WEG& ROUTE, BAB_BEFEHLE befehle);
+template std::uint64_t BAB_LAUF<false>(WEG& ROUTE, BAB_BEFEHLE befehle);
 
 std::uint64_t BAB(WEG& ROUTE) { return BAB_LAUF<true>(ROUTE); }
 

@@ -49,7 +49,8 @@ struct ERGEBNIS {
 
 // Runs method `verfahren` on tsp::AKTUELL. A start or picked city that is no
 // city runs nothing (the current tour stays), still between the stopwatch
-// calls.
+// calls. A cancelled or failed run puts both tours and the stopwatch back as
+// they were before the call.
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr = {});
 
 }  // namespace tsp_alg

@@ -44,17 +44,14 @@ void NaechsterNachbar(KONTEXT& k) {
 
 }  // namespace
 
-OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze) {
-  return optimum_intern::LOESE(entf, n, zeitgrenze, true);
-}
+OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n) { return optimum_intern::LOESE(entf, n, true); }
 
-OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze, bool verbessern) {
+OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, bool verbessern) {
   const auto beginn = std::chrono::steady_clock::now();
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.art.store(SCHRITTART::KNOTEN);
   f.schritte.store(0);
   f.beste.store(-1);
-  PRUEFE_ABBRUCH(f);
 
   OPTIMUM_ERGEBNIS e;
   if (n < 0) n = 0;
@@ -63,11 +60,6 @@ OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, doubl
   k->n = n;
   k->f = &f;
   k->verbessern = verbessern;
-  if (zeitgrenze > 0) {
-    k->grenze = true;
-    k->ende = beginn + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                           std::chrono::duration<double>(zeitgrenze));
-  }
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) k->c[i][j] = i == j ? 0 : entf[i + 1][j + 1];
   }
@@ -98,7 +90,9 @@ OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, doubl
       } else {
         optimum_intern::SUCHE_ASYMM(*k);
       }
-    } catch (const optimum_intern::ZEITAUS&) {
+    } catch (const ABGEBROCHEN&) {
+      // The start tour is in hand before the first check: the best so far
+      // is a round trip, only not a proved one.
       e.bewiesen = false;
     }
   }

@@ -19,13 +19,12 @@ struct OPTIMUM_ERGEBNIS {
 };
 
 // The shortest round trip over the cities 1..n of `entf` ([from][to]; the
-// diagonal is not read). zeitgrenze in seconds, <= 0 for none; when it ends
-// the search first, the best tour found so far comes back with bewiesen =
-// false. Publishes nodes and the best length in AKTIVER_FORTSCHRITT() and
-// throws ABGEBROCHEN when that record is asked to stop.
+// diagonal is not read). Publishes nodes and the best length in
+// AKTIVER_FORTSCHRITT(); when that record is asked to stop (a time limit,
+// Ctrl-C), the best tour found so far comes back with bewiesen = false.
 // A symmetric table gives the direction whose second city has the lower
 // number. The result depends only on the table (not on the clock) whenever
 // the search ends by itself.
-OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze);
+OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n);
 
 }  // namespace tsp_alg

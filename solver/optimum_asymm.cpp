@@ -4,6 +4,15 @@
 // augmentations), branches on the arcs of its shortest subtour and visits the
 // children with the lowest bound first. Arcs whose reduced cost alone lifts
 // the bound past the best tour are excluded below the node.
+//
+// Sections:
+//   a node and the branching of a depth
+//   the search: set-up
+//   the assignment by shortest augmenting paths
+//   arc states
+//   the first tour and fixing
+//   branching
+//   entry point (SUCHE_ASYMM)
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -16,10 +25,7 @@ namespace tsp_alg::optimum_intern {
 
 namespace {
 
-constexpr std::uint8_t FREI = 0;
-constexpr std::uint8_t DRIN = 1;
-constexpr std::uint8_t RAUS = 2;
-constexpr std::int64_t UNENDLICH = std::numeric_limits<std::int64_t>::max();
+// --- a node and the branching of a depth -----------------------------------
 
 // One node: arc states, forced chains and the assignment with its potentials
 // (1-based as the augmentation runs: row i, column j stand for cities i-1,
@@ -46,6 +52,8 @@ struct EBENE {
   std::int64_t schranke[NMAX];
 };
 
+// --- the search: set-up ----------------------------------------------------
+
 class SUCHE_AP {
  public:
   explicit SUCHE_AP(KONTEXT& k) : k_(k), n_(k.n) {}
@@ -69,6 +77,9 @@ class SUCHE_AP {
   }
 
  private:
+
+  // --- the assignment by shortest augmenting paths -------------------------
+
   // Assigns every free row by one shortest augmenting path each; false when
   // some row cannot be assigned.
   bool Loese(KNOTEN_AP& a) const {
@@ -134,6 +145,8 @@ class SUCHE_AP {
     return true;
   }
 
+  // --- arc states ----------------------------------------------------------
+
   // Successor of each city under the assignment.
   void Nachfolger(const KNOTEN_AP& a, int* nach) const {
     for (int j = 1; j <= n_; ++j) nach[a.p[j] - 1] = j - 1;
@@ -174,6 +187,8 @@ class SUCHE_AP {
     }
     return Loese(a);
   }
+
+  // --- the first tour and fixing -------------------------------------------
 
   // Patches the cycles of the root assignment into one tour (each time the
   // cheapest exchange of two arcs of different cycles), then improves it.
@@ -226,6 +241,8 @@ class SUCHE_AP {
       }
     }
   }
+
+  // --- branching -----------------------------------------------------------
 
   // Child `r` of the branching on the free arcs (von[q], nach[q]): arc r
   // excluded, the ones before it forced.
@@ -310,6 +327,8 @@ class SUCHE_AP {
 };
 
 }  // namespace
+
+// --- entry point (SUCHE_ASYMM) ---------------------------------------------
 
 void SUCHE_ASYMM(KONTEXT& k) {
   auto s = std::make_unique<SUCHE_AP>(k);

@@ -14,9 +14,6 @@ namespace tsp_alg::optimum_intern {
 
 inline constexpr int NMAX = tsp::MAXSTADT;
 
-// Thrown at a check when the time limit has passed.
-struct ZEITAUS {};
-
 using TOUR = std::array<int, NMAX>;  // cities 0..n-1 in tour order
 
 struct KONTEXT {
@@ -28,8 +25,6 @@ struct KONTEXT {
   bool verbessern = true;  // false: no local search, the bare search proves from a poor tour
   std::uint64_t knoten = 0;
   FORTSCHRITT* f = nullptr;
-  bool grenze = false;
-  std::chrono::steady_clock::time_point ende{};
 
   std::int64_t Laenge(const int* t) const {
     std::int64_t s = 0;
@@ -47,11 +42,8 @@ struct KONTEXT {
     f->beste.store(l, std::memory_order_relaxed);
   }
 
-  // Cancel request and time limit.
-  void Pruefe() const {
-    PRUEFE_ABBRUCH(*f);
-    if (grenze && std::chrono::steady_clock::now() >= ende) throw ZEITAUS{};
-  }
+  // Cancel request (a time limit is one too).
+  void Pruefe() const { PRUEFE_ABBRUCH(*f); }
 
   // One search node: counted, published, checked.
   void Knoten() {
@@ -61,9 +53,16 @@ struct KONTEXT {
   }
 };
 
+// The state of an edge or arc in a node of either search, and a cost no tour
+// reaches.
+inline constexpr std::uint8_t FREI = 0;
+inline constexpr std::uint8_t DRIN = 1;
+inline constexpr std::uint8_t RAUS = 2;
+inline constexpr std::int64_t UNENDLICH = INT64_MAX;
+
 // OPTIMUM with the local search switched on or off; off is for tests of the
 // branch and bound on its own.
-OPTIMUM_ERGEBNIS LOESE(const tsp::ENTFMATRIX& entf, int n, double zeitgrenze, bool verbessern);
+OPTIMUM_ERGEBNIS LOESE(const tsp::ENTFMATRIX& entf, int n, bool verbessern);
 
 // Improves the tour t in place by 2-opt, Or-opt and random double-bridge
 // kicks (segment moves keep their direction on an asymmetric table); each

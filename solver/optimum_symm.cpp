@@ -6,6 +6,15 @@
 // At each node the tree's exchange costs exclude edges that cannot be in a
 // shorter tour and force tree edges whose loss would close the node; the
 // same penalties choose the edges to branch on.
+//
+// Sections:
+//   edge states and the one-tree of a node
+//   the search: set-up
+//   edge states
+//   the one-tree and its bound
+//   multipliers and edge fixing
+//   branching
+//   entry point (SUCHE_SYMM)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,15 +29,12 @@ namespace tsp_alg::optimum_intern {
 
 namespace {
 
-constexpr std::uint8_t FREI = 0;
-constexpr std::uint8_t DRIN = 1;
-constexpr std::uint8_t RAUS = 2;
-
-constexpr std::int64_t UNENDLICH = std::numeric_limits<std::int64_t>::max();
 // Forced edges enter the tree first: their key is lowered by this amount.
 // Scaled costs stay below 2^41 and multipliers below 2^42 in magnitude.
 constexpr std::int64_t VORRANG = std::int64_t{1} << 56;
 constexpr std::int64_t PI_GRENZE = std::int64_t{1} << 42;
+
+// --- edge states and the one-tree of a node --------------------------------
 
 // Edge states of one node of the search, kept consistent: at most two forced
 // edges per city, a full city has every other edge excluded, forced edges form
@@ -48,6 +54,8 @@ struct BAUM {
   int grad[NMAX];
   std::int64_t kosten;  // sum of the multiplied costs of the edges
 };
+
+// --- the search: set-up ----------------------------------------------------
 
 class SUCHE {
  public:
@@ -83,6 +91,9 @@ class SUCHE {
   }
 
  private:
+
+  // --- edge states ---------------------------------------------------------
+
   // A bound b (scaled) closes a node when ceil(b / skala) >= ub.
   std::int64_t Schwelle() const { return (k_.ub - 1) * skala_; }
 
@@ -138,6 +149,8 @@ class SUCHE {
     }
     return true;
   }
+
+  // --- the one-tree and its bound ------------------------------------------
 
   // The least one-tree under the multipliers pi and the edge states; false
   // when none exists.
@@ -248,6 +261,8 @@ class SUCHE {
   }
 
   enum class AUSGANG { OFFEN, ZU };
+
+  // --- multipliers and edge fixing -----------------------------------------
 
   // Subgradient optimisation of the node's multipliers from z.pi; leaves the
   // best multipliers in z.pi and their tree in baum_, the bound in schranke_.
@@ -409,6 +424,8 @@ class SUCHE {
     return true;
   }
 
+  // --- branching -----------------------------------------------------------
+
   // The edges still allowed at the root after its fixing; every node below
   // allows a part of them, so the loops over edges run over these lists.
   void Nachbarn(const ZUSTAND& z) {
@@ -513,6 +530,8 @@ class SUCHE {
 };
 
 }  // namespace
+
+// --- entry point (SUCHE_SYMM) ----------------------------------------------
 
 void SUCHE_SYMM(KONTEXT& k) {
   TOUR t = k.beste;

@@ -1,6 +1,10 @@
 // Complete enumeration: every order of the cities in lexicographic order, no
 // pruning. Each order costs one addition per placed city plus the closing
 // edge; the unused cities sit in a linked list that yields them ascending.
+//
+// The plain recursive form is referenz::PERMUTATION in referenz/suche.h: the
+// tests compare this file against it trip for trip, the benchmarks measure
+// both. The two are an intended pair.
 #include <cstdint>
 #include <limits>
 #include <memory>

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "solver/fortschritt.h"
 #include "solver/schritt.h"
 
 namespace tsp_alg {
@@ -11,6 +12,9 @@ namespace tsp_alg {
 using tsp::WEG;
 
 namespace {
+// Tries between two looks at the cancel flag: a try of 75 cities takes well
+// under a microsecond, so a cancel is seen within about a millisecond.
+constexpr std::int32_t kPruefTakt = 1024;
 
 [[gnu::cold, gnu::noinline]] void MeldeVersuch(const FORTSCHRITT& f, std::int32_t I, const WEG& W,
                                                const WEG& MINWEG) {
@@ -27,12 +31,22 @@ namespace {
 }  // namespace
 
 void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
-  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  f.art.store(SCHRITTART::VERSUCHE);
+  f.gesamt.store(ANZAHL > 0 ? static_cast<std::uint64_t>(ANZAHL) : 0);
+  f.schritte.store(0);
+  f.beste.store(-1);
+  PRUEFE_ABBRUCH(f);
   tsp::ZUFALLSWEG(MINWEG);
   std::int64_t MINLAENGE = tsp::WEGLAENGE(MINWEG);
   if (f.beobachter) [[unlikely]] MeldeVersuch(f, 1, MINWEG, MINWEG);
   WEG W;
   for (std::int32_t I = 2; I <= ANZAHL; ++I) {
+    if (I % kPruefTakt == 0) {
+      f.schritte.store(static_cast<std::uint64_t>(I - 1), std::memory_order_relaxed);
+      f.beste.store(MINLAENGE, std::memory_order_relaxed);
+      PRUEFE_ABBRUCH(f);
+    }
     tsp::ZUFALLSWEG(W);
     const std::int64_t LAENGE = tsp::WEGLAENGE(W);
     if (LAENGE < MINLAENGE) {
@@ -41,6 +55,8 @@ void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
     }
     if (f.beobachter) [[unlikely]] MeldeVersuch(f, I, W, MINWEG);
   }
+  f.schritte.store(ANZAHL > 0 ? static_cast<std::uint64_t>(ANZAHL) : 0);
+  f.beste.store(MINLAENGE);
 }
 
 }  // namespace tsp_alg

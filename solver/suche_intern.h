@@ -12,12 +12,13 @@ namespace tsp_alg {
 template <bool kBerichten>
 void PERMUTATION_LAUF(tsp::WEG& W);
 
-template <bool kBerichten>
-std::uint64_t BAB_LAUF(tsp::WEG& ROUTE);
+// The instructions branch and bound runs on: 256-bit vectors where the
+// processor has them, or those of every x86-64. The product always asks for
+// the processor's; the tests ask for both, so that both forms are covered on
+// any machine.
+enum class BAB_BEFEHLE { PROZESSOR, GRUND };
 
-// Branch and bound runs on 256-bit vectors where the processor has them. Set
-// true, it keeps to the instructions of every x86-64 (so that tests cover
-// both forms on any machine).
-inline bool BAB_OHNE_AVX2 = false;
+template <bool kBerichten>
+std::uint64_t BAB_LAUF(tsp::WEG& ROUTE, BAB_BEFEHLE befehle = BAB_BEFEHLE::PROZESSOR);
 
 }  // namespace tsp_alg

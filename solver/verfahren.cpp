@@ -8,6 +8,7 @@
 #include "solver/dispatch.h"
 #include "solver/einfuegen.h"
 #include "solver/extern.h"
+#include "solver/fortschritt.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "solver/schritt.h"
@@ -86,7 +87,15 @@ void Baumrundreise(const AUFTRAG& a, ERGEBNIS& e) {
 }
 
 // The search owns its working matrices; the shared table stays as it is.
-void BranchAndBound(const AUFTRAG&, ERGEBNIS&) { BAB(AKTUELL); }
+// It looks only below its length limit MAXSTRECKE: a table whose round trips
+// all reach it has no result, which is said, not shown as an empty tour.
+void BranchAndBound(const AUFTRAG&, ERGEBNIS&) {
+  WEG route;
+  BAB(route);
+  if (route.size() == 0 && tsp::STADTANZAHL >= 2)
+    throw GESCHEITERT{std::string("Branch and Bound fand keine Rundreise unter seiner Längengrenze!"_cp)};
+  if (route.size() != 0) AKTUELL = route;
+}
 
 void Extern(const AUFTRAG& a, ERGEBNIS& e) {
   // The program's own work is out of sight: it has no steps to show.
@@ -100,20 +109,22 @@ void Extern(const AUFTRAG& a, ERGEBNIS& e) {
 
 }  // namespace
 
-// Number, flag, label, title, questions, improves, tree, run.
+// Number, flag, label, title, questions, improves, tree, run; then where they
+// differ from "a round trip, offered for any size": round trip, compare's
+// largest instance (11! orders are 40 million; 12! would take minutes).
 const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
     {1, '-', "Kürzeste~Wege"_cp,
      "Dijkstra: Kürzeste Wege"_cp,
-     STARTSTADT | ENDSTADT, false, false, KuerzesteWege},
+     STARTSTADT | ENDSTADT, false, false, KuerzesteWege, false},
     {2, '-', "Minimal~Spanning~Tree"_cp,
      "Minimal Spanning Tree"_cp,
-     0, false, false, AufWeg<PRIM>},
+     0, false, false, AufWeg<PRIM>, false},
     {3, '-', "Minimaler~1-Baum"_cp,
      "Minimaler 1-Baum"_cp,
-     HINZU, false, false, MitStadt<EINBAUM>},
+     HINZU, false, false, MitStadt<EINBAUM>, false},
     {4, '-', "Permuta-~tionen"_cp,
      "TSP: Permutationen"_cp,
-     0, false, false, AufWeg<PERMUTATION>},
+     0, false, false, AufWeg<PERMUTATION>, true, 11},
     {5, '-', "Roulette~(Zufalls-~methode)"_cp,
      "TSP: Roulette(Zufallsmethode)"_cp,
      VERSUCHE, false, false, Zufall},
@@ -234,6 +245,12 @@ tsp::WEGTYPMENGE WEGTYPEN_VON(int k) {
   if (!VERFAHRENSTABELLE[k - 1].verbessert) return tsp::AlleWegtypen();
   return tsp::WEGTYPMENGE().set(113);
 }
+
+tsp::ABLEHNUNG PRUEFE_LAUF(int k) { return tsp::LAUF_ABLEHNUNG(WEGTYPEN_VON(k)); }
+
+bool START_NOETIG(const VERFAHREN_ZEILE& z) { return (z.fragen & STARTSTADT) && z.flag != '+'; }
+
+bool VON_HAND(const VERFAHREN_ZEILE& z) { return START_NOETIG(z) || (z.fragen & (ENDSTADT | HINZU)) != 0; }
 
 void REGISTRIEREN() {
   tsp::VERFANZAHL = tsp::MAXVERFAHREN;

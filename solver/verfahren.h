@@ -1,6 +1,18 @@
 // The catalogue of the solution methods: one row per method with everything
 // the window, the batch command, the dispatch and the tests need to know
 // about it, and its registration in the workbench's method registry.
+//
+// Adding a method:
+//   1. its algorithm in a file of its family (or a new file) in solver/, with
+//      a cancel check (PRUEFE_ABBRUCH) at least every few milliseconds and its
+//      counters published in the run's FORTSCHRITT record;
+//   2. one row below (raise tsp::MAXVERFAHREN in workbench/kern/model.h): what
+//      it asks for, whether it improves a round trip, builds one, carries a
+//      tree, the largest instance compare offers it for, and its run function
+//      (one of the ways in verfahren.cpp: AufWeg, MitStadt, MitStart, AbStart);
+//   3. a method without a result throws GESCHEITERT with its message;
+//   4. tests of its own beside its family's, and its hand-checked cases.
+// The window, tsp-batch (options, help, compare) and the dispatch read the row.
 #pragma once
 
 #include <array>
@@ -35,6 +47,8 @@ struct VERFAHREN_ZEILE {
   bool verbessert;         // improves the current tour: accepts only the round trip (type 113)
   bool baum;               // the result carries a spanning tree (ERGEBNIS::baum)
   AUSFUEHRUNG lauf;        // runs the method (see dispatch.h)
+  bool rundreise = true;   // its result is a round trip over every city (not a path or a tree)
+  int vergleich_bis = 0;   // compare offers it up to this many cities; 0: any number
 };
 
 // Row k-1 describes method k.
@@ -48,5 +62,14 @@ void REGISTRIEREN();
 
 // The accepted tour types of method k (1..MAXVERFAHREN); none outside.
 tsp::WEGTYPMENGE WEGTYPEN_VON(int k);
+
+// Whether method k can run on the present instance, and if not, why.
+tsp::ABLEHNUNG PRUEFE_LAUF(int k);
+
+// The method needs its start city given (it has no automatic variant).
+bool START_NOETIG(const VERFAHREN_ZEILE& z);
+// The method needs a city picked by hand (start without automatic variant,
+// end or added city): no run over many files can give it one.
+bool VON_HAND(const VERFAHREN_ZEILE& z);
 
 }  // namespace tsp_alg

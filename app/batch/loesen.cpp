@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/batch/gemeinsam.h"
-#include "app/lauf/waechter.h"
+#include "app/lauf/kommando.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
 #include "solver/dispatch.h"
@@ -22,10 +22,6 @@ namespace tsp_batch {
 using tsp_alg::VERFAHREN_ZEILE;
 
 namespace {
-
-// The start city is required by the methods that ask for it and have no
-// automatic variant.
-bool StartNoetig(const VERFAHREN_ZEILE& z) { return (z.fragen & tsp_alg::STARTSTADT) && z.flag != '+'; }
 
 // "method 1" or "methods 23, 24": every method whose row passes `passt`.
 template <class PASST>
@@ -135,7 +131,7 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
     return "--command applies to " + MethodenMit(tsp_alg::BEFEHL) + " only";
   std::vector<std::string> noetig;
   bool fehlt = false;
-  if (StartNoetig(z)) {
+  if (tsp_alg::START_NOETIG(z)) {
     noetig.push_back("--start K");
     fehlt = fehlt || !a.start;
   }
@@ -171,16 +167,13 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
 
   const int v = a.verfahren;
   const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(v);
-  if (!tsp_alg::WEGTYPEN_VON(v)[tsp::WEGTYP(tsp::AKTUELL)]) {
-    std::cerr << "Falscher Wegtyp!\n";
-    return kAbgelehnt;
-  }
-  if (!tsp::ENTFTABOK) {
-    std::cerr << "Keine Entfernungstabelle vorhanden!\n";
+  if (const tsp::ABLEHNUNG nein = tsp_alg::PRUEFE_LAUF(v); nein != tsp::ABLEHNUNG::KEINE) {
+    std::cerr << tsp::ABLEHNUNGSTEXT(nein) << '\n';
     return kAbgelehnt;
   }
 
   // As in the window: the previous tour is the one the method starts from.
+  const tsp::WEG vorher = tsp::VORHER;
   tsp::VORHER = tsp::AKTUELL;
   tsp_alg::AUFTRAG auftrag;
   if (z.fragen & tsp_alg::HINZU) {
@@ -195,35 +188,29 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   l.verfahren = v;
   l.titel = platform::Cp437ToUtf8(z.titel);
 
-  // The method runs here; a watcher thread stops it at the time limit or at
-  // Ctrl-C and keeps the progress line of a terminal.
-  tsp_alg::UNTERBRECHUNG_ABFANGEN();
+  // The method runs beside this thread, which stops it at the time limit or
+  // at Ctrl-C and keeps the progress line of a terminal.
+  lauf::SIGINT_ABFANGEN();
   tsp_alg::FORTSCHRITT fortschritt;
   fortschritt.beobachter = a.beobachter;
   tsp_alg::ERGEBNIS e;
-  tsp_alg::ABBRUCHGRUND grund = tsp_alg::ABBRUCHGRUND::KEINER;
-  double dauer = 0;
-  {
-    const tsp_alg::FORTSCHRITT_BINDUNG bindung(fortschritt);
-    tsp_alg::WACHE wache;
-    wache.zeitgrenze = a.zeitgrenze.value_or(0);
-    wache.zeile = tsp_alg::TERMINAL(stderr);
-    const tsp_alg::WAECHTER waechter(fortschritt, wache);
-    e = tsp_alg::BERECHNE(v, auftrag);
-    grund = waechter.Grund();
-    dauer = waechter.Sekunden();
-  }
+  lauf::WACHE wache;
+  wache.zeitgrenze = a.zeitgrenze.value_or(0);
+  wache.zeile = lauf::TERMINAL(stderr);
+  const lauf::AUSGANG ausgang = lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(v, auftrag); }, wache);
   if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
-    // The dispatch has put the loaded tours back.
+    // The dispatch has put the current tour back; the previous one is the loaded file's again.
+    tsp::VORHER = vorher;
     l.abgebrochen = true;
     l.start = auftrag.anfang;
     l.tour = tsp::AKTUELL;
     l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
     l.typ = tsp::WEGTYP(tsp::AKTUELL);
-    l.sekunden = dauer;
-    return grund == tsp_alg::ABBRUCHGRUND::SIGNAL ? kUnterbrochen : kZeitUm;
+    l.sekunden = ausgang.sekunden;
+    return ausgang.grund == lauf::GRUND::SIGNAL ? kUnterbrochen : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {
+    tsp::VORHER = vorher;
     std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(e.fehler) << '\n';
     return kAbgelehnt;
   }
@@ -278,7 +265,7 @@ Options:
   --method N     the method, )" + alle + R"( (numbered as in the workbench's grid)
   --start K      start city 1..n. Methods marked "+" run from city K; without
                  --start they try every start city and report the best.
-                 )" + Methoden(StartNoetig, "Method") + R"( (shortest paths): the source city (required).
+                 )" + Methoden(tsp_alg::START_NOETIG, "Method") + R"( (shortest paths): the source city (required).
   --end K        )" + MethodenMit(tsp_alg::ENDSTADT) + R"( only: the target city (required); the tour printed
                  is the shortest path to K and "length" its length.
   --add K        )" + MethodenMit(tsp_alg::HINZU) + R"( only: the city added to the tree (required).

@@ -19,6 +19,7 @@
 #include "app/batch/gemeinsam.h"
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
+#include "app/batch/optimum.h"
 #include "app/batch/spur.h"
 #include "app/batch/animation.h"
 
@@ -40,7 +41,7 @@ Usage:
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
 
-)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
   Options also take the form --name=value.
 

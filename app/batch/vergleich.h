@@ -1,5 +1,5 @@
-// tsp-batch optimum and compare: the proved optimum of an instance, and the
-// methods of the catalogue run over many instances against it.
+// tsp-batch compare: the methods of the catalogue run over many instances,
+// each against the instance's proved optimum.
 #pragma once
 
 #include <optional>
@@ -12,17 +12,6 @@ class App;
 
 namespace tsp_batch {
 
-struct OPTIMUM_OPTIONEN {
-  std::string datei;
-  std::optional<std::string> zeitgrenze;
-  bool hilfe = false;
-};
-CLI::App* OPTIMUM_ANMELDEN(CLI::App& app, OPTIMUM_OPTIONEN& o);
-// Prints {"tour":[...],"length":L,"proved":true,"seconds":S,"nodes":K};
-// exit 3 (and "proved":false with the best tour found) when the time limit
-// ended the search first.
-int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o);
-
 struct VERGLEICH_OPTIONEN {
   std::vector<std::string> dateien;
   std::optional<std::string> methoden, von, format, diagramm, versuche, kommando, saat, zeitgrenze;
@@ -31,7 +20,6 @@ struct VERGLEICH_OPTIONEN {
 CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o);
 int VERGLEICHEN(const VERGLEICH_OPTIONEN& o);
 
-// The help text of both commands.
 std::string VERGLEICH_HILFE();
 
 }  // namespace tsp_batch

@@ -1,6 +1,7 @@
 #include "app/fenster/hauptprogramm.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,19 +30,26 @@ grafik::MENU_DESC DESC{};
 
 // Why the last run gave no result: empty when it gave one.
 std::string KEIN_ERGEBNIS;
+// "Ja" to "Wirklich beenden?" during the last run: the program ends.
+bool BEENDEN = false;
+// The picture key's message of the last run, shown after its result.
+std::optional<tsp::BILD_MELDUNG_T> BILD;
+// The previous tour before the main menu copied the current one over it.
+std::optional<tsp::WEG> VOR_DEM_KLICK;
 
 // The run beside the window. A cancelled or failed run keeps the last result
 // (paths, tree) of the runs before; false then, with KEIN_ERGEBNIS set.
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
-  IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
-  if (e.status == LAUF::ABGEBROCHEN) {
-    KEIN_ERGEBNIS = "Berechnung abgebrochen"_cp;
-    return false;
-  }
-  if (e.status == LAUF::GESCHEITERT) {
-    KEIN_ERGEBNIS = e.fehler;
+  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
+  BEENDEN = ende.beenden;
+  BILD = ende.bild;
+  if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
+    // The dispatch has put the current tour back; the previous one is what
+    // it was before the click on the compute entry.
+    if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
+    KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string("Berechnung abgebrochen"_cp) : e.fehler;
     return false;
   }
   LETZTER_LAUF = std::move(e);
@@ -54,6 +62,11 @@ void Abgebrochen() {
   tsp::LNAME.clear();
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
   tsp::MELDUNG(KEIN_ERGEBNIS, grafik::kFehler);
+}
+
+void BildMelden() {
+  if (BILD) tsp::BILD_MELDEN(*BILD);
+  BILD.reset();
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
@@ -116,6 +129,7 @@ int ZAHL_AUS_TEXT(const std::string& S) {
 }
 
 void EINE_BERECHNUNG() {
+  VOR_DEM_KLICK = std::exchange(tsp::VORHER_ALT, std::nullopt);
   if (tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
   } else {
@@ -154,6 +168,7 @@ void EINE_BERECHNUNG() {
   }
   if (!fertig) {
     Abgebrochen();
+    BildMelden();
     return;
   }
 
@@ -161,7 +176,10 @@ void EINE_BERECHNUNG() {
   if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
   tsp::LAENGE_AUS(tsp::AKTUELL);
   tsp::ZEIT_AUS(true);
+  BildMelden();
 }
+
+bool BEENDEN_GEWAEHLT() { return BEENDEN; }
 
 int HAUPTPROGRAMM() {
   REGISTRIEREN();
@@ -173,7 +191,11 @@ int HAUPTPROGRAMM() {
     platform::CloseGraph();
     return 1;
   }
-  while (tsp::TSPMENUE(tsp::WEGTYPMENGE())) EINE_BERECHNUNG();
+  BEENDEN = false;
+  while (tsp::TSPMENUE(tsp::WEGTYPMENGE())) {
+    EINE_BERECHNUNG();
+    if (BEENDEN) break;  // asked and answered during the run
+  }
   platform::CloseGraph();
   return 0;
 }

@@ -24,6 +24,9 @@ int HAUPTPROGRAMM();
 // One computation of the selected method: start city (picked or automatic),
 // the method's own prompts, the timed run and the result display.
 void EINE_BERECHNUNG();
+// True when the user answered "Ja" to "Wirklich beenden?" during the last
+// computation: the program ends without asking again.
+bool BEENDEN_GEWAEHLT();
 
 // The text of the tries prompt read as a signed decimal whole number; 0 when
 // it is not one (blanks before the number and a sign are allowed, nothing

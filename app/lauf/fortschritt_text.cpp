@@ -5,7 +5,7 @@
 
 #include "platform/cp437.h"
 
-namespace tsp_alg {
+namespace lauf {
 
 using platform::operator""_cp;
 
@@ -77,7 +77,7 @@ std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
       rest = "Versuch " + Von(s.schritte, s.gesamt) + Beste(s, "beste Länge"_cp);
       break;
     case SCHRITTART::KNOTEN:
-      rest = Zahl(s.schritte) + " Knoten" + Beste(s, "beste Rundreise");
+      rest = Zahl(s.schritte) + " Knoten" + Beste(s, "beste Länge"_cp);
       break;
     case SCHRITTART::DURCHGAENGE:
       rest = Zahl(s.schritte) + " Verbesserungen" + Beste(s, "Länge"_cp);
@@ -100,4 +100,4 @@ std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
   return t;
 }
 
-}  // namespace tsp_alg
+}  // namespace lauf

@@ -8,7 +8,10 @@
 
 #include "solver/fortschritt.h"
 
-namespace tsp_alg {
+namespace lauf {
+
+using tsp_alg::FORTSCHRITT;
+using tsp_alg::SCHRITTART;
 
 // One consistent-enough reading of the record's counters (each read on its
 // own; a line may mix two moments of the run, never torn values).
@@ -28,4 +31,4 @@ FORTSCHRITT_STAND STAND_LESEN(const FORTSCHRITT& f);
 // whole (truncated). Fits the message bar (at most 96 characters).
 std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden);
 
-}  // namespace tsp_alg
+}  // namespace lauf

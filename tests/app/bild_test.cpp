@@ -3,6 +3,12 @@
 // after the overlay of "Weg" and after "vorheriger"; scaling repeats pixels;
 // the SVG paints the same pixels. The picture key saves the shown canvas
 // next to the instance files and says so in the message bar.
+//
+// Sections:
+//   scripted runs and reading pictures
+//   render and SVG
+//   the print key
+//   the drawing state
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -27,6 +33,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// --- scripted runs and reading pictures ------------------------------------
 
 fs::path Ordner() {
   const fs::path p = fs::path(testing::TempDir()) / ("bild_" + std::to_string(::getpid()));
@@ -117,6 +125,8 @@ long Zaehle(const platform::RgbImage& img, int farbe) {
     for (int x = kKarte[0]; x <= kKarte[2]; ++x) n += Gleich(img.At(x, y), farbe);
   return n;
 }
+
+// --- render and SVG --------------------------------------------------------
 
 class Bild : public ::testing::Test {
  protected:
@@ -252,6 +262,8 @@ TEST_F(Bild, SvgPaintsTheSamePixels) {
   }
 }
 
+// --- the print key ---------------------------------------------------------
+
 std::vector<fs::path> Bilder(const fs::path& ordner) {
   std::vector<fs::path> out;
   for (const auto& e : fs::directory_iterator(ordner))
@@ -308,6 +320,8 @@ TEST_F(Bild, PrintKeyIntoAMissingFolderIsRefusedInRed) {
   EXPECT_EQ(wb_test::Leiste(), "Fehler beim Speichern des Bildes!");
   EXPECT_EQ(wb_test::LeistenFarbe(), 4);
 }
+
+// --- the drawing state -----------------------------------------------------
 
 // The key arrives inside whatever wait the program is in, say with the map
 // window on in the middle of a drawing: the message still goes to the bar,

@@ -21,10 +21,11 @@
 #include "app/fenster/fensterlauf.h"
 #include "app/lauf/fortschritt_text.h"
 #include "app/fenster/hauptprogramm.h"
-#include "app/lauf/waechter.h"
+#include "app/lauf/kommando.h"
 #include "platform/png.h"
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
+#include "tests/prozesse.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -34,32 +35,10 @@ using namespace wb_test;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// A running (not dead, not zombie) process with this id.
-bool Laeuft(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string inhalt;
-  if (!std::getline(stat, inhalt)) return false;
-  const auto klammer = inhalt.rfind(')');
-  if (klammer == std::string::npos || klammer + 2 >= inhalt.size()) return false;
-  const char zustand = inhalt[klammer + 2];
-  return zustand != 'Z' && zustand != 'X';
-}
+using prozess_test::Laeuft;
 
 // Children of this test process, zombies included.
-int Kinder() {
-  int n = 0;
-  for (const auto& e : fs::directory_iterator("/proc")) {
-    std::ifstream stat(e.path() / "stat");
-    std::string inhalt;
-    if (!std::getline(stat, inhalt)) continue;
-    const auto klammer = inhalt.rfind(')');
-    if (klammer == std::string::npos) continue;
-    int ppid = 0;
-    char zustand = 0;
-    if (std::sscanf(inhalt.c_str() + klammer + 1, " %c %d", &zustand, &ppid) == 2 && ppid == getpid()) ++n;
-  }
-  return n;
-}
+int Kinder() { return static_cast<int>(prozess_test::Kinder(getpid()).size()); }
 
 pid_t LiesPid(const fs::path& datei) {
   std::ifstream ein(datei);
@@ -116,6 +95,50 @@ TEST(Hintergrund, AFailingWaitCancelsAndJoinsTheWorkFirst) {
   EXPECT_TRUE(f.abbruch.load());
 }
 
+// Every long-running method looks at its cancel flag often: on 75 cities a
+// cancel ends the run within 0.2 s, and both tours are as before the run.
+TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
+  tsp::NEUSTART();
+  unsigned x = 4711;
+  for (int i = 0; i < tsp::MAXSTADT; ++i) {
+    x = x * 1103515245u + 12345u;
+    const int a = static_cast<int>((x >> 8) % 1000);
+    x = x * 1103515245u + 12345u;
+    tsp::NEUE_STADT_MODELL(a, static_cast<int>((x >> 8) % 1000));
+  }
+  tsp::ENTFTABTYP = tsp::KART;
+  for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
+  tsp::ENTFTABOK = true;
+  tsp::NRWEG(tsp::AKTUELL);
+  tsp::VORHER = {3, 2, 1, 3};
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  const std::string schlaf = std::string(TSP_HELPER_SCHLAF) + " " + testing::TempDir() + "/pid_abbruch";
+  struct Fall {
+    int verfahren;
+    tsp_alg::AUFTRAG auftrag;
+  };
+  const Fall faelle[] = {{4, {}}, {5, {0, 2000000000, ""}}, {30, {}}, {40, {1, 0, schlaf}}};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.verfahren);
+    tsp_alg::FORTSCHRITT f;
+    tsp_alg::ERGEBNIS e;
+    const auto beginn = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point abbruch{};
+    const auto warten = [&] {
+      if (f.abbruch.load() || std::chrono::steady_clock::now() - beginn < 300ms) return;
+      abbruch = std::chrono::steady_clock::now();
+      f.abbruch.store(true);
+    };
+    tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(fall.verfahren, fall.auftrag); }, warten, 5ms);
+    const double nach = std::chrono::duration<double>(std::chrono::steady_clock::now() - abbruch).count();
+    EXPECT_EQ(e.status, tsp_alg::LAUF::ABGEBROCHEN);
+    EXPECT_LT(nach, 0.2);
+    EXPECT_EQ(tsp::AKTUELL, aktuell);
+    EXPECT_EQ(tsp::VORHER, vorher);
+  }
+}
+
 // --- method 40: the external program is ended and reaped ---
 
 class Schlaefer : public ::testing::Test {
@@ -164,7 +187,7 @@ TEST_F(Schlaefer, CancelledProgramIsEndedAndReapedAndTheTourStays) {
 TEST(FortschrittText, SaysWhatEachKindOfMethodHasDone) {
   using tsp_alg::SCHRITTART;
   struct Fall {
-    tsp_alg::FORTSCHRITT_STAND s;
+    lauf::FORTSCHRITT_STAND s;
     double sekunden;
     const char* text;  // UTF-8
   };
@@ -177,63 +200,66 @@ TEST(FortschrittText, SaysWhatEachKindOfMethodHasDone) {
       {{SCHRITTART::ORDNUNGEN, 7, 0, -1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 7 Reihenfolgen, noch keine Rundreise bekannt"},
       {{SCHRITTART::VERSUCHE, 120, 1000, 1234567, 0, 0, 0}, 2, "Lösung wird berechnet (2 s): Versuch 120 von 1000, beste Länge 1234.567"},
       {{SCHRITTART::KNOTEN, 4000000000ull, 0, -1, 0, 0, 0}, 65, "Lösung wird berechnet (65 s): 4000000000 Knoten, noch keine Rundreise bekannt"},
-      {{SCHRITTART::KNOTEN, 17, 0, 99999, 0, 0, 0}, 5, "Lösung wird berechnet (5 s): 17 Knoten, beste Rundreise 99.999"},
+      {{SCHRITTART::KNOTEN, 17, 0, 99999, 0, 0, 0}, 5, "Lösung wird berechnet (5 s): 17 Knoten, beste Länge 99.999"},
       {{SCHRITTART::DURCHGAENGE, 3, 0, 5000, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 3 Verbesserungen, Länge 5.000"},
       {{SCHRITTART::TEMPERATUR, 812, 0, 40000, 1500.0, 0, 0}, 1, "Lösung wird berechnet (1 s): 812 Tausche, Länge 40.000, Temperatur 1.500"},
       {{SCHRITTART::EXTERN, 0, 0, -1, 0, 0, 0}, 9, "Lösung wird berechnet (9 s): externes Programm läuft"},
       {{SCHRITTART::EXTERN, 0, 0, -1, 0, 2, 40}, 9, "Lösung wird berechnet (9 s): externes Programm läuft, Startpunkt 2 von 40"},
   };
   for (const Fall& f : faelle) {
-    const std::string t = tsp_alg::FORTSCHRITT_TEXT(f.s, f.sekunden);
+    const std::string t = lauf::FORTSCHRITT_TEXT(f.s, f.sekunden);
     EXPECT_EQ(platform::Cp437ToUtf8(t), f.text);
     EXPECT_LE(t.size(), 96u) << f.text;
   }
   // The longest line there can be still fits the bar.
-  const tsp_alg::FORTSCHRITT_STAND gross{SCHRITTART::TEMPERATUR, UINT64_MAX, 0, INT64_MAX, 1e300, 0, 0};
-  EXPECT_EQ(tsp_alg::FORTSCHRITT_TEXT(gross, 1e12).size(), 96u);
+  const lauf::FORTSCHRITT_STAND gross{SCHRITTART::TEMPERATUR, UINT64_MAX, 0, INT64_MAX, 1e300, 0, 0};
+  EXPECT_EQ(lauf::FORTSCHRITT_TEXT(gross, 1e12).size(), 96u);
 }
 
-// --- the watcher of the headless commands ---
+// --- the waiting policy of the headless commands ---
 
-TEST(Waechter, TimeLimitCancelsTheRun) {
+// Work that runs until it is asked to stop, looking every millisecond.
+void BisZumAbbruch() {
+  while (!tsp_alg::AKTIVER_FORTSCHRITT().abbruch.load()) std::this_thread::sleep_for(1ms);
+}
+
+TEST(KommandoLauf, TimeLimitCancelsTheRun) {
   tsp_alg::FORTSCHRITT f;
-  {
-    tsp_alg::WACHE w;
-    w.zeitgrenze = 0.05;
-    w.takt = 5ms;
-    tsp_alg::WAECHTER waechter(f, w);
-    while (!f.abbruch.load()) std::this_thread::sleep_for(1ms);
-    EXPECT_EQ(waechter.Grund(), tsp_alg::ABBRUCHGRUND::ZEIT);
-    EXPECT_GE(waechter.Sekunden(), 0.05);
-  }
-  // Without a limit nothing cancels.
+  lauf::WACHE w;
+  w.zeitgrenze = 0.05;
+  w.takt = 5ms;
+  const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, BisZumAbbruch, w);
+  EXPECT_EQ(a.grund, lauf::GRUND::ZEIT);
+  EXPECT_GE(a.sekunden, 0.05);
+  EXPECT_TRUE(f.abbruch.load());
+  // Without a limit nothing cancels; the run's own end ends the wait.
   tsp_alg::FORTSCHRITT g;
-  {
-    tsp_alg::WACHE w;
-    w.takt = 1ms;
-    tsp_alg::WAECHTER waechter(g, w);
-    std::this_thread::sleep_for(30ms);
-    EXPECT_EQ(waechter.Grund(), tsp_alg::ABBRUCHGRUND::KEINER);
-  }
+  lauf::WACHE ohne;
+  ohne.takt = 1ms;
+  const lauf::AUSGANG b = lauf::KOMMANDO_RECHNEN(g, [] { std::this_thread::sleep_for(30ms); }, ohne);
+  EXPECT_EQ(b.grund, lauf::GRUND::KEINER);
   EXPECT_FALSE(g.abbruch.load());
+  EXPECT_GE(b.sekunden, 0.03);
 }
 
-TEST(Waechter, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
+TEST(KommandoLauf, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
   std::FILE* datei = std::tmpfile();
   ASSERT_NE(datei, nullptr);
-  EXPECT_EQ(tsp_alg::TERMINAL(datei), nullptr);  // a file is no terminal
+  EXPECT_EQ(lauf::TERMINAL(datei), nullptr);  // a file is no terminal
   tsp_alg::FORTSCHRITT f;
-  f.art.store(tsp_alg::SCHRITTART::KNOTEN);
-  {
-    tsp_alg::WACHE w;
-    w.zeile = datei;
-    w.erst_nach = 0ms;
-    w.takt = 1ms;
-    w.neu_nach = 1ms;
-    tsp_alg::WAECHTER waechter(f, w);
+  lauf::WACHE w;
+  w.zeile = datei;
+  w.vorspann = "a.tsp";
+  w.anzeige.erst_nach = 0ms;
+  w.anzeige.neu_nach = 1ms;
+  w.takt = 1ms;
+  // The work moves its count on once the line with the last one is out
+  // (stdio locks the stream between the two threads).
+  const auto arbeit = [&] {
+    tsp_alg::FORTSCHRITT& r = tsp_alg::AKTIVER_FORTSCHRITT();
+    r.art.store(tsp_alg::SCHRITTART::KNOTEN);
     for (std::uint64_t k = 1; k <= 3; ++k) {
-      f.schritte.store(k);
-      // Until the line with this count is out.
+      r.schritte.store(k);
       for (;;) {
         std::this_thread::sleep_for(2ms);
         std::fflush(datei);
@@ -244,7 +270,8 @@ TEST(Waechter, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
         if (inhalt.find(": " + std::to_string(k) + " Knoten") != std::string::npos) break;
       }
     }
-  }
+  };
+  lauf::KOMMANDO_RECHNEN(f, arbeit, w);
   std::fflush(datei);
   std::rewind(datei);
   std::string inhalt;
@@ -257,7 +284,7 @@ TEST(Waechter, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
   for (const char* zahl : {"1", "2", "3"}) {
     const std::size_t at = inhalt.find(std::string(" s): ") + zahl + " Knoten, noch keine Rundreise bekannt\x1b[K");
     ASSERT_NE(at, std::string::npos) << zahl;
-    EXPECT_EQ(inhalt.rfind("\rLösung wird berechnet (", at), inhalt.rfind('\r', at)) << zahl;
+    EXPECT_EQ(inhalt.rfind("\ra.tsp: Lösung wird berechnet (", at), inhalt.rfind('\r', at)) << zahl;
   }
 }
 
@@ -351,17 +378,80 @@ TEST_F(FensterLauf, EscapeEndsTheExternalProgramAndKeepsTheTour) {
   EXPECT_EQ(LeistenFarbe(), 1);
 }
 
-TEST_F(FensterLauf, ClosingTheWindowCancelsTheRunThenAsks) {
+// Both close controls ask while the run goes on: "Nein" lets it go on
+// (here until Escape), "Ja" cancels it and ends the program.
+TEST_F(FensterLauf, ClosingDuringARunAsksWhileTheRunGoesOn) {
   Viereck();
   const tsp::WEG aktuell = tsp::AKTUELL;
-  ASSERT_TRUE(Rechne(40, Schlafen() + LeisteAendert() + "close\n"));
-  EXPECT_EQ(Leiste(), "Berechnung abgebrochen");
+  // A snapshot waits for the program's next wait: the question, then the run.
+  ASSERT_TRUE(Rechne(40, Schlafen() + LeisteAendert() + "close\nsnapshot frage.png\n" + Leistenmenue(3, 3) +
+                             "idle 3\nsnapshot weiter.png\nkey esc\n"));
+  EXPECT_EQ(Leiste(), "Berechnung abgebrochen");  // Escape, not the question, ended it
+  EXPECT_EQ(LeisteIn("frage.png").rfind("Wirklich beenden?", 0), 0u);
+  EXPECT_EQ(LeisteIn("weiter.png").rfind("L\x94sung wird berechnet", 0), 0u);
+  EXPECT_FALSE(tsp_alg::BEENDEN_GEWAEHLT());
+  EXPECT_FALSE(platform::QuitRequested());
+  EXPECT_EQ(tsp::AKTUELL, aktuell);
+
+  // The close box drawn in the title bar, then "Ja".
+  ASSERT_TRUE(Rechne(40, Schlafen() + LeisteAendert() + Klick(790, 7) + Leistenmenue(3, 2)));
+  EXPECT_TRUE(tsp_alg::BEENDEN_GEWAEHLT());
   EXPECT_EQ(tsp::AKTUELL, aktuell);
   EXPECT_FALSE(Laeuft(LiesPid("pid")));
-  // The main menu asks before anything else; "Nein" keeps the program.
-  EXPECT_EQ(Menue(LeisteAendert() + "snapshot frage.png\n" + Leistenmenue(3, 3)), -1);
-  EXPECT_EQ(LeisteIn("frage.png").rfind("Wirklich beenden?", 0), 0u);
-  EXPECT_FALSE(platform::QuitRequested());
+}
+
+// A program that answers after a second (the answer helper behind a sleep).
+void Langsam() {
+  std::ofstream s("langsam");
+  s << "#!/bin/sh\nsleep 1\nexec " << TSP_HELPER_ANTWORT << " \"$@\"\n";
+  s.close();
+  fs::permissions("langsam", fs::perms::owner_all);
+}
+
+TEST_F(FensterLauf, KeysTypedDuringARunDoNotReachTheNextPrompt) {
+  Viereck();
+  Langsam();
+  ASSERT_TRUE(Rechne(40, "type ./langsam\nkey enter\n" + LeisteAendert() + "type xyz\n"));
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);  // the run ended with its result
+  EXPECT_EQ(platform::PendingKeys(), 0);
+}
+
+TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
+  tsp::NEUSTART();
+  Viereck();
+  ASSERT_EQ(tsp::SPEICHERN("s0.tsp").status, tsp::SPEICHER_STATUS::OK);
+  Langsam();
+  tsp::VERFAHREN = 40;
+  tsp::STARTPUNKTWAHL = true;
+  tsp_alg::KOMMANDO.clear();
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[40];
+  const std::string serie = Eintrag(kSerie) + "key backspace\ntype s*\nkey enter\n" +
+                            "key backspace\ntype e*\nkey enter\n";
+  Skript(serie + "type ./langsam\nkey enter\n" + LeisteAendert() + "close\n" + Leistenmenue(3, 3));
+  try {
+    while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) tsp_alg::EINE_BERECHNUNG();
+    ADD_FAILURE() << "the program ended";
+  } catch (const platform::ScriptEnded&) {
+  }
+  EXPECT_FALSE(tsp_alg::BEENDEN_GEWAEHLT());
+  EXPECT_TRUE(fs::exists("e0.tsp"));  // the series wrote its result
+}
+
+// Branch and bound finds no round trip below its length limit: said in red,
+// both tours as they were.
+TEST_F(FensterLauf, BranchAndBoundWithoutAResultSaysSoAndKeepsTheTours) {
+  tsp::NEUSTART();
+  ASSERT_NE(tsp::LADEN(TSP_GROSS20), tsp::LADE_STATUS::FEHLER);
+  tsp::NRWEG(tsp::AKTUELL);
+  tsp::VORHER = {2, 1, 3, 2};
+  tsp::VORHER_ALT = tsp::VORHER;  // as the main menu leaves it before the run
+  tsp::VORHER = tsp::AKTUELL;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  ASSERT_TRUE(Rechne(30, ""));
+  EXPECT_EQ(platform::Cp437ToUtf8(Leiste()), "Branch and Bound fand keine Rundreise unter seiner L\xC3\xA4ngengrenze!");
+  EXPECT_EQ(LeistenFarbe(), 4);
+  EXPECT_EQ(tsp::AKTUELL, aktuell);
+  EXPECT_EQ(tsp::VORHER, (tsp::WEG{2, 1, 3, 2}));
 }
 
 TEST_F(FensterLauf, CloseButtonOfTheWindowAsksLikeTheDrawnOne) {

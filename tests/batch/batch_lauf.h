@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "solver/dispatch.h"
+#include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -32,12 +33,7 @@ struct Ergebnis {
   std::string aus, fehler;
 };
 
-std::string Lies(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using datei_test::LiesDatei;
 
 std::string Quote(const std::string& s) {
   std::string q = "'";
@@ -51,14 +47,9 @@ std::string Quote(const std::string& s) {
   return q + "'";
 }
 
-class Batch : public ::testing::Test {
+class Batch : public datei_test::MitOrdner {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tsp_batch_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  Batch() : MitOrdner("tsp_batch_test") {}
 
   Ergebnis Starte(const std::vector<std::string>& args) const {
     std::string cmd = Quote(TSP_BATCH);
@@ -67,8 +58,8 @@ class Batch : public ::testing::Test {
     const int r = std::system(cmd.c_str());
     Ergebnis e;
     e.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-    e.aus = Lies(dir_ / "aus");
-    e.fehler = Lies(dir_ / "fehler");
+    e.aus = LiesDatei(dir_ / "aus");
+    e.fehler = LiesDatei(dir_ / "fehler");
     return e;
   }
 
@@ -100,8 +91,6 @@ class Batch : public ::testing::Test {
     EXPECT_EQ(tsp::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
     return datei;
   }
-
-  fs::path dir_;
 };
 
 tsp::WEG Weg(const Json& tour) {

@@ -86,6 +86,22 @@ TEST_F(Batch, LoadAndSolveCheckRefusals) {
   }
 }
 
+// Branch and bound looks only below its length limit; a table whose round
+// trips all reach it (distances scaled by 1000, still about 37 million in
+// thousandths) has no result: a message and status 1, no result line.
+TEST_F(Batch, BranchAndBoundWithoutARoundTripBelowItsLimitFails) {
+  const Ergebnis e = Starte({"solve", kDaten + "/gross20.tsp", "--method", "30"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.aus, "");
+  EXPECT_NE(e.fehler.find("tsp-batch: Branch and Bound fand keine Rundreise unter seiner L\xC3\xA4ngengrenze!\n"),
+            std::string::npos)
+      << e.fehler;
+  // The same file with a method that has no limit gives its round trip.
+  const Ergebnis nn = Starte({"solve", kDaten + "/gross20.tsp", "--method", "6", "--start", "1"});
+  ASSERT_EQ(nn.status, 0) << nn.fehler;
+  EXPECT_EQ(Json::parse(nn.aus)["type"], 113);
+}
+
 TEST_F(Batch, KeysInOrderAndTitleInUtf8) {
   const Json j = Loese({"solve", kBeispiel, "--method", "1", "--start", "1", "--end", "3"});
   std::vector<std::string> keys;
@@ -167,7 +183,7 @@ TEST_F(Batch, AutomaticStartIsTheBestManualStart) {
 TEST_F(Batch, SaveWritesInputAndResult) {
   const std::string ziel = (dir_ / "nachher.tsp").string();
   const Json j = Loese({"solve", kBeispiel, "--method", "10", "--save", ziel});
-  const std::string text = Lies(ziel);
+  const std::string text = LiesDatei(ziel);
   EXPECT_EQ(text.rfind("#TSP V4.01, letzte Rechenzeit: ", 0), 0u) << text.substr(0, 50);
   ASSERT_EQ(tsp::LADEN(ziel), tsp::LADE_STATUS::OK);
   EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 1}));

@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/dateien.h"
+#include "tests/prozesse.h"
+
 extern char** environ;
 
 namespace {
@@ -28,48 +31,18 @@ using namespace std::chrono_literals;
 
 const std::string kBeispiel = std::string(TSP_BATCH_DATEN) + "/beispiel.tsp";
 
-std::string Lies(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// A running (not dead, not zombie) process with this id.
-bool Laeuft(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string inhalt;
-  if (!std::getline(stat, inhalt)) return false;
-  const auto klammer = inhalt.rfind(')');
-  if (klammer == std::string::npos || klammer + 2 >= inhalt.size()) return false;
-  const char zustand = inhalt[klammer + 2];
-  return zustand != 'Z' && zustand != 'X';
-}
+using datei_test::LiesDatei;
+using prozess_test::Laeuft;
 
 // The first child of `eltern`, 0 when it has none.
 pid_t Kind(pid_t eltern) {
-  for (const auto& e : fs::directory_iterator("/proc")) {
-    std::ifstream stat(e.path() / "stat");
-    std::string inhalt;
-    if (!std::getline(stat, inhalt)) continue;
-    const auto klammer = inhalt.rfind(')');
-    if (klammer == std::string::npos) continue;
-    int ppid = 0;
-    char zustand = 0;
-    if (std::sscanf(inhalt.c_str() + klammer + 1, " %c %d", &zustand, &ppid) == 2 && ppid == eltern)
-      return static_cast<pid_t>(std::stoi(e.path().filename().string()));
-  }
-  return 0;
+  const std::vector<pid_t> k = prozess_test::Kinder(eltern);
+  return k.empty() ? 0 : k.front();
 }
 
-class Zeitgrenze : public ::testing::Test {
+class Zeitgrenze : public datei_test::MitOrdner {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/tsp_batch_zeit.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  Zeitgrenze() : MitOrdner("tsp_batch_zeit") {}
 
   // Starts tsp-batch with stdout and stderr into files of the directory.
   pid_t Starte(const std::vector<std::string>& args) const {
@@ -94,8 +67,8 @@ class Zeitgrenze : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::string Aus() const { return Lies(dir_ / "aus"); }
-  std::string Fehler() const { return Lies(dir_ / "fehler"); }
+  std::string Aus() const { return LiesDatei(dir_ / "aus"); }
+  std::string Fehler() const { return LiesDatei(dir_ / "fehler"); }
 
   // The cancelled run's report: one JSON line, the loaded tour, nothing saved.
   void PruefeAbgebrochen() const {
@@ -108,8 +81,6 @@ class Zeitgrenze : public ::testing::Test {
     EXPECT_FALSE(fs::exists(dir_ / "erg.tsp"));
     EXPECT_EQ(Fehler(), "");  // stderr is no terminal: no progress line
   }
-
-  fs::path dir_;
 };
 
 TEST_F(Zeitgrenze, LimitCancelsTheExternalProgramWithStatus3) {
@@ -157,3 +128,39 @@ TEST_F(Zeitgrenze, LimitMustBeAPositiveNumberOfSeconds) {
 }
 
 }  // namespace
+
+// Every long method looks at its cancel flag often: a run stopped by the
+// limit ends soon after it, with the loaded (here: no) tour and status 3.
+TEST_F(Zeitgrenze, LongMethodsStopSoonAfterTheLimit) {
+  // 75 cities spread over a TSPLIB map: no method below finishes in a second.
+  std::ofstream karte(dir_ / "m75.tsp");
+  karte << "NAME : m75\nTYPE : TSP\nDIMENSION : 75\nEDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n";
+  unsigned x = 12345;
+  for (int i = 1; i <= 75; ++i) {
+    x = x * 1103515245u + 12345u;
+    const unsigned a = (x >> 8) % 1000;
+    x = x * 1103515245u + 12345u;
+    karte << i << ' ' << a << ' ' << (x >> 8) % 1000 << '\n';
+  }
+  karte << "EOF\n";
+  karte.close();
+  struct Fall {
+    std::vector<std::string> args;
+  };
+  const Fall faelle[] = {{{"--method", "4"}},
+                         {{"--method", "5", "--tries", "2000000000"}},
+                         {{"--method", "30"}}};
+  for (const Fall& f : faelle) {
+    std::vector<std::string> args{"solve", (dir_ / "m75.tsp").string(), "--time-limit", "0.3"};
+    args.insert(args.end(), f.args.begin(), f.args.end());
+    SCOPED_TRACE(f.args[1]);
+    const auto beginn = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ende(Starte(args)), 3) << Fehler();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    // 0.3 s to run, 0.2 s to stop, the rest for loading under a sanitizer.
+    EXPECT_LT(s, 1.2);
+    const Json j = Json::parse(Aus());
+    EXPECT_EQ(j["cancelled"], true);
+    EXPECT_EQ(j["tour"], Json::array());
+  }
+}

@@ -1,3 +1,8 @@
+// Sections:
+//   files, a fresh directory, the worked example
+//   writing: the file byte for byte
+//   reading: the scanner, cut files
+//   write and read again, names, failed loads and saves
 #include "workbench/kern/tspdatei.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/stoppuhr.h"
 
@@ -22,12 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LiesDatei(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+// --- files, a fresh directory, the worked example --------------------------
+
+using datei_test::LiesDatei;
 
 void SchreibeDatei(const fs::path& p, const std::string& text) {
   std::ofstream out(p, std::ios::binary);
@@ -48,15 +51,13 @@ std::vector<std::string> Zeilen(const std::string& text) {
 }
 
 // A fresh directory per test.
-class Verzeichnis : public ::testing::Test {
+class Verzeichnis : public datei_test::MitOrdner {
  protected:
+  Verzeichnis() : MitOrdner("tspdatei_test") {}
   void SetUp() override {
-    char tmpl[] = "/tmp/tspdatei_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    MitOrdner::SetUp();
     NEUSTART();
   }
-  void TearDown() override { fs::remove_all(dir_); }
   // Names in the directory other than the given ones (leftover temporaries).
   std::vector<std::string> Fremde(const std::vector<std::string>& bekannt) const {
     std::vector<std::string> rest;
@@ -66,7 +67,6 @@ class Verzeichnis : public ::testing::Test {
     }
     return rest;
   }
-  fs::path dir_;
 };
 
 // Three cities, map table, current tour 1 2 3 1, last run 20 ms.
@@ -109,6 +109,8 @@ const char kBeispiel[] =
     " 100 100\r\n"
     " 400 500\r\n"
     " 150 620\r\n";
+
+// --- writing: the file byte for byte ---------------------------------------
 
 TEST_F(Verzeichnis, WorkedExampleByteForByte) {
   Beispiel();
@@ -276,6 +278,8 @@ TEST(Touren, WrapAfterEveryNineteenthEntryAndReadBack) {
   }
 }
 
+// --- reading: the scanner, cut files ---------------------------------------
+
 // Minimal files: count, kind, table, two tours, coordinates, as free text.
 struct LeseFall {
   const char* name;
@@ -428,6 +432,8 @@ TEST(Lesen, FileCutAnywhere) {
     }
   }
 }
+
+// --- write and read again, names, failed loads and saves -------------------
 
 void Zufallsinstanz(std::mt19937& rng, int n, ENTFTYP typ) {
   NEUSTART();

@@ -1,3 +1,13 @@
+// TSPLIB import and export against an independent reading of the files.
+//
+// Sections:
+//   an independent, straightforward reading of a TSPLIB file
+//   the public instances
+//   the format fixtures
+//   details of the import
+//   errors
+//   recognising the format, loading
+//   export
 #include "workbench/kern/tsplib.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +24,7 @@
 #include <vector>
 
 #include "solver/suche.h"
+#include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -24,12 +35,7 @@ namespace fs = std::filesystem;
 
 const fs::path kDaten = TSPLIB_DIR;
 
-std::string LiesDatei(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using datei_test::LiesDatei;
 
 std::vector<fs::path> Dateien(const fs::path& dir) {
   std::vector<fs::path> v;
@@ -509,19 +515,17 @@ TEST(TsplibLaden, RecognisesTsplibByItsFirstKeywordLineOnly) {
   for (const auto& [text, tsplib] : faelle) EXPECT_EQ(IST_TSPLIB(text), tsplib) << text;
 }
 
-class TsplibDatei : public ::testing::Test {
+class TsplibDatei : public datei_test::MitOrdner {
  protected:
+  TsplibDatei() : MitOrdner("tsplib_test") {}
   void SetUp() override {
-    char tmpl[] = "/tmp/tsplib_test.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
+    MitOrdner::SetUp();
     NEUSTART();
   }
   void TearDown() override {
-    fs::remove_all(dir_);
+    MitOrdner::TearDown();
     NEUSTART();
   }
-  fs::path dir_;
 };
 
 TEST_F(TsplibDatei, LoadingATsplibFileInstallsTheImportWithEmptyTours) {

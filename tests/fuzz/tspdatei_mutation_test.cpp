@@ -16,6 +16,7 @@
 
 #include "tests/fuzz/tspdatei_pruefung.h"
 #include "tests/fuzz/tspdatei_saat.h"
+#include "tests/fuzz/tsplib_pruefung.h"
 #include "workbench/kern/tsplib.h"
 
 namespace {
@@ -83,6 +84,14 @@ void Mutiere(std::mt19937& rng, std::string& t, const std::vector<std::string>& 
   }
 }
 
+// Seed RUNDE (cyclically) with one to HOECHSTENS random changes.
+std::string Mutant(std::mt19937& rng, const std::vector<std::string>& saat, int runde, int hoechstens) {
+  std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
+  const int schritte = 1 + static_cast<int>(rng() % static_cast<unsigned>(hoechstens));
+  for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+  return t;
+}
+
 TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   const std::vector<std::string> saat = tsp_pruefung::Saatdateien();
   auto a = std::make_unique<Abbild>();
@@ -97,9 +106,7 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   std::mt19937 rng(0x7e57f11e);
   int geladen = 0, abgelehnt = 0;
   for (int runde = 0; runde < 6000; ++runde) {
-    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
-    const int schritte = 1 + static_cast<int>(rng() % 4);
-    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+    const std::string t = Mutant(rng, saat, runde, 4);
 
     const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t);
     (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
@@ -128,10 +135,8 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   std::printf("mutated files: %d loaded, %d rejected\n", geladen, abgelehnt);
 }
 
-// The same guarantees for files read as TSPLIB: mutations of the format
-// fixtures and of the public instances, and LADEN on disk agrees with
-// LADEN_TEXT, the report included.
-TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
+// The public instances and the format fixtures, in name order.
+std::vector<std::string> TsplibSaat() {
   namespace fs = std::filesystem;
   std::vector<std::string> saat;
   for (const fs::path& dir : {fs::path(TSPLIB_DIR), fs::path(TSPLIB_DIR) / "formate"}) {
@@ -146,6 +151,14 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
       saat.push_back(s.str());
     }
   }
+  return saat;
+}
+
+// The same guarantees for files read as TSPLIB: mutations of the format
+// fixtures and of the public instances, and LADEN on disk agrees with
+// LADEN_TEXT, the report included.
+TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
+  const std::vector<std::string> saat = TsplibSaat();
   ASSERT_GT(saat.size(), 60u);
   auto a = std::make_unique<Abbild>();
   auto b = std::make_unique<Abbild>();
@@ -159,9 +172,7 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
   std::mt19937 rng(0x75b11b);
   int geladen = 0, abgelehnt = 0, tsplib = 0;
   for (int runde = 0; runde < 3000; ++runde) {
-    std::string t = saat[static_cast<std::size_t>(runde) % saat.size()];
-    const int schritte = 1 + static_cast<int>(rng() % 2);
-    for (int k = 0; k < schritte; ++k) Mutiere(rng, t, saat);
+    const std::string t = Mutant(rng, saat, runde, 2);
 
     tsp::LADE_BERICHT bericht;
     const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
@@ -197,6 +208,30 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
   EXPECT_GT(abgelehnt, 300);
   EXPECT_GT(tsplib, 2000);
   std::printf("mutated TSPLIB files: %d loaded, %d rejected, %d read as TSPLIB\n", geladen, abgelehnt, tsplib);
+}
+
+// Import -> export -> import on the unchanged and on mutated TSPLIB files:
+// the same table, kind and map, or a refusal that names a line of the file.
+// The libFuzzer target tsplib_fuzz checks the same over arbitrary bytes.
+TEST(TsplibMutation, ExportReadsBackAsTheSameInstanceOrTheFileIsRefusedCleanly) {
+  const std::vector<std::string> saat = TsplibSaat();
+  ASSERT_GT(saat.size(), 60u);
+  for (const std::string& t : saat) {
+    bool gelesen = false;
+    ASSERT_EQ(tsp_pruefung::PruefeRundreise(t, &gelesen), "") << t.substr(0, 80);
+    EXPECT_TRUE(gelesen) << t.substr(0, 80);
+  }
+  std::mt19937 rng(0x7e5b0c);
+  int gelesen = 0, abgelehnt = 0;
+  for (int runde = 0; runde < 2000; ++runde) {
+    const std::string t = Mutant(rng, saat, runde, 2);
+    bool ok = false;
+    ASSERT_EQ(tsp_pruefung::PruefeRundreise(t, &ok), "") << "round " << runde;
+    (ok ? gelesen : abgelehnt)++;
+  }
+  EXPECT_GT(gelesen, 50);
+  EXPECT_GT(abgelehnt, 200);
+  std::printf("mutated TSPLIB files round trip: %d read, %d refused\n", gelesen, abgelehnt);
 }
 
 }  // namespace

@@ -12,21 +12,13 @@
 #include <thread>
 
 #include "platform/process.h"
+#include "tests/prozesse.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A running (not dead, not zombie) process with this id.
-bool Laeuft(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string inhalt;
-  if (!std::getline(stat, inhalt)) return false;
-  const auto klammer = inhalt.rfind(')');
-  if (klammer == std::string::npos || klammer + 2 >= inhalt.size()) return false;
-  const char zustand = inhalt[klammer + 2];
-  return zustand != 'Z' && zustand != 'X';
-}
+using prozess_test::Laeuft;
 
 // Writes a shell script that records its own pid and the pid of a child it
 // starts, then waits for the child.

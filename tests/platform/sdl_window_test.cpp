@@ -2,6 +2,12 @@
 // the program, the window shows the canvas (screenshot from Xvfb's frame
 // buffer file), scaling and mouse mapping in a larger window, and the
 // one-line exit without a display.
+//
+// Sections:
+//   running programs, reading the screen
+//   a window program on a virtual display
+//   input, full screen, closing
+//   without a display
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -31,6 +37,8 @@ using namespace platform;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// --- running programs, reading the screen ----------------------------------
 
 std::string FindProgram(const char* name) {
   const char* path = std::getenv("PATH");
@@ -124,6 +132,8 @@ long Mismatches(const Screen& s, int ox, int oy, int scale) {
   return bad;
 }
 
+// --- a window program on a virtual display ---------------------------------
+
 class SdlWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -203,6 +213,8 @@ class SdlWindow : public ::testing::Test {
   int display_ = 0;
   pid_t xvfb_pid_ = -1;
 };
+
+// --- input, full screen, closing -------------------------------------------
 
 TEST_F(SdlWindow, ClickKeysAndPictureReachTheProgram) {
   UseSdlBackend();
@@ -365,6 +377,8 @@ TEST_F(SdlWindow, ClosingTheWindowCallsTheQuitHandler) {
   EXPECT_EQ(quits, 1);
   SetQuitHandler(nullptr);
 }
+
+// --- without a display -----------------------------------------------------
 
 TEST(SdlNoDisplay, OneLineOnStderrAndExitStatusOne) {
   EXPECT_EXIT(

@@ -16,7 +16,7 @@
 #include "solver/suche.h"
 #include "suche_hilfe.h"
 #include "tests/solver/konstruktion_tabellen.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 
 namespace tsp_alg {
 namespace {
@@ -97,7 +97,7 @@ TEST(Optimum, SmallTablesOfEveryKindMatchEnumerationAndMethod30) {
       for (unsigned seed = 1; seed <= 6; ++seed) {
         art.mache(n, seed * 31 + static_cast<unsigned>(n));
         SCOPED_TRACE(testing::Message() << art.name << " n=" << n << " seed=" << seed);
-        const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, n, 0);
+        const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, n);
         EXPECT_TRUE(e.bewiesen);
         PruefeErgebnis(e);
         const std::int64_t optimum = HeldKarp();
@@ -130,7 +130,7 @@ TEST(Optimum, BareSearchProvesTheOptimumFromAPoorFirstTour) {
       for (unsigned seed = 1; seed <= 5; ++seed) {
         art.mache(n, seed * 17 + static_cast<unsigned>(n));
         SCOPED_TRACE(testing::Message() << art.name << " n=" << n << " seed=" << seed);
-        const OPTIMUM_ERGEBNIS e = optimum_intern::LOESE(tsp::ENTFTAB, n, 0, false);
+        const OPTIMUM_ERGEBNIS e = optimum_intern::LOESE(tsp::ENTFTAB, n, false);
         EXPECT_TRUE(e.bewiesen);
         PruefeErgebnis(e);
         EXPECT_EQ(e.laenge, HeldKarp());
@@ -171,7 +171,7 @@ TEST(Optimum, FewCities) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     SetzeTabelle(f.tabelle);
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, static_cast<int>(f.tabelle.size()), 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, static_cast<int>(f.tabelle.size()));
     EXPECT_EQ(Text(e.tour), f.tour);
     EXPECT_EQ(e.laenge, f.laenge);
     EXPECT_TRUE(e.bewiesen);
@@ -183,7 +183,7 @@ TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
   for (const test::ART art : {test::ART::KARTE, test::ART::ASYMM, test::ART::DOPPELT}) {
     test::Instanz(art, 8, 77);
     const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 8, 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 8);
     ASSERT_TRUE(e.bewiesen);
     for (int v = 2; v <= 39; ++v) {
       if (v == 3 || v == 5) continue;  // these need a picked city or a count
@@ -198,31 +198,34 @@ TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
   EXPECT_GT(verglichen, 60);
 }
 
-TEST(Optimum, TimeLimitGivesTheBestTourUnproved) {
+// A cancel (the time limit of the commands is one) ends the search with the
+// best round trip found so far, unproved.
+TEST(Optimum, CancelGivesTheBestTourUnproved) {
   for (const test::ART art : {test::ART::SYMM, test::ART::ASYMM}) {
     test::Instanz(art, tsp::MAXSTADT, 5);
     SCOPED_TRACE(test::Name(art));
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, tsp::MAXSTADT, 1e-9);
+    FORTSCHRITT f;
+    f.abbruch.store(true);
+    FORTSCHRITT_BINDUNG b(f);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, tsp::MAXSTADT);
     EXPECT_FALSE(e.bewiesen);
     PruefeErgebnis(e);
   }
 }
 
-TEST(Optimum, PublishesProgressAndStopsOnCancel) {
+TEST(Optimum, PublishesProgress) {
   test::Instanz(test::ART::KARTE, 30, 3);
   FORTSCHRITT f;
   {
     FORTSCHRITT_BINDUNG b(f);
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, 30, 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, 30);
     EXPECT_EQ(f.art.load(), SCHRITTART::KNOTEN);
     EXPECT_EQ(f.schritte.load(), e.knoten);
     EXPECT_GE(e.knoten, 1u);
     EXPECT_EQ(f.beste.load(), e.laenge);
-    f.abbruch.store(true);
-    EXPECT_THROW(OPTIMUM(tsp::ENTFTAB, 30, 0), ABGEBROCHEN);
   }
   // Unbound again: the thread's idle record is never cancelled.
-  EXPECT_TRUE(OPTIMUM(tsp::ENTFTAB, 30, 0).bewiesen);
+  EXPECT_TRUE(OPTIMUM(tsp::ENTFTAB, 30).bewiesen);
 }
 
 TEST(Optimum, SmallPublicInstancesReachTheirPublishedOptimum) {
@@ -231,7 +234,7 @@ TEST(Optimum, SmallPublicInstancesReachTheirPublishedOptimum) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(tsplib_test::Laden(TSP_SUCHE_TSPLIB, name + ".tsp"));
     ASSERT_EQ(optima.count(name), 1u);
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL, 0);
+    const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL);
     EXPECT_TRUE(e.bewiesen);
     PruefeErgebnis(e);
     EXPECT_EQ(e.laenge, optima.at(name) * 1000);

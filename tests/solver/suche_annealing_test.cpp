@@ -112,6 +112,8 @@ TEST(SucheAnnealing, ThresholdRefusesMovesLongerByExactlyTheThreshold) {
 // A second, plain implementation of the common frame: the draws in their
 // order (first position, second position, repeated together; the real only
 // for a candidate that is not shorter), the stage limits and the cooling.
+// An intended pair with the frame in solver/annealing.cpp: it repeats those
+// steps on purpose, so a search for copied code lists the two.
 std::vector<int> Referenz(std::vector<int> trip, bool annealing) {
   const int n = static_cast<int>(trip.size());
   auto laenge = [&](const std::vector<int>& t) {

@@ -10,7 +10,7 @@
 #include "platform/random.h"
 #include "solver/suche.h"
 #include "suche_hilfe.h"
-#include "tests/tsplib_leser.h"
+#include "referenz/tsplib_leser.h"
 
 namespace tsp_alg {
 namespace {

@@ -13,7 +13,7 @@
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
 #include "suche_hilfe.h"
-#include "suche_referenz.h"
+#include "referenz/suche.h"
 
 namespace tsp_alg {
 namespace {
@@ -140,9 +140,7 @@ BabFall Referenz() {
 
 BabFall Produkt(bool ohneAvx2 = false) {
   BabFall f{tsp::WEG{4, 4, 4}, 0};
-  BAB_OHNE_AVX2 = ohneAvx2;
-  f.knoten = BAB(f.route);
-  BAB_OHNE_AVX2 = false;
+  f.knoten = BAB_LAUF<true>(f.route, ohneAvx2 ? BAB_BEFEHLE::GRUND : BAB_BEFEHLE::PROZESSOR);
   return f;
 }
 

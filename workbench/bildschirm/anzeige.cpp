@@ -59,13 +59,18 @@ void START() {
   START0();
 }
 
-void RECHEN_MELDUNG() { RECHEN_MELDUNG("Lösung wird berechnet"_cp); }
+void RECHEN_MELDUNG() { RECHEN_MELDUNG("Lösung wird berechnet"_cp, SERIENZEICHEN()); }
 
-void RECHEN_MELDUNG(std::string_view S) {
+char SERIENZEICHEN() {
+  if (LNAME.empty()) return 0;
+  const char c = VNAME;
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+void RECHEN_MELDUNG(std::string_view S, char SERIE) {
   MELDUNG(S, grafik::kHinweis);
-  if (!LNAME.empty()) {
-    char c = VNAME;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (SERIE != 0) {
+    const char c = SERIE;
     maus::VERSTECKE_MAUS();
     platform::OutTextXY(platform::GetMaxX() - 11, UNTEN + 4, std::string_view(&c, 1));
     MAUS_ZEIGEN();

@@ -64,9 +64,14 @@ void WEGTYP_AUS(const WEG& W);
 // the start stamp of the stopwatch.
 void START();
 // START's message alone: "Lösung wird berechnet" or, while a run goes on, its
-// progress text S, in the same colours, with the series character.
+// progress text S, in the same colours, with the series character SERIE (0:
+// none). A run reads SERIENZEICHEN() before it starts: the instance is the
+// worker's while the run goes on.
 void RECHEN_MELDUNG();
-void RECHEN_MELDUNG(std::string_view S);
+void RECHEN_MELDUNG(std::string_view S, char SERIE);
+// The character of the running series' current file, upper case; 0 when no
+// series runs.
+char SERIENZEICHEN();
 // Appends "Zeit: " and the seconds to the message bar, after ", " if KOMMA.
 void ZEIT_AUS(bool KOMMA);
 

@@ -174,15 +174,23 @@ std::string BILDNAME(const std::string& VERZEICHNIS, int JAHR, int MONAT, int TA
   return name;
 }
 
-void BILD_SPEICHERN() {
+BILD_MELDUNG_T BILD_SICHERN() {
   const std::time_t jetzt = std::time(nullptr);
   std::tm t{};
   localtime_r(&jetzt, &t);
   const std::string name =
       BILDNAME(BILD_VERZEICHNIS, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   const std::string pfad = BILD_VERZEICHNIS.empty() ? name : BILD_VERZEICHNIS + "/" + name;
-  const bool ok = platform::SaveCanvasPng(pfad);
+  BILD_MELDUNG_T m;
+  m.ok = platform::SaveCanvasPng(pfad);
+  // The name is plain ASCII, the same in code page 437.
+  m.text = m.ok ? std::string("Bild gespeichert: ") + name : std::string("Fehler beim Speichern des Bildes!"_cp);
+  return m;
+}
 
+void BILD_SPEICHERN() { BILD_MELDEN(BILD_SICHERN()); }
+
+void BILD_MELDEN(const BILD_MELDUNG_T& M) {
   // Whatever wait this runs in goes on drawing as before: keep its state.
   const platform::ViewPort vp = platform::GetViewPort();
   const int farbe = platform::GetColor();
@@ -193,9 +201,8 @@ void BILD_SPEICHERN() {
   const int zeiger = platform::PointerCounter();
 
   grafik::WINDOWOFF();
-  // The name is plain ASCII, the same in code page 437.
-  if (ok) MELDUNG(std::string("Bild gespeichert: ") + name, 1, 15);
-  else MELDUNG("Fehler beim Speichern des Bildes!"_cp, 4, 15);
+  if (M.ok) MELDUNG(M.text, 1, 15);
+  else MELDUNG(M.text, 4, 15);
 
   platform::SetViewPort(vp.x1, vp.y1, vp.x2, vp.y2, true);
   platform::SetColor(farbe);

@@ -60,15 +60,27 @@ bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::strin
 // rectangles (1 unit = 1 canvas pixel, scalable without loss), black ground.
 bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER);
 
-// Where the picture key saves: "" is the current directory, where the file
-// prompt reads and writes the instance files.
+// Where the picture key saves: the folder of the instance file loaded or
+// saved last; "" (the current directory, where the file prompt reads and
+// writes names without a folder) before any.
 inline std::string BILD_VERZEICHNIS;
 
-// The picture key of the window: saves the canvas as it is shown as
-// tsp-JJJJ-MM-TT-hhmmss.png in BILD_VERZEICHNIS, never over an existing
-// file, and says so in the message bar ("Bild gespeichert: NAME" in the
-// information colours, a refusal in red when it fails); restores the drawing
-// state afterwards, since it runs inside whatever wait the program is in.
+// What became of one press of the picture key: the message for the bar.
+struct BILD_MELDUNG_T {
+  bool ok = false;
+  std::string text;  // "Bild gespeichert: NAME" or the refusal (code page 437)
+};
+
+// Saves the canvas as it is shown as tsp-JJJJ-MM-TT-hhmmss.png in
+// BILD_VERZEICHNIS, never over an existing file; draws nothing.
+BILD_MELDUNG_T BILD_SICHERN();
+// Shows the message in the bar (information colours, red for a refusal) and
+// restores the drawing state afterwards, since it runs inside whatever wait
+// the program is in.
+void BILD_MELDEN(const BILD_MELDUNG_T& M);
+
+// The picture key of the window outside a computation: BILD_SICHERN, then
+// BILD_MELDEN.
 void BILD_SPEICHERN();
 
 // The name BILD_SPEICHERN would choose for the local time given, in the

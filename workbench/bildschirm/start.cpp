@@ -167,8 +167,22 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
     ende = false;
     maus::WARTE_MAUS(0);
   } while (!rechnen && !ende);
+  VORHER_ALT = VORHER;
   VORHER = AKTUELL;
   return !ende;
+}
+
+bool ENDE_IM_LAUF() {
+  // The instance belongs to the run: nothing of it is read or drawn here.
+  maus::VERSTECKE_MAUS();
+  MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+  MAUS_ZEIGEN();
+  maus::WARTE_MAUS(0);
+  maus::WARTE_MAUS(1);
+  maus::VERSTECKE_MAUS();
+  const bool ja = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
+  maus::WARTE_MAUS(0);
+  return ja;
 }
 
 bool ENDE() {

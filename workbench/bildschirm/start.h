@@ -1,6 +1,8 @@
 // Start-up, screen layout and the main menu loop of the workbench.
 #pragma once
 
+#include <optional>
+
 #include <string_view>
 
 #include "workbench/kern/model.h"
@@ -28,7 +30,16 @@ void FLAECHEN_SETZEN();
 // registry exists.
 bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN);
 
+// The previous tour as it was before TSPMENUE copied the current one over
+// it (empty until TSPMENUE returns true); the computation that follows takes
+// it, and a run without a result puts it back, so that both tours are what
+// they were before the click on the compute entry.
+inline std::optional<WEG> VORHER_ALT;
+
 // "Wirklich beenden?": true for "Ja".
 bool ENDE();
+// The same question while a computation runs beside the window: it reads
+// and redraws nothing of the instance; the caller rewrites the message bar.
+bool ENDE_IM_LAUF();
 
 }  // namespace tsp

@@ -78,12 +78,8 @@ bool LOESEN(const WEGTYPMENGE& WEGTYPEN) {
     MELDUNG("Kein Verfahren gewählt!"_cp, grafik::kFehler);
     return false;
   }
-  if (!WEGTYPEN[WEGTYP(AKTUELL)]) {
-    MELDUNG("Falscher Wegtyp!"_cp, grafik::kFehler);
-    return false;
-  }
-  if (!ENTFTABOK) {
-    MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, grafik::kFehler);
+  if (const ABLEHNUNG a = LAUF_ABLEHNUNG(WEGTYPEN); a != ABLEHNUNG::KEINE) {
+    MELDUNG(ABLEHNUNGSTEXT(a), grafik::kFehler);
     return false;
   }
   return true;

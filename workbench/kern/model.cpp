@@ -129,4 +129,19 @@ void ZUFALLSWEG(WEG& W) {
   W.push_back(W[1]);
 }
 
+ABLEHNUNG LAUF_ABLEHNUNG(const WEGTYPMENGE& WEGTYPEN) {
+  if (!WEGTYPEN[WEGTYP(AKTUELL)]) return ABLEHNUNG::FALSCHER_WEGTYP;
+  if (!ENTFTABOK) return ABLEHNUNG::KEINE_TABELLE;
+  return ABLEHNUNG::KEINE;
+}
+
+std::string_view ABLEHNUNGSTEXT(ABLEHNUNG A) {
+  switch (A) {
+    case ABLEHNUNG::FALSCHER_WEGTYP: return "Falscher Wegtyp!";
+    case ABLEHNUNG::KEINE_TABELLE: return "Keine Entfernungstabelle vorhanden!";
+    case ABLEHNUNG::KEINE: break;
+  }
+  return {};
+}
+
 }  // namespace tsp

@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <string_view>
 #include <string>
 
 #include "workbench/kern/weg.h"
@@ -74,6 +75,15 @@ std::int64_t WEGLAENGE(const WEG& W);
 // Type code of W against the present STADTANZAHL (0, 1, 2, 3, 11, 12, 13,
 // 101, 102, 103, 111, 112, 113; 113 is the complete round trip).
 std::uint8_t WEGTYP(const WEG& W);
+
+// Why a method cannot run on the present instance. One check for the
+// window, `solve` and `compare`: the method's accepted tour types against the
+// current tour, then the table.
+enum class ABLEHNUNG { KEINE, FALSCHER_WEGTYP, KEINE_TABELLE };
+ABLEHNUNG LAUF_ABLEHNUNG(const WEGTYPMENGE& WEGTYPEN);
+// "Falscher Wegtyp!" / "Keine Entfernungstabelle vorhanden!" (code page 437);
+// empty for KEINE.
+std::string_view ABLEHNUNGSTEXT(ABLEHNUNG A);
 
 // Resets the instance: no cities, no table, empty tours, nothing timed.
 void NEUSTART();

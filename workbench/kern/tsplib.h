@@ -25,6 +25,10 @@
 //     TEXT_SPEICHERN(OUT, TSPLIB_TEXT(I, name));
 //     t = TOUR_TEXT(AKTUELL, STADTANZAHL, name);  // none: no complete round trip
 //     TEXT_SPEICHERN(T, *t);
+//
+// Where it lives: tsplib_lesen.cpp (reading, TSPLIB's distance rules),
+// anordnung.h (where cities stand on the map, also without coordinates),
+// instanz.cpp (instance value <-> the globals), tsplib_export.cpp (export).
 #pragma once
 
 #include <array>

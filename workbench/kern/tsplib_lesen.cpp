@@ -1,3 +1,14 @@
+// The TSPLIB reader: the lines and keywords of the file, TSPLIB's distance
+// rules (EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT in its nine formats), the
+// interpretation into an instance value. Where the cities stand on the map
+// comes from anordnung.h; the export is tsplib_export.cpp.
+//
+// Sections:
+//   lines and keywords
+//   the file as read
+//   distances by TSPLIB's rules
+//   interpretation
+//   entry points (IST_TSPLIB, TSPLIB_LESEN, TSPLIB_LESEN_DATEI)
 #include "workbench/kern/tsplib.h"
 
 #include <algorithm>
@@ -6,23 +17,22 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
-#include <numbers>
 #include <sstream>
 #include <utility>
+
+#include "workbench/kern/anordnung.h"
+#include "workbench/kern/tsplib_intern.h"
 
 namespace tsp {
 
 namespace {
 
+using anordnung::Punkt;
+using tsplib_intern::IstLeer;
+using tsplib_intern::kMarke;
+using tsplib_intern::Trimmen;
+
 // --- lines and keywords ------------------------------------------------------
-
-bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view Trimmen(std::string_view s) {
-  while (!s.empty() && IstLeer(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IstLeer(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 constexpr std::string_view kSpezifikation[] = {
     "NAME",        "TYPE",           "COMMENT",          "DIMENSION",         "CAPACITY",
@@ -83,9 +93,6 @@ struct Roh {
   Abschnitt knoten, anzeige, gewichte;
   int letzte_zeile = 0;
 };
-
-// "Tausendstel, Art K": the export writes its table without the factor 1000.
-constexpr std::string_view kMarke = "Tausendstel, Art ";
 
 // The numbers of one line of a section; numbers may wrap over lines in any way.
 bool Zahlen(std::string_view t, int nr, Abschnitt& a, std::string& fehler) {
@@ -196,11 +203,6 @@ enum class Format {
   LOWER_DIAG_COL
 };
 
-struct Punkt {
-  double x = 0;
-  double y = 0;
-};
-
 // nint of TSPLIB: (int)(x + 0.5).
 std::int64_t Nint(double x) { return static_cast<std::int64_t>(x + 0.5); }
 
@@ -242,143 +244,6 @@ std::int64_t Distanz(Gewichtsart art, const Punkt& a, const Punkt& b) {
       break;
   }
   return 0;
-}
-
-// --- placing cities on the map -------------------------------------------------------
-
-// Scales the points into the map area minus the margins, one factor for both
-// axes, centred; TSPLIB's y points up, the map's down.
-void Platzieren(const std::vector<Punkt>& p, int n, std::array<STADT, MAXSTADT + 1>& karte) {
-  double xmin = p[1].x, xmax = p[1].x, ymin = p[1].y, ymax = p[1].y;
-  for (int i = 2; i <= n; ++i) {
-    xmin = std::min(xmin, p[i].x);
-    xmax = std::max(xmax, p[i].x);
-    ymin = std::min(ymin, p[i].y);
-    ymax = std::max(ymax, p[i].y);
-  }
-  const double breite = MAXX - TSPLIB_RAND_LINKS - TSPLIB_RAND_RECHTS;
-  const double hoehe = MAXY - TSPLIB_RAND_OBEN - TSPLIB_RAND_UNTEN;
-  const double xr = xmax - xmin, yr = ymax - ymin;
-  double s = 0;
-  if (xr > 0 && yr > 0) {
-    s = std::min(breite / xr, hoehe / yr);
-  } else if (xr > 0) {
-    s = breite / xr;
-  } else if (yr > 0) {
-    s = hoehe / yr;
-  }
-  const double x0 = TSPLIB_RAND_LINKS + (breite - s * xr) / 2;
-  const double y0 = TSPLIB_RAND_OBEN + (hoehe - s * yr) / 2;
-  for (int i = 1; i <= n; ++i) {
-    const long x = std::lround(x0 + s * (p[i].x - xmin));
-    const long y = std::lround(y0 + s * (ymax - p[i].y));
-    karte[i].X = static_cast<std::int32_t>(std::clamp<long>(x, 0, MAXX));
-    karte[i].Y = static_cast<std::int32_t>(std::clamp<long>(y, 0, MAXY));
-  }
-}
-
-// Eigenvalues and eigenvectors of the symmetric matrix A (n x n, row-major)
-// by cyclic Jacobi rotations. A is destroyed; V receives the eigenvectors as
-// columns, the diagonal of A the eigenvalues.
-void Jacobi(std::vector<double>& A, std::vector<double>& V, int n) {
-  V.assign(static_cast<std::size_t>(n) * n, 0.0);
-  for (int i = 0; i < n; ++i) V[i * n + i] = 1.0;
-  const auto a = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i) * n + j]; };
-  const auto v = [&](int i, int j) -> double& { return V[static_cast<std::size_t>(i) * n + j]; };
-  for (int sweep = 0; sweep < 100; ++sweep) {
-    double aus = 0, gesamt = 0;
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
-        gesamt += a(i, j) * a(i, j);
-        if (i != j) aus += a(i, j) * a(i, j);
-      }
-    if (aus <= 1e-24 * gesamt || aus == 0) return;
-    for (int p = 0; p < n - 1; ++p) {
-      for (int q = p + 1; q < n; ++q) {
-        if (a(p, q) == 0) continue;
-        const double theta = (a(q, q) - a(p, p)) / (2 * a(p, q));
-        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
-        const double c = 1 / std::sqrt(t * t + 1);
-        const double s = t * c;
-        for (int k = 0; k < n; ++k) {
-          const double akp = a(k, p), akq = a(k, q);
-          a(k, p) = c * akp - s * akq;
-          a(k, q) = s * akp + c * akq;
-        }
-        for (int k = 0; k < n; ++k) {
-          const double apk = a(p, k), aqk = a(q, k);
-          a(p, k) = c * apk - s * aqk;
-          a(q, k) = s * apk + c * aqk;
-        }
-        for (int k = 0; k < n; ++k) {
-          const double vkp = v(k, p), vkq = v(k, q);
-          v(k, p) = c * vkp - s * vkq;
-          v(k, q) = s * vkp + c * vkq;
-        }
-      }
-    }
-  }
-}
-
-// A layout that shows the structure of the distances: classical
-// multidimensional scaling (the two leading eigenvectors of the double-centred
-// squared distances, the asymmetric table symmetrised first). False when the
-// distances span no plane.
-bool Skalierung(const std::vector<std::int64_t>& d, int n, std::vector<Punkt>& p) {
-  if (n < 3) return false;
-  const auto D = [&](int i, int j) {
-    const double a = static_cast<double>(d[static_cast<std::size_t>(i + 1) * (MAXSTADT + 1) + j + 1]);
-    const double b = static_cast<double>(d[static_cast<std::size_t>(j + 1) * (MAXSTADT + 1) + i + 1]);
-    const double s = (a + b) / 2;
-    return s * s;
-  };
-  std::vector<double> B(static_cast<std::size_t>(n) * n);
-  std::vector<double> zeile(n, 0.0);
-  double alle = 0;
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) zeile[i] += D(i, j);
-    alle += zeile[i];
-    zeile[i] /= n;
-  }
-  alle /= static_cast<double>(n) * n;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) B[static_cast<std::size_t>(i) * n + j] = -0.5 * (D(i, j) - zeile[i] - zeile[j] + alle);
-  std::vector<double> V;
-  Jacobi(B, V, n);
-  // The two largest eigenvalues; the lower index first on ties.
-  int e1 = 0;
-  for (int i = 1; i < n; ++i)
-    if (B[static_cast<std::size_t>(i) * n + i] > B[static_cast<std::size_t>(e1) * n + e1]) e1 = i;
-  int e2 = e1 == 0 ? 1 : 0;
-  for (int i = 0; i < n; ++i)
-    if (i != e1 && B[static_cast<std::size_t>(i) * n + i] > B[static_cast<std::size_t>(e2) * n + e2]) e2 = i;
-  const double l1 = B[static_cast<std::size_t>(e1) * n + e1];
-  const double l2 = B[static_cast<std::size_t>(e2) * n + e2];
-  if (!(l1 > 0) || !(l2 > 1e-9 * l1)) return false;
-  const auto achse = [&](int e, double l, bool x) {
-    // Sign fixed by the component of largest magnitude, so the layout does
-    // not depend on the solver's arbitrary choice.
-    int gross = 0;
-    for (int i = 1; i < n; ++i)
-      if (std::fabs(V[static_cast<std::size_t>(i) * n + e]) > std::fabs(V[static_cast<std::size_t>(gross) * n + e]) + 1e-12)
-        gross = i;
-    const double vz = V[static_cast<std::size_t>(gross) * n + e] < 0 ? -1.0 : 1.0;
-    for (int i = 0; i < n; ++i) {
-      const double w = vz * std::sqrt(l) * V[static_cast<std::size_t>(i) * n + e];
-      (x ? p[i + 1].x : p[i + 1].y) = w;
-    }
-  };
-  achse(e1, l1, true);
-  achse(e2, l2, false);
-  return true;
-}
-
-// Cities on a circle in number order, city 1 at the top, clockwise.
-void Kreis(int n, std::vector<Punkt>& p) {
-  for (int i = 1; i <= n; ++i) {
-    const double w = std::numbers::pi / 2 - 2 * std::numbers::pi * (i - 1) / n;
-    p[i] = {std::cos(w), std::sin(w)};
-  }
 }
 
 // --- interpretation --------------------------------------------------------------
@@ -616,11 +481,13 @@ std::vector<Punkt> Zeichenpunkte(Import& I) {
     return p;
   }
   std::vector<Punkt> p(static_cast<std::size_t>(n) + 1);
-  if (!Skalierung(I.d, n, p)) Kreis(n, p);
+  if (!anordnung::Skalierung(I.d, n, p)) anordnung::Kreis(n, p);
   return p;
 }
 
 }  // namespace
+
+// --- entry points -------------------------------------------------------------
 
 bool IST_TSPLIB(std::string_view anfang) {
   if (anfang.size() >= 3 && anfang.substr(0, 3) == "\xEF\xBB\xBF") anfang.remove_prefix(3);
@@ -667,7 +534,7 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
     for (int i = 1; i <= n; ++i)
       Z.karte[i] = {static_cast<std::int32_t>(I->anzeige[i].x), MAXY - static_cast<std::int32_t>(I->anzeige[i].y)};
   } else {
-    Platzieren(Zeichenpunkte(*I), n, Z.karte);
+    anordnung::Platzieren(Zeichenpunkte(*I), n, Z.karte);
   }
 
   if (ALS_KARTE) {
@@ -746,94 +613,6 @@ TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
     return erg;
   }
   return TSPLIB_LESEN(s.str(), ALS_KARTE);
-}
-
-void INSTANZ_SETZEN(const INSTANZ& I) {
-  NEUSTART();
-  STADTANZAHL = static_cast<STADTNR>(I.n);
-  ENTFTABTYP = I.typ;
-  for (int i = 1; i <= I.n; ++i) {
-    for (int j = 1; j <= I.n; ++j) ENTFTAB[i][j] = I.tab[i][j];
-    STADTKARTE[i] = I.karte[i];
-  }
-  ENTFTABOK = I.n >= 1;
-}
-
-INSTANZ INSTANZ_HOLEN() {
-  INSTANZ I;
-  I.n = STADTANZAHL;
-  for (int i = 1; i <= I.n; ++i) I.karte[i] = STADTKARTE[i];
-  if (ENTFTABOK) {
-    I.typ = ENTFTABTYP;
-    for (int i = 1; i <= I.n; ++i)
-      for (int j = 1; j <= I.n; ++j) I.tab[i][j] = ENTFTAB[i][j];
-  } else {
-    I.typ = KART;
-    for (int i = 1; i <= I.n; ++i)
-      for (int j = 1; j <= I.n; ++j) I.tab[i][j] = i == j ? 0 : KARTENENTFERNUNG(I.karte[i], I.karte[j]);
-  }
-  return I;
-}
-
-namespace {
-
-// A NAME value on one line.
-std::string Einzeilig(std::string_view name) {
-  std::string s;
-  for (const char c : name) s += (c == '\n' || c == '\r') ? ' ' : c;
-  s = std::string(Trimmen(s));
-  return s.empty() ? "tsp" : s;
-}
-
-}  // namespace
-
-std::string TSPLIB_TEXT(const INSTANZ& I, std::string_view NAME) {
-  const int n = I.n;
-  bool symmetrisch = true;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j < i; ++j)
-      if (I.tab[i][j] != I.tab[j][i]) symmetrisch = false;
-  std::string out;
-  out.reserve(static_cast<std::size_t>(n) * n * 10 + 1024);
-  out += "NAME : " + Einzeilig(NAME) + "\n";
-  out += symmetrisch ? "TYPE : TSP\n" : "TYPE : ATSP\n";
-  out += "COMMENT : ";
-  out += kMarke;
-  out += std::to_string(static_cast<int>(I.typ));
-  out += " (Entfernungen in Tausendsteln; Art 0: aus Karte, 1: symmetrisch, 2: asymmetrisch)\n";
-  out += "DIMENSION : " + std::to_string(n) + "\n";
-  out += "EDGE_WEIGHT_TYPE : EXPLICIT\n";
-  out += "EDGE_WEIGHT_FORMAT : FULL_MATRIX\n";
-  out += "DISPLAY_DATA_TYPE : TWOD_DISPLAY\n";
-  out += "EDGE_WEIGHT_SECTION\n";
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (j > 1) out += ' ';
-      const ENTFERNUNG e = i != j ? I.tab[i][j] : symmetrisch ? 0 : MAXSTRECKE;
-      out += std::to_string(e);
-    }
-    out += '\n';
-  }
-  out += "DISPLAY_DATA_SECTION\n";
-  for (int i = 1; i <= n; ++i)
-    out += std::to_string(i) + " " + std::to_string(I.karte[i].X) + " " + std::to_string(MAXY - I.karte[i].Y) + "\n";
-  out += "EOF\n";
-  return out;
-}
-
-std::optional<std::string> TOUR_TEXT(const WEG& W, int N, std::string_view NAME) {
-  if (N < 1 || W.size() != N + 1 || W[1] != W[N + 1]) return std::nullopt;
-  std::vector<bool> da(static_cast<std::size_t>(N) + 1, false);
-  for (int k = 1; k <= N; ++k) {
-    const int c = W[k];
-    if (c < 1 || c > N || da[c]) return std::nullopt;
-    da[c] = true;
-  }
-  std::string out = "NAME : " + Einzeilig(NAME) + "\nTYPE : TOUR\nDIMENSION : " + std::to_string(N) +
-                    "\nTOUR_SECTION\n";
-  for (int k = 1; k <= N; ++k) out += std::to_string(static_cast<int>(W[k])) + "\n";
-  out += "-1\nEOF\n";
-  return out;
 }
 
 }  // namespace tsp

@@ -1,7 +1,16 @@
 // The straightforward forms of complete enumeration and branch and bound, as
 // the product had them before they were made fast. The tests compare the
-// product against them; the benchmarks measure both in one run. The only
+// product against them (tests/solver/suche_differenz_test.cpp); the
+// benchmarks measure both in one run (bench/exakt_bench.cpp). The only
 // addition is the node counter of the branch and bound.
+//
+// Intended pairs: each routine here has a fast form in the product that
+// repeats its steps and tie-breaks on purpose, so a search for copied code
+// lists them. They stay two: this side is the definition the fast side is
+// checked against.
+//   referenz::PERMUTATION, detail::PERM        ~ solver/permutation.cpp
+//   referenz::BAB, detail::EXPLORE, REDUCE,
+//   BESTEDGE                                   ~ solver/bab.cpp
 #pragma once
 
 #include <algorithm>

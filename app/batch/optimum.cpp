@@ -1,0 +1,68 @@
+#include "app/batch/optimum.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/batch/gemeinsam.h"
+#include "app/lauf/kommando.h"
+#include "solver/optimum.h"
+#include "workbench/kern/model.h"
+
+namespace tsp_batch {
+
+CLI::App* OPTIMUM_ANMELDEN(CLI::App& app, OPTIMUM_OPTIONEN& o) {
+  CLI::App* sub = app.add_subcommand("optimum");
+  HILFE_ANMELDEN(*sub, o.hilfe);
+  sub->add_option("FILE", o.datei);
+  TEXT_OPTION(*sub, "--time-limit", o.zeitgrenze);
+  return sub;
+}
+
+int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
+  // --- the request ---
+  if (o.datei.empty()) return BENUTZUNGSFEHLER("missing FILE");
+  std::optional<double> grenze;
+  if (o.zeitgrenze) {
+    grenze = SEKUNDEN(*o.zeitgrenze);
+    if (!grenze) return BENUTZUNGSFEHLER("--time-limit needs seconds > 0, not '" + *o.zeitgrenze + "'");
+  }
+  if (!INSTANZ_LADEN(o.datei)) return kAbgelehnt;
+  if (!tsp::ENTFTABOK) {
+    std::cerr << "Keine Entfernungstabelle vorhanden!\n";
+    return kAbgelehnt;
+  }
+
+  // --- the run: the time limit stops the search through its progress record ---
+  tsp_alg::FORTSCHRITT f;
+  tsp_alg::OPTIMUM_ERGEBNIS e;
+  lauf::WACHE wache;
+  wache.zeitgrenze = grenze.value_or(0);
+  wache.zeile = lauf::TERMINAL(stderr);
+  lauf::KOMMANDO_RECHNEN(f, [&] { e = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); }, wache);
+
+  // --- the writer ---
+  nlohmann::ordered_json j;
+  j["tour"] = JSON_LISTE(e.tour);
+  j["length"] = e.laenge;
+  j["proved"] = e.bewiesen;
+  j["seconds"] = e.sekunden;
+  j["nodes"] = e.knoten;
+  std::cout << j.dump() << '\n' << std::flush;
+  if (!std::cout) return kAbgelehnt;
+  return e.bewiesen ? kFertig : kZeitUm;
+}
+
+std::string OPTIMUM_HILFE() {
+  return R"(optimum FILE [--time-limit SEC]
+  Proves the shortest round trip of the instance (branch and bound with the
+  one-tree bound for symmetric tables, the assignment bound for asymmetric
+  ones) and prints one line of JSON:
+    {"tour":[1,3,2,1],"length":17000,"proved":true,"seconds":0.001,"nodes":1}
+  When SEC seconds end the search first: "proved":false with the best tour
+  found, exit status 3.
+
+)";
+}
+
+}  // namespace tsp_batch

@@ -1,0 +1,90 @@
+#include "app/lauf/kommando.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "app/lauf/fortschritt_text.h"
+#include "platform/cp437.h"
+#include "solver/hintergrund.h"
+
+namespace lauf {
+
+namespace {
+
+std::atomic<bool> g_unterbrochen{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void BeiSigint(int) { g_unterbrochen.store(true); }
+
+// Columns of the terminal, so that the line never wraps (a wrapped line
+// cannot be rewritten with a carriage return).
+std::size_t Spalten(std::FILE* datei) {
+  winsize w{};
+  if (ioctl(fileno(datei), TIOCGWINSZ, &w) == 0 && w.ws_col > 1) return w.ws_col - 1;
+  return 79;
+}
+
+}  // namespace
+
+void SIGINT_ABFANGEN() {
+  struct sigaction sa {};
+  sa.sa_handler = BeiSigint;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+bool UNTERBROCHEN() { return g_unterbrochen.load(); }
+
+std::FILE* TERMINAL(std::FILE* datei) { return isatty(fileno(datei)) ? datei : nullptr; }
+
+AUSGANG KOMMANDO_RECHNEN(tsp_alg::FORTSCHRITT& f, const std::function<void()>& arbeit, const WACHE& wache) {
+  AUSGANG a;
+  const UHR::time_point beginn = UHR::now();
+  DROSSEL drossel(beginn, wache.anzeige);
+  const auto sekunden = [beginn] { return std::chrono::duration<double>(UHR::now() - beginn).count(); };
+  const auto warten = [&] {
+    const double s = sekunden();
+    if (a.grund == GRUND::KEINER) {
+      if (UNTERBROCHEN()) {
+        a.grund = GRUND::SIGNAL;
+      } else if (wache.zeitgrenze > 0 && s >= wache.zeitgrenze) {
+        a.grund = GRUND::ZEIT;
+      }
+      if (a.grund != GRUND::KEINER) f.abbruch.store(true);
+    }
+    if (wache.zeile == nullptr || !drossel.Faellig(UHR::now())) return;
+    // The lead-in is UTF-8 already (file names, titles), the progress text
+    // code page 437: one character a byte, so it is cut by bytes.
+    std::string zeile(1, '\r');
+    std::size_t platz = Spalten(wache.zeile);
+    if (!wache.vorspann.empty()) {
+      std::size_t zeichen = 0;
+      for (const char c : wache.vorspann) zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      zeile += wache.vorspann + ": ";
+      platz = zeichen + 2 < platz ? platz - zeichen - 2 : 0;
+    }
+    zeile += platform::Cp437ToUtf8(FORTSCHRITT_TEXT(STAND_LESEN(f), s).substr(0, platz));
+    zeile += "\x1b[K";
+    std::fputs(zeile.c_str(), wache.zeile);
+    std::fflush(wache.zeile);
+  };
+  const auto zeile_weg = [&] {
+    if (wache.zeile == nullptr || !drossel.Gezeigt()) return;
+    std::fputs("\r\x1b[K", wache.zeile);
+    std::fflush(wache.zeile);
+  };
+  try {
+    tsp_alg::IM_HINTERGRUND(f, arbeit, warten, wache.takt);
+  } catch (...) {
+    zeile_weg();
+    throw;
+  }
+  zeile_weg();
+  a.sekunden = sekunden();
+  return a;
+}
+
+}  // namespace lauf

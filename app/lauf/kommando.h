@@ -1,0 +1,54 @@
+// The waiting policy of the headless commands around one computation: a time
+// limit, Ctrl-C, and a progress line on a terminal. The computation runs
+// beside the calling thread through the one run routine (IM_HINTERGRUND);
+// this side only reads the run's progress record and may ask it to stop.
+//
+// Usage:
+//   lauf::SIGINT_ABFANGEN();                        // once, before the run
+//   tsp_alg::FORTSCHRITT f;
+//   lauf::WACHE wache;
+//   wache.zeitgrenze = 10;
+//   wache.zeile = lauf::TERMINAL(stderr);
+//   const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, [&] { ... }, wache);
+//   ... a.grund tells whether and why the run was asked to stop ...
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/lauf/drossel.h"
+#include "solver/fortschritt.h"
+
+namespace lauf {
+
+enum class GRUND { KEINER, ZEIT, SIGNAL };
+
+// Installs a SIGINT handler that only records the signal; the waiting side
+// turns it into a cancel. Until then Ctrl-C ends the program as usual.
+void SIGINT_ABFANGEN();
+bool UNTERBROCHEN();
+
+// `datei` when it is a terminal, otherwise nullptr (no progress line).
+std::FILE* TERMINAL(std::FILE* datei);
+
+struct WACHE {
+  double zeitgrenze = 0;       // seconds; <= 0: none
+  std::FILE* zeile = nullptr;  // where the progress line goes; nullptr: nowhere
+  std::string vorspann;        // UTF-8, put before the progress text (file, method); read before the run
+  ANZEIGE_TAKT anzeige{};
+  std::chrono::milliseconds takt{30};  // how often the waiting side looks
+};
+
+struct AUSGANG {
+  GRUND grund = GRUND::KEINER;  // why the run was asked to stop; KEINER when it was not
+  double sekunden = 0;          // from the start of the run to its end
+};
+
+// Runs `arbeit` with `f` as its progress record beside the calling thread
+// and waits for it under `wache`. The work's exceptions pass on after the
+// progress line is cleared.
+AUSGANG KOMMANDO_RECHNEN(tsp_alg::FORTSCHRITT& f, const std::function<void()>& arbeit, const WACHE& wache);
+
+}  // namespace lauf

@@ -1,0 +1,33 @@
+// The move of an instance value into the workbench's globals and back.
+#include "workbench/kern/tsplib.h"
+
+namespace tsp {
+
+void INSTANZ_SETZEN(const INSTANZ& I) {
+  NEUSTART();
+  STADTANZAHL = static_cast<STADTNR>(I.n);
+  ENTFTABTYP = I.typ;
+  for (int i = 1; i <= I.n; ++i) {
+    for (int j = 1; j <= I.n; ++j) ENTFTAB[i][j] = I.tab[i][j];
+    STADTKARTE[i] = I.karte[i];
+  }
+  ENTFTABOK = I.n >= 1;
+}
+
+INSTANZ INSTANZ_HOLEN() {
+  INSTANZ I;
+  I.n = STADTANZAHL;
+  for (int i = 1; i <= I.n; ++i) I.karte[i] = STADTKARTE[i];
+  if (ENTFTABOK) {
+    I.typ = ENTFTABTYP;
+    for (int i = 1; i <= I.n; ++i)
+      for (int j = 1; j <= I.n; ++j) I.tab[i][j] = ENTFTAB[i][j];
+  } else {
+    I.typ = KART;
+    for (int i = 1; i <= I.n; ++i)
+      for (int j = 1; j <= I.n; ++j) I.tab[i][j] = i == j ? 0 : KARTENENTFERNUNG(I.karte[i], I.karte[j]);
+  }
+  return I;
+}
+
+}  // namespace tsp
