@@ -28,8 +28,10 @@ namespace {
 // The --time-limit option read into `wert`; an error text, empty when fine.
 std::string Zeitgrenze(const std::optional<std::string>& text, std::optional<double>& wert) {
   if (!text) return {};
-  wert = SEKUNDEN(*text);
-  return wert ? "" : "--time-limit needs seconds > 0, not '" + *text + "'";
+  double sekunden = 0;
+  if (const ZAHL z = SEKUNDEN(*text, sekunden); z != ZAHL::OK) return ZAHL_FEHLER(z, "--time-limit", "seconds > 0", *text);
+  wert = sekunden;
+  return {};
 }
 
 // "6,7,30-39" into method numbers in the order given, each once.
@@ -40,11 +42,13 @@ std::string MethodenLesen(const std::string& text, std::vector<int>& methoden) {
     const std::size_t ende = std::min(text.find(',', pos), text.size());
     const std::string teil = text.substr(pos, ende - pos);
     const std::size_t strich = teil.find('-', 1);
-    const auto von = GANZE_ZAHL(teil.substr(0, strich));
-    const auto bis = strich == std::string::npos ? von : GANZE_ZAHL(teil.substr(strich + 1));
-    if (!von || !bis || *von < 1 || *bis > tsp::MAXVERFAHREN || *von > *bis)
+    std::int64_t von = 0, bis = 0;
+    const ZAHL a = GANZE_ZAHL(teil.substr(0, strich), von);
+    const ZAHL b = strich == std::string::npos ? GANZE_ZAHL(teil, bis) : GANZE_ZAHL(teil.substr(strich + 1), bis);
+    if (a == ZAHL::ZU_GROSS || b == ZAHL::ZU_GROSS) return "--methods is too large: " + teil;
+    if (a != ZAHL::OK || b != ZAHL::OK || von < 1 || bis > tsp::MAXVERFAHREN || von > bis)
       return "--methods needs numbers or ranges 1.." + std::to_string(tsp::MAXVERFAHREN) + ", not '" + teil + "'";
-    for (std::int64_t k = *von; k <= *bis; ++k)
+    for (std::int64_t k = von; k <= bis; ++k)
       if (gesehen.insert(static_cast<int>(k)).second) methoden.push_back(static_cast<int>(k));
     pos = ende + 1;
   }
@@ -93,8 +97,8 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   j["proved"] = e.bewiesen;
   j["seconds"] = e.sekunden;
   j["nodes"] = e.knoten;
-  std::cout << j.dump() << '\n' << std::flush;
-  if (!std::cout) return kAbgelehnt;
+  std::cout << j.dump() << '\n';
+  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   return e.bewiesen ? kFertig : kZeitUm;
 }
 
@@ -125,14 +129,16 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   if (const std::string f = Zeitgrenze(o.zeitgrenze, grenze); !f.empty()) return BENUTZUNGSFEHLER(f);
   int versuche = 0;
   if (o.versuche) {
-    const auto v = GANZE_ZAHL(*o.versuche);
-    if (!v || *v < 1 || *v > 1000000000) return BENUTZUNGSFEHLER("--tries needs a whole number >= 1, not '" + *o.versuche + "'");
-    versuche = static_cast<int>(*v);
+    std::int64_t v = 0;
+    ZAHL z = GANZE_ZAHL(*o.versuche, v);
+    if (z == ZAHL::OK && v > 1000000000) z = ZAHL::ZU_GROSS;
+    if (z != ZAHL::OK || v < 1) return BENUTZUNGSFEHLER(ZAHL_FEHLER(z, "--tries", "a whole number >= 1", *o.versuche));
+    versuche = static_cast<int>(v);
   }
   int von = 0;
   if (o.von) {
     const auto v = GANZE_ZAHL(*o.von);
-    const VERFAHREN_ZEILE* z = v ? tsp_alg::ZEILE(static_cast<int>(*v)) : nullptr;
+    const VERFAHREN_ZEILE* z = v && *v >= 1 && *v <= tsp::MAXVERFAHREN ? tsp_alg::ZEILE(static_cast<int>(*v)) : nullptr;
     if (!z || z->verbessert || (z->fragen & ~(tsp_alg::STARTSTADT | tsp_alg::VERSUCHE | tsp_alg::BEFEHL)) ||
         (z->fragen & tsp_alg::STARTSTADT && z->flag != '+'))
       return BENUTZUNGSFEHLER("--from needs a method that builds a round trip by itself, not '" + *o.von + "'");
@@ -140,9 +146,8 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   }
   std::uint64_t saat = 0;
   if (o.saat) {
-    const auto s = SAAT(*o.saat);
-    if (!s) return BENUTZUNGSFEHLER("--seed needs a whole number >= 0, not '" + *o.saat + "'");
-    saat = *s;
+    if (const ZAHL z = SAAT(*o.saat, saat); z != ZAHL::OK)
+      return BENUTZUNGSFEHLER(ZAHL_FEHLER(z, "--seed", "a whole number >= 0", *o.saat));
   }
   std::vector<int> gewaehlt;
   if (o.methoden) {
@@ -200,7 +205,10 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
       tsp_alg::AUFTRAG a;
       a.anzahl = versuche;
       a.kommando = o.kommando.value_or("");
-      tsp_alg::BERECHNE(von, a);
+      const tsp_alg::ERGEBNIS e = tsp_alg::BERECHNE(von, a);
+      if (e.status == tsp_alg::LAUF::GESCHEITERT)
+        std::cerr << "tsp-batch: " << datei << ": method " << von << " gave no start tour: "
+                  << platform::Cp437ToUtf8(e.fehler) << '\n';
       startweg = tsp::AKTUELL;
     }
 
@@ -213,7 +221,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
         continue;
       }
       if (k == 4 && tsp::STADTANZAHL > 11) {
-        std::cerr << "tsp-batch: " << datei << ": method 4 left out: " << tsp::STADTANZAHL
+        std::cerr << "tsp-batch: " << datei << ": method 4 left out: " << static_cast<int>(tsp::STADTANZAHL)
                   << "! orders are too many to try\n";
         continue;
       }
@@ -240,6 +248,11 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
                   << *grenze << " s\n";
         continue;
       }
+      if (e.status == tsp_alg::LAUF::GESCHEITERT) {
+        std::cerr << "tsp-batch: " << datei << ": method " << k << " left out: " << platform::Cp437ToUtf8(e.fehler)
+                  << '\n';
+        continue;
+      }
       if (tsp::WEGTYP(tsp::AKTUELL) != 113) {
         ohne_rundreise.insert(k);
         continue;
@@ -261,15 +274,12 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   } else {
     tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen);
   }
-  std::cout.flush();
+  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   if (o.diagramm) {
     std::string fehler;
-    if (!tsp_alg::SCHREIBE_DIAGRAMM(*o.diagramm, summen, fehler)) {
-      std::cerr << "tsp-batch: " << fehler << '\n';
-      return kAbgelehnt;
-    }
+    if (!tsp_alg::SCHREIBE_DIAGRAMM(*o.diagramm, summen, fehler)) return SCHREIBFEHLER(*o.diagramm, fehler);
   }
-  return std::cout ? status : kAbgelehnt;
+  return status;
 }
 
 std::string VERGLEICH_HILFE() {

@@ -1,8 +1,13 @@
 // tsp-workbench: the interactive window program. Takes no arguments.
+#include <csignal>
+
 #include "app/fenster/hauptprogramm.h"
 #include "platform/sdl_backend.h"
 
 int main() {
+  // A file size limit then fails a save with a message instead of ending
+  // the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::UseSdlBackend();
   return tsp_alg::HAUPTPROGRAMM();
 }
