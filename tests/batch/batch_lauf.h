@@ -104,7 +104,7 @@ class Batch : public ::testing::Test {
   fs::path dir_;
 };
 
-tsp::WEG Weg(const Json& tour) {
+inline tsp::WEG Weg(const Json& tour) {
   tsp::WEG w;
   for (const int c : tour) w.push_back(static_cast<tsp::STADTNR>(c));
   return w;
