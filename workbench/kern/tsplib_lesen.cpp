@@ -20,6 +20,7 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/files.h"
 #include "workbench/kern/anordnung.h"
 #include "workbench/kern/tsplib_intern.h"
 
@@ -599,20 +600,13 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
 }
 
 TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
-  std::ifstream f(NAME, std::ios::binary);
-  if (!f) {
+  std::string text, grund;
+  if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
     TSPLIB_IMPORT erg;
-    erg.fehler = "Datei " + NAME + " nicht lesbar";
+    erg.fehler = "Datei " + grund;
     return erg;
   }
-  std::ostringstream s;
-  s << f.rdbuf();
-  if (f.bad()) {
-    TSPLIB_IMPORT erg;
-    erg.fehler = "Datei " + NAME + " nicht lesbar";
-    return erg;
-  }
-  return TSPLIB_LESEN(s.str(), ALS_KARTE);
+  return TSPLIB_LESEN(text, ALS_KARTE);
 }
 
 }  // namespace tsp
