@@ -19,6 +19,7 @@
 #include "app/batch_gemeinsam.h"
 #include "app/batch_vergleich.h"
 #include "app/batch_loesen.h"
+#include "programmversion.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ Usage:
   tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
+  tsp-batch --version
 
 )" + LOESEN_HILFE() + "\n" + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
+  --version      the program's version.
   Options also take the form --name=value.
 
 Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden!"), the
@@ -87,6 +90,10 @@ std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
 
 int Start(int argc, char** argv) {
   if (argc < 2) return BENUTZUNGSFEHLER("missing command");
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << "tsp-batch " << tsp_paket::kProgrammVersion << '\n';
+    return kFertig;
+  }
   CLI::App app;
   app.set_help_flag();
   bool hilfe = false;
