@@ -24,14 +24,14 @@ trap 'rm -rf "$arbeit"' EXIT
   if [ -n "$readme" ]; then
     echo '[EXAMPLES]'
     echo '.nf'
-    # An example starts at "    $ NAME" or "    $ ./build/app/NAME", takes
+    # An example starts at "    $ NAME" or "    $ ./build/.../NAME", takes
     # the lines continued with a backslash, then its printed output up to
     # the next blank line or command.
     sed -e "s#tests/batch/daten/#${beispiele}/#g" -e "s#tests/data/tsplib/#${beispiele}/tsplib/#g" "$readme" |
     awk -v name="$name" '
       function roff(s) { gsub(/\\/, "\\e", s); gsub(/-/, "\\-", s); sub(/^[.'"'"']/, "\\\\\\&&", s); return s }
       /^    \$ / {
-        zeile = substr($0, 7); sub(/^\.\/build\/app\//, "", zeile)
+        zeile = substr($0, 7); sub(/^[^ ]*\//, "", zeile)
         # Commands on consecutive lines stay one block.
         if (index(zeile, name " ") == 1) { if (n++ && !dabei) print ""; dabei = 1; print roff(zeile); next }
         dabei = 0; next
