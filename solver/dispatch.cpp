@@ -2,7 +2,7 @@
 
 #include "solver/fortschritt.h"
 #include "solver/verfahren.h"
-#include "workbench/stoppuhr.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp_alg {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "solver/kuerzeste_wege.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

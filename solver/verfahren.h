@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
