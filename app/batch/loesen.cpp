@@ -222,9 +222,9 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     l.sekunden = dauer;
     return grund == tsp_alg::ABBRUCHGRUND::SIGNAL ? kUnterbrochen : kZeitUm;
   }
-  if (e.status == tsp_alg::LAUF::NICHT_GEBAUT) {
-    std::cerr << "tsp-batch: method " << v << " (" << l.titel << ") is not built into this version yet\n";
-    return kBenutzung;
+  if (e.status == tsp_alg::LAUF::GESCHEITERT) {
+    std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(e.fehler) << '\n';
+    return kAbgelehnt;
   }
   l.start = e.anfang;
   if (e.wege && a.ende) {

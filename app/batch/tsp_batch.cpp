@@ -5,7 +5,7 @@
 //
 // Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
 // instance (tour type, table) or the result cannot be saved; 2 wrong usage,
-// a city number outside the instance, or a method not built yet; 3 the time
+// or a city number outside the instance; 3 the time
 // limit stopped the run; 130 Ctrl-C stopped it.
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -46,7 +46,7 @@ Usage:
 Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden!"), the
 method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
 vorhanden!") or the result cannot be saved ("Fehler beim Speichern!");
-2 wrong usage, a city outside the instance, or a method not built yet;
+2 wrong usage or a city outside the instance;
 3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
 solve run.
 )";

@@ -160,7 +160,6 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     if (z.fragen & (tsp_alg::ENDSTADT | tsp_alg::HINZU)) fehlt = "a city picked by hand";
     if ((z.fragen & tsp_alg::VERSUCHE) && versuche == 0) fehlt = "--tries";
     if ((z.fragen & tsp_alg::BEFEHL) && !o.kommando) fehlt = "--command";
-    if (!z.lauf) fehlt = "a build that has it";
     if (!fehlt.empty()) {
       std::cerr << "tsp-batch: method " << k << " left out: it needs " << fehlt << '\n';
       continue;

@@ -27,23 +27,33 @@ constexpr const char* kPrgVers = "1.20";
 std::uint16_t WAHL = 0;
 grafik::MENU_DESC DESC{};
 
-// The run beside the window. A cancelled run keeps the last result (paths,
-// tree) of the runs before; false then.
+// Why the last run gave no result: empty when it gave one.
+std::string KEIN_ERGEBNIS;
+
+// The run beside the window. A cancelled or failed run keeps the last result
+// (paths, tree) of the runs before; false then, with KEIN_ERGEBNIS set.
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
   IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
-  if (e.status == LAUF::ABGEBROCHEN) return false;
+  if (e.status == LAUF::ABGEBROCHEN) {
+    KEIN_ERGEBNIS = "Berechnung abgebrochen"_cp;
+    return false;
+  }
+  if (e.status == LAUF::GESCHEITERT) {
+    KEIN_ERGEBNIS = e.fehler;
+    return false;
+  }
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
   return true;
 }
 
 void Abgebrochen() {
-  // A cancelled run ends a series too; the files written so far stay.
+  // A run without a result ends a series too; the files written so far stay.
   tsp::LNAME.clear();
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
-  tsp::MELDUNG("Berechnung abgebrochen"_cp, grafik::kFehler);
+  tsp::MELDUNG(KEIN_ERGEBNIS, grafik::kFehler);
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
