@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fresh machine to green: installs packages, builds the normal and the
-# sanitizer configuration, runs every test, then a bounded fuzz run.
+# sanitizer configuration, runs every test, builds (and as root installs and
+# removes) the Debian package, then a bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -11,6 +12,11 @@ JOBS=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON -DTSP_BENCH=ON >/dev/null
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
+
+# The Debian package, with the Release build's options so that ccache serves
+# its compilations; as root on Debian (CI) it is also installed, checked and
+# removed again.
+bash scripts/paket_pruefen.sh -DTSP_WERROR=ON
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTSP_WERROR=ON -DTSP_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$JOBS"

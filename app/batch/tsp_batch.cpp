@@ -22,6 +22,7 @@
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
 #include "app/batch/optimum.h"
+#include "programmversion.h"
 
 namespace {
 
@@ -38,9 +39,11 @@ Usage:
   tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
+  tsp-batch --version
 
 )" + LOESEN_HILFE() + "\n" + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
+  --version      the program's version.
   Options also take the form --name=value. Numbers are plain decimals
   (digits, a leading - in whole numbers, one point in seconds; no exponent);
   a value too large for its option is refused. Input files larger than 4 MiB
@@ -103,6 +106,10 @@ std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
 
 int Start(int argc, char** argv) {
   if (argc < 2) return BENUTZUNGSFEHLER("missing command");
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << "tsp-batch " << tsp_paket::kProgrammVersion << '\n';
+    return kFertig;
+  }
   CLI::App app;
   app.set_help_flag();
   bool hilfe = false;
