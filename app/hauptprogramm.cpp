@@ -7,6 +7,7 @@
 #include "app/fensterlauf.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/process.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
@@ -106,6 +107,11 @@ int ZAHL_AUS_TEXT(const std::string& S) {
 }
 
 void EINE_BERECHNUNG() {
+  const VERFAHREN_ZEILE* zeile = ZEILE(tsp::VERFAHREN);
+  if (!platform::kProgramsCanRun && zeile != nullptr && (zeile->fragen & BEFEHL)) {
+    tsp::MELDUNG("Externe Programme laufen im Browser nicht!"_cp, grafik::kFehler);
+    return;
+  }
   if (tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
   } else {
@@ -115,7 +121,6 @@ void EINE_BERECHNUNG() {
 
   // The method's own questions, in the order of its row.
   const int verfahren = tsp::VERFAHREN;
-  const VERFAHREN_ZEILE* zeile = ZEILE(verfahren);
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
   bool fertig = true;
   if (fragen & ENDSTADT) {

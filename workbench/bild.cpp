@@ -182,6 +182,9 @@ void BILD_SPEICHERN() {
       BILDNAME(BILD_VERZEICHNIS, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
   const std::string pfad = BILD_VERZEICHNIS.empty() ? name : BILD_VERZEICHNIS + "/" + name;
   const bool ok = platform::SaveCanvasPng(pfad);
+  // Where the program's folder is out of the user's reach (a browser), the
+  // picture is handed over as well.
+  if (ok) platform::OfferFile(pfad, name);
 
   // Whatever wait this runs in goes on drawing as before: keep its state.
   const platform::ViewPort vp = platform::GetViewPort();

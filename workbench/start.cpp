@@ -14,6 +14,7 @@
 #include "workbench/anzeige.h"
 #include "workbench/befehle.h"
 #include "workbench/bild.h"
+#include "workbench/dateien.h"
 #include "workbench/entfernungen.h"
 #include "workbench/seriennamen.h"
 #include "workbench/staedte.h"
@@ -126,8 +127,10 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
       do {
         maus::MAUSSTATUS();
         schliessen = platform::TakeQuitRequest();
-      } while (!schliessen && maus::MAUS_STATUS != 1 && maus::MAUS_STATUS != 2);
+      } while (!schliessen && !platform::PageRequestWaiting() && maus::MAUS_STATUS != 1 &&
+               maus::MAUS_STATUS != 2);
     }
+    if (!schliessen && SEITEN_ANLIEGEN()) continue;
     if (schliessen) {
       ende = ENDE();
       maus::WARTE_MAUS(0);

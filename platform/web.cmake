@@ -1,0 +1,40 @@
+# The browser build (emscripten, scripts/web.sh): the libraries the window
+# program needs and the program itself on the browser backend, into
+# tsp-workbench.js/.wasm/.worker.js beside the page.
+#
+# Threads: the program runs on a thread of its own (PROXY_TO_PTHREAD), so its
+# polling loops block as on the desktop while the browser's main thread stays
+# free for the page; the method runs on one more thread as on the desktop.
+# Both threads come from the pool made at start-up. The memory is fixed:
+# growing shared memory slows every access from JavaScript, and 75 cities
+# need far less.
+set(TSP_WEB_FLAGS -pthread -fwasm-exceptions -msimd128)
+add_compile_options(${TSP_WEB_FLAGS})
+add_link_options(${TSP_WEB_FLAGS})
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+
+foreach(dir platform toolkit workbench solver)
+  add_subdirectory(${dir})
+endforeach()
+
+# The window program's run loop without the desktop's headless helpers.
+add_executable(tsp-workbench
+  ${PROJECT_SOURCE_DIR}/app/tsp_workbench_web.cpp
+  ${PROJECT_SOURCE_DIR}/app/hauptprogramm.cpp
+  ${PROJECT_SOURCE_DIR}/app/fensterlauf.cpp
+  ${PROJECT_SOURCE_DIR}/app/fortschritt_text.cpp)
+target_include_directories(tsp-workbench PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tsp-workbench PRIVATE tsp_workbench tsp_solver tsp_platform_web)
+set_target_properties(tsp-workbench PROPERTIES SUFFIX .js)
+target_link_options(tsp-workbench PRIVATE
+  -sPROXY_TO_PTHREAD=1
+  -sPTHREAD_POOL_SIZE=3
+  -sINITIAL_MEMORY=536870912
+  -sTOTAL_STACK=1048576
+  -sDEFAULT_PTHREAD_STACK_SIZE=8388608
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_oeffnen','_tsp_web_herunterladen']"
+  --pre-js ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
+set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
