@@ -8,7 +8,10 @@
 # Both threads come from the pool made at start-up. The memory is fixed:
 # growing shared memory slows every access from JavaScript, and 75 cities
 # need far less.
-set(TSP_WEB_FLAGS -pthread -fwasm-exceptions -msimd128)
+# Exceptions (a cancelled run ends by one, from the worker to the caller)
+# are emscripten's JavaScript-based ones: Debian's prebuilt C++ runtime has
+# no variant for WebAssembly's own, and with it a caught exception is lost.
+set(TSP_WEB_FLAGS -pthread -fexceptions -msimd128)
 add_compile_options(${TSP_WEB_FLAGS})
 add_link_options(${TSP_WEB_FLAGS})
 set(THREADS_PREFER_PTHREAD_FLAG ON)

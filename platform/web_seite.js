@@ -76,6 +76,7 @@
     // putImageData takes no shared memory: slice copies the frame out.
     const bytes = speicher().slice(p, p + w * h * 4);
     zeichnung.putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer), w, h), 0, 0);
+    window.tspBilder = (window.tspBilder || 0) + 1;
   };
   Module.tspBereit = () => {
     leinwand.setAttribute('data-ready', '1');
