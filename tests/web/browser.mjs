@@ -46,19 +46,21 @@ export async function startBrowser() {
   };
 }
 
-// The page's canvas as RGB bytes (800 x 600 x 3).
-export async function canvasRgb(page) {
-  const rgba = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
-  });
-  const rgb = Buffer.alloc((rgba.length / 4) * 3);
-  for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-    rgb[j] = rgba[i];
-    rgb[j + 1] = rgba[i + 1];
-    rgb[j + 2] = rgba[i + 2];
-  }
-  return rgb;
+// The page's canvas as RGB bytes, rows y1..y2 (800 x rows x 3); handed over
+// as base64, since a plain array of two million numbers takes seconds.
+export async function canvasRgb(page, y1 = 0, y2 = 599) {
+  const b64 = await page.evaluate(
+    (a, b) => {
+      const c = document.getElementById('screen');
+      const d = c.getContext('2d').getImageData(0, a, c.width, b - a + 1).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+      return btoa(s);
+    },
+    y1,
+    y2,
+  );
+  return Buffer.from(b64, 'base64');
 }
 
 // Opens the page and waits for the first screen.

@@ -246,7 +246,7 @@ describe('running methods', () => {
     await klick(page, antwort(1, 4));
     await klick(page, menue(6));
     await klick(page, verfahren(30));
-    const vorher = zeilen(await canvasRgb(page), BAR.y1, BAR.y2);
+    const vorher = await canvasRgb(page, BAR.y1, BAR.y2);
     // Clicked without waiting for quiet: the bar changes while it runs.
     const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
     const [x, y] = menue(7);
@@ -254,7 +254,7 @@ describe('running methods', () => {
     const balken = [];
     for (let i = 0; i < 5; ++i) {
       await pause(700);
-      balken.push(Buffer.from(zeilen(await canvasRgb(page), BAR.y1, BAR.y2)));
+      balken.push(await canvasRgb(page, BAR.y1, BAR.y2));
     }
     const verschieden = new Set(balken.map((b) => b.toString('base64')));
     assert.ok(verschieden.size >= 3, `progress line changed ${verschieden.size - 1} times in 3.5 s`);
@@ -266,7 +266,7 @@ describe('running methods', () => {
         skriptKlick(antwort(1, 4)) + skriptKlick(menue(6)) + skriptKlick(verfahren(30)) + skriptKlick(menue(7)) +
         'key esc\n',
     );
-    gleichesBild(zeilen(await canvasRgb(page), BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'bar after Escape');
+    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'bar after Escape');
     await page.close();
   });
 
@@ -285,7 +285,7 @@ describe('running methods', () => {
     assert.deepEqual([bild[i], bild[i + 1], bild[i + 2]], ROT, 'the bar shows a refusal');
     // The main menu still answers: "Verfahren" opens the choice again.
     await klick(page, menue(6));
-    assert.notDeepEqual(zeilen(await canvasRgb(page), 100, 110), zeilen(bild, 100, 110));
+    assert.notDeepEqual(await canvasRgb(page, 100, 110), zeilen(bild, 100, 110));
     await page.close();
   });
 });
