@@ -41,3 +41,17 @@ target_link_options(tsp-workbench PRIVATE
   "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_oeffnen','_tsp_web_herunterladen']"
   --pre-js ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
 set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
+
+# The browser half of bench/web_vergleich.cpp (bench/web.md), with swiss42
+# built in; its page is bench/web_vergleich.html.
+add_executable(tsp-web-vergleich ${PROJECT_SOURCE_DIR}/bench/web_vergleich.cpp)
+target_include_directories(tsp-web-vergleich PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tsp-web-vergleich PRIVATE tsp_solver)
+set_target_properties(tsp-web-vergleich PROPERTIES SUFFIX .js)
+target_link_options(tsp-web-vergleich PRIVATE
+  -sPROXY_TO_PTHREAD=1
+  -sPTHREAD_POOL_SIZE=2
+  -sINITIAL_MEMORY=536870912
+  -sEXIT_RUNTIME=1
+  -sDEFAULT_PTHREAD_STACK_SIZE=8388608
+  --embed-file ${PROJECT_SOURCE_DIR}/tests/data/tsplib/swiss42.tsp@/daten/swiss42.tsp)

@@ -43,10 +43,16 @@ fi
 
 emcmake cmake -S . -B "$OUT/wasm" -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON \
   -DTSP_FONT_SOURCE="$OUT/host/font_data.cpp" >/dev/null
-cmake --build "$OUT/wasm" -j "${JOBS:-2}" --target tsp-workbench
+cmake --build "$OUT/wasm" -j "${JOBS:-2}" --target tsp-workbench tsp-web-vergleich
 
 cp platform/web_seite.html "$OUT/site/index.html"
 for f in tsp-workbench.js tsp-workbench.wasm tsp-workbench.worker.js; do
   cp "$OUT/wasm/$f" "$OUT/site/$f"
+done
+# The benchmark page of bench/web.md, beside the site.
+mkdir -p "$OUT/bench"
+cp bench/web_vergleich.html "$OUT/bench/index.html"
+for f in tsp-web-vergleich.js tsp-web-vergleich.wasm tsp-web-vergleich.worker.js; do
+  cp "$OUT/wasm/$f" "$OUT/bench/$f"
 done
 echo "built $OUT/site (serve with: scripts/web.sh serve)"
