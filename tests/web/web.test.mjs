@@ -20,6 +20,7 @@ const NATIVE = process.env.TSP_NATIVE_BUILD || path.join(ROOT, 'build');
 const BATCH = path.join(NATIVE, 'app/tsp-batch');
 const SKRIPTLAUF = path.join(NATIVE, 'tests/web/tsp_skriptlauf');
 const BURMA = path.join(ROOT, 'tests/data/tsplib/burma14.tsp');
+const SWISS = path.join(ROOT, 'tests/data/tsplib/swiss42.tsp');
 const BAR = { y1: 585, y2: 599 };  // the message bar's rows
 const ROT = [168, 0, 0];  // palette colour 4, the refusals' bar
 
@@ -236,14 +237,20 @@ describe('a session in the page', () => {
 });
 
 describe('running methods', () => {
-  test('branch and bound on 40 cities shows a changing progress line, and Escape cancels', async () => {
+  // swiss42: a fixed instance that takes branch and bound far longer than the
+  // test watches (random cities are sometimes solved at once).
+  test('branch and bound on 42 cities shows a changing progress line, and Escape cancels', async () => {
     const page = await openPage(browser.browser, server.url);
-    await klick(page, menue(2));
-    await tasten(page, 'Backspace', 'Backspace');
-    await tippen(page, '40');
-    await tasten(page, 'Enter');
-    await klick(page, menue(4));
-    await klick(page, antwort(1, 4));
+    await (await page.$('#open')).uploadFile(SWISS);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/swiss42.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
     await klick(page, menue(6));
     await klick(page, verfahren(30));
     const vorher = await canvasRgb(page, BAR.y1, BAR.y2);
@@ -259,14 +266,24 @@ describe('running methods', () => {
     const verschieden = new Set(balken.map((b) => b.toString('base64')));
     assert.ok(verschieden.size >= 3, `progress line changed ${verschieden.size - 1} times in 3.5 s`);
     assert.ok(!balken.some((b) => b.equals(vorher)));
-    await tasten(page, 'Escape');
-    // The cancel message as the desktop shows it after Escape.
-    const erwartet = desktop(
-      skriptKlick(menue(2)) + 'key backspace backspace\ntype 40\nkey enter\n' + skriptKlick(menue(4)) +
-        skriptKlick(antwort(1, 4)) + skriptKlick(menue(6)) + skriptKlick(verfahren(30)) + skriptKlick(menue(7)) +
-        'key esc\n',
+    // The cancel message as the desktop shows it after Escape; the worker
+    // notices the cancel at its next check, so the page gets a moment.
+    const erwartet = zeilen(
+      desktop(
+        skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+          skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n',
+        [SWISS],
+      ),
+      BAR.y1,
+      BAR.y2,
     );
-    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'bar after Escape');
+    await page.keyboard.press('Escape');
+    let nachher = null;
+    for (let i = 0; i < 50 && !(nachher && nachher.equals(erwartet)); ++i) {
+      await pause(100);
+      nachher = await canvasRgb(page, BAR.y1, BAR.y2);
+    }
+    gleichesBild(nachher, erwartet, 'bar after Escape');
     await page.close();
   });
 
