@@ -14,7 +14,7 @@
 #include "solver/suche_intern.h"
 #include "tests/solver/suche_referenz.h"
 #include "tests/tsplib_leser.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "solver/nachbar.h"
 #include "solver/verschmelzen.h"
 #include "tests/tsplib_leser.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/random.h"
 #include "solver/optimum.h"
 #include "tests/tsplib_leser.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace {
 

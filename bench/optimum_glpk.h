@@ -5,7 +5,7 @@
 #pragma once
 
 #include "solver/optimum.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_glpk {
 

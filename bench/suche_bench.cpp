@@ -11,7 +11,7 @@
 #include "solver/suche.h"
 #include "solver/tausch.h"
 #include "tests/tsplib_leser.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace {
 

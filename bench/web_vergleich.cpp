@@ -17,8 +17,8 @@
 
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
-#include "workbench/model.h"
-#include "workbench/tspdatei.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the end (not the shortest one met). The draws come from platform::Random.
 #pragma once
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

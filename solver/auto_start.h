@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "solver/fortschritt.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

@@ -10,7 +10,7 @@
 // Edges run parent to child, so WEGLAENGE gives the tree's length.
 #pragma once
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

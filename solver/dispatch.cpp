@@ -2,7 +2,7 @@
 
 #include "solver/fortschritt.h"
 #include "solver/verfahren.h"
-#include "workbench/stoppuhr.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp_alg {
 
@@ -16,21 +16,12 @@ void UHR::Start() const {
 
 void UHR::Stop() const { tsp::STOP(); }
 
-bool GEBAUT(int verfahren) {
-  const VERFAHREN_ZEILE* z = ZEILE(verfahren);
-  return z != nullptr && z->lauf != nullptr;
-}
-
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
   ERGEBNIS e;
   e.anfang = auftrag.anfang;
   const VERFAHREN_ZEILE* z = ZEILE(verfahren);
   if (z == nullptr) {
     e.status = LAUF::UNBEKANNT;
-    return e;
-  }
-  if (z->lauf == nullptr) {
-    e.status = LAUF::NICHT_GEBAUT;
     return e;
   }
   // A method works on the current tour in place; a cancelled one leaves it
@@ -50,6 +41,17 @@ ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
     ERGEBNIS a;
     a.status = LAUF::ABGEBROCHEN;
     a.anfang = auftrag.anfang;
+    return a;
+  } catch (const GESCHEITERT& g) {
+    // No result is no tour: the instance stays as it was, the message says why.
+    tsp::AKTUELL = aktuell;
+    tsp::VORHER = vorher;
+    tsp::ZEIT1 = zeit1;
+    tsp::ZEIT2 = zeit2;
+    ERGEBNIS a;
+    a.status = LAUF::GESCHEITERT;
+    a.anfang = auftrag.anfang;
+    a.fehler = g.text;
     return a;
   }
   uhr.Stop();

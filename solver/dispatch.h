@@ -8,15 +8,16 @@
 #include <string>
 
 #include "solver/kuerzeste_wege.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
 enum class LAUF {
   OK,
-  NICHT_GEBAUT,  // the method's algorithm is not part of this build
   UNBEKANNT,     // no method of that number
   ABGEBROCHEN,   // the run was asked to stop; the instance is as before the run
+  GESCHEITERT,   // the method found no result (ERGEBNIS::fehler says why); the
+                 // instance is as before the run
 };
 
 // The stopwatch around exactly the computation. `start` is what the caller
@@ -43,14 +44,12 @@ struct ERGEBNIS {
   tsp::STADTNR anfang = 0;                 // the start city; after an automatic run that of the best tour
   std::unique_ptr<KUERZESTE_WEGE> wege;    // method 1: the paths from the start city
   tsp::WEG baum;                           // methods with a tree: the tree in edge-list form
+  std::string fehler;                      // GESCHEITERT: the message (code page 437, German)
 };
 
 // Runs method `verfahren` on tsp::AKTUELL. A start or picked city that is no
 // city runs nothing (the current tour stays), still between the stopwatch
 // calls.
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr = {});
-
-// True when the method's algorithm is part of this build.
-bool GEBAUT(int verfahren);
 
 }  // namespace tsp_alg

@@ -3,7 +3,7 @@
 // city comes next. A start that is no city gives an empty W.
 #pragma once
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

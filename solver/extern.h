@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace tsp_alg {
 
@@ -47,6 +48,14 @@ struct FORTSCHRITT {
 // Thrown at a check after a cancel request; the dispatch catches it and puts
 // the instance back as it was before the run.
 struct ABGEBROCHEN {};
+
+// Thrown by a method that ends without a result (no round trip found, the
+// external program failed); the dispatch puts the instance back as after a
+// cancel and hands `text` (code page 437, German, fits the message bar) to
+// the caller.
+struct GESCHEITERT {
+  std::string text;
+};
 
 // The record of the run on this thread: the one bound by FORTSCHRITT_BINDUNG,
 // otherwise a private idle record of the thread (never cancelled).

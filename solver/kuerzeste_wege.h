@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

@@ -4,7 +4,7 @@
 // the start is no city).
 #pragma once
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

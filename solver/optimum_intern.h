@@ -8,7 +8,7 @@
 
 #include "solver/fortschritt.h"
 #include "solver/optimum.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg::optimum_intern {
 

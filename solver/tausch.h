@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

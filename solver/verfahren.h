@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
@@ -34,7 +34,7 @@ struct VERFAHREN_ZEILE {
   std::uint8_t fragen;     // FRAGE bits
   bool verbessert;         // improves the current tour: accepts only the round trip (type 113)
   bool baum;               // the result carries a spanning tree (ERGEBNIS::baum)
-  AUSFUEHRUNG lauf;        // nullptr: not part of this build
+  AUSFUEHRUNG lauf;        // runs the method (see dispatch.h)
 };
 
 // Row k-1 describes method k.

@@ -3,7 +3,7 @@
 // pair of edges until one tour is left.
 #pragma once
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_test {
 

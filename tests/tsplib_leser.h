@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "workbench/model.h"
-#include "workbench/tsplib.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tsplib.h"
 
 namespace tsplib_test {
 

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/hauptprogramm.h"
+#include "app/fenster/hauptprogramm.h"
 #include "solver/baeume.h"
 #include "solver/nachbar.h"
 #include "solver/suche.h"
 #include "tests/workbench/bildschirm.h"
-#include "workbench/dateien.h"
-#include "workbench/tspdatei.h"
+#include "workbench/bildschirm/dateien.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "app/hauptprogramm.h"
+#include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "platform/script.h"
 #include "tests/workbench/bildschirm.h"
-#include "workbench/bild.h"
-#include "workbench/tsp.h"
-#include "workbench/tspdatei.h"
+#include "workbench/bildschirm/bild.h"
+#include "workbench/bildschirm/tsp.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "workbench/model.h"
-#include "workbench/tspdatei.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -18,15 +18,15 @@
 #include <string>
 #include <thread>
 
-#include "app/fensterlauf.h"
-#include "app/fortschritt_text.h"
-#include "app/hauptprogramm.h"
-#include "app/waechter.h"
+#include "app/fenster/fensterlauf.h"
+#include "app/lauf/fortschritt_text.h"
+#include "app/fenster/hauptprogramm.h"
+#include "app/lauf/waechter.h"
 #include "platform/png.h"
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
 #include "tests/workbench/bildschirm.h"
-#include "workbench/tspdatei.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace {
 

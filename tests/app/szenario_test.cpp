@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/hauptprogramm.h"
+#include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
 #include "platform/script.h"
 #include "solver/nachbar.h"
-#include "workbench/tsp.h"
+#include "workbench/bildschirm/tsp.h"
 
 namespace {
 

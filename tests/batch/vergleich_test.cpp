@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/vergleich.h"
+#include "app/batch/vergleich_ausgabe.h"
 #include "platform/png.h"
 
 namespace {

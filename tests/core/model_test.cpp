@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "workbench/seriennamen.h"
+#include "workbench/kern/seriennamen.h"
 
 namespace tsp {
 namespace {

@@ -1,4 +1,4 @@
-#include "workbench/tspdatei.h"
+#include "workbench/kern/tspdatei.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "workbench/model.h"
-#include "workbench/stoppuhr.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp {
 namespace {

@@ -1,4 +1,4 @@
-#include "workbench/tsplib.h"
+#include "workbench/kern/tsplib.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "solver/suche.h"
-#include "workbench/model.h"
-#include "workbench/tspdatei.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace tsp {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "tests/fuzz/tspdatei_pruefung.h"
 #include "tests/fuzz/tspdatei_saat.h"
-#include "workbench/tsplib.h"
+#include "workbench/kern/tsplib.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/model.h"
-#include "workbench/tspdatei.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace tsp_pruefung {
 

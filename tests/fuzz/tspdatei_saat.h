@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "workbench/model.h"
-#include "workbench/tspdatei.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
 
 namespace tsp_pruefung {
 

@@ -58,7 +58,6 @@ TEST(KonstruktionDispatch, PlusMethodsManualAndAutomatic) {
     tsp::AKTUELL = {5, 0, 6};
     tsp::STADTNR anfang = 4;
     starts = 0;
-    ASSERT_TRUE(GEBAUT(e.verfahren));
     EXPECT_EQ(Lauf(e.verfahren, anfang, uhr).status, LAUF::OK);
     tsp::WEG w;
     e.manuell(4, w);
@@ -171,14 +170,12 @@ TEST(KonstruktionDispatch, NumbersOutsideTheCatalogue) {
     tsp::AKTUELL = {1, 2, 3};
     starts = 0;
     EXPECT_EQ(BERECHNE(v, AUFTRAG{}, UHR{ZaehleStart}).status, LAUF::UNBEKANNT) << v;
-    EXPECT_FALSE(GEBAUT(v)) << v;
     EXPECT_EQ(starts, 0) << v;
     EXPECT_EQ(Text(tsp::AKTUELL), "1 2 3");
   }
   for (int v = 1; v <= tsp::MAXVERFAHREN; ++v) {
     ASSERT_NE(ZEILE(v), nullptr);
     EXPECT_EQ(ZEILE(v)->nummer, v);
-    EXPECT_TRUE(GEBAUT(v)) << v;
   }
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/random.h"
 #include "tests/gemeinsam.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg::test {
 

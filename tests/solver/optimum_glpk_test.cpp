@@ -11,7 +11,7 @@
 
 #include "bench/optimum_glpk.h"
 #include "platform/random.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_glpk {
 namespace {

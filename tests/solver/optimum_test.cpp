@@ -186,7 +186,7 @@ TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
     const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 8, 0);
     ASSERT_TRUE(e.bewiesen);
     for (int v = 2; v <= 39; ++v) {
-      if (v == 3 || v == 5 || !GEBAUT(v)) continue;  // these need a picked city or a count
+      if (v == 3 || v == 5) continue;  // these need a picked city or a count
       tsp::ENTFTAB = tabelle;
       tsp::AKTUELL = suche_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
       BERECHNE(v, AUFTRAG{});

@@ -4,7 +4,7 @@
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "suche_hilfe.h"
-#include "workbench/stoppuhr.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp_alg {
 namespace {

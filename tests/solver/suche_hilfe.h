@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/gemeinsam.h"
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg::suche_test {
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "workbench/model.h"
+#include "workbench/kern/model.h"
 
 namespace tsp_alg::referenz {
 

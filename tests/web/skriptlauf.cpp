@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/hauptprogramm.h"
+#include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
 #include "platform/script.h"
 

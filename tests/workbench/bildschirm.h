@@ -18,8 +18,8 @@
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
-#include "workbench/seriennamen.h"
-#include "workbench/tsp.h"
+#include "workbench/kern/seriennamen.h"
+#include "workbench/bildschirm/tsp.h"
 
 namespace wb_test {
 

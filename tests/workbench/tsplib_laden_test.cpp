@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "bildschirm.h"
-#include "workbench/dateien.h"
+#include "workbench/bildschirm/dateien.h"
 
 using namespace wb_test;
 

@@ -1,0 +1,142 @@
+#include "app/batch/dateien.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+#include "app/batch/gemeinsam.h"
+#include "solver/verfahren.h"
+#include "workbench/bildschirm/bild.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
+#include "workbench/kern/tsplib.h"
+
+namespace tsp_batch {
+
+namespace {
+
+// The NAME a TSPLIB file gets: the file name without its extension.
+std::string Name(const std::string& pfad) { return std::filesystem::path(pfad).stem().string(); }
+
+int Schreibfehler(const std::string& datei) {
+  std::cerr << "Fehler beim Speichern! " << datei << '\n';
+  return kAbgelehnt;
+}
+
+}  // namespace
+
+CLI::App* IMPORT_ANMELDEN(CLI::App& app, IMPORT_OPTIONEN& o) {
+  CLI::App* sub = app.add_subcommand("import");
+  HILFE_ANMELDEN(*sub, o.hilfe);
+  sub->add_option("IN", o.ein);
+  sub->add_option("OUT", o.aus);
+  sub->add_flag("--as-map", o.als_karte);
+  return sub;
+}
+
+int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
+  if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("import needs IN and OUT");
+  const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN_DATEI(o.ein, o.als_karte);
+  if (!r.ok) {
+    std::cerr << "tsp-batch: " << o.ein << ": " << r.fehler << '\n';
+    return kAbgelehnt;
+  }
+  for (const std::string& h : r.instanz.hinweise) std::cerr << "tsp-batch: " << o.ein << ": " << h << '\n';
+  tsp::INSTANZ_SETZEN(r.instanz);
+  if (tsp::SPEICHERN(o.aus).status != tsp::SPEICHER_STATUS::OK) return Schreibfehler(o.aus);
+  return kFertig;
+}
+
+CLI::App* EXPORT_ANMELDEN(CLI::App& app, EXPORT_OPTIONEN& o) {
+  CLI::App* sub = app.add_subcommand("export");
+  HILFE_ANMELDEN(*sub, o.hilfe);
+  sub->add_option("IN", o.ein);
+  sub->add_option("OUT", o.aus);
+  TEXT_OPTION(*sub, "--tour", o.tour);
+  return sub;
+}
+
+int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
+  if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("export needs IN and OUT");
+  if (o.tour && o.tour->empty()) return BENUTZUNGSFEHLER("empty --tour file name");
+  if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
+  if (tsp::STADTANZAHL < 1) {
+    std::cerr << "tsp-batch: " << o.ein << ": no cities to export\n";
+    return kAbgelehnt;
+  }
+  const std::string name = Name(o.aus);
+  // The tour is checked before anything is written, so a refusal leaves no
+  // half export behind.
+  std::optional<std::string> tour;
+  if (o.tour) {
+    tour = tsp::TOUR_TEXT(tsp::AKTUELL, tsp::STADTANZAHL, Name(*o.tour));
+    if (!tour) {
+      std::cerr << "tsp-batch: " << o.ein << ": the current tour is no complete round trip\n";
+      return kAbgelehnt;
+    }
+  }
+  if (!tsp::TEXT_SPEICHERN(o.aus, tsp::TSPLIB_TEXT(tsp::INSTANZ_HOLEN(), name))) return Schreibfehler(o.aus);
+  if (tour && !tsp::TEXT_SPEICHERN(*o.tour, *tour)) return Schreibfehler(*o.tour);
+  return kFertig;
+}
+
+CLI::App* RENDER_ANMELDEN(CLI::App& app, RENDER_OPTIONEN& o) {
+  CLI::App* sub = app.add_subcommand("render");
+  HILFE_ANMELDEN(*sub, o.hilfe);
+  sub->add_option("FILE", o.ein);
+  sub->add_option("OUT", o.aus);
+  sub->add_option("--tour", o.tour);
+  sub->add_option("--scale", o.faktor);
+  TEXT_OPTION(*sub, "--svg", o.svg);
+  return sub;
+}
+
+int RENDERN(const RENDER_OPTIONEN& o) {
+  if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("render needs FILE and OUT.png");
+  tsp::TOUR_WAHL wahl;
+  if (!tsp::TOUR_WAHL_AUS_TEXT(o.tour, wahl))
+    return BENUTZUNGSFEHLER("--tour must be current, previous or both, not '" + o.tour + "'");
+  if (o.faktor < 1 || o.faktor > tsp::BILD_MAX_FAKTOR)
+    return BENUTZUNGSFEHLER("--scale must be 1.." + std::to_string(tsp::BILD_MAX_FAKTOR));
+  if (o.svg && o.svg->empty()) return BENUTZUNGSFEHLER("empty --svg file name");
+  // The menu column shows the method grid's entry, as in the window.
+  tsp_alg::REGISTRIEREN();
+  if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
+  std::string fehler;
+  if (!tsp::RENDER_PNG(o.aus, wahl, o.faktor, fehler) || (o.svg && !tsp::RENDER_SVG(*o.svg, wahl, fehler))) {
+    std::cerr << "tsp-batch: " << fehler << '\n';
+    return kAbgelehnt;
+  }
+  return kFertig;
+}
+
+std::string DATEIEN_HILFE() {
+  return R"(import IN OUT [--as-map]
+  Reads the TSPLIB file IN (TSP or ATSP; EUC_2D, CEIL_2D, ATT, GEO or EXPLICIT
+  in any of the matrix formats) and writes it as the workbench instance file
+  OUT. Distances follow TSPLIB's rounding rules, times 1000, as a symmetric or
+  asymmetric table, so a published optimum times 1000 is the optimum here;
+  when they would not fit the table they are scaled down by one factor and a
+  note says so on stderr. Coordinates place the cities on the map; without
+  any, a layout is computed from the distances.
+  --as-map       make a map instance: the workbench's own distances of the
+                 placed cities instead of the file's.
+  solve, optimum, compare, export and render read TSPLIB files directly too.
+
+export IN OUT [--tour T]
+  Writes the instance of IN as a TSPLIB file OUT (TYPE TSP or ATSP, EXPLICIT
+  FULL_MATRIX in thousandths, the map coordinates as display data). Importing
+  OUT gives back the same table.
+  --tour T       also write the current tour as the TSPLIB tour file T (it
+                 must be a complete round trip).
+
+render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
+  Draws the workbench screen for the instance as the window shows it after
+  loading: the map with the cities and the current tour (default), the
+  previous tour, or both as the tour overlay draws them, K times 800x600
+  (K = 1..8, default 1). --svg writes the same picture as an SVG as well.
+
+)";
+}
+
+}  // namespace tsp_batch

@@ -1,0 +1,300 @@
+#include "app/batch/loesen.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/batch/gemeinsam.h"
+#include "app/lauf/waechter.h"
+#include "platform/cp437.h"
+#include "platform/random.h"
+#include "solver/dispatch.h"
+#include "solver/verfahren.h"
+#include "workbench/kern/stoppuhr.h"
+#include "workbench/kern/tspdatei.h"
+
+namespace tsp_batch {
+
+using tsp_alg::VERFAHREN_ZEILE;
+
+namespace {
+
+// The start city is required by the methods that ask for it and have no
+// automatic variant.
+bool StartNoetig(const VERFAHREN_ZEILE& z) { return (z.fragen & tsp_alg::STARTSTADT) && z.flag != '+'; }
+
+// "method 1" or "methods 23, 24": every method whose row passes `passt`.
+template <class PASST>
+std::string Methoden(PASST passt, const char* wort = "method") {
+  std::vector<int> k;
+  for (const VERFAHREN_ZEILE& z : tsp_alg::VERFAHRENSTABELLE)
+    if (passt(z)) k.push_back(z.nummer);
+  std::string s = wort;
+  s += k.size() == 1 ? " " : "s ";
+  for (std::size_t i = 0; i < k.size(); ++i) s += (i == 0 ? "" : ", ") + std::to_string(k[i]);
+  return s;
+}
+
+std::string MethodenMit(std::uint8_t frage) {
+  return Methoden([frage](const VERFAHREN_ZEILE& z) { return (z.fragen & frage) != 0; });
+}
+
+// A city option against the loaded instance.
+std::string StadtPruefen(const char* name, const std::optional<std::int64_t>& k) {
+  if (!k || (*k >= 1 && *k <= tsp::STADTANZAHL)) return {};
+  return std::string(name) + " " + std::to_string(*k) + " is no city of the instance (1.." +
+         std::to_string(tsp::STADTANZAHL) + ")";
+}
+
+std::string Zahl(const char* name, const std::optional<std::string>& w, std::optional<std::int64_t>& ziel) {
+  if (!w) return {};
+  ziel = GANZE_ZAHL(*w);
+  return ziel ? "" : std::string(name) + " needs a whole number, not '" + *w + "'";
+}
+
+// Seconds: a decimal number above 0 and nothing else.
+
+}  // namespace
+
+CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o) {
+  CLI::App* solve = app.add_subcommand("solve");
+  solve->set_help_flag();
+  solve->add_flag("--help", o.hilfe);
+  // Unknown options are reported in the workbench's own words.
+  solve->allow_extras();
+  solve->add_option_function<std::vector<std::string>>("FILE", [&o](const std::vector<std::string>& d) {
+    for (const std::string& s : d) {
+      if (o.datei.empty() && o.weitere_datei.empty() && !s.empty()) {
+        o.datei = s;
+      } else if (o.weitere_datei.empty()) {
+        o.weitere_datei = s.empty() ? " " : s;
+      }
+    }
+  });
+  const auto wert = [solve](const char* name, std::optional<std::string>& ziel) { TEXT_OPTION(*solve, name, ziel); };
+  wert("--method", o.verfahren);
+  wert("--start", o.start);
+  wert("--add", o.hinzu);
+  wert("--end", o.ende);
+  wert("--tries", o.versuche);
+  wert("--command", o.kommando);
+  wert("--seed", o.saat);
+  wert("--save", o.ziel);
+  wert("--time-limit", o.zeitgrenze);
+  return solve;
+}
+
+std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
+  if (!o.weitere_datei.empty()) {
+    if (o.datei.empty()) return "empty FILE name";
+    return "more than one FILE: '" + o.datei + "' and '" + o.weitere_datei + "'";
+  }
+  std::string fehler;
+  std::optional<std::int64_t> n;
+  if (!(fehler = Zahl("--method", o.verfahren, n)).empty()) return fehler;
+  if (n && (*n < 1 || *n > tsp::MAXVERFAHREN))
+    return "--method must be 1.." + std::to_string(tsp::MAXVERFAHREN) + ", not " + *o.verfahren;
+  if (n) a.verfahren = static_cast<int>(*n);
+  if (!(fehler = Zahl("--start", o.start, a.start)).empty()) return fehler;
+  if (!(fehler = Zahl("--end", o.ende, a.ende)).empty()) return fehler;
+  if (!(fehler = Zahl("--add", o.hinzu, a.hinzu)).empty()) return fehler;
+  if (!(fehler = Zahl("--tries", o.versuche, n = std::nullopt)).empty()) return fehler;
+  if (o.versuche) {
+    if (*n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
+      return "--tries is too large: " + *o.versuche;
+    a.versuche = static_cast<std::int32_t>(*n);
+  }
+  a.kommando = o.kommando;
+  if (o.saat) {
+    a.saat = SAAT(*o.saat);
+    if (!a.saat) return "--seed needs a whole number >= 0, not '" + *o.saat + "'";
+  }
+  if (o.ziel && o.ziel->empty()) return "empty --save file name";
+  if (o.zeitgrenze) {
+    a.zeitgrenze = SEKUNDEN(*o.zeitgrenze);
+    if (!a.zeitgrenze) return "--time-limit needs a number of seconds above 0, not '" + *o.zeitgrenze + "'";
+  }
+  a.ziel = o.ziel;
+  a.datei = o.datei;
+  if (a.datei.empty()) return "missing FILE";
+  if (!o.verfahren) return "missing --method N";
+
+  // Options that the chosen method does not take are mistakes, not noise.
+  const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(a.verfahren);
+  const std::string m = "method " + std::to_string(a.verfahren);
+  if (a.start && !(z.fragen & tsp_alg::STARTSTADT)) return "--start does not apply to " + m;
+  if (a.ende && !(z.fragen & tsp_alg::ENDSTADT)) return "--end applies to " + MethodenMit(tsp_alg::ENDSTADT) + " only";
+  if (a.hinzu && !(z.fragen & tsp_alg::HINZU)) return "--add applies to " + MethodenMit(tsp_alg::HINZU) + " only";
+  if (a.versuche && !(z.fragen & tsp_alg::VERSUCHE))
+    return "--tries applies to " + MethodenMit(tsp_alg::VERSUCHE) + " only";
+  if (a.kommando && !(z.fragen & tsp_alg::BEFEHL))
+    return "--command applies to " + MethodenMit(tsp_alg::BEFEHL) + " only";
+  std::vector<std::string> noetig;
+  bool fehlt = false;
+  if (StartNoetig(z)) {
+    noetig.push_back("--start K");
+    fehlt = fehlt || !a.start;
+  }
+  if (z.fragen & tsp_alg::ENDSTADT) {
+    noetig.push_back("--end K");
+    fehlt = fehlt || !a.ende;
+  }
+  if (z.fragen & tsp_alg::HINZU) {
+    noetig.push_back("--add K");
+    fehlt = fehlt || !a.hinzu;
+  }
+  if (fehlt) {
+    std::string s = m + " needs ";
+    for (std::size_t i = 0; i < noetig.size(); ++i) s += (i == 0 ? "" : " and ") + noetig[i];
+    return s;
+  }
+  return {};
+}
+
+int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
+  if (a.saat) {
+    platform::Randomize(*a.saat);
+  } else {
+    platform::RandomizeFromClock();
+  }
+  tsp_alg::REGISTRIEREN();
+
+  if (!INSTANZ_LADEN(a.datei)) return kAbgelehnt;
+  for (const std::string& f : {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
+                               StadtPruefen("--add", a.hinzu)}) {
+    if (!f.empty()) return BENUTZUNGSFEHLER(f);
+  }
+
+  const int v = a.verfahren;
+  const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(v);
+  if (!tsp_alg::WEGTYPEN_VON(v)[tsp::WEGTYP(tsp::AKTUELL)]) {
+    std::cerr << "Falscher Wegtyp!\n";
+    return kAbgelehnt;
+  }
+  if (!tsp::ENTFTABOK) {
+    std::cerr << "Keine Entfernungstabelle vorhanden!\n";
+    return kAbgelehnt;
+  }
+
+  // As in the window: the previous tour is the one the method starts from.
+  tsp::VORHER = tsp::AKTUELL;
+  tsp_alg::AUFTRAG auftrag;
+  if (z.fragen & tsp_alg::HINZU) {
+    auftrag.anfang = static_cast<tsp::STADTNR>(*a.hinzu);
+  } else if (a.start) {
+    auftrag.anfang = static_cast<tsp::STADTNR>(*a.start);
+  }
+  auftrag.anzahl = a.versuche.value_or(0);
+  auftrag.kommando = a.kommando.value_or("");
+  tsp::STARTPUNKTWAHL = auftrag.anfang == 0;
+  tsp::VERFAHREN = static_cast<std::uint8_t>(v);
+  l.verfahren = v;
+  l.titel = platform::Cp437ToUtf8(z.titel);
+
+  // The method runs here; a watcher thread stops it at the time limit or at
+  // Ctrl-C and keeps the progress line of a terminal.
+  tsp_alg::UNTERBRECHUNG_ABFANGEN();
+  tsp_alg::FORTSCHRITT fortschritt;
+  tsp_alg::ERGEBNIS e;
+  tsp_alg::ABBRUCHGRUND grund = tsp_alg::ABBRUCHGRUND::KEINER;
+  double dauer = 0;
+  {
+    const tsp_alg::FORTSCHRITT_BINDUNG bindung(fortschritt);
+    tsp_alg::WACHE wache;
+    wache.zeitgrenze = a.zeitgrenze.value_or(0);
+    wache.zeile = tsp_alg::TERMINAL(stderr);
+    const tsp_alg::WAECHTER waechter(fortschritt, wache);
+    e = tsp_alg::BERECHNE(v, auftrag);
+    grund = waechter.Grund();
+    dauer = waechter.Sekunden();
+  }
+  if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
+    // The dispatch has put the loaded tours back.
+    l.abgebrochen = true;
+    l.start = auftrag.anfang;
+    l.tour = tsp::AKTUELL;
+    l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
+    l.typ = tsp::WEGTYP(tsp::AKTUELL);
+    l.sekunden = dauer;
+    return grund == tsp_alg::ABBRUCHGRUND::SIGNAL ? kUnterbrochen : kZeitUm;
+  }
+  if (e.status == tsp_alg::LAUF::GESCHEITERT) {
+    std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(e.fehler) << '\n';
+    return kAbgelehnt;
+  }
+  l.start = e.anfang;
+  if (e.wege && a.ende) {
+    // The path to the end city is the result.
+    tsp::AKTUELL = e.wege->WEGE[*a.ende];
+    l.laenge = e.wege->LAENGE[*a.ende];
+  } else {
+    l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
+  }
+  l.tour = tsp::AKTUELL;
+  l.typ = tsp::WEGTYP(tsp::AKTUELL);
+  l.sekunden = tsp::ZEIT();
+  if (z.baum) l.baum = e.baum;
+
+  if (a.ziel && tsp::SPEICHERN(*a.ziel).status != tsp::SPEICHER_STATUS::OK) {
+    std::cerr << "Fehler beim Speichern!\n";
+    return kAbgelehnt;
+  }
+  return kFertig;
+}
+
+void LOESUNG_SCHREIBEN(const LOESUNG& l, std::ostream& aus) {
+  nlohmann::ordered_json j;
+  j["method"] = l.verfahren;
+  j["title"] = l.titel;
+  j["start"] = l.start;
+  j["tour"] = JSON_LISTE(l.tour);
+  j["length"] = l.laenge;
+  j["type"] = l.typ;
+  j["seconds"] = l.sekunden;
+  if (l.abgebrochen) j["cancelled"] = true;
+  if (l.baum) j["tree"] = JSON_LISTE(*l.baum);
+  aus << j.dump() << '\n';
+}
+
+std::string LOESEN_HILFE() {
+  const std::string alle = "1.." + std::to_string(tsp::MAXVERFAHREN);
+  return R"(solve FILE
+  Loads the instance file FILE (.tsp, as the workbench saves it), checks that
+  method N accepts the current tour's type and that a distance table exists,
+  runs the method on the current tour and prints one line of JSON:
+    {"method":6,"title":"TSP: Nearest Neighbour","start":1,"tour":[1,3,2,1],
+     "length":17000,"type":113,"seconds":0.001}
+  "start" is the start city (0 where none applies), "length" the tour length
+  in thousandths of a map unit, "type" the tour type code, "seconds" the
+  computing time. )" + Methoden([](const VERFAHREN_ZEILE& z) { return z.baum; }, "Method") + R"( adds "tree": the spanning tree as edge list
+  (0, parent, child for every edge).
+
+Options:
+  --method N     the method, )" + alle + R"( (numbered as in the workbench's grid)
+  --start K      start city 1..n. Methods marked "+" run from city K; without
+                 --start they try every start city and report the best.
+                 )" + Methoden(StartNoetig, "Method") + R"( (shortest paths): the source city (required).
+  --end K        )" + MethodenMit(tsp_alg::ENDSTADT) + R"( only: the target city (required); the tour printed
+                 is the shortest path to K and "length" its length.
+  --add K        )" + MethodenMit(tsp_alg::HINZU) + R"( only: the city added to the tree (required).
+  --tries N      )" + MethodenMit(tsp_alg::VERSUCHE) + R"( only: the number of random tours (none below 1; the
+                 tour then stays as loaded).
+  --command CMD  )" + MethodenMit(tsp_alg::BEFEHL) + R"( only: the external program and its arguments.
+  --seed S       seed of the random generator (a whole number >= 0), for
+                 repeatable runs of the random methods; default: the clock.
+  --save OUT     save the instance after the run into OUT: previous tour =
+                 the tour loaded, current tour = the result, with the time.
+  --time-limit SEC  stop the method after SEC seconds (a number above 0):
+                 exit status 3 and the JSON line with "cancelled":true, the
+                 tour as loaded and "seconds" the time run; nothing is saved.
+                 Ctrl-C stops a run the same way, with exit status 130.
+                 While a method runs, a terminal on stderr shows its progress
+                 in one line, cleared at the end.
+)";
+}
+
+}  // namespace tsp_batch

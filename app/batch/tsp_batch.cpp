@@ -1,0 +1,161 @@
+// tsp-batch: the workbench without a window. Each command reads its options
+// into a request, runs it into a result and writes the result; `solve` runs
+// one method through the same dispatch as the window program and prints one
+// line of JSON.
+//
+// Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
+// instance (tour type, table) or the result cannot be saved; 2 wrong usage,
+// or a city number outside the instance; 3 the time
+// limit stopped the run; 130 Ctrl-C stopped it.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/batch/dateien.h"
+#include "app/batch/gemeinsam.h"
+#include "app/batch/vergleich.h"
+#include "app/batch/loesen.h"
+
+namespace {
+
+using namespace tsp_batch;
+
+std::string Hilfe() {
+  return R"(tsp-batch: run a method of the TSP workbench on an instance file, without a window.
+
+Usage:
+  tsp-batch solve FILE --method N [options]
+  tsp-batch import IN OUT [--as-map]
+  tsp-batch export IN OUT [--tour T]
+  tsp-batch optimum FILE [--time-limit SEC]
+  tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png]
+  tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
+  tsp-batch --help
+
+)" + LOESEN_HILFE() + "\n" + VERGLEICH_HILFE() + DATEIEN_HILFE() +
+         R"(  --help         this text.
+  Options also take the form --name=value.
+
+Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden!"), the
+method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
+vorhanden!") or the result cannot be saved ("Fehler beim Speichern!");
+2 wrong usage or a city outside the instance;
+3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
+solve run.
+)";
+}
+
+int HilfeAus() {
+  std::cout << Hilfe();
+  return kFertig;
+}
+
+// The parser takes "--name=" as a missing value; here it is an empty one.
+std::vector<std::string> LeereWerteTrennen(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.size() > 3 && a.rfind("--", 0) == 0 && a.back() == '=' && a.find('=') == a.size() - 1) {
+      args.push_back(a.substr(0, a.size() - 1));
+      args.emplace_back();
+    } else {
+      args.push_back(a);
+    }
+  }
+  return args;
+}
+
+// The first unknown option among the arguments the parser left over; the
+// other leftovers are further FILE names.
+std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
+  for (const std::string& r : rest) {
+    if (r.rfind("--", 0) == 0) return "unknown option '" + r.substr(0, r.find('=')) + "'";
+  }
+  for (const std::string& r : rest) {
+    if (o.datei.empty() && !r.empty()) {
+      o.datei = r;
+    } else if (o.weitere_datei.empty()) {
+      o.weitere_datei = r.empty() ? " " : r;
+    }
+  }
+  return {};
+}
+
+int Start(int argc, char** argv) {
+  if (argc < 2) return BENUTZUNGSFEHLER("missing command");
+  CLI::App app;
+  app.set_help_flag();
+  bool hilfe = false;
+  app.add_flag("--help,-h", hilfe);
+  app.allow_extras();
+  app.require_subcommand(0, 1);
+  LOESE_OPTIONEN loese;
+  CLI::App* solve = LOESEN_ANMELDEN(app, loese);
+  IMPORT_OPTIONEN import_o;
+  CLI::App* import_c = IMPORT_ANMELDEN(app, import_o);
+  EXPORT_OPTIONEN export_o;
+  CLI::App* export_c = EXPORT_ANMELDEN(app, export_o);
+  OPTIMUM_OPTIONEN optimum_o;
+  CLI::App* optimum_c = OPTIMUM_ANMELDEN(app, optimum_o);
+  VERGLEICH_OPTIONEN compare_o;
+  CLI::App* compare_c = VERGLEICH_ANMELDEN(app, compare_o);
+  RENDER_OPTIONEN render_o;
+  CLI::App* render_c = RENDER_ANMELDEN(app, render_o);
+
+  std::vector<std::string> args = LeereWerteTrennen(argc, argv);
+  std::reverse(args.begin(), args.end());
+  try {
+    app.parse(args);
+  } catch (const CLI::ArgumentMismatch& e) {
+    // An option at the end without its value.
+    if (loese.hilfe) return HilfeAus();
+    const std::string text = e.what();
+    return BENUTZUNGSFEHLER("missing value after " + text.substr(0, text.find(':')));
+  } catch (const CLI::ParseError& e) {
+    return BENUTZUNGSFEHLER(e.what());
+  }
+  if (hilfe) return HilfeAus();
+  if (!app.remaining().empty()) return BENUTZUNGSFEHLER("unknown command '" + app.remaining().front() + "'");
+  if (solve->parsed()) {
+    if (loese.hilfe) return HilfeAus();
+    std::string fehler = Uebrige(solve->remaining(), loese);
+    LOESE_AUFTRAG a;
+    if (fehler.empty()) fehler = LOESE_AUFTRAG_LESEN(loese, a);
+    if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
+    LOESUNG l;
+    const int status = LOESEN(a, l);
+    if (status != kFertig && !l.abgebrochen) return status;
+    LOESUNG_SCHREIBEN(l, std::cout);
+    std::cout.flush();
+    if (!std::cout) return kAbgelehnt;
+    return status;
+  }
+  // The other commands: their own help flag, then their run.
+  const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {
+    if (!c->parsed()) return std::nullopt;
+    if (h) return HilfeAus();
+    if (!c->remaining().empty()) return BENUTZUNGSFEHLER("unexpected argument '" + c->remaining().front() + "'");
+    return lauf();
+  };
+  if (auto r = befehl(optimum_c, optimum_o.hilfe, [&] { return OPTIMUM_AUSFUEHREN(optimum_o); })) return *r;
+  if (auto r = befehl(compare_c, compare_o.hilfe, [&] { return VERGLEICHEN(compare_o); })) return *r;
+  if (auto r = befehl(import_c, import_o.hilfe, [&] { return IMPORTIEREN(import_o); })) return *r;
+  if (auto r = befehl(export_c, export_o.hilfe, [&] { return EXPORTIEREN(export_o); })) return *r;
+  if (auto r = befehl(render_c, render_o.hilfe, [&] { return RENDERN(render_o); })) return *r;
+  return BENUTZUNGSFEHLER("missing command");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Start(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "tsp-batch: " << e.what() << '\n';
+    return kAbgelehnt;
+  }
+}

@@ -1,0 +1,186 @@
+#include "app/fenster/hauptprogramm.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "app/fenster/fensterlauf.h"
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/process.h"
+#include "solver/dispatch.h"
+#include "solver/verfahren.h"
+#include "toolkit/grafik.h"
+#include "toolkit/maus.h"
+#include "workbench/kern/seriennamen.h"
+#include "workbench/bildschirm/tsp.h"
+#include "workbench/kern/zahltext.h"
+
+namespace tsp_alg {
+
+using platform::operator""_cp;
+
+namespace {
+
+constexpr const char* kPrgVers = "1.20";
+
+// Tree, view choice and view menu of method 29.
+std::uint16_t WAHL = 0;
+grafik::MENU_DESC DESC{};
+
+// Why the last run gave no result: empty when it gave one.
+std::string KEIN_ERGEBNIS;
+
+// The run beside the window. A cancelled or failed run keeps the last result
+// (paths, tree) of the runs before; false then, with KEIN_ERGEBNIS set.
+bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
+  ERGEBNIS e;
+  const AUFTRAG auftrag{ANFANG, anzahl, kommando};
+  IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
+  if (e.status == LAUF::ABGEBROCHEN) {
+    KEIN_ERGEBNIS = "Berechnung abgebrochen"_cp;
+    return false;
+  }
+  if (e.status == LAUF::GESCHEITERT) {
+    KEIN_ERGEBNIS = e.fehler;
+    return false;
+  }
+  LETZTER_LAUF = std::move(e);
+  ANFANG = LETZTER_LAUF.anfang;
+  return true;
+}
+
+void Abgebrochen() {
+  // A run without a result ends a series too; the files written so far stay.
+  tsp::LNAME.clear();
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  tsp::MELDUNG(KEIN_ERGEBNIS, grafik::kFehler);
+}
+
+// Method 1: shortest paths from a picked city, then one path per click on an
+// end city until the right button alone is pressed. False when cancelled.
+bool KuerzesteWege(int verfahren) {
+  tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
+  ANFANG = tsp::STADTWAHL(1);
+  if (!Berechne(verfahren)) return false;
+  tsp::MELDUNG("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp, 2, 15);
+  do {
+    grafik::WINDOWON();
+    platform::SetColor(15);
+    tsp::ZEICHNE_STADT(ANFANG);
+    grafik::WINDOWOFF();
+    maus::WARTE_MAUS(0);
+    ENDE = tsp::STADTWAHL(255);
+    if (maus::MAUS_STATUS != 2 && ENDE != 0 && LETZTER_LAUF.wege) {
+      tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
+      tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+      tsp::MELDUNG("Länge des kürzesten Weges: "_cp, 1, 15);
+      grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
+    }
+  } while (maus::MAUS_STATUS != 2);
+  return true;
+}
+
+// Method 29: switch between round trip, tree and both until "fertig".
+void BaumAnsicht() {
+  WAHL = 1;
+  tsp::MENUE(-4, "Ergebnis|Baum|Überlagerung|fertig"_cp, 2, 15, 0, DESC);
+  do {
+    switch (WAHL) {
+      case 1:
+        tsp::ZEICHNE_WEG(tsp::AKTUELL, true, 6);
+        break;
+      case 2:
+        tsp::ZEICHNE_WEG(LETZTER_LAUF.baum, true, 8);
+        break;
+      case 3:
+        tsp::ZEICHNE_WEG(LETZTER_LAUF.baum, true, 8);
+        tsp::ZEICHNE_WEG(tsp::AKTUELL, false, 6);
+        break;
+      default:
+        break;
+    }
+    tsp::ZEICHNE_KARTE(false, 14);
+    tsp::FARBSTADT(ANFANG, 15);
+    maus::WARTE_MAUS(0);
+    maus::ZEIGE_MAUS();
+    maus::WARTE_MAUS(1);
+    maus::VERSTECKE_MAUS();
+    WAHL = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, DESC);
+  } while (WAHL != 4);
+}
+
+}  // namespace
+
+int ZAHL_AUS_TEXT(const std::string& S) {
+  return static_cast<int>(tsp::GANZZAHL_AUS_TEXT(S, INT32_MIN, INT32_MAX));
+}
+
+void EINE_BERECHNUNG() {
+  const VERFAHREN_ZEILE* zeile = ZEILE(tsp::VERFAHREN);
+  if (!platform::kProgramsCanRun && zeile != nullptr && (zeile->fragen & BEFEHL)) {
+    tsp::MELDUNG("Externe Programme laufen im Browser nicht!"_cp, grafik::kFehler);
+    return;
+  }
+  if (tsp::STARTPUNKTWAHL) {
+    ANFANG = 0;
+  } else {
+    tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
+    ANFANG = tsp::STADTWAHL(255);
+  }
+
+  // The method's own questions, in the order of its row.
+  const int verfahren = tsp::VERFAHREN;
+  const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
+  bool fertig = true;
+  if (fragen & ENDSTADT) {
+    fertig = KuerzesteWege(verfahren);
+  } else {
+    if (fragen & HINZU) {
+      tsp::MELDUNG("Hinzuzufügenden Punkt wählen!"_cp, 2, 15);
+      ANFANG = tsp::STADTWAHL(255);
+    }
+    int anzahl = 0;
+    if (fragen & VERSUCHE) {
+      tsp::MELDUNG("Wie viele Versuche? "_cp, 2, 15);
+      std::string s;
+      grafik::GINPUT(s, 10, 2, 15);
+      anzahl = ZAHL_AUS_TEXT(s);
+    }
+    std::string kommando;
+    if (fragen & BEFEHL) {
+      tsp::MELDUNG("Kommando? "_cp, 2, 15);
+      grafik::GINPUT(KOMMANDO, 69, 2, 15);
+      // The command is typed in the screen's code page; the system takes UTF-8.
+      kommando = platform::Cp437ToUtf8(KOMMANDO);
+    }
+    fertig = Berechne(verfahren, anzahl, kommando);
+    if (fertig && zeile != nullptr && zeile->baum) BaumAnsicht();
+  }
+  if (!fertig) {
+    Abgebrochen();
+    return;
+  }
+
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
+  tsp::LAENGE_AUS(tsp::AKTUELL);
+  tsp::ZEIT_AUS(true);
+}
+
+int HAUPTPROGRAMM() {
+  REGISTRIEREN();
+  KOMMANDO.clear();
+  const std::string titel = std::string("Traveling Salesman Problem V") + kPrgVers;
+  // A window open before the graphics start would be hidden here; this
+  // platform opens none, so there is nothing to hide.
+  if (!tsp::TSPINIT(titel, "Berechnen")) {
+    platform::CloseGraph();
+    return 1;
+  }
+  while (tsp::TSPMENUE(tsp::WEGTYPMENGE())) EINE_BERECHNUNG();
+  platform::CloseGraph();
+  return 0;
+}
+
+}  // namespace tsp_alg

@@ -1,0 +1,33 @@
+// The main program of the window workbench: registers the methods, starts
+// the screen, and runs one computation each time the main menu asks for it.
+#pragma once
+
+#include <string>
+
+#include "solver/dispatch.h"
+#include "workbench/kern/model.h"
+
+namespace tsp_alg {
+
+// State of the window program between computations: the start city shown on
+// the map, the end city of method 1's last path, the command of method 40
+// (offered again for editing) and the last run's result, whose paths and tree
+// the screen shows.
+inline tsp::STADTNR ANFANG = 0;
+inline tsp::STADTNR ENDE = 0;
+inline std::string KOMMANDO;
+inline ERGEBNIS LETZTER_LAUF;
+
+// The whole program; returns the exit status.
+int HAUPTPROGRAMM();
+
+// One computation of the selected method: start city (picked or automatic),
+// the method's own prompts, the timed run and the result display.
+void EINE_BERECHNUNG();
+
+// The text of the tries prompt read as a signed decimal whole number; 0 when
+// it is not one (blanks before the number and a sign are allowed, nothing
+// after it, and it must fit into 32 bits).
+int ZAHL_AUS_TEXT(const std::string& S);
+
+}  // namespace tsp_alg

@@ -1,0 +1,103 @@
+#include "app/lauf/fortschritt_text.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "platform/cp437.h"
+
+namespace tsp_alg {
+
+using platform::operator""_cp;
+
+namespace {
+
+// A length in thousandths as the message bar shows lengths.
+std::string Laenge(std::int64_t tausendstel) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(tausendstel) / 1000.0);
+  return buf;
+}
+
+std::string Zahl(std::uint64_t n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%" PRIu64, n);
+  return buf;
+}
+
+std::string Von(std::uint64_t i, std::uint64_t n) { return Zahl(i) + " von " + Zahl(n); }
+
+std::string Startpunkt(const FORTSCHRITT_STAND& s) {
+  return "Startpunkt " + Von(static_cast<std::uint64_t>(s.stadt), static_cast<std::uint64_t>(s.staedte));
+}
+
+std::string Beste(const FORTSCHRITT_STAND& s, std::string_view wort) {
+  if (s.beste < 0) return ", noch keine Rundreise bekannt";
+  return std::string(", ") + std::string(wort) + " " + Laenge(s.beste);
+}
+
+}  // namespace
+
+FORTSCHRITT_STAND STAND_LESEN(const FORTSCHRITT& f) {
+  constexpr auto r = std::memory_order_relaxed;
+  FORTSCHRITT_STAND s;
+  s.art = f.art.load(r);
+  s.schritte = f.schritte.load(r);
+  s.gesamt = f.gesamt.load(r);
+  s.beste = f.beste.load(r);
+  s.temperatur = f.temperatur.load(r);
+  s.stadt = f.stadt.load(r);
+  s.staedte = f.staedte.load(r);
+  return s;
+}
+
+std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
+  std::string t(std::string_view("Lösung wird berechnet ("_cp));
+  t += Zahl(sekunden > 0 ? static_cast<std::uint64_t>(sekunden) : 0);
+  t += " s)";
+  std::string rest;
+  switch (s.art) {
+    case SCHRITTART::KEINE:
+      break;
+    case SCHRITTART::STARTSTADT:
+      if (s.staedte > 0) rest = Startpunkt(s);
+      break;
+    case SCHRITTART::ORDNUNGEN:
+      if (s.gesamt > 0) {
+        char buf[32];
+        // Truncated, so 100 % shows only when every order is done.
+        const double anteil = static_cast<double>(s.schritte) * 1000.0 / static_cast<double>(s.gesamt);
+        std::snprintf(buf, sizeof buf, "%.1f %%", static_cast<double>(static_cast<std::uint64_t>(anteil)) / 10.0);
+        rest = std::string(buf) + " der Reihenfolgen";
+      } else {
+        rest = Zahl(s.schritte) + " Reihenfolgen";
+      }
+      rest += Beste(s, "beste Länge"_cp);
+      break;
+    case SCHRITTART::VERSUCHE:
+      rest = "Versuch " + Von(s.schritte, s.gesamt) + Beste(s, "beste Länge"_cp);
+      break;
+    case SCHRITTART::KNOTEN:
+      rest = Zahl(s.schritte) + " Knoten" + Beste(s, "beste Rundreise");
+      break;
+    case SCHRITTART::DURCHGAENGE:
+      rest = Zahl(s.schritte) + " Verbesserungen" + Beste(s, "Länge"_cp);
+      break;
+    case SCHRITTART::TEMPERATUR: {
+      rest = Zahl(s.schritte) + " Tausche" + Beste(s, "Länge"_cp);
+      char buf[48];
+      std::snprintf(buf, sizeof buf, ", Temperatur %.3f", s.temperatur / 1000.0);
+      rest += buf;
+      break;
+    }
+    case SCHRITTART::EXTERN:
+      rest = std::string_view("externes Programm läuft"_cp);
+      if (s.staedte > 0) rest += ", " + Startpunkt(s);
+      break;
+  }
+  if (!rest.empty()) t += ": " + rest;
+  // The bar holds 98 cells; the last ones carry the series character.
+  if (t.size() > 96) t.resize(96);
+  return t;
+}
+
+}  // namespace tsp_alg

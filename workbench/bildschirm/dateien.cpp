@@ -1,0 +1,124 @@
+#include "workbench/bildschirm/dateien.h"
+
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "toolkit/farben.h"
+#include "toolkit/grafik.h"
+#include "toolkit/maus.h"
+#include "workbench/bildschirm/anzeige.h"
+#include "workbench/bildschirm/befehle.h"
+#include "workbench/kern/model.h"
+#include "workbench/kern/tspdatei.h"
+
+namespace tsp {
+
+using platform::operator""_cp;
+
+namespace {
+constexpr std::string_view kDateinamePrompt = "Dateiname($=dir)? ";
+}  // namespace
+
+std::string DATEINAME(std::string_view PROMPT) {
+  std::string name = "$";
+  maus::VERSTECKE_MAUS();
+  std::size_t p = 0;
+  do {
+    MELDUNG(PROMPT, grafik::kFrage);
+    const int laenge = 79 - static_cast<int>(PROMPT.size());
+    grafik::GINPUT(name, static_cast<std::uint8_t>(laenge < 0 ? 0 : laenge),
+                   grafik::kFrage.HINTERGRUND, grafik::kFrage.SCHRIFT);
+    if (name.size() >= 2 && (name[0] == 'b' || name[0] == 'B') && name[1] == ':') name[0] = 'a';
+    const auto dollar = name.find('$');
+    p = dollar == std::string::npos ? 0 : dollar + 1;
+    if (p > 0) {
+      grafik::WINDOWON();
+      platform::ClearViewPort();
+      grafik::WINDOWOFF();
+      grafik::SETTEXTBOX(10, static_cast<std::int16_t>(OBEN + 10),
+                         static_cast<std::int16_t>(RECHTS - 10),
+                         static_cast<std::int16_t>(UNTEN - 10), 10, 1, 1, grafik::kMagenta,
+                         grafik::kWeiss);
+      grafik::TEXTBOX();
+      MELDUNG("(Maus-)Taste drücken"_cp, grafik::kFrage);
+      std::string muster = name;
+      if (muster.back() == '$') muster += "*.tsp";
+      muster.erase(muster.find('$'), 1);
+      grafik::GDIR(muster);
+    } else if (!name.empty() && name.find('.') == std::string::npos) {
+      name += ".tsp";
+    }
+  } while (p != 0);
+  maus::ZEIGE_MAUS();
+  return name;
+}
+
+void SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
+  // Names are typed in the screen's code page; the file system takes UTF-8.
+  const SPEICHER_ERGEBNIS r = SPEICHERN(platform::Cp437ToUtf8(NAME));
+  if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);
+  if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!"_cp, grafik::kFehler);
+}
+
+void LADEN_MIT_ANZEIGE(const std::string& NAME) {
+  LADE_BERICHT bericht;
+  const LADE_STATUS s = LADEN(platform::Cp437ToUtf8(NAME), &bericht);
+  if (s == LADE_STATUS::FEHLER) {
+    // A TSPLIB file says what is wrong and where.
+    if (bericht.fehler.empty()) {
+      MELDUNG("Fehler beim Laden!"_cp, grafik::kFehler);
+    } else {
+      MELDUNG(platform::Utf8ToCp437("Fehler beim Laden! " + bericht.fehler), grafik::kFehler);
+    }
+  }
+  if (s == LADE_STATUS::OK) {
+    if (bericht.hinweise.empty()) {
+      LAENGE_AUS(AKTUELL);
+    } else {
+      MELDUNG(platform::Utf8ToCp437(bericht.hinweise.front()), grafik::kHinweis);
+    }
+  }
+  maus::VERSTECKE_MAUS();
+  if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
+  WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
+  maus::ZEIGE_MAUS();
+}
+
+void DATEI_SPEICHERN() {
+  if (STADTANZAHL == 0) {
+    MELDUNG("Nichts zum Speichern!"_cp, grafik::kFehler);
+    return;
+  }
+  const std::string name = DATEINAME(kDateinamePrompt);
+  LAENGE_AUS(AKTUELL);
+  SPEICHERN_MIT_MELDUNG(name);
+  maus::VERSTECKE_MAUS();
+  WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
+  maus::ZEIGE_MAUS();
+}
+
+void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(kDateinamePrompt)); }
+
+bool SEITEN_ANLIEGEN() {
+  const platform::PageRequest r = platform::TakePageRequest();
+  switch (r.kind) {
+    case platform::PageRequest::Kind::kNone:
+      return false;
+    case platform::PageRequest::Kind::kOpen:
+      LADEN_MIT_ANZEIGE(platform::Utf8ToCp437(r.file));
+      return true;
+    case platform::PageRequest::Kind::kDownload:
+      break;
+  }
+  if (STADTANZAHL == 0) {
+    MELDUNG("Nichts zum Speichern!"_cp, grafik::kFehler);
+    return true;
+  }
+  // Outside the instance folder, so the download leaves no file behind there.
+  const std::string pfad = "/tmp/tsp-download.tsp";
+  SPEICHERN_MIT_MELDUNG(pfad);
+  platform::OfferFile(pfad, "instanz.tsp");
+  return true;
+}
+
+}  // namespace tsp

@@ -1,0 +1,92 @@
+#include "workbench/bildschirm/verfahrenwahl.h"
+
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/graphics.h"
+#include "toolkit/farben.h"
+#include "toolkit/grafik.h"
+#include "toolkit/maus.h"
+#include "workbench/bildschirm/anzeige.h"
+
+namespace tsp {
+
+using platform::operator""_cp;
+
+namespace {
+
+// A method text is flag, label, "|", title.
+std::string_view Bezeichnung(std::string_view text) {
+  if (text.empty()) return {};
+  return text.substr(1, text.find('|') == std::string_view::npos ? std::string_view::npos
+                                                                 : text.find('|') - 1);
+}
+
+std::string_view Titel(std::string_view text) {
+  const std::size_t p = text.find('|');
+  return p == std::string_view::npos ? std::string_view{} : text.substr(p + 1);
+}
+
+// Waits for a fresh press of the left button alone, pointer shown meanwhile.
+void LinksKlick() {
+  MAUS_ZEIGEN();
+  maus::WARTE_MAUS(0);
+  maus::WARTE_MAUS(1);
+  maus::VERSTECKE_MAUS();
+}
+
+}  // namespace
+
+void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
+  maus::VERSTECKE_MAUS();
+  grafik::WINDOWON();
+  platform::ClearViewPort();
+  grafik::WINDOWOFF();
+  grafik::RMENU(10, static_cast<std::int16_t>(OBEN + 10), static_cast<std::int16_t>(RECHTS - 10),
+                static_cast<std::int16_t>(UNTEN - 10), static_cast<std::int16_t>(-VERFFORMAT.X),
+                static_cast<std::int16_t>(-VERFFORMAT.Y), 1, grafik::kMagenta, grafik::kSchwarz,
+                MENUE2);
+  MELDUNG("Lösungsverfahren wählen!"_cp, grafik::kFrage);
+  for (int i = 1; i <= VERFANZAHL; ++i)
+    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), Bezeichnung(VERFTEXT[i]), 1, grafik::kWeiss,
+                       MENUE2);
+  LinksKlick();
+
+  const int i = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2);
+  if (i >= 1 && i <= VERFANZAHL) {
+    VERFAHREN = static_cast<std::uint8_t>(i);
+    WEGTYPEN = VERFWEGTYPEN[i];
+    TSP_TITEL.assign(Titel(VERFTEXT[i]));
+    grafik::TEXTBAR(1, 1, static_cast<std::int16_t>(platform::GetMaxX() - 15),
+                    static_cast<std::int16_t>(OBEN - 1), TSP_TITEL, 1, 1, grafik::kBlau,
+                    grafik::kWeiss);
+    if (!VERFTEXT[i].empty() && VERFTEXT[i][0] == '+') {
+      MENUE(-3, "Automat. Startpunktwahl?|ja|nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+      LinksKlick();
+      STARTPUNKTWAHL = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
+    } else {
+      STARTPUNKTWAHL = true;
+    }
+  }
+  WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
+  LAENGE_AUS(AKTUELL);
+  MAUS_ZEIGEN();
+}
+
+bool LOESEN(const WEGTYPMENGE& WEGTYPEN) {
+  if (VERFANZAHL != 0 && VERFAHREN == 0) {
+    MELDUNG("Kein Verfahren gewählt!"_cp, grafik::kFehler);
+    return false;
+  }
+  if (!WEGTYPEN[WEGTYP(AKTUELL)]) {
+    MELDUNG("Falscher Wegtyp!"_cp, grafik::kFehler);
+    return false;
+  }
+  if (!ENTFTABOK) {
+    MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, grafik::kFehler);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tsp

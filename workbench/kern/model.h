@@ -1,0 +1,106 @@
+// The one problem instance: cities, distance table, previous and current
+// tour, and the method registry. All of it is module-wide state of `tsp`, as
+// the rest of the program reads and writes it directly. Nothing here draws.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "workbench/kern/weg.h"
+
+namespace tsp {
+
+inline constexpr int MAXSTADT = 75;
+inline constexpr int MAXSTADTQUAD = 5625;
+inline constexpr std::int32_t MAXENTFERNUNG = 2147483647;
+inline constexpr std::int32_t MAXSTRECKE = 28633115;  // MAXENTFERNUNG div MAXSTADT
+inline constexpr int MAXX = 1240;
+inline constexpr int MAXY = 999;
+inline constexpr int MAXZUFALL = 1599;
+inline constexpr int MAXVERFAHREN = 40;
+inline constexpr const char* VERSION = "4.01";
+
+struct STADT {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+using ENTFERNUNG = std::int32_t;
+// Indexed [from][to], both 1..75; row and column 0 are unused.
+using ENTFMATRIX = std::array<std::array<ENTFERNUNG, MAXSTADT + 1>, MAXSTADT + 1>;
+
+enum ENTFTYP : std::uint8_t { KART = 0, SYMM = 1, ASYMM = 2 };
+
+using WEGTYPMENGE = std::bitset<256>;
+
+// Every tour type code 0..255.
+inline WEGTYPMENGE AlleWegtypen() { return WEGTYPMENGE().set(); }
+
+struct VERFFORMAT_T {
+  std::uint8_t X = 5;
+  std::uint8_t Y = 8;
+};
+
+// --- the instance ---
+inline STADT STADTKARTE[MAXSTADT + 1];
+inline STADTNR STADTANZAHL = 0;
+inline ENTFMATRIX ENTFTAB{};
+inline ENTFTYP ENTFTABTYP = KART;
+inline bool ENTFTABOK = false;
+inline WEG AKTUELL;
+inline WEG VORHER;
+
+// --- the method registry, filled by the main program ---
+inline std::uint8_t VERFAHREN = 0;
+inline std::uint8_t VERFANZAHL = 0;
+inline std::string VERFTEXT[MAXVERFAHREN + 1];
+inline WEGTYPMENGE VERFWEGTYPEN[MAXVERFAHREN + 1];
+inline VERFFORMAT_T VERFFORMAT;
+inline bool STARTPUNKTWAHL = true;
+
+// Start and end of the last timed computation (day count with fraction);
+// ZEIT1 = 0 means nothing has been timed.
+inline double ZEIT1 = 0;
+inline double ZEIT2 = 0;
+
+// Length of W in thousandths of a map unit: the table distances of all
+// consecutive pairs without a separator, read in the direction of the tour.
+// 64-bit, so a hand-made 255-entry tour over large loaded distances still
+// shows its true length.
+std::int64_t WEGLAENGE(const WEG& W);
+
+// Type code of W against the present STADTANZAHL (0, 1, 2, 3, 11, 12, 13,
+// 101, 102, 103, 111, 112, 113; 113 is the complete round trip).
+std::uint8_t WEGTYP(const WEG& W);
+
+// Resets the instance: no cities, no table, empty tours, nothing timed.
+void NEUSTART();
+
+// Fills row and column NR of ENTFTAB over the cities 1..STADTANZAHL.
+void BESTIMME_ENTFERNUNG(STADTNR NR, ENTFTYP TYP);
+
+// The map distance of two points in thousandths of a map unit, as a table
+// made from the map holds it.
+ENTFERNUNG KARTENENTFERNUNG(const STADT& A, const STADT& B);
+
+// The city nearest to the map point (XX, YY); the lowest number on ties; 0
+// without cities.
+STADTNR FINDE_STADT(std::int32_t XX, std::int32_t YY);
+
+// Model half of adding a city: appends it and extends an existing table.
+// False (nothing changed) when MAXSTADT cities exist already.
+bool NEUE_STADT_MODELL(std::int32_t XX, std::int32_t YY);
+
+// Deletes city NR; the cities behind it move down by one number. Clears both
+// tours.
+void LOESCHE_STADT(STADTNR NR);
+
+// The round trip 1, 2, ..., STADTANZAHL, 1.
+void NRWEG(WEG& W);
+
+// A random round trip over all cities.
+void ZUFALLSWEG(WEG& W);
+
+}  // namespace tsp

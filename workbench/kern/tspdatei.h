@@ -1,0 +1,97 @@
+// Instance files (".tsp"): the writer and the lenient reader of the
+// line-oriented text format. Window-free: these functions neither draw nor
+// show messages. The screen wrappers of the workbench add those:
+//
+//   SPEICHERN (save command):
+//     r = tsp::SPEICHERN(name);
+//     if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);   // the table was made from the map
+//     if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!", kFehler);
+//     (SPEICHER_STATUS::LEER: empty name, nothing happened, show nothing.)
+//
+//   LADEN (load command):
+//     s = tsp::LADEN(name, &bericht);
+//     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!" [+ " " + bericht.fehler], kFehler);
+//     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL) [or the first of bericht.hinweise];
+//     hide the pointer; if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
+//     WEGKARTE(AKTUELL, true, kBraun, kGelb); show the pointer.
+//
+// ZEIGE_ENTFTAB in file mode writes exactly ENTFTAB_DATEITEXT().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workbench/kern/model.h"
+
+namespace tsp {
+
+enum class SPEICHER_STATUS {
+  LEER,    // empty name: nothing written, nothing changed
+  OK,      // the file holds the complete new contents
+  FEHLER,  // nothing replaced: an existing file keeps its old contents
+};
+
+struct SPEICHER_ERGEBNIS {
+  SPEICHER_STATUS status = SPEICHER_STATUS::LEER;
+  // True when the save made the missing distance table from the map (it stays
+  // in the workbench, so the shown length must be refreshed).
+  bool tabelle_erstellt = false;
+};
+
+enum class LADE_STATUS {
+  LEER,    // empty name: state unchanged
+  OK,      // state replaced by the file's contents
+  FEHLER,  // unreadable or invalid file: state reset by NEUSTART
+};
+
+// Saves the present instance into the file NAME. The bytes go to a temporary
+// file beside NAME first, which replaces NAME only after it was completely
+// written and closed, so a failed save never damages an existing file.
+// Without a valid table (and with at least one city) the table is first made
+// from the map, as the file always carries a complete table.
+SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME);
+
+// What loading a TSPLIB file has to tell (the workbench's own files are
+// read exactly as before and tell nothing): why it failed, naming the line,
+// or notes on a success, such as a common scaling of all distances. The
+// texts are UTF-8.
+struct LADE_BERICHT {
+  bool tsplib = false;  // the file was read as a TSPLIB file
+  std::string fehler;
+  std::vector<std::string> hinweise;
+};
+
+// Replaces the instance by the contents of the file NAME. All or nothing:
+// on failure the state is that of NEUSTART. A file whose first non-blank
+// line is a TSPLIB keyword line is imported (tsplib.h) with both tours
+// empty; every other file is read as the workbench's own format.
+LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
+
+// The same reader over bytes in memory (tests, fuzzing). Never LEER.
+LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT = nullptr);
+
+// Writes TEXT as the new contents of the file NAME, through a temporary file
+// beside it as SPEICHERN does (an existing file survives a failure). False on
+// any error or an empty NAME.
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT);
+
+// The complete file contents for the present state as SPEICHERN writes them
+// (the table is written as it is; SPEICHERN makes a missing one first).
+std::string DATEITEXT();
+
+// The distance table part as the table listing writes it into the file: for
+// each row a line break, "#i", a line break and the entries, with a line
+// break after every 7th entry of a row.
+std::string ENTFTAB_DATEITEXT();
+
+// One table entry: a space and the distance / 1000 with 3 decimals in a field
+// of 9 characters (" " + "    0.000" for 0).
+std::string ENTFERNUNG_TEXT(ENTFERNUNG d);
+
+// A value in thousandths as a decimal number with 3 decimals, no padding
+// ("1299.706").
+std::string TAUSENDSTEL_TEXT(std::int64_t wert);
+
+}  // namespace tsp

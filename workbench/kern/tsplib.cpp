@@ -1,0 +1,860 @@
+#include "workbench/kern/tsplib.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <utility>
+
+namespace tsp {
+
+namespace {
+
+// --- lines and keywords ------------------------------------------------------
+
+bool IstLeer(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view Trimmen(std::string_view s) {
+  while (!s.empty() && IstLeer(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IstLeer(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+constexpr std::string_view kSpezifikation[] = {
+    "NAME",        "TYPE",           "COMMENT",          "DIMENSION",         "CAPACITY",
+    "EDGE_WEIGHT_TYPE", "EDGE_WEIGHT_FORMAT", "EDGE_DATA_FORMAT", "NODE_COORD_TYPE",
+    "DISPLAY_DATA_TYPE"};
+constexpr std::string_view kAbschnitte[] = {
+    "NODE_COORD_SECTION", "DEPOT_SECTION",       "DEMAND_SECTION", "EDGE_DATA_SECTION",
+    "FIXED_EDGES_SECTION", "DISPLAY_DATA_SECTION", "TOUR_SECTION",   "EDGE_WEIGHT_SECTION"};
+
+template <std::size_t N>
+bool Enthalten(const std::string_view (&liste)[N], std::string_view w) {
+  return std::find(std::begin(liste), std::end(liste), w) != std::end(liste);
+}
+
+// The leading keyword of a line: a letter, then letters, digits and
+// underscores.
+std::string_view Wort(std::string_view t) {
+  if (t.empty() || !((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= 'a' && t[0] <= 'z'))) return {};
+  std::size_t e = 0;
+  while (e < t.size() && ((t[e] >= 'A' && t[e] <= 'Z') || (t[e] >= 'a' && t[e] <= 'z') ||
+                          (t[e] >= '0' && t[e] <= '9') || t[e] == '_'))
+    ++e;
+  return t.substr(0, e);
+}
+
+// The rest of a keyword line after the keyword and an optional colon.
+std::string_view Wert(std::string_view t, std::size_t wortlaenge) {
+  std::string_view r = Trimmen(t.substr(wortlaenge));
+  if (!r.empty() && r.front() == ':') r = Trimmen(r.substr(1));
+  return r;
+}
+
+std::string Zeile(int nr) { return "Zeile " + std::to_string(nr) + ": "; }
+
+std::string Ganz(std::int64_t v) { return std::to_string(v); }
+
+// --- the file as read ----------------------------------------------------------
+
+struct Zahl {
+  double wert = 0;
+  int zeile = 0;
+};
+
+struct Abschnitt {
+  int kopf = 0;  // line of the section keyword, 0 when absent
+  int ende = 0;  // last line that belonged to it
+  std::vector<Zahl> zahlen;
+};
+
+struct Schluessel {
+  int zeile = 0;  // 0 when absent
+  std::string wert;
+};
+
+struct Roh {
+  Schluessel name, typ, dimension, ewt, ewf, nct, ddt;
+  int tausendstel_art = -1;  // the export's own mark: table in thousandths, kind
+  Abschnitt knoten, anzeige, gewichte;
+  int letzte_zeile = 0;
+};
+
+// "Tausendstel, Art K": the export writes its table without the factor 1000.
+constexpr std::string_view kMarke = "Tausendstel, Art ";
+
+// One number as std::from_chars reads it: the whole token, no sign '+', no
+// hexadecimal form, nothing outside the range of double.
+bool ZahlLesen(std::string_view tok, double& v) {
+#if defined(__cpp_lib_to_chars)
+  const auto [p, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), v);
+  return ec == std::errc() && p == tok.data() + tok.size();
+#else
+  // The browser build's C++ library has no from_chars for double; strtod in
+  // the C locale reads the same decimal forms once the others are excluded.
+  if (tok.empty() || tok[0] == '+') return false;
+  for (const char c : tok)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return false;
+  const std::string s(tok);
+  char* ende = nullptr;
+  errno = 0;
+  v = std::strtod(s.c_str(), &ende);
+  return errno != ERANGE && ende == s.c_str() + s.size();
+#endif
+}
+
+// The numbers of one line of a section; numbers may wrap over lines in any way.
+bool Zahlen(std::string_view t, int nr, Abschnitt& a, std::string& fehler) {
+  while (!t.empty()) {
+    std::size_t k = 0;
+    while (k < t.size() && !IstLeer(t[k])) ++k;
+    const std::string_view tok = t.substr(0, k);
+    double v = 0;
+    if (!ZahlLesen(tok, v) || !std::isfinite(v)) {
+      fehler = Zeile(nr) + "\"" + std::string(tok.substr(0, 40)) + "\" ist keine Zahl";
+      return false;
+    }
+    a.zahlen.push_back({v, nr});
+    a.ende = nr;
+    t = Trimmen(t.substr(k));
+  }
+  return true;
+}
+
+bool Zerlegen(std::string_view text, Roh& R, std::string& fehler) {
+  int nr = 0;
+  Abschnitt* aktiv = nullptr;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t e = text.find('\n', pos);
+    if (e == std::string_view::npos) e = text.size();
+    const std::string_view t = Trimmen(text.substr(pos, e - pos));
+    pos = e + 1;
+    ++nr;
+    R.letzte_zeile = nr;
+    if (t.empty()) continue;
+    const std::string_view w = Wort(t);
+    const bool schluesselform =
+        !w.empty() && (w.size() == t.size() || IstLeer(t[w.size()]) || t[w.size()] == ':');
+    if (schluesselform && w == "EOF") break;
+    if (schluesselform && Enthalten(kAbschnitte, w)) {
+      Abschnitt* a = w == "NODE_COORD_SECTION"     ? &R.knoten
+                     : w == "DISPLAY_DATA_SECTION" ? &R.anzeige
+                     : w == "EDGE_WEIGHT_SECTION"  ? &R.gewichte
+                                                   : nullptr;
+      if (!a) {
+        fehler = Zeile(nr) + std::string(w) + " wird nicht unterstützt";
+        return false;
+      }
+      if (a->kopf != 0) {
+        fehler = Zeile(nr) + std::string(w) + " zum zweiten Mal";
+        return false;
+      }
+      a->kopf = nr;
+      a->ende = nr;
+      aktiv = a;
+      // Numbers may follow on the keyword's own line.
+      if (!Zahlen(Wert(t, w.size()), nr, *a, fehler)) return false;
+      continue;
+    }
+    if (schluesselform && Enthalten(kSpezifikation, w)) {
+      aktiv = nullptr;
+      const std::string wert(Wert(t, w.size()));
+      if (w == "COMMENT") {
+        if (wert.size() > kMarke.size() && wert.compare(0, kMarke.size(), kMarke) == 0 &&
+            wert[kMarke.size()] >= '0' && wert[kMarke.size()] <= '2')
+          R.tausendstel_art = wert[kMarke.size()] - '0';
+        continue;
+      }
+      Schluessel* s = w == "NAME"                 ? &R.name
+                      : w == "TYPE"               ? &R.typ
+                      : w == "DIMENSION"          ? &R.dimension
+                      : w == "EDGE_WEIGHT_TYPE"   ? &R.ewt
+                      : w == "EDGE_WEIGHT_FORMAT" ? &R.ewf
+                      : w == "NODE_COORD_TYPE"    ? &R.nct
+                      : w == "DISPLAY_DATA_TYPE"  ? &R.ddt
+                                                  : nullptr;
+      if (!s) continue;  // CAPACITY, EDGE_DATA_FORMAT: no meaning for a round trip
+      if (s->zeile != 0) {
+        fehler = Zeile(nr) + std::string(w) + " zum zweiten Mal";
+        return false;
+      }
+      s->zeile = nr;
+      s->wert = wert;
+      continue;
+    }
+    if (!aktiv) {
+      if (!w.empty() && schluesselform)
+        fehler = Zeile(nr) + "unbekanntes Schlüsselwort " + std::string(w);
+      else
+        fehler = Zeile(nr) + "unerwarteter Text \"" + std::string(t.substr(0, 40)) + "\"";
+      return false;
+    }
+    aktiv->ende = nr;
+    if (!Zahlen(t, nr, *aktiv, fehler)) return false;
+  }
+  return true;
+}
+
+// --- distances by TSPLIB's rules --------------------------------------------------
+
+enum class Gewichtsart { EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT };
+enum class Format {
+  FULL_MATRIX,
+  UPPER_ROW,
+  LOWER_ROW,
+  UPPER_DIAG_ROW,
+  LOWER_DIAG_ROW,
+  UPPER_COL,
+  LOWER_COL,
+  UPPER_DIAG_COL,
+  LOWER_DIAG_COL
+};
+
+struct Punkt {
+  double x = 0;
+  double y = 0;
+};
+
+// nint of TSPLIB: (int)(x + 0.5).
+std::int64_t Nint(double x) { return static_cast<std::int64_t>(x + 0.5); }
+
+constexpr double kPi = 3.141592;
+constexpr double kRrr = 6378.388;
+
+// Degrees.minutes to radians (the degree part truncated, as TSPLIB's own
+// code does).
+double GeoBogen(double v) {
+  const double grad = static_cast<double>(static_cast<std::int64_t>(v));
+  const double minuten = v - grad;
+  return kPi * (grad + 5.0 * minuten / 3.0) / 180.0;
+}
+
+std::int64_t Distanz(Gewichtsart art, const Punkt& a, const Punkt& b) {
+  const double xd = a.x - b.x;
+  const double yd = a.y - b.y;
+  switch (art) {
+    case Gewichtsart::EUC_2D:
+      return Nint(std::sqrt(xd * xd + yd * yd));
+    case Gewichtsart::CEIL_2D:
+      return static_cast<std::int64_t>(std::ceil(std::sqrt(xd * xd + yd * yd)));
+    case Gewichtsart::ATT: {
+      const double r = std::sqrt((xd * xd + yd * yd) / 10.0);
+      const std::int64_t t = Nint(r);
+      return static_cast<double>(t) < r ? t + 1 : t;
+    }
+    case Gewichtsart::GEO: {
+      const double breite_a = GeoBogen(a.x), laenge_a = GeoBogen(a.y);
+      const double breite_b = GeoBogen(b.x), laenge_b = GeoBogen(b.y);
+      const double q1 = std::cos(laenge_a - laenge_b);
+      const double q2 = std::cos(breite_a - breite_b);
+      const double q3 = std::cos(breite_a + breite_b);
+      // Clamped only against rounding beyond the domain of acos.
+      const double c = std::clamp(0.5 * ((1.0 + q1) * q2 - (1.0 - q1) * q3), -1.0, 1.0);
+      return static_cast<std::int64_t>(kRrr * std::acos(c) + 1.0);
+    }
+    case Gewichtsart::EXPLICIT:
+      break;
+  }
+  return 0;
+}
+
+// --- placing cities on the map -------------------------------------------------------
+
+// Scales the points into the map area minus the margins, one factor for both
+// axes, centred; TSPLIB's y points up, the map's down.
+void Platzieren(const std::vector<Punkt>& p, int n, std::array<STADT, MAXSTADT + 1>& karte) {
+  double xmin = p[1].x, xmax = p[1].x, ymin = p[1].y, ymax = p[1].y;
+  for (int i = 2; i <= n; ++i) {
+    xmin = std::min(xmin, p[i].x);
+    xmax = std::max(xmax, p[i].x);
+    ymin = std::min(ymin, p[i].y);
+    ymax = std::max(ymax, p[i].y);
+  }
+  const double breite = MAXX - TSPLIB_RAND_LINKS - TSPLIB_RAND_RECHTS;
+  const double hoehe = MAXY - TSPLIB_RAND_OBEN - TSPLIB_RAND_UNTEN;
+  const double xr = xmax - xmin, yr = ymax - ymin;
+  double s = 0;
+  if (xr > 0 && yr > 0) {
+    s = std::min(breite / xr, hoehe / yr);
+  } else if (xr > 0) {
+    s = breite / xr;
+  } else if (yr > 0) {
+    s = hoehe / yr;
+  }
+  const double x0 = TSPLIB_RAND_LINKS + (breite - s * xr) / 2;
+  const double y0 = TSPLIB_RAND_OBEN + (hoehe - s * yr) / 2;
+  for (int i = 1; i <= n; ++i) {
+    const long x = std::lround(x0 + s * (p[i].x - xmin));
+    const long y = std::lround(y0 + s * (ymax - p[i].y));
+    karte[i].X = static_cast<std::int32_t>(std::clamp<long>(x, 0, MAXX));
+    karte[i].Y = static_cast<std::int32_t>(std::clamp<long>(y, 0, MAXY));
+  }
+}
+
+// Eigenvalues and eigenvectors of the symmetric matrix A (n x n, row-major)
+// by cyclic Jacobi rotations. A is destroyed; V receives the eigenvectors as
+// columns, the diagonal of A the eigenvalues.
+void Jacobi(std::vector<double>& A, std::vector<double>& V, int n) {
+  V.assign(static_cast<std::size_t>(n) * n, 0.0);
+  for (int i = 0; i < n; ++i) V[i * n + i] = 1.0;
+  const auto a = [&](int i, int j) -> double& { return A[static_cast<std::size_t>(i) * n + j]; };
+  const auto v = [&](int i, int j) -> double& { return V[static_cast<std::size_t>(i) * n + j]; };
+  for (int sweep = 0; sweep < 100; ++sweep) {
+    double aus = 0, gesamt = 0;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        gesamt += a(i, j) * a(i, j);
+        if (i != j) aus += a(i, j) * a(i, j);
+      }
+    if (aus <= 1e-24 * gesamt || aus == 0) return;
+    for (int p = 0; p < n - 1; ++p) {
+      for (int q = p + 1; q < n; ++q) {
+        if (a(p, q) == 0) continue;
+        const double theta = (a(q, q) - a(p, p)) / (2 * a(p, q));
+        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double c = 1 / std::sqrt(t * t + 1);
+        const double s = t * c;
+        for (int k = 0; k < n; ++k) {
+          const double akp = a(k, p), akq = a(k, q);
+          a(k, p) = c * akp - s * akq;
+          a(k, q) = s * akp + c * akq;
+        }
+        for (int k = 0; k < n; ++k) {
+          const double apk = a(p, k), aqk = a(q, k);
+          a(p, k) = c * apk - s * aqk;
+          a(q, k) = s * apk + c * aqk;
+        }
+        for (int k = 0; k < n; ++k) {
+          const double vkp = v(k, p), vkq = v(k, q);
+          v(k, p) = c * vkp - s * vkq;
+          v(k, q) = s * vkp + c * vkq;
+        }
+      }
+    }
+  }
+}
+
+// A layout that shows the structure of the distances: classical
+// multidimensional scaling (the two leading eigenvectors of the double-centred
+// squared distances, the asymmetric table symmetrised first). False when the
+// distances span no plane.
+bool Skalierung(const std::vector<std::int64_t>& d, int n, std::vector<Punkt>& p) {
+  if (n < 3) return false;
+  const auto D = [&](int i, int j) {
+    const double a = static_cast<double>(d[static_cast<std::size_t>(i + 1) * (MAXSTADT + 1) + j + 1]);
+    const double b = static_cast<double>(d[static_cast<std::size_t>(j + 1) * (MAXSTADT + 1) + i + 1]);
+    const double s = (a + b) / 2;
+    return s * s;
+  };
+  std::vector<double> B(static_cast<std::size_t>(n) * n);
+  std::vector<double> zeile(n, 0.0);
+  double alle = 0;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) zeile[i] += D(i, j);
+    alle += zeile[i];
+    zeile[i] /= n;
+  }
+  alle /= static_cast<double>(n) * n;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) B[static_cast<std::size_t>(i) * n + j] = -0.5 * (D(i, j) - zeile[i] - zeile[j] + alle);
+  std::vector<double> V;
+  Jacobi(B, V, n);
+  // The two largest eigenvalues; the lower index first on ties.
+  int e1 = 0;
+  for (int i = 1; i < n; ++i)
+    if (B[static_cast<std::size_t>(i) * n + i] > B[static_cast<std::size_t>(e1) * n + e1]) e1 = i;
+  int e2 = e1 == 0 ? 1 : 0;
+  for (int i = 0; i < n; ++i)
+    if (i != e1 && B[static_cast<std::size_t>(i) * n + i] > B[static_cast<std::size_t>(e2) * n + e2]) e2 = i;
+  const double l1 = B[static_cast<std::size_t>(e1) * n + e1];
+  const double l2 = B[static_cast<std::size_t>(e2) * n + e2];
+  if (!(l1 > 0) || !(l2 > 1e-9 * l1)) return false;
+  const auto achse = [&](int e, double l, bool x) {
+    // Sign fixed by the component of largest magnitude, so the layout does
+    // not depend on the solver's arbitrary choice.
+    int gross = 0;
+    for (int i = 1; i < n; ++i)
+      if (std::fabs(V[static_cast<std::size_t>(i) * n + e]) > std::fabs(V[static_cast<std::size_t>(gross) * n + e]) + 1e-12)
+        gross = i;
+    const double vz = V[static_cast<std::size_t>(gross) * n + e] < 0 ? -1.0 : 1.0;
+    for (int i = 0; i < n; ++i) {
+      const double w = vz * std::sqrt(l) * V[static_cast<std::size_t>(i) * n + e];
+      (x ? p[i + 1].x : p[i + 1].y) = w;
+    }
+  };
+  achse(e1, l1, true);
+  achse(e2, l2, false);
+  return true;
+}
+
+// Cities on a circle in number order, city 1 at the top, clockwise.
+void Kreis(int n, std::vector<Punkt>& p) {
+  for (int i = 1; i <= n; ++i) {
+    const double w = std::numbers::pi / 2 - 2 * std::numbers::pi * (i - 1) / n;
+    p[i] = {std::cos(w), std::sin(w)};
+  }
+}
+
+// --- interpretation --------------------------------------------------------------
+
+struct Import {
+  Import(const Roh& roh, std::string& f) : R(roh), fehler(f) {}
+  const Roh& R;
+  std::string& fehler;
+  int n = 0;
+  Gewichtsart art = Gewichtsart::EXPLICIT;
+  Format format = Format::FULL_MATRIX;
+  bool asymmetrisch = false;
+  // Distances in the file's own units, [i * (MAXSTADT + 1) + j].
+  std::vector<std::int64_t> d = std::vector<std::int64_t>((MAXSTADT + 1) * (MAXSTADT + 1), 0);
+  std::vector<int> dzeile = std::vector<int>((MAXSTADT + 1) * (MAXSTADT + 1), 0);
+  std::vector<Punkt> knoten, anzeige;
+
+  std::int64_t& D(int i, int j) { return d[static_cast<std::size_t>(i) * (MAXSTADT + 1) + j]; }
+  int& DZ(int i, int j) { return dzeile[static_cast<std::size_t>(i) * (MAXSTADT + 1) + j]; }
+
+  bool Fehler(int zeile, std::string text) {
+    fehler = Zeile(zeile) + std::move(text);
+    return false;
+  }
+
+  // The line to name for something missing: the first section, else the end.
+  int Bezug() const {
+    int z = R.letzte_zeile;
+    for (const Abschnitt* a : {&R.knoten, &R.anzeige, &R.gewichte})
+      if (a->kopf != 0) z = std::min(z, a->kopf);
+    return std::max(z, 1);
+  }
+
+  bool Kopf() {
+    if (R.typ.zeile != 0) {
+      if (R.typ.wert == "ATSP") {
+        asymmetrisch = true;
+      } else if (R.typ.wert != "TSP") {
+        return Fehler(R.typ.zeile, "TYPE " + R.typ.wert + " wird nicht unterstützt (nur TSP und ATSP)");
+      }
+    }
+    if (R.dimension.zeile == 0) return Fehler(Bezug(), "DIMENSION fehlt");
+    {
+      const std::string& w = R.dimension.wert;
+      long long v = 0;
+      const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
+      if (ec != std::errc() || p != w.data() + w.size() || v < 1)
+        return Fehler(R.dimension.zeile, "DIMENSION \"" + w + "\" ist keine Städteanzahl");
+      if (v > MAXSTADT)
+        return Fehler(R.dimension.zeile, "DIMENSION " + w + ": höchstens " + Ganz(MAXSTADT) + " Städte");
+      n = static_cast<int>(v);
+    }
+    if (R.nct.zeile != 0 && R.nct.wert != "TWOD_COORDS" && R.nct.wert != "NO_COORDS")
+      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + R.nct.wert + " wird nicht unterstützt");
+    if (R.ddt.zeile != 0 && R.ddt.wert != "COORD_DISPLAY" && R.ddt.wert != "TWOD_DISPLAY" &&
+        R.ddt.wert != "NO_DISPLAY")
+      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + R.ddt.wert + " wird nicht unterstützt");
+    if (R.ewt.zeile == 0) return Fehler(Bezug(), "EDGE_WEIGHT_TYPE fehlt");
+    const std::string& t = R.ewt.wert;
+    if (t == "EUC_2D") {
+      art = Gewichtsart::EUC_2D;
+    } else if (t == "CEIL_2D") {
+      art = Gewichtsart::CEIL_2D;
+    } else if (t == "ATT") {
+      art = Gewichtsart::ATT;
+    } else if (t == "GEO") {
+      art = Gewichtsart::GEO;
+    } else if (t == "EXPLICIT") {
+      art = Gewichtsart::EXPLICIT;
+    } else {
+      return Fehler(R.ewt.zeile, "EDGE_WEIGHT_TYPE " + t +
+                                     " wird nicht unterstützt (EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT)");
+    }
+    if (art == Gewichtsart::EXPLICIT) {
+      if (R.ewf.zeile == 0) return Fehler(R.ewt.zeile, "EXPLICIT ohne EDGE_WEIGHT_FORMAT");
+      static constexpr std::pair<std::string_view, Format> kFormate[] = {
+          {"FULL_MATRIX", Format::FULL_MATRIX},       {"UPPER_ROW", Format::UPPER_ROW},
+          {"LOWER_ROW", Format::LOWER_ROW},           {"UPPER_DIAG_ROW", Format::UPPER_DIAG_ROW},
+          {"LOWER_DIAG_ROW", Format::LOWER_DIAG_ROW}, {"UPPER_COL", Format::UPPER_COL},
+          {"LOWER_COL", Format::LOWER_COL},           {"UPPER_DIAG_COL", Format::UPPER_DIAG_COL},
+          {"LOWER_DIAG_COL", Format::LOWER_DIAG_COL}};
+      bool gefunden = false;
+      for (const auto& [name, f] : kFormate) {
+        if (R.ewf.wert == name) {
+          format = f;
+          gefunden = true;
+        }
+      }
+      if (!gefunden)
+        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + R.ewf.wert + " wird nicht unterstützt");
+      if (R.gewichte.kopf == 0) return Fehler(Bezug(), "EDGE_WEIGHT_SECTION fehlt");
+    } else {
+      if (R.ewf.zeile != 0 && R.ewf.wert != "FUNCTION")
+        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + R.ewf.wert + " passt nicht zu " + t);
+      if (R.knoten.kopf == 0) return Fehler(Bezug(), "NODE_COORD_SECTION fehlt");
+      if (R.gewichte.kopf != 0)
+        return Fehler(R.gewichte.kopf, "EDGE_WEIGHT_SECTION passt nicht zu " + t);
+    }
+    return true;
+  }
+
+  // One coordinate section: n lines "i x y", in any order, each city once.
+  bool Koordinaten(const Abschnitt& a, const char* name, std::vector<Punkt>& p) {
+    p.assign(static_cast<std::size_t>(n) + 1, Punkt{});
+    const std::size_t soll = static_cast<std::size_t>(n) * 3;
+    if (a.zahlen.size() < soll)
+      return Fehler(a.ende, std::string(name) + " zu kurz: " + Ganz(static_cast<std::int64_t>(a.zahlen.size())) +
+                                " von " + Ganz(static_cast<std::int64_t>(soll)) + " Zahlen");
+    if (a.zahlen.size() > soll)
+      return Fehler(a.zahlen[soll].zeile, std::string(name) + " zu lang: mehr als " +
+                                              Ganz(static_cast<std::int64_t>(soll)) + " Zahlen");
+    std::vector<bool> da(static_cast<std::size_t>(n) + 1, false);
+    for (int k = 0; k < n; ++k) {
+      const Zahl& nr = a.zahlen[static_cast<std::size_t>(k) * 3];
+      const Zahl& x = a.zahlen[static_cast<std::size_t>(k) * 3 + 1];
+      const Zahl& y = a.zahlen[static_cast<std::size_t>(k) * 3 + 2];
+      if (nr.wert != std::floor(nr.wert) || nr.wert < 1 || nr.wert > n)
+        return Fehler(nr.zeile, "Stadtnummer außerhalb 1.." + Ganz(n));
+      const int i = static_cast<int>(nr.wert);
+      if (da[i]) return Fehler(nr.zeile, "Stadt " + Ganz(i) + " zum zweiten Mal");
+      da[i] = true;
+      for (const Zahl* z : {&x, &y})
+        if (std::fabs(z->wert) > 1e9) return Fehler(z->zeile, "Koordinate zu groß");
+      p[i] = {x.wert, y.wert};
+    }
+    return true;
+  }
+
+  bool Gewicht(const Zahl& z, int i, int j) {
+    if (z.wert < 0) return Fehler(z.zeile, "negatives Gewicht");
+    if (z.wert != std::floor(z.wert)) return Fehler(z.zeile, "Gewicht ist keine ganze Zahl");
+    if (z.wert > 1e15) return Fehler(z.zeile, "Gewicht zu groß");
+    const auto v = static_cast<std::int64_t>(z.wert);
+    const bool dreieck = format != Format::FULL_MATRIX;
+    D(i, j) = v;
+    DZ(i, j) = z.zeile;
+    if (dreieck) {
+      D(j, i) = v;
+      DZ(j, i) = z.zeile;
+    }
+    return true;
+  }
+
+  bool Gewichte() {
+    const Abschnitt& a = R.gewichte;
+    std::vector<std::pair<int, int>> folge;
+    folge.reserve(static_cast<std::size_t>(n) * n);
+    switch (format) {
+      case Format::FULL_MATRIX:
+        for (int i = 1; i <= n; ++i)
+          for (int j = 1; j <= n; ++j) folge.emplace_back(i, j);
+        break;
+      case Format::UPPER_ROW:
+        for (int i = 1; i <= n; ++i)
+          for (int j = i + 1; j <= n; ++j) folge.emplace_back(i, j);
+        break;
+      case Format::LOWER_ROW:
+        for (int i = 1; i <= n; ++i)
+          for (int j = 1; j < i; ++j) folge.emplace_back(i, j);
+        break;
+      case Format::UPPER_DIAG_ROW:
+        for (int i = 1; i <= n; ++i)
+          for (int j = i; j <= n; ++j) folge.emplace_back(i, j);
+        break;
+      case Format::LOWER_DIAG_ROW:
+        for (int i = 1; i <= n; ++i)
+          for (int j = 1; j <= i; ++j) folge.emplace_back(i, j);
+        break;
+      case Format::UPPER_COL:
+        for (int j = 1; j <= n; ++j)
+          for (int i = 1; i < j; ++i) folge.emplace_back(i, j);
+        break;
+      case Format::LOWER_COL:
+        for (int j = 1; j <= n; ++j)
+          for (int i = j + 1; i <= n; ++i) folge.emplace_back(i, j);
+        break;
+      case Format::UPPER_DIAG_COL:
+        for (int j = 1; j <= n; ++j)
+          for (int i = 1; i <= j; ++i) folge.emplace_back(i, j);
+        break;
+      case Format::LOWER_DIAG_COL:
+        for (int j = 1; j <= n; ++j)
+          for (int i = j; i <= n; ++i) folge.emplace_back(i, j);
+        break;
+    }
+    if (a.zahlen.size() < folge.size())
+      return Fehler(a.ende, "EDGE_WEIGHT_SECTION zu kurz: " + Ganz(static_cast<std::int64_t>(a.zahlen.size())) +
+                                " von " + Ganz(static_cast<std::int64_t>(folge.size())) + " Zahlen");
+    if (a.zahlen.size() > folge.size())
+      return Fehler(a.zahlen[folge.size()].zeile,
+                    "EDGE_WEIGHT_SECTION zu lang: mehr als " + Ganz(static_cast<std::int64_t>(folge.size())) +
+                        " Zahlen");
+    for (std::size_t k = 0; k < folge.size(); ++k)
+      if (!Gewicht(a.zahlen[k], folge[k].first, folge[k].second)) return false;
+    if (!asymmetrisch && format == Format::FULL_MATRIX) {
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j < i; ++j)
+          if (D(i, j) != D(j, i))
+            return Fehler(DZ(i, j), "Tabelle nicht symmetrisch (TYPE TSP): (" + Ganz(j) + "," +
+                                        Ganz(i) + ") = " + Ganz(D(j, i)) + ", (" + Ganz(i) + "," + Ganz(j) +
+                                        ") = " + Ganz(D(i, j)));
+    }
+    return true;
+  }
+
+  bool Lesen() {
+    if (!Kopf()) return false;
+    if (R.knoten.kopf != 0 && !Koordinaten(R.knoten, "NODE_COORD_SECTION", knoten)) return false;
+    if (R.anzeige.kopf != 0 && !Koordinaten(R.anzeige, "DISPLAY_DATA_SECTION", anzeige)) return false;
+    if (art == Gewichtsart::EXPLICIT) {
+      if (!Gewichte()) return false;
+    } else {
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) D(i, j) = i == j ? 0 : Distanz(art, knoten[i], knoten[j]);
+    }
+    for (int i = 1; i <= n; ++i) D(i, i) = 0;
+    return true;
+  }
+};
+
+// Points for the drawing, before placing: display data, else the node
+// coordinates (GEO as a plane of degrees, longitude shrunk by the cosine of
+// the mean latitude), else the structure of the distances, else a circle.
+std::vector<Punkt> Zeichenpunkte(Import& I) {
+  const int n = I.n;
+  if (!I.anzeige.empty()) return I.anzeige;
+  if (!I.knoten.empty()) {
+    if (I.art != Gewichtsart::GEO) return I.knoten;
+    std::vector<Punkt> p(static_cast<std::size_t>(n) + 1);
+    double mittel = 0;
+    for (int i = 1; i <= n; ++i) mittel += GeoBogen(I.knoten[i].x);
+    mittel /= n;
+    for (int i = 1; i <= n; ++i)
+      p[i] = {GeoBogen(I.knoten[i].y) * std::cos(mittel), GeoBogen(I.knoten[i].x)};
+    return p;
+  }
+  std::vector<Punkt> p(static_cast<std::size_t>(n) + 1);
+  if (!Skalierung(I.d, n, p)) Kreis(n, p);
+  return p;
+}
+
+}  // namespace
+
+bool IST_TSPLIB(std::string_view anfang) {
+  if (anfang.size() >= 3 && anfang.substr(0, 3) == "\xEF\xBB\xBF") anfang.remove_prefix(3);
+  std::size_t pos = 0;
+  while (pos < anfang.size()) {
+    std::size_t e = anfang.find('\n', pos);
+    if (e == std::string_view::npos) e = anfang.size();
+    const std::string_view t = Trimmen(anfang.substr(pos, e - pos));
+    pos = e + 1;
+    if (t.empty()) continue;
+    const std::string_view w = Wort(t);
+    if (w.empty()) return false;
+    if (Enthalten(kAbschnitte, w)) return w.size() == t.size() || IstLeer(t[w.size()]) || t[w.size()] == ':';
+    if (!Enthalten(kSpezifikation, w)) return false;
+    return Trimmen(t.substr(w.size())).starts_with(':');
+  }
+  return false;
+}
+
+TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
+  TSPLIB_IMPORT erg;
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  Roh R;
+  if (!Zerlegen(text, R, erg.fehler)) return erg;
+  auto I = std::make_unique<Import>(R, erg.fehler);
+  if (!I->Lesen()) return erg;
+  const int n = I->n;
+  INSTANZ& Z = erg.instanz;
+  Z.n = n;
+  erg.name = R.name.wert;
+
+  // The map: the export's own coordinates come back as they were written;
+  // everything else is scaled into the map area.
+  bool eigene_karte = false;
+  if (R.tausendstel_art >= 0 && !I->anzeige.empty()) {
+    eigene_karte = true;
+    for (int i = 1; i <= n; ++i) {
+      const Punkt& q = I->anzeige[i];
+      if (q.x != std::floor(q.x) || q.y != std::floor(q.y) || q.x < 0 || q.x > MAXX || q.y < 0 || q.y > MAXY)
+        eigene_karte = false;
+    }
+  }
+  if (eigene_karte) {
+    for (int i = 1; i <= n; ++i)
+      Z.karte[i] = {static_cast<std::int32_t>(I->anzeige[i].x), MAXY - static_cast<std::int32_t>(I->anzeige[i].y)};
+  } else {
+    Platzieren(Zeichenpunkte(*I), n, Z.karte);
+  }
+
+  if (ALS_KARTE) {
+    if (I->knoten.empty() && I->anzeige.empty()) {
+      erg.fehler = Zeile(R.ewt.zeile) + "EXPLICIT ohne Koordinaten: als Karte nicht möglich";
+      return erg;
+    }
+    Z.typ = KART;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) Z.tab[i][j] = i == j ? 0 : KARTENENTFERNUNG(Z.karte[i], Z.karte[j]);
+  } else {
+    Z.typ = R.tausendstel_art >= 0 ? static_cast<ENTFTYP>(R.tausendstel_art) : I->asymmetrisch ? ASYMM : SYMM;
+    // Times 1000 unless the file holds thousandths already; one power of ten
+    // divides all, when the largest would not stay below the forbidden limit.
+    const std::int64_t faktor = R.tausendstel_art >= 0 ? 1 : 1000;
+    std::int64_t dmax = 0;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) dmax = std::max(dmax, I->D(i, j));
+    std::int64_t teiler = 1;
+    const auto passt = [&](std::int64_t t) {
+      // Entries are d * faktor / t, rounded half up when t does not divide faktor.
+      const std::int64_t groesste =
+          faktor % t == 0 ? dmax * (faktor / t) : (dmax + t / faktor / 2) / (t / faktor);
+      return groesste <= MAXSTRECKE - 1;
+    };
+    while (!passt(teiler)) teiler *= 10;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        const std::int64_t v = I->D(i, j);
+        Z.tab[i][j] = static_cast<ENTFERNUNG>(faktor % teiler == 0 ? v * (faktor / teiler)
+                                                                   : (v + teiler / faktor / 2) / (teiler / faktor));
+      }
+    if (teiler > 1) {
+      std::string h = "Entfernungen durch " + Ganz(teiler) + " geteilt";
+      if (faktor % teiler != 0) h += " und gerundet";
+      h += ": größte (" + Ganz(dmax) + ") zu groß für die Tabelle";
+      Z.hinweise.push_back(h);
+    }
+  }
+
+  // No round trip below MAXSTRECKE: branch and bound cannot record one.
+  if (n >= 2) {
+    std::int64_t zeilen = 0, spalten = 0;
+    for (int i = 1; i <= n; ++i) {
+      std::int64_t mz = MAXENTFERNUNG, ms = MAXENTFERNUNG;
+      for (int j = 1; j <= n; ++j) {
+        if (i == j) continue;
+        mz = std::min<std::int64_t>(mz, Z.tab[i][j]);
+        ms = std::min<std::int64_t>(ms, Z.tab[j][i]);
+      }
+      zeilen += mz;
+      spalten += ms;
+    }
+    const std::int64_t schranke = std::max(zeilen, spalten);
+    if (schranke >= MAXSTRECKE)
+      Z.hinweise.push_back("Jede Rundreise ist mindestens " + Ganz(MAXSTRECKE / 1000) + "." +
+                           Ganz(MAXSTRECKE % 1000) + " lang: Branch and Bound findet keine");
+  }
+  erg.ok = true;
+  erg.fehler.clear();
+  return erg;
+}
+
+TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
+  std::ifstream f(NAME, std::ios::binary);
+  if (!f) {
+    TSPLIB_IMPORT erg;
+    erg.fehler = "Datei " + NAME + " nicht lesbar";
+    return erg;
+  }
+  std::ostringstream s;
+  s << f.rdbuf();
+  if (f.bad()) {
+    TSPLIB_IMPORT erg;
+    erg.fehler = "Datei " + NAME + " nicht lesbar";
+    return erg;
+  }
+  return TSPLIB_LESEN(s.str(), ALS_KARTE);
+}
+
+void INSTANZ_SETZEN(const INSTANZ& I) {
+  NEUSTART();
+  STADTANZAHL = static_cast<STADTNR>(I.n);
+  ENTFTABTYP = I.typ;
+  for (int i = 1; i <= I.n; ++i) {
+    for (int j = 1; j <= I.n; ++j) ENTFTAB[i][j] = I.tab[i][j];
+    STADTKARTE[i] = I.karte[i];
+  }
+  ENTFTABOK = I.n >= 1;
+}
+
+INSTANZ INSTANZ_HOLEN() {
+  INSTANZ I;
+  I.n = STADTANZAHL;
+  for (int i = 1; i <= I.n; ++i) I.karte[i] = STADTKARTE[i];
+  if (ENTFTABOK) {
+    I.typ = ENTFTABTYP;
+    for (int i = 1; i <= I.n; ++i)
+      for (int j = 1; j <= I.n; ++j) I.tab[i][j] = ENTFTAB[i][j];
+  } else {
+    I.typ = KART;
+    for (int i = 1; i <= I.n; ++i)
+      for (int j = 1; j <= I.n; ++j) I.tab[i][j] = i == j ? 0 : KARTENENTFERNUNG(I.karte[i], I.karte[j]);
+  }
+  return I;
+}
+
+namespace {
+
+// A NAME value on one line.
+std::string Einzeilig(std::string_view name) {
+  std::string s;
+  for (const char c : name) s += (c == '\n' || c == '\r') ? ' ' : c;
+  s = std::string(Trimmen(s));
+  return s.empty() ? "tsp" : s;
+}
+
+}  // namespace
+
+std::string TSPLIB_TEXT(const INSTANZ& I, std::string_view NAME) {
+  const int n = I.n;
+  bool symmetrisch = true;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j < i; ++j)
+      if (I.tab[i][j] != I.tab[j][i]) symmetrisch = false;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(n) * n * 10 + 1024);
+  out += "NAME : " + Einzeilig(NAME) + "\n";
+  out += symmetrisch ? "TYPE : TSP\n" : "TYPE : ATSP\n";
+  out += "COMMENT : ";
+  out += kMarke;
+  out += std::to_string(static_cast<int>(I.typ));
+  out += " (Entfernungen in Tausendsteln; Art 0: aus Karte, 1: symmetrisch, 2: asymmetrisch)\n";
+  out += "DIMENSION : " + std::to_string(n) + "\n";
+  out += "EDGE_WEIGHT_TYPE : EXPLICIT\n";
+  out += "EDGE_WEIGHT_FORMAT : FULL_MATRIX\n";
+  out += "DISPLAY_DATA_TYPE : TWOD_DISPLAY\n";
+  out += "EDGE_WEIGHT_SECTION\n";
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (j > 1) out += ' ';
+      const ENTFERNUNG e = i != j ? I.tab[i][j] : symmetrisch ? 0 : MAXSTRECKE;
+      out += std::to_string(e);
+    }
+    out += '\n';
+  }
+  out += "DISPLAY_DATA_SECTION\n";
+  for (int i = 1; i <= n; ++i)
+    out += std::to_string(i) + " " + std::to_string(I.karte[i].X) + " " + std::to_string(MAXY - I.karte[i].Y) + "\n";
+  out += "EOF\n";
+  return out;
+}
+
+std::optional<std::string> TOUR_TEXT(const WEG& W, int N, std::string_view NAME) {
+  if (N < 1 || W.size() != N + 1 || W[1] != W[N + 1]) return std::nullopt;
+  std::vector<bool> da(static_cast<std::size_t>(N) + 1, false);
+  for (int k = 1; k <= N; ++k) {
+    const int c = W[k];
+    if (c < 1 || c > N || da[c]) return std::nullopt;
+    da[c] = true;
+  }
+  std::string out = "NAME : " + Einzeilig(NAME) + "\nTYPE : TOUR\nDIMENSION : " + std::to_string(N) +
+                    "\nTOUR_SECTION\n";
+  for (int k = 1; k <= N; ++k) out += std::to_string(static_cast<int>(W[k])) + "\n";
+  out += "-1\nEOF\n";
+  return out;
+}
+
+}  // namespace tsp
