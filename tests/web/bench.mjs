@@ -8,7 +8,7 @@ import path from 'node:path';
 import { ROOT, startBrowser, startServer } from './browser.mjs';
 
 const runden = process.argv[2] || '10';
-const NATIVE = process.env.TSP_NATIVE_BUILD || path.join(ROOT, 'build');
+const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
 const SWISS = path.join(ROOT, 'tests/data/tsplib/swiss42.tsp');
 
 function zeilen(text) {

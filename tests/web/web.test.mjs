@@ -16,7 +16,7 @@ import { after, before, describe, test } from 'node:test';
 import { ROOT, canvasRgb, openPage, startBrowser, startServer } from './browser.mjs';
 import { readPngRgb } from './png.mjs';
 
-const NATIVE = process.env.TSP_NATIVE_BUILD || path.join(ROOT, 'build');
+const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
 const BATCH = path.join(NATIVE, 'app/tsp-batch');
 const SKRIPTLAUF = path.join(NATIVE, 'tests/web/tsp_skriptlauf');
 const BURMA = path.join(ROOT, 'tests/data/tsplib/burma14.tsp');
