@@ -71,7 +71,7 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
   RunDetails& d = details ? *details : unused;
   d = RunDetails{};
   std::vector<std::string> words = SplitCommandLine(line);
-  if (words.empty()) return RunStatus::NotStarted;
+  if (words.empty() || !kProgramsCanRun) return RunStatus::NotStarted;
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& w : words) argv.push_back(w.data());
@@ -93,7 +93,11 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
   posix_spawnattr_setpgroup(&attr, 0);
 
   pid_t pid = 0;
+#ifdef __EMSCRIPTEN__
+  const int rc = ENOSYS;  // no processes in a browser; refused above already
+#else
   const int rc = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+#endif
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(pipefd[1]);

@@ -13,6 +13,13 @@
 
 namespace platform {
 
+// Whether this platform can start programs at all; a browser cannot.
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kProgramsCanRun = false;
+#else
+inline constexpr bool kProgramsCanRun = true;
+#endif
+
 // The words of a command line as the runner passes them.
 std::vector<std::string> SplitCommandLine(const std::string& line);
 

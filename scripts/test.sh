@@ -28,6 +28,10 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTSP_WERROR=ON -DTSP
 cmake --build build-tsan -j "$JOBS" --target tsp_lauf_tests tsp_batch_lauf_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j "$JOBS" -L worker
 
+# The browser build in headless chromium, compared with the native build
+# above (about a minute and a half).
+TSP_NATIVE_BUILD=build bash tests/web/run.sh
+
 if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh
 fi

@@ -184,6 +184,9 @@ BILD_MELDUNG_T BILD_SICHERN() {
   const std::string pfad = BILD_VERZEICHNIS.empty() ? name : BILD_VERZEICHNIS + "/" + name;
   BILD_MELDUNG_T m;
   m.ok = platform::SaveCanvasPng(pfad);
+  // Where the program's folder is out of the user's reach (a browser), the
+  // picture is handed over as well.
+  if (m.ok) platform::OfferFile(pfad, name);
   // The name is plain ASCII, the same in code page 437.
   m.text = m.ok ? std::string("Bild gespeichert: ") + name : std::string("Fehler beim Speichern des Bildes!"_cp);
   return m;
