@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "platform/script.h"
@@ -32,6 +33,7 @@ std::string g_open_error;
 QuitHandler g_quit = nullptr;
 std::atomic<bool> g_quit_requested{false};
 PictureHandler g_picture = nullptr;
+PageRequest g_page_request;
 
 }  // namespace
 
@@ -173,6 +175,16 @@ void SetPictureHandler(PictureHandler handler) { g_picture = handler; }
 
 void RequestPicture() {
   if (g_picture) g_picture();
+}
+
+void RequestFromPage(const PageRequest& request) { g_page_request = request; }
+
+bool PageRequestWaiting() { return g_page_request.kind != PageRequest::Kind::kNone; }
+
+PageRequest TakePageRequest() { return std::exchange(g_page_request, PageRequest{}); }
+
+bool OfferFile(const std::string& path, const std::string& name) {
+  return g_backend != nullptr && g_backend->OfferFile(path, name);
 }
 
 void PushKey(std::uint8_t code) { g_keys.push_back(code); }

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -77,6 +78,9 @@ class Backend {
   // Drops button presses and releases that arrived but were not handled yet
   // (see ForgetClicks).
   virtual void DropPendingClicks() {}
+  // Hands the written file PATH to the user under NAME (the browser
+  // downloads it); false where the backend has no such way.
+  virtual bool OfferFile(const std::string& /*path*/, const std::string& /*name*/) { return false; }
 };
 
 // Installs a backend (the platform takes ownership). Replaces the previous
@@ -150,6 +154,22 @@ using PictureHandler = void (*)();
 void SetPictureHandler(PictureHandler handler);
 // Called by backends when the picture key was pressed.
 void RequestPicture();
+
+// Requests of the page around the canvas (the browser backend): a file the
+// user handed over (already copied into the current directory) to be
+// loaded, or the shown instance asked for as a download. The program takes
+// them in its main menu, as it takes the close request; one waits at most,
+// a newer one replaces it.
+struct PageRequest {
+  enum class Kind { kNone, kOpen, kDownload };
+  Kind kind = Kind::kNone;
+  std::string file;  // kOpen: the name in the current directory (UTF-8)
+};
+void RequestFromPage(const PageRequest& request);
+bool PageRequestWaiting();
+PageRequest TakePageRequest();
+// The active backend's OfferFile; false without one.
+bool OfferFile(const std::string& path, const std::string& name);
 
 // For backends: feed the shared input state.
 void SetLastOpenError(std::string_view reason);

@@ -2,22 +2,24 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
+#include <csetjmp>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// libpng writes into memory; the file gets the finished bytes through
+// WriteFile, so a failed write never leaves half a picture behind.
+void AnString(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char*>(data), length);
+}
 
-}  // namespace
+void KeinFlush(png_structp) {}
 
-bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height) {
-  File f(std::fopen(path.c_str(), "wb"));
-  if (!f) return false;
+// The PNG bytes of the image; false when libpng refuses.
+bool Kodieren(const std::uint8_t* indices, int width, int height, std::string& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -25,12 +27,13 @@ bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int w
     png_destroy_write_struct(&png, nullptr);
     return false;
   }
-  // libpng reports errors by longjmp; nothing with a destructor lives in between.
+  // libpng reports errors by longjmp; nothing with a destructor is created in
+  // between (OUT lives outside).
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, f.get());
+  png_set_write_fn(png, &out, &AnString, &KeinFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -48,8 +51,20 @@ bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int w
   return true;
 }
 
-bool SaveCanvasPng(const std::string& path) {
-  return WritePalettePng(path, CanvasPixels(), CanvasWidth(), CanvasHeight());
+}  // namespace
+
+bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height,
+                     std::string* reason) {
+  std::string bytes;
+  if (!Kodieren(indices, width, height, bytes)) {
+    if (reason) *reason = "PNG nicht erzeugbar";
+    return false;
+  }
+  return WriteFile(path, bytes, reason);
+}
+
+bool SaveCanvasPng(const std::string& path, std::string* reason) {
+  return WritePalettePng(path, CanvasPixels(), CanvasWidth(), CanvasHeight(), reason);
 }
 
 bool ReadPngRgb(const std::string& path, RgbImage& image) {

@@ -15,10 +15,13 @@
 
 namespace platform {
 
-// Writes width x height palette indices (colour c shown as kPalette[c & 15]).
-bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height);
+// Writes width x height palette indices (colour c shown as kPalette[c & 15]):
+// the whole PNG is made in memory and written by WriteFile (files.h); false
+// with its reason in *reason on any error.
+bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height,
+                     std::string* reason = nullptr);
 // The whole canvas.
-bool SaveCanvasPng(const std::string& path);
+bool SaveCanvasPng(const std::string& path, std::string* reason = nullptr);
 
 struct RgbImage {
   int width = 0;

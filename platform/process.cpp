@@ -64,17 +64,24 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
 }
 
 RunStatus RunProgramCancellable(const std::string& line, std::string& output,
-                                const std::atomic<bool>& cancel) {
+                                const std::atomic<bool>& cancel, RunDetails* details,
+                                std::size_t outputLimit) {
   output.clear();
+  RunDetails unused;
+  RunDetails& d = details ? *details : unused;
+  d = RunDetails{};
   std::vector<std::string> words = SplitCommandLine(line);
-  if (words.empty()) return RunStatus::NotStarted;
+  if (words.empty() || !kProgramsCanRun) return RunStatus::NotStarted;
   std::vector<char*> argv;
   argv.reserve(words.size() + 1);
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 
   int pipefd[2];
-  if (pipe2(pipefd, O_CLOEXEC) != 0) return RunStatus::NotStarted;
+  if (pipe2(pipefd, O_CLOEXEC) != 0) {
+    d.error = errno;
+    return RunStatus::NotStarted;
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -86,12 +93,17 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
   posix_spawnattr_setpgroup(&attr, 0);
 
   pid_t pid = 0;
+#ifdef __EMSCRIPTEN__
+  const int rc = ENOSYS;  // no processes in a browser; refused above already
+#else
   const int rc = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+#endif
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   close(pipefd[1]);
   if (rc != 0) {
     close(pipefd[0]);
+    d.error = rc;
     return RunStatus::NotStarted;
   }
 
@@ -112,6 +124,12 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
     if (ready <= 0) continue;
     const ssize_t got = read(pipefd[0], buffer, sizeof buffer);
     if (got > 0) {
+      if (output.size() + static_cast<std::size_t>(got) > outputLimit) {
+        close(pipefd[0]);
+        Stop(pid);
+        output.clear();
+        return RunStatus::OutputTooLarge;
+      }
       output.append(buffer, static_cast<std::size_t>(got));
     } else if (got == 0) {
       break;
@@ -125,10 +143,14 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
   // Most programs are gone by now: start with short naps, so that a sweep
   // over 75 start cities does not pay a fixed pause per call.
   auto nap = std::chrono::microseconds(100);
+  int status = 0;
   for (;;) {
-    int status = 0;
     const pid_t got = waitpid(pid, &status, WNOHANG);
-    if (got == pid || (got < 0 && errno != EINTR)) break;
+    if (got == pid) break;
+    if (got < 0 && errno != EINTR) {
+      status = 0;
+      break;
+    }
     if (cancel.load(std::memory_order_relaxed)) {
       Stop(pid);
       output.clear();
@@ -137,6 +159,11 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
     std::this_thread::sleep_for(nap);
     nap = std::min(nap * 2, std::chrono::microseconds(kPollMillis * 1000));
   }
+  if (WIFSIGNALED(status)) {
+    d.signal = WTERMSIG(status);
+    return RunStatus::Signalled;
+  }
+  d.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 0;
   return RunStatus::Ended;
 }
 

@@ -1,13 +1,17 @@
 #include "solver/extern.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/process.h"
 #include "solver/auto_start.h"
 #include "solver/fortschritt.h"
 
 namespace tsp_alg {
 
+using platform::operator""_cp;
 using tsp::STADTNR;
 using tsp::WEG;
 
@@ -70,25 +74,48 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   std::string ausgabe;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.art.store(SCHRITTART::EXTERN, std::memory_order_relaxed);
-  switch (platform::RunProgramCancellable(zeile, ausgabe, f.abbruch)) {
+  platform::RunDetails d;
+  switch (platform::RunProgramCancellable(zeile, ausgabe, f.abbruch, &d)) {
     case platform::RunStatus::Cancelled:
       throw ABGEBROCHEN{};
     case platform::RunStatus::NotStarted:
-      W.clear();
-      return;
+      if (d.error == ENOENT) throw GESCHEITERT{std::string("Externes Programm nicht gefunden!"_cp)};
+      if (d.error == EACCES) throw GESCHEITERT{std::string("Externes Programm nicht ausführbar!"_cp)};
+      throw GESCHEITERT{"Externes Programm nicht startbar (Fehler " + std::to_string(d.error) + ")!"};
+    case platform::RunStatus::Signalled: {
+      const char* name = sigabbrev_np(d.signal);
+      throw GESCHEITERT{"Externes Programm durch Signal " + std::to_string(d.signal) +
+                        (name ? std::string(" (SIG") + name + ")" : std::string()) + " beendet!"};
+    }
+    case platform::RunStatus::OutputTooLarge:
+      throw GESCHEITERT{"Externes Programm gab mehr als " + std::to_string(platform::kOutputLimit >> 20) +
+                        std::string(" MiB aus und wurde beendet!"_cp)};
     case platform::RunStatus::Ended:
       break;
   }
   ANTWORT_LESEN(ausgabe, W);
+  // The answer is the city lines; the exit status counts only when there are
+  // none, to say more than that nothing came.
+  if (W.empty()) {
+    if (d.exitCode != 0)
+      throw GESCHEITERT{"Externes Programm endete mit Status " + std::to_string(d.exitCode) + " ohne Weg!"};
+    throw GESCHEITERT{std::string("Externes Programm gab keinen Weg aus!"_cp)};
+  }
 }
 
 void EXTERN(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
+  // Without a program the line would start with the number of cities, and
+  // that would be looked up as a program.
+  if (platform::SplitCommandLine(KOMMANDO).empty())
+    throw GESCHEITERT{std::string("Kein externes Programm angegeben!"_cp)};
   std::string zeile = KOMMANDO;
   EXTERN_KOMMANDO(zeile, W);
   EXTERN_BERECHNUNG(zeile, ANFANG, W);
 }
 
 STADTNR AUTO_EXTERN(const std::string& KOMMANDO, WEG& MWEG) {
+  if (platform::SplitCommandLine(KOMMANDO).empty())
+    throw GESCHEITERT{std::string("Kein externes Programm angegeben!"_cp)};
   std::string zeile = KOMMANDO;
   EXTERN_KOMMANDO(zeile, MWEG);
   return AUTO_STARTPUNKT(

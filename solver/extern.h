@@ -1,5 +1,7 @@
 // Method 40: hands the instance to an external program on its command line
-// and reads the trip back from its standard output, one city per line.
+// and reads the trip back from its standard output, one city per line. A
+// program that gives no answer is a failure of the run (GESCHEITERT), never an
+// empty tour: an empty KOMMANDO throws GESCHEITERT before anything runs.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,11 @@ void EXTERN_KOMMANDO(std::string& KOMMANDO, const tsp::WEG& W);
 
 // Runs KOMMANDO followed by the start city and returns in W the cities named
 // by the answer lines that hold nothing but a number 1..STADTANZAHL, in
-// order. W is empty when the program cannot be started.
+// order. The exit status is not looked at when there are such lines. Throws
+// GESCHEITERT (fortschritt.h) with a message of the message bar when the
+// program cannot be started, ends by a signal, writes more than
+// platform::kOutputLimit bytes (it is then stopped as a cancel stops it) or
+// names no city; ABGEBROCHEN on a cancel.
 void EXTERN_BERECHNUNG(const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
 
 // The trip of W turned into a command line, run with start city ANFANG; the

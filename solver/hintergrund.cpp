@@ -12,7 +12,7 @@ void IM_HINTERGRUND(FORTSCHRITT& f, const std::function<void()>& arbeit,
     arbeit();
   });
   std::future<void> ende = aufgabe.get_future();
-  std::jthread arbeiter(std::move(aufgabe));
+  std::thread arbeiter(std::move(aufgabe));
   try {
     while (ende.wait_for(takt) != std::future_status::ready) warten();
   } catch (...) {

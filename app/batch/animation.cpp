@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <set>
 
 #include "app/batch/gemeinsam.h"
+#include "platform/files.h"
 #include "platform/gif.h"
 #include "platform/graphics.h"
 #include "solver/schritt.h"
@@ -179,16 +179,10 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
     std::cerr << "tsp-batch: Animation nicht erstellbar\n";
     return kAbgelehnt;
   }
-  std::ofstream aus(a.ziel, std::ios::binary | std::ios::trunc);
-  aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  aus.close();
-  if (!aus) {
-    std::cerr << "tsp-batch: Bild nicht schreibbar: " << a.ziel << '\n';
-    return kAbgelehnt;
-  }
+  std::string grund;
+  if (!platform::WriteFile(a.ziel, bytes, &grund)) return SCHREIBFEHLER(a.ziel, grund);
   LOESUNG_SCHREIBEN(l, std::cout);
-  std::cout.flush();
-  return std::cout ? kFertig : kAbgelehnt;
+  return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
 
 std::string ANIMATION_HILFE() {

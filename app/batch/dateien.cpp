@@ -18,9 +18,18 @@ namespace {
 // The NAME a TSPLIB file gets: the file name without its extension.
 std::string Name(const std::string& pfad) { return std::filesystem::path(pfad).stem().string(); }
 
-int Schreibfehler(const std::string& datei) {
-  std::cerr << "Fehler beim Speichern! " << datei << '\n';
-  return kAbgelehnt;
+// Two names for one file: the same path written differently, or two links
+// to it.
+bool GleicheDatei(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec) && !ec) return true;
+  const auto normal = [](const std::string& p) {
+    std::error_code e;
+    const std::filesystem::path abs = std::filesystem::absolute(p, e);
+    const std::filesystem::path k = std::filesystem::weakly_canonical(abs, e);
+    return e ? abs.lexically_normal() : k;
+  };
+  return normal(a) == normal(b);
 }
 
 }  // namespace
@@ -43,7 +52,8 @@ int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
   }
   for (const std::string& h : r.instanz.hinweise) std::cerr << "tsp-batch: " << o.ein << ": " << h << '\n';
   tsp::INSTANZ_SETZEN(r.instanz);
-  if (tsp::SPEICHERN(o.aus).status != tsp::SPEICHER_STATUS::OK) return Schreibfehler(o.aus);
+  const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(o.aus);
+  if (w.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(o.aus, w.fehler);
   return kFertig;
 }
 
@@ -59,6 +69,7 @@ CLI::App* EXPORT_ANMELDEN(CLI::App& app, EXPORT_OPTIONEN& o) {
 int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
   if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("export needs IN and OUT");
   if (o.tour && o.tour->empty()) return BENUTZUNGSFEHLER("empty --tour file name");
+  if (o.tour && GleicheDatei(*o.tour, o.aus)) return BENUTZUNGSFEHLER("--tour " + *o.tour + " is the same file as OUT");
   if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
   if (tsp::STADTANZAHL < 1) {
     std::cerr << "tsp-batch: " << o.ein << ": no cities to export\n";
@@ -75,8 +86,10 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
       return kAbgelehnt;
     }
   }
-  if (!tsp::TEXT_SPEICHERN(o.aus, tsp::TSPLIB_TEXT(tsp::INSTANZ_HOLEN(), name))) return Schreibfehler(o.aus);
-  if (tour && !tsp::TEXT_SPEICHERN(*o.tour, *tour)) return Schreibfehler(*o.tour);
+  std::string grund;
+  if (!tsp::TEXT_SPEICHERN(o.aus, tsp::TSPLIB_TEXT(tsp::INSTANZ_HOLEN(), name), &grund))
+    return SCHREIBFEHLER(o.aus, grund);
+  if (tour && !tsp::TEXT_SPEICHERN(*o.tour, *tour, &grund)) return SCHREIBFEHLER(*o.tour, grund);
   return kFertig;
 }
 
@@ -86,7 +99,7 @@ CLI::App* RENDER_ANMELDEN(CLI::App& app, RENDER_OPTIONEN& o) {
   sub->add_option("FILE", o.ein);
   sub->add_option("OUT", o.aus);
   sub->add_option("--tour", o.tour);
-  sub->add_option("--scale", o.faktor);
+  TEXT_OPTION(*sub, "--scale", o.faktor);
   TEXT_OPTION(*sub, "--svg", o.svg);
   return sub;
 }
@@ -96,15 +109,23 @@ int RENDERN(const RENDER_OPTIONEN& o) {
   tsp::TOUR_WAHL wahl;
   if (!tsp::TOUR_WAHL_AUS_TEXT(o.tour, wahl))
     return BENUTZUNGSFEHLER("--tour must be current, previous or both, not '" + o.tour + "'");
-  if (o.faktor < 1 || o.faktor > tsp::BILD_MAX_FAKTOR)
-    return BENUTZUNGSFEHLER("--scale must be 1.." + std::to_string(tsp::BILD_MAX_FAKTOR));
+  std::int64_t faktor = 1;
+  if (o.faktor) {
+    const ZAHL z = GANZE_ZAHL(*o.faktor, faktor);
+    if (z != ZAHL::OK || faktor < 1 || faktor > tsp::BILD_MAX_FAKTOR)
+      return BENUTZUNGSFEHLER(z == ZAHL::ZU_GROSS ? ZAHL_FEHLER(z, "--scale", "", *o.faktor)
+                                                  : "--scale must be 1.." + std::to_string(tsp::BILD_MAX_FAKTOR));
+  }
   if (o.svg && o.svg->empty()) return BENUTZUNGSFEHLER("empty --svg file name");
+  if (o.svg && GleicheDatei(*o.svg, o.aus)) return BENUTZUNGSFEHLER("--svg " + *o.svg + " is the same file as OUT.png");
   // The menu column shows the method grid's entry, as in the window.
   tsp_alg::REGISTRIEREN();
   if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
   std::string fehler;
-  if (!tsp::RENDER_PNG(o.aus, wahl, o.faktor, fehler) || (o.svg && !tsp::RENDER_SVG(*o.svg, wahl, fehler))) {
-    std::cerr << "tsp-batch: " << fehler << '\n';
+  if (!tsp::RENDER_PNG(o.aus, wahl, static_cast<int>(faktor), fehler) ||
+      (o.svg && !tsp::RENDER_SVG(*o.svg, wahl, fehler))) {
+    // A failed write reads as every command's ("Fehler beim Speichern! ...").
+    std::cerr << (fehler.rfind("Fehler beim", 0) == 0 ? "" : "tsp-batch: ") << fehler << '\n';
     return kAbgelehnt;
   }
   return kFertig;

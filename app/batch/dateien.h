@@ -33,7 +33,7 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o);
 struct RENDER_OPTIONEN {
   std::string ein, aus;
   std::string tour = "current";
-  int faktor = 1;
+  std::optional<std::string> faktor;  // --scale, read as every number option
   std::optional<std::string> svg;
   bool hilfe = false;
 };

@@ -1,11 +1,13 @@
 #include "app/batch/gemeinsam.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
 
+#include "platform/files.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace tsp_batch {
@@ -15,29 +17,86 @@ int BENUTZUNGSFEHLER(const std::string& text) {
   return kBenutzung;
 }
 
-std::optional<std::int64_t> GANZE_ZAHL(std::string_view s) {
-  if (s.empty()) return std::nullopt;
-  const bool negativ = s[0] == '-';
-  if (negativ) s.remove_prefix(1);
-  if (s.empty() || s.size() > 18) return std::nullopt;
-  std::int64_t v = 0;
+namespace {
+
+// Decimal digits, at least one; the value into `wert` while it stays within
+// `grenze`. ZU_GROSS beyond it, FALSCH for anything but digits.
+ZAHL Ziffern(std::string_view s, std::uint64_t grenze, std::uint64_t& wert) {
+  if (s.empty()) return ZAHL::FALSCH;
+  wert = 0;
+  bool zu_gross = false;
   for (const char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
+    if (c < '0' || c > '9') return ZAHL::FALSCH;
+    const std::uint64_t z = static_cast<std::uint64_t>(c - '0');
+    if (zu_gross || wert > (grenze - z) / 10) {
+      zu_gross = true;
+    } else {
+      wert = wert * 10 + z;
+    }
   }
-  return negativ ? -v : v;
+  return zu_gross ? ZAHL::ZU_GROSS : ZAHL::OK;
 }
 
-std::optional<std::uint64_t> SAAT(std::string_view s) {
-  if (s.empty() || s.size() > 20) return std::nullopt;
-  std::uint64_t v = 0;
-  for (const char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    const std::uint64_t z = static_cast<std::uint64_t>(c - '0');
-    if (v > (std::numeric_limits<std::uint64_t>::max() - z) / 10) return std::nullopt;
-    v = v * 10 + z;
-  }
+}  // namespace
+
+ZAHL GANZE_ZAHL(std::string_view s, std::int64_t& wert) {
+  const bool negativ = !s.empty() && s[0] == '-';
+  if (negativ) s.remove_prefix(1);
+  std::uint64_t betrag = 0;
+  const ZAHL z = Ziffern(s, static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), betrag);
+  if (z != ZAHL::OK) return z;
+  wert = negativ ? -static_cast<std::int64_t>(betrag) : static_cast<std::int64_t>(betrag);
+  return ZAHL::OK;
+}
+
+std::optional<std::int64_t> GANZE_ZAHL(std::string_view s) {
+  std::int64_t v = 0;
+  if (GANZE_ZAHL(s, v) != ZAHL::OK) return std::nullopt;
   return v;
+}
+
+ZAHL SAAT(std::string_view s, std::uint64_t& wert) {
+  return Ziffern(s, std::numeric_limits<std::uint64_t>::max(), wert);
+}
+
+ZAHL SEKUNDEN(std::string_view s, double& wert) {
+  const std::size_t punkt = s.find('.');
+  const std::string_view ganz = s.substr(0, punkt);
+  const std::string_view bruch = punkt == std::string_view::npos ? std::string_view() : s.substr(punkt + 1);
+  const auto nur_ziffern = [](std::string_view t) { return t.find_first_not_of("0123456789") == std::string_view::npos; };
+  if (ganz.size() + bruch.size() == 0 || !nur_ziffern(ganz) || !nur_ziffern(bruch)) return ZAHL::FALSCH;
+  // Leading zeros say nothing about the size.
+  const std::size_t erste = ganz.find_first_not_of('0');
+  const std::size_t stellen = erste == std::string_view::npos ? 0 : ganz.size() - erste;
+  if (stellen > 12) return ZAHL::ZU_GROSS;
+  const std::string t(s);
+  const double v = std::strtod(t.c_str(), nullptr);
+  if (!std::isfinite(v) || v > kMaxSekunden) return ZAHL::ZU_GROSS;
+  if (v <= 0) return ZAHL::FALSCH;
+  wert = v;
+  return ZAHL::OK;
+}
+
+std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std::string_view text) {
+  if (z == ZAHL::ZU_GROSS) return std::string(name) + " is too large: " + std::string(text);
+  return std::string(name) + " needs " + std::string(was) + ", not '" + std::string(text) + "'";
+}
+
+int SCHREIBFEHLER(const std::string& datei, const std::string& grund) {
+  std::cerr << "Fehler beim Speichern! " << datei << ": " << grund << '\n';
+  return kAbgelehnt;
+}
+
+bool AUSGABE_PRUEFEN() {
+  // A write that failed while the text was put out left its errno; a flush
+  // that fails now sets its own.
+  if (std::cout) errno = 0;
+  std::cout.flush();
+  if (std::cout) return true;
+  const int fehler = errno;
+  std::cerr << "tsp-batch: Fehler beim Schreiben der Standardausgabe: "
+            << (fehler != 0 ? platform::ErrorText(fehler) : std::string("Schreibfehler")) << '\n';
+  return false;
 }
 
 nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w) {
@@ -49,21 +108,13 @@ nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w) {
 bool INSTANZ_LADEN(const std::string& datei) {
   tsp::LADE_BERICHT bericht;
   if (tsp::LADEN(datei, &bericht) != tsp::LADE_STATUS::OK) {
-    std::cerr << "Fehler beim Laden!";
-    if (!bericht.fehler.empty()) std::cerr << ' ' << datei << ": " << bericht.fehler;
+    std::cerr << "Fehler beim Laden! " << datei;
+    if (!bericht.fehler.empty()) std::cerr << ": " << bericht.fehler;
     std::cerr << '\n';
     return false;
   }
   for (const std::string& h : bericht.hinweise) std::cerr << "tsp-batch: " << datei << ": " << h << '\n';
   return true;
-}
-
-std::optional<double> SEKUNDEN(const std::string& w) {
-  if (w.empty() || w.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-  char* ende = nullptr;
-  const double s = std::strtod(w.c_str(), &ende);
-  if (ende != w.c_str() + w.size() || !std::isfinite(s) || s <= 0) return std::nullopt;
-  return s;
 }
 
 void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& ziel) {

@@ -30,11 +30,37 @@ constexpr int kUnterbrochen = 130;
 // kBenutzung.
 int BENUTZUNGSFEHLER(const std::string& text);
 
-// A signed decimal of at most 18 digits; nothing else.
+// Every number of every option is read one way: decimal digits only, a
+// leading '-' in whole numbers, one decimal point in seconds; no '+', no
+// exponent, no blanks, no hexadecimal ("1e5", "+3", "0x10" are no numbers).
+// A number of that form beyond what the option can hold is refused as too
+// large, not misread or cut. The readers say which it was:
+enum class ZAHL { OK, FALSCH, ZU_GROSS };
+
+// A whole number within the 64-bit signed range.
+ZAHL GANZE_ZAHL(std::string_view s, std::int64_t& wert);
+// Whole numbers as GANZE_ZAHL; nullopt for FALSCH and ZU_GROSS alike.
 std::optional<std::int64_t> GANZE_ZAHL(std::string_view s);
 
-// An unsigned decimal that fits into 64 bits.
-std::optional<std::uint64_t> SAAT(std::string_view s);
+// A whole number >= 0 that fits into 64 bits unsigned (the random seed).
+ZAHL SAAT(std::string_view s, std::uint64_t& wert);
+
+// Seconds: digits with at most one decimal point, above 0 (FALSCH for 0) and
+// at most kMaxSekunden.
+constexpr double kMaxSekunden = 1e9;
+ZAHL SEKUNDEN(std::string_view s, double& wert);
+
+// The usage message for an option value that was not taken:
+// "NAME is too large: TEXT" for ZU_GROSS, else "NAME needs WAS, not 'TEXT'".
+std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std::string_view text);
+
+// One line "Fehler beim Speichern! DATEI: GRUND" on stderr; returns
+// kAbgelehnt.
+int SCHREIBFEHLER(const std::string& datei, const std::string& grund);
+
+// Flushes standard output; on a write error (a full disk, /dev/full) says so
+// on stderr and returns false.
+bool AUSGABE_PRUEFEN();
 
 nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w);
 
@@ -43,13 +69,11 @@ nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w);
 namespace tsp_batch {
 
 // Loads an instance file (the workbench's own format or TSPLIB) into the
-// global instance. On failure writes "Fehler beim Laden!" (with the line and
-// reason for a TSPLIB file) to stderr and returns false; the notes of a
+// global instance. On failure writes "Fehler beim Laden! FILE", with ": " and
+// the reason when there is one (a file that cannot be read or is too large,
+// the line of a TSPLIB file), to stderr and returns false; the notes of a
 // TSPLIB import (scaled distances) go to stderr as well.
 bool INSTANZ_LADEN(const std::string& datei);
-
-// Seconds above 0 written as a plain decimal ("2", "0.5"); nothing else.
-std::optional<double> SEKUNDEN(const std::string& w);
 
 // Adds an option whose text is kept as given (checked later by the command);
 // a repeated option takes its last value.

@@ -48,11 +48,12 @@ std::string StadtPruefen(const char* name, const std::optional<std::int64_t>& k)
 
 std::string Zahl(const char* name, const std::optional<std::string>& w, std::optional<std::int64_t>& ziel) {
   if (!w) return {};
-  ziel = GANZE_ZAHL(*w);
-  return ziel ? "" : std::string(name) + " needs a whole number, not '" + *w + "'";
+  std::int64_t v = 0;
+  const ZAHL z = GANZE_ZAHL(*w, v);
+  if (z != ZAHL::OK) return ZAHL_FEHLER(z, name, "a whole number", *w);
+  ziel = v;
+  return {};
 }
-
-// Seconds: a decimal number above 0 and nothing else.
 
 }  // namespace
 
@@ -106,13 +107,16 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
   }
   a.kommando = o.kommando;
   if (o.saat) {
-    a.saat = SAAT(*o.saat);
-    if (!a.saat) return "--seed needs a whole number >= 0, not '" + *o.saat + "'";
+    std::uint64_t saat = 0;
+    if (const ZAHL z = SAAT(*o.saat, saat); z != ZAHL::OK) return ZAHL_FEHLER(z, "--seed", "a whole number >= 0", *o.saat);
+    a.saat = saat;
   }
   if (o.ziel && o.ziel->empty()) return "empty --save file name";
   if (o.zeitgrenze) {
-    a.zeitgrenze = SEKUNDEN(*o.zeitgrenze);
-    if (!a.zeitgrenze) return "--time-limit needs a number of seconds above 0, not '" + *o.zeitgrenze + "'";
+    double sekunden = 0;
+    if (const ZAHL z = SEKUNDEN(*o.zeitgrenze, sekunden); z != ZAHL::OK)
+      return ZAHL_FEHLER(z, "--time-limit", "a number of seconds above 0", *o.zeitgrenze);
+    a.zeitgrenze = sekunden;
   }
   a.ziel = o.ziel;
   a.datei = o.datei;
@@ -227,9 +231,9 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   l.sekunden = tsp::ZEIT();
   if (z.baum) l.baum = e.baum;
 
-  if (a.ziel && tsp::SPEICHERN(*a.ziel).status != tsp::SPEICHER_STATUS::OK) {
-    std::cerr << "Fehler beim Speichern!\n";
-    return kAbgelehnt;
+  if (a.ziel) {
+    const tsp::SPEICHER_ERGEBNIS r = tsp::SPEICHERN(*a.ziel);
+    if (r.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(*a.ziel, r.fehler);
   }
   return kFertig;
 }

@@ -24,8 +24,10 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   if (o.datei.empty()) return BENUTZUNGSFEHLER("missing FILE");
   std::optional<double> grenze;
   if (o.zeitgrenze) {
-    grenze = SEKUNDEN(*o.zeitgrenze);
-    if (!grenze) return BENUTZUNGSFEHLER("--time-limit needs seconds > 0, not '" + *o.zeitgrenze + "'");
+    double sekunden = 0;
+    if (const ZAHL z = SEKUNDEN(*o.zeitgrenze, sekunden); z != ZAHL::OK)
+      return BENUTZUNGSFEHLER(ZAHL_FEHLER(z, "--time-limit", "seconds > 0", *o.zeitgrenze));
+    grenze = sekunden;
   }
   if (!INSTANZ_LADEN(o.datei)) return kAbgelehnt;
   if (!tsp::ENTFTABOK) {
@@ -48,8 +50,8 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   j["proved"] = e.bewiesen;
   j["seconds"] = e.sekunden;
   j["nodes"] = e.knoten;
-  std::cout << j.dump() << '\n' << std::flush;
-  if (!std::cout) return kAbgelehnt;
+  std::cout << j.dump() << '\n';
+  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   return e.bewiesen ? kFertig : kZeitUm;
 }
 

@@ -87,8 +87,10 @@ CLI::App* SPUR_ANMELDEN(CLI::App& app, SPUR_OPTIONEN& o) {
 
 std::string SPUR_AUFTRAG_LESEN(const SPUR_OPTIONEN& o, LOESE_AUFTRAG& a, std::optional<std::uint64_t>& max) {
   if (o.max_schritte) {
-    max = SAAT(*o.max_schritte);
-    if (!max) return "--max-steps needs a whole number >= 0, not '" + *o.max_schritte + "'";
+    std::uint64_t k = 0;
+    const ZAHL z = SAAT(*o.max_schritte, k);
+    if (z != ZAHL::OK) return ZAHL_FEHLER(z, "--max-steps", "a whole number >= 0", *o.max_schritte);
+    max = k;
   }
   return LOESE_AUFTRAG_LESEN(o.loese, a);
 }
@@ -101,8 +103,7 @@ int SPUREN(LOESE_AUFTRAG a, std::optional<std::uint64_t> max) {
   const int status = LOESEN(a, l);
   if (status != kFertig && !l.abgebrochen) return status;
   LOESUNG_SCHREIBEN(l, std::cout);
-  std::cout.flush();
-  if (!std::cout) return kAbgelehnt;
+  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   return status;
 }
 

@@ -4,11 +4,13 @@
 // line of JSON.
 //
 // Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
-// instance (tour type, table) or the result cannot be saved; 2 wrong usage,
+// instance (tour type, table) or finds no result, the result cannot be saved
+// or standard output cannot be written; 2 wrong usage,
 // or a city number outside the instance; 3 the time
 // limit stopped the run; 130 Ctrl-C stopped it.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <optional>
 #include <iostream>
@@ -22,6 +24,7 @@
 #include "app/batch/optimum.h"
 #include "app/batch/spur.h"
 #include "app/batch/animation.h"
+#include "programmversion.h"
 
 namespace {
 
@@ -40,15 +43,24 @@ Usage:
   tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch --help
+  tsp-batch --version
 
 )" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
          R"(  --help         this text.
-  Options also take the form --name=value.
+  --version      the program's version.
+  Options also take the form --name=value. Numbers are plain decimals
+  (digits, a leading - in whole numbers, one point in seconds; no exponent);
+  a value too large for its option is refused. Input files larger than 4 MiB
+  are refused. Every file is written to a temporary file beside it and then
+  renamed, so a failed write leaves an existing file as it was; an existing
+  device or FIFO is written into, a directory is refused.
 
-Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden!"), the
-method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
-vorhanden!") or the result cannot be saved ("Fehler beim Speichern!");
-2 wrong usage or a city outside the instance;
+Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE"),
+the method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
+vorhanden!") or gives no result (method 40: the program cannot be started,
+ends by a signal or prints no tour), the result cannot be saved ("Fehler beim
+Speichern! FILE: reason") or standard output cannot be written; 2 wrong usage
+or a city outside the instance;
 3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
 solve run.
 )";
@@ -56,7 +68,7 @@ solve run.
 
 int HilfeAus() {
   std::cout << Hilfe();
-  return kFertig;
+  return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
 
 // The parser takes "--name=" as a missing value; here it is an empty one.
@@ -74,11 +86,17 @@ std::vector<std::string> LeereWerteTrennen(int argc, char** argv) {
   return args;
 }
 
+// An argument the parser left over that looks like an option ("--strat",
+// "-m"; a lone "-" is a name): a mistyped option, not a FILE.
+bool IstOption(const std::string& r) { return r.size() > 1 && r[0] == '-'; }
+
+std::string UnbekannteOption(const std::string& r) { return "unknown option '" + r.substr(0, r.find('=')) + "'"; }
+
 // The first unknown option among the arguments the parser left over; the
 // other leftovers are further FILE names.
 std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
   for (const std::string& r : rest) {
-    if (r.rfind("--", 0) == 0) return "unknown option '" + r.substr(0, r.find('=')) + "'";
+    if (IstOption(r)) return UnbekannteOption(r);
   }
   for (const std::string& r : rest) {
     if (o.datei.empty() && !r.empty()) {
@@ -92,6 +110,10 @@ std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
 
 int Start(int argc, char** argv) {
   if (argc < 2) return BENUTZUNGSFEHLER("missing command");
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::cout << "tsp-batch " << tsp_paket::kProgrammVersion << '\n';
+    return kFertig;
+  }
   CLI::App app;
   app.set_help_flag();
   bool hilfe = false;
@@ -139,8 +161,7 @@ int Start(int argc, char** argv) {
     const int status = LOESEN(a, l);
     if (status != kFertig && !l.abgebrochen) return status;
     LOESUNG_SCHREIBEN(l, std::cout);
-    std::cout.flush();
-    if (!std::cout) return kAbgelehnt;
+    if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
     return status;
   }
   if (trace->parsed()) {
@@ -164,6 +185,8 @@ int Start(int argc, char** argv) {
   const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {
     if (!c->parsed()) return std::nullopt;
     if (h) return HilfeAus();
+    for (const std::string& r : c->remaining())
+      if (IstOption(r)) return BENUTZUNGSFEHLER(UnbekannteOption(r));
     if (!c->remaining().empty()) return BENUTZUNGSFEHLER("unexpected argument '" + c->remaining().front() + "'");
     return lauf();
   };
@@ -178,6 +201,9 @@ int Start(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file size limit (ulimit -f) then fails the write with EFBIG, which the
+  // writer reports, instead of killing the program halfway.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     return Start(argc, argv);
   } catch (const std::exception& e) {

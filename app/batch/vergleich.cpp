@@ -50,11 +50,13 @@ std::string MethodenLesen(const std::string& text, std::vector<int>& methoden) {
     const std::size_t ende = std::min(text.find(',', pos), text.size());
     const std::string teil = text.substr(pos, ende - pos);
     const std::size_t strich = teil.find('-', 1);
-    const auto von = GANZE_ZAHL(teil.substr(0, strich));
-    const auto bis = strich == std::string::npos ? von : GANZE_ZAHL(teil.substr(strich + 1));
-    if (!von || !bis || *von < 1 || *bis > tsp::MAXVERFAHREN || *von > *bis)
+    std::int64_t von = 0, bis = 0;
+    const ZAHL a = GANZE_ZAHL(teil.substr(0, strich), von);
+    const ZAHL b = strich == std::string::npos ? GANZE_ZAHL(teil, bis) : GANZE_ZAHL(teil.substr(strich + 1), bis);
+    if (a == ZAHL::ZU_GROSS || b == ZAHL::ZU_GROSS) return "--methods is too large: " + teil;
+    if (a != ZAHL::OK || b != ZAHL::OK || von < 1 || bis > tsp::MAXVERFAHREN || von > bis)
       return "--methods needs numbers or ranges 1.." + std::to_string(tsp::MAXVERFAHREN) + ", not '" + teil + "'";
-    for (std::int64_t k = *von; k <= *bis; ++k)
+    for (std::int64_t k = von; k <= bis; ++k)
       if (gesehen.insert(static_cast<int>(k)).second) methoden.push_back(static_cast<int>(k));
     pos = ende + 1;
   }
@@ -71,27 +73,27 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
   if (o.diagramm && o.diagramm->empty()) return "empty --chart file name";
   a.diagramm = o.diagramm;
   if (o.zeitgrenze) {
-    const auto g = SEKUNDEN(*o.zeitgrenze);
-    if (!g) return "--time-limit needs seconds > 0, not '" + *o.zeitgrenze + "'";
-    a.zeitgrenze = *g;
+    if (const ZAHL z = SEKUNDEN(*o.zeitgrenze, a.zeitgrenze); z != ZAHL::OK)
+      return ZAHL_FEHLER(z, "--time-limit", "seconds > 0", *o.zeitgrenze);
   }
   if (o.versuche) {
-    const auto v = GANZE_ZAHL(*o.versuche);
-    if (!v || *v < 1 || *v > 1000000000) return "--tries needs a whole number >= 1, not '" + *o.versuche + "'";
-    a.versuche = static_cast<int>(*v);
+    std::int64_t v = 0;
+    ZAHL z = GANZE_ZAHL(*o.versuche, v);
+    if (z == ZAHL::OK && v > 1000000000) z = ZAHL::ZU_GROSS;
+    if (z != ZAHL::OK || v < 1) return ZAHL_FEHLER(z, "--tries", "a whole number >= 1", *o.versuche);
+    a.versuche = static_cast<int>(v);
   }
   a.kommando = o.kommando;
   if (o.von) {
     const auto v = GANZE_ZAHL(*o.von);
-    const VERFAHREN_ZEILE* z = v ? tsp_alg::ZEILE(static_cast<int>(*v)) : nullptr;
+    const VERFAHREN_ZEILE* z = v && *v >= 1 && *v <= tsp::MAXVERFAHREN ? tsp_alg::ZEILE(static_cast<int>(*v)) : nullptr;
     if (!z || z->verbessert || !z->rundreise || tsp_alg::VON_HAND(*z))
       return "--from needs a method that builds a round trip by itself, not '" + *o.von + "'";
     a.von = z->nummer;
   }
   if (o.saat) {
-    const auto s = SAAT(*o.saat);
-    if (!s) return "--seed needs a whole number >= 0, not '" + *o.saat + "'";
-    a.saat = *s;
+    if (const ZAHL z = SAAT(*o.saat, a.saat); z != ZAHL::OK)
+      return ZAHL_FEHLER(z, "--seed", "a whole number >= 0", *o.saat);
   }
   std::vector<int> gewaehlt;
   if (o.methoden) {
@@ -163,6 +165,9 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN)
       std::cerr << "tsp-batch: " << datei << ": method " << a.von << " cancelled after the time limit of "
                 << a.zeitgrenze << " s\n";
+    if (e.status == tsp_alg::LAUF::GESCHEITERT)
+      std::cerr << "tsp-batch: " << datei << ": method " << a.von << " gave no start tour: "
+                << platform::Cp437ToUtf8(e.fehler) << '\n';
     startweg = tsp::AKTUELL;
   }
 
@@ -176,7 +181,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       continue;
     }
     if (z.vergleich_bis > 0 && tsp::STADTANZAHL > z.vergleich_bis) {
-      std::cerr << wo << " left out: " << tsp::STADTANZAHL << "! orders are too many to try\n";
+      std::cerr << wo << " left out: " << static_cast<int>(tsp::STADTANZAHL) << "! orders are too many to try\n";
       continue;
     }
     tsp::VORHER = tsp::AKTUELL;
@@ -244,15 +249,12 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   } else {
     tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen);
   }
-  std::cout.flush();
+  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   if (a.diagramm) {
     std::string fehler;
-    if (!tsp_alg::SCHREIBE_DIAGRAMM(*a.diagramm, summen, fehler)) {
-      std::cerr << "tsp-batch: " << fehler << '\n';
-      return kAbgelehnt;
-    }
+    if (!tsp_alg::SCHREIBE_DIAGRAMM(*a.diagramm, summen, fehler)) return SCHREIBFEHLER(*a.diagramm, fehler);
   }
-  return std::cout ? status : kAbgelehnt;
+  return status;
 }
 
 std::string VERGLEICH_HILFE() {

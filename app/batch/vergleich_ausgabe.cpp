@@ -225,9 +225,8 @@ bool SCHREIBE_DIAGRAMM(const std::string& pfad, const std::vector<VERGLEICH_SUMM
     SetColor(0);
     OutTextXY(x0 + laenge + 4, y + 1, s.mittel ? Dezimal(*s.mittel, 2) : std::string("-"));
   }
-  const bool ok = SaveCanvasPng(pfad);
+  const bool ok = SaveCanvasPng(pfad, &fehler);
   CloseGraph();
-  if (!ok) fehler = "cannot write " + pfad;
   return ok;
 }
 

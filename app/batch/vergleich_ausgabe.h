@@ -51,8 +51,8 @@ void SCHREIBE_CSV(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe);
 void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
                    const std::vector<VERGLEICH_SUMME>& summen);
 // A horizontal bar chart of the mean gap per method, drawn on the canvas in
-// the screen font and written as PNG. False with a reason when the file
-// cannot be written.
+// the screen font and written as PNG through platform::WriteFile. False with
+// the reason (files.h, without the file name) when it cannot be written.
 bool SCHREIBE_DIAGRAMM(const std::string& pfad, const std::vector<VERGLEICH_SUMME>& summen,
                        std::string& fehler);
 

@@ -8,6 +8,7 @@
 #include "app/fenster/fensterlauf.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/process.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
@@ -130,6 +131,15 @@ int ZAHL_AUS_TEXT(const std::string& S) {
 
 void EINE_BERECHNUNG() {
   VOR_DEM_KLICK = std::exchange(tsp::VORHER_ALT, std::nullopt);
+  if (!platform::kProgramsCanRun) {
+    const VERFAHREN_ZEILE* z = ZEILE(tsp::VERFAHREN);
+    if (z != nullptr && (z->fragen & BEFEHL)) {
+      // Nothing ran: the previous tour is what it was before the click.
+      if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
+      tsp::MELDUNG("Externe Programme laufen im Browser nicht!"_cp, grafik::kFehler);
+      return;
+    }
+  }
   if (tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
   } else {

@@ -1,9 +1,59 @@
-// tsp-workbench: the interactive window program. Takes no arguments.
+// tsp-workbench: the interactive window program. Its only arguments are
+// --help and --version, answered before any window opens (the manual page is
+// made from them at build time, on machines without a display).
+#include <csignal>
+#include <cstring>
+#include <iostream>
+
 #include "app/fenster/hauptprogramm.h"
 #include "platform/input.h"
 #include "platform/sdl_backend.h"
+#include "programmversion.h"
 
-int main() {
+namespace {
+
+constexpr const char* kHilfe =
+    R"(tsp-workbench: teach and compare methods for the Travelling Salesman Problem in a window.
+
+Usage:
+  tsp-workbench
+  tsp-workbench --help
+  tsp-workbench --version
+
+Opens the workbench window (German screen texts). Place up to 75 cities on the
+map with the mouse or at random, make the distance table from the map or at
+random (symmetric or asymmetric), build tours by hand, pick one of 40 solution
+methods from the grid and run it: the tour is drawn with its length, type code
+and computing time. Instances are saved to and loaded from .tsp files (TSPLIB
+files are read as well); a series mode runs a method over numbered files.
+Escape cancels a running method; F11 toggles full screen; the Print key saves
+the picture as a PNG file next to the instance files.
+
+Options:
+  --help         this text.
+  --version      the program's version.
+
+The same methods without a window: tsp-batch(1).
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::cout << kHilfe;
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::cout << "tsp-workbench " << tsp_paket::kProgrammVersion << '\n';
+    return 0;
+  }
+  if (argc > 1) {
+    std::cerr << "tsp-workbench: unknown argument '" << argv[1] << "' (see tsp-workbench --help)\n";
+    return 2;
+  }
+  // A file size limit then fails a save with a message instead of ending
+  // the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::UseSdlBackend();
   // A desktop logout or Ctrl-C in the terminal ends the program at once,
   // also during a computation.

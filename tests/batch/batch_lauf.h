@@ -93,7 +93,7 @@ class Batch : public datei_test::MitOrdner {
   }
 };
 
-tsp::WEG Weg(const Json& tour) {
+inline tsp::WEG Weg(const Json& tour) {
   tsp::WEG w;
   for (const int c : tour) w.push_back(static_cast<tsp::STADTNR>(c));
   return w;

@@ -45,6 +45,14 @@ TEST_F(Batch, UsageErrors) {
       {{"solve", F, "--method", "5", "--tries", "1.5"}, "whole number"},
       {{"solve", F, "--method", "5", "--tries", "99999999999"}, "too large"},
       {{"solve", F, "--method", "6", "--seed", "-3"}, "--seed"},
+      // Numbers are plain decimals everywhere; beyond the option's range
+      // they are too large, never cut or misread.
+      {{"solve", F, "--method", "6", "--time-limit", "1e5"}, "--time-limit needs"},
+      {{"solve", F, "--method", "6", "--time-limit", "18446744073709551616"}, "--time-limit is too large"},
+      {{"solve", F, "--method", "6", "--seed", "18446744073709551616"}, "--seed is too large"},
+      {{"solve", F, "--method", "99999999999999999999"}, "--method is too large"},
+      {{"solve", F, "--method", "+6"}, "whole number"},
+      {{"solve", F, "-m", "6"}, "unknown option '-m'"},
       {{"solve", F, "--method=6", "--save="}, "empty --save"},
       // City numbers are checked against the loaded instance.
       {{"solve", F, "--method", "6", "--start", "4"}, "--start 4 is no city"},
@@ -68,12 +76,13 @@ TEST_F(Batch, UsageErrors) {
 // Refusals of the instance: exit 1 with the workbench's own text.
 TEST_F(Batch, LoadAndSolveCheckRefusals) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
-      {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"}, "Fehler beim Laden!\n"},
-      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, "Fehler beim Laden!\n"},
-      {{"solve", dir_.string(), "--method", "6"}, "Fehler beim Laden!\n"},
+      {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"},
+       "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
+      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, "Fehler beim Laden! " + kDaten + "/kaputt.tsp\n"},
+      {{"solve", dir_.string(), "--method", "6"}, "Fehler beim Laden! " + dir_.string() + ": Datei ist ein Ordner\n"},
       // The load comes before the city check.
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6", "--start", "9"},
-       "Fehler beim Laden!\n"},
+       "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
       // Method 33 takes only complete round trips (type 113); 1 2 3 is 112.
       {{"solve", kDaten + "/offen.tsp", "--method", "33"}, "Falscher Wegtyp!\n"},
       {{"solve", kDaten + "/offen.tsp", "--method", "39"}, "Falscher Wegtyp!\n"},
@@ -198,7 +207,7 @@ TEST_F(Batch, SaveWritesInputAndResult) {
       Starte({"solve", kBeispiel, "--method", "10", "--save", (dir_ / "fehlt" / "x.tsp").string()});
   EXPECT_EQ(e.status, 1);
   EXPECT_EQ(e.aus, "");
-  EXPECT_EQ(e.fehler, "Fehler beim Speichern!\n");
+  EXPECT_EQ(e.fehler, "Fehler beim Speichern! " + (dir_ / "fehlt" / "x.tsp").string() + ": Ordner nicht vorhanden\n");
 }
 
 // Method 5: without tries (none given, 0, negative) the tour stays as

@@ -4,13 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/process.h"
 #include "solver/extern.h"
+#include "solver/fortschritt.h"
 #include "suche_hilfe.h"
 
 namespace tsp_alg {
@@ -94,7 +97,19 @@ TEST(SucheExtern, RunnerSplitsWordsAtBlanksAndNeverUsesAShell) {
   EXPECT_NE(access(marke.c_str(), F_OK), 0) << "a shell ran the line";
 }
 
-TEST(SucheExtern, ProgramsThatCannotStartGiveTheEmptyTour) {
+// The message a failing run of the program throws; "" when it gave a tour.
+std::string Scheitern(const std::string& kommando, tsp::WEG& w) {
+  try {
+    EXTERN(kommando, 1, w);
+  } catch (const GESCHEITERT& g) {
+    return platform::Cp437ToUtf8(g.text);
+  }
+  return {};
+}
+
+// A program that gives no answer is a failure with its reason, never an
+// empty tour; the tour handed in is the dispatch's to restore.
+TEST(SucheExtern, ProgramsWithoutAnAnswerFailWithTheReason) {
   SetzeTabelle({{0, 1}, {1, 0}});
   const std::string datei = testing::TempDir() + "tsp_nicht_ausfuehrbar";
   {
@@ -102,17 +117,46 @@ TEST(SucheExtern, ProgramsThatCannotStartGiveTheEmptyTour) {
     f << "#!/bin/sh\necho 1\n";
   }
   chmod(datei.c_str(), 0644);
-  const std::string faelle[] = {"tsp-kein-solches-programm-4711", "/nirgends/solver", datei, "",
-                                "   "};
-  for (const std::string& k : faelle) {
+  const std::string stumm = TSP_HELPER_STUMM;
+  const std::pair<std::string, std::string> faelle[] = {
+      {"tsp-kein-solches-programm-4711", "Externes Programm nicht gefunden!"},
+      {"/nirgends/solver", "Externes Programm nicht gefunden!"},
+      {datei, "Externes Programm nicht ausführbar!"},
+      {"", "Kein externes Programm angegeben!"},
+      {" \t ", "Kein externes Programm angegeben!"},
+      {TSP_HELPER_ABSTURZ, "Externes Programm durch Signal 9 (SIGKILL) beendet!"},
+      {stumm + " 0", "Externes Programm gab keinen Weg aus!"},
+      {stumm + " 3", "Externes Programm endete mit Status 3 ohne Weg!"},
+      {TSP_HELPER_ENDLOS, "Externes Programm gab mehr als 32 MiB aus und wurde beendet!"},
+  };
+  for (const auto& [k, text] : faelle) {
+    tsp::WEG w{1, 2, 1};
+    EXPECT_EQ(Scheitern(k, w), text) << k;
+    EXPECT_LE(platform::Utf8ToCp437(text).size(), 96u);
+  }
+  for (const std::string k : {"tsp-kein-solches-programm-4711", "", "   "}) {
     std::string ausgabe = "alt";
     EXPECT_FALSE(platform::RunProgram(k + " 1 2", ausgabe)) << k;
     EXPECT_EQ(ausgabe, "");
-    tsp::WEG w{1, 2, 1};
-    EXTERN(k, 1, w);
-    EXPECT_TRUE(w.empty()) << k << ": " << Text(w);
   }
   std::remove(datei.c_str());
+}
+
+// The output bound stops the program as a cancel does and keeps nothing.
+TEST(SucheExtern, EndlessOutputStopsAtTheBound) {
+  std::atomic<bool> abbruch{false};
+  std::string ausgabe;
+  platform::RunDetails d;
+  EXPECT_EQ(platform::RunProgramCancellable(TSP_HELPER_ENDLOS, ausgabe, abbruch, &d, 1 << 20),
+            platform::RunStatus::OutputTooLarge);
+  EXPECT_EQ(ausgabe, "");
+  EXPECT_EQ(platform::RunProgramCancellable(TSP_HELPER_ABSTURZ, ausgabe, abbruch, &d),
+            platform::RunStatus::Signalled);
+  EXPECT_EQ(d.signal, 9);
+  EXPECT_EQ(ausgabe, "1\n2\n");
+  EXPECT_EQ(platform::RunProgramCancellable(std::string(TSP_HELPER_STUMM) + " 7", ausgabe, abbruch, &d),
+            platform::RunStatus::Ended);
+  EXPECT_EQ(d.exitCode, 7);
 }
 
 TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
@@ -180,10 +224,10 @@ TEST(SucheExtern, AutomaticStartRunsOncePerCityAndKeepsTheFirstShortest) {
   EXPECT_EQ(AUTO_EXTERN(TSP_HELPER_ANTWORT, w), besterStart);
   EXPECT_EQ(Text(w), besterWeg);
 
-  // Empty answers all have length 0: the first start wins.
+  // One start without an answer fails the whole sweep.
   tsp::WEG leer{1, 2, 3, 4, 5, 1};
-  EXPECT_EQ(AUTO_EXTERN("tsp-kein-solches-programm-4711", leer), 1);
-  EXPECT_TRUE(leer.empty());
+  EXPECT_THROW(AUTO_EXTERN("tsp-kein-solches-programm-4711", leer), GESCHEITERT);
+  EXPECT_THROW(AUTO_EXTERN("", leer), GESCHEITERT);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/png.h"
@@ -86,9 +86,10 @@ bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::strin
     return false;
   }
   const std::vector<std::uint8_t> pixel = VERGROESSERT(FAKTOR);
+  std::string grund;
   if (!platform::WritePalettePng(DATEI, pixel.data(), platform::CanvasWidth() * FAKTOR,
-                                 platform::CanvasHeight() * FAKTOR)) {
-    FEHLER = "Bild nicht schreibbar: " + DATEI;
+                                 platform::CanvasHeight() * FAKTOR, &grund)) {
+    FEHLER = "Fehler beim Speichern! " + DATEI + ": " + grund;
     return false;
   }
   return true;
@@ -153,9 +154,9 @@ bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
     s += "</g>\n";
   }
   s += "</svg>\n";
-  std::ofstream out(DATEI, std::ios::binary | std::ios::trunc);
-  if (!out || !out.write(s.data(), static_cast<std::streamsize>(s.size())) || !out.flush()) {
-    FEHLER = "Bild nicht schreibbar: " + DATEI;
+  std::string grund;
+  if (!platform::WriteFile(DATEI, s, &grund)) {
+    FEHLER = "Fehler beim Speichern! " + DATEI + ": " + grund;
     return false;
   }
   return true;
@@ -183,6 +184,9 @@ BILD_MELDUNG_T BILD_SICHERN() {
   const std::string pfad = BILD_VERZEICHNIS.empty() ? name : BILD_VERZEICHNIS + "/" + name;
   BILD_MELDUNG_T m;
   m.ok = platform::SaveCanvasPng(pfad);
+  // Where the program's folder is out of the user's reach (a browser), the
+  // picture is handed over as well.
+  if (m.ok) platform::OfferFile(pfad, name);
   // The name is plain ASCII, the same in code page 437.
   m.text = m.ok ? std::string("Bild gespeichert: ") + name : std::string("Fehler beim Speichern des Bildes!"_cp);
   return m;

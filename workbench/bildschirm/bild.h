@@ -52,8 +52,9 @@ bool ZEICHNE_BILD(TOUR_WAHL WAHL, std::string_view TITEL = BILD_TITEL,
 std::vector<std::uint8_t> VERGROESSERT(int FAKTOR);
 
 // ZEICHNE_BILD, then the canvas at FAKTOR (1..8) times its size as an indexed
-// PNG. False with a German reason in FEHLER on a bad factor or an unwritable
-// file.
+// PNG, written by platform::WriteFile. False with a German text in FEHLER
+// (UTF-8) on a bad factor or a failed write ("Fehler beim Speichern! DATEI:
+// reason"); an existing file of that name is then left as it was.
 bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::string& FEHLER);
 
 // ZEICHNE_BILD, then the canvas as an SVG: runs of equal pixels as

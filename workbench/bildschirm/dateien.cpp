@@ -2,6 +2,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
@@ -97,5 +98,27 @@ void DATEI_SPEICHERN() {
 }
 
 void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(kDateinamePrompt)); }
+
+bool SEITEN_ANLIEGEN() {
+  const platform::PageRequest r = platform::TakePageRequest();
+  switch (r.kind) {
+    case platform::PageRequest::Kind::kNone:
+      return false;
+    case platform::PageRequest::Kind::kOpen:
+      LADEN_MIT_ANZEIGE(platform::Utf8ToCp437(r.file));
+      return true;
+    case platform::PageRequest::Kind::kDownload:
+      break;
+  }
+  if (STADTANZAHL == 0) {
+    MELDUNG("Nichts zum Speichern!"_cp, grafik::kFehler);
+    return true;
+  }
+  // Outside the instance folder, so the download leaves no file behind there.
+  const std::string pfad = "/tmp/tsp-download.tsp";
+  SPEICHERN_MIT_MELDUNG(pfad);
+  platform::OfferFile(pfad, "instanz.tsp");
+  return true;
+}
 
 }  // namespace tsp

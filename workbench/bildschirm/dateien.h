@@ -22,4 +22,10 @@ void SPEICHERN_MIT_MELDUNG(const std::string& NAME);
 // Redraws map, tour and message bar in every case.
 void LADEN_MIT_ANZEIGE(const std::string& NAME);
 
+// Serves a request of the page around the canvas (platform::PageRequest):
+// loads a handed-over file as "Laden" does, or saves the instance as
+// "Speichern" would into a scratch file and offers it for download. False
+// when none was waiting.
+bool SEITEN_ANLIEGEN();
+
 }  // namespace tsp

@@ -14,6 +14,7 @@
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/befehle.h"
 #include "workbench/bildschirm/bild.h"
+#include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/entfernungen.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/bildschirm/staedte.h"
@@ -126,8 +127,10 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
       do {
         maus::MAUSSTATUS();
         schliessen = platform::TakeQuitRequest();
-      } while (!schliessen && maus::MAUS_STATUS != 1 && maus::MAUS_STATUS != 2);
+      } while (!schliessen && !platform::PageRequestWaiting() && maus::MAUS_STATUS != 1 &&
+               maus::MAUS_STATUS != 2);
     }
+    if (!schliessen && SEITEN_ANLIEGEN()) continue;
     if (schliessen) {
       ende = ENDE();
       maus::WARTE_MAUS(0);

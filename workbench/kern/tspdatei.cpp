@@ -1,16 +1,12 @@
 #include "workbench/kern/tspdatei.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/files.h"
 #include "workbench/kern/stoppuhr.h"
 #include "workbench/kern/tsplib.h"
 
@@ -50,9 +46,8 @@ void WEGAUS(std::string& out, const WEG& W) {
 
 // --- reader ---------------------------------------------------------------
 
-// Byte sources of the scanner: Ende() looks ahead (a read error counts as
-// the end and is remembered); after !Ende(), Sieh() shows the next byte and
-// Lies() takes it.
+// The byte source of the scanner (the whole file, read by the bounded
+// reader): after !Ende(), Sieh() shows the next byte and Lies() takes it.
 struct TextQuelle {
   std::string_view text;
   std::size_t pos = 0;
@@ -60,36 +55,6 @@ struct TextQuelle {
   int Sieh() const { return static_cast<unsigned char>(text[pos]); }
   int Lies() { return static_cast<unsigned char>(text[pos++]); }
   bool IoFehler() const { return false; }
-};
-
-// The bytes already taken to recognise the format (vorspann) come first.
-struct DateiQuelle {
-  std::FILE* f;
-  std::string_view vorspann;
-  std::size_t vpos = 0;
-  int vorschau = -1;
-  bool fehler = false;
-  bool Ende() {
-    if (vorschau >= 0) return false;
-    if (vpos < vorspann.size()) {
-      vorschau = static_cast<unsigned char>(vorspann[vpos++]);
-      return false;
-    }
-    const int c = std::getc(f);
-    if (c == EOF) {
-      if (std::ferror(f)) fehler = true;
-      return true;
-    }
-    vorschau = c;
-    return false;
-  }
-  int Sieh() const { return vorschau; }
-  int Lies() {
-    const int c = vorschau;
-    vorschau = -1;
-    return c;
-  }
-  bool IoFehler() const { return fehler; }
 };
 
 bool IstZiffer(int c) { return c >= '0' && c <= '9'; }
@@ -264,7 +229,6 @@ void Uebernehmen(const Stand& S) {
 // --- TSPLIB files ----------------------------------------------------------------
 
 constexpr std::size_t kAnfangGroesste = 4096;
-constexpr std::size_t kTsplibGroesste = std::size_t{16} << 20;
 
 bool Blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -280,19 +244,6 @@ std::size_t AnfangLaenge(std::string_view text) {
   return std::min(text.size(), kAnfangGroesste);
 }
 
-// The same bytes taken from the file.
-std::string Anfang(std::FILE* f) {
-  std::string s;
-  bool inhalt = false;
-  int c;
-  while (s.size() < kAnfangGroesste && (c = std::getc(f)) != EOF) {
-    s += static_cast<char>(c);
-    if (c == '\n' && inhalt) break;
-    if (c != '\n' && !Blank(c)) inhalt = true;
-  }
-  return s;
-}
-
 LADE_STATUS TsplibUebernehmen(std::string_view text, LADE_BERICHT* BERICHT) {
   const TSPLIB_IMPORT r = TSPLIB_LESEN(text);
   if (BERICHT) {
@@ -303,45 +254,6 @@ LADE_STATUS TsplibUebernehmen(std::string_view text, LADE_BERICHT* BERICHT) {
   if (!r.ok) return LADE_STATUS::FEHLER;
   INSTANZ_SETZEN(r.instanz);
   return LADE_STATUS::OK;
-}
-
-// --- writing through a temporary file ---------------------------------------
-
-bool AllesSchreiben(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t w = ::write(fd, text.data(), text.size());
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(w));
-  }
-  return true;
-}
-
-// The file the name stands for: a symbolic link is followed, so that saving
-// replaces the linked file and keeps the link.
-std::string Zielpfad(const std::string& name) {
-  struct stat st;
-  if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char* echt = ::realpath(name.c_str(), nullptr);
-    if (echt) {
-      std::string pfad(echt);
-      std::free(echt);
-      return pfad;
-    }
-  }
-  return name;
-}
-
-// Permissions of the new file: those of the file it replaces, otherwise what
-// creating a file would give.
-mode_t Dateirechte(const std::string& ziel) {
-  struct stat st;
-  if (::stat(ziel.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-  const mode_t maske = ::umask(0);
-  ::umask(maske);
-  return 0666 & ~maske;
 }
 
 }  // namespace
@@ -437,98 +349,39 @@ std::string DATEITEXT() {
   return out;
 }
 
-// Writes the text INHALT() makes into the file NAME through a temporary
-// file beside it; INHALT runs only once that file is open.
-template <class Inhalt>
-bool Ersetzen(const std::string& NAME, Inhalt&& INHALT) {
-  // The new contents go to a hidden temporary file in the target's
-  // directory, so that the final rename replaces the target in one step.
-  const std::string ziel = Zielpfad(NAME);
-  // A file that could not be opened for writing in place is not replaced
-  // either: a directory, or a file without write permission.
-  struct stat st;
-  if (::stat(ziel.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || ::access(ziel.c_str(), W_OK) != 0))
-    return false;
-  const std::size_t schnitt = ziel.find_last_of('/');
-  std::string temp =
-      (schnitt == std::string::npos ? std::string() : ziel.substr(0, schnitt + 1)) + ".tsp.XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-
-  bool ok = AllesSchreiben(fd, INHALT());
-  if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) ok = false;
-  if (ok) (void)::fchmod(fd, Dateirechte(ziel));
-  if (::close(fd) != 0) ok = false;
-  if (ok && std::rename(temp.c_str(), ziel.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
-}
-
 SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
   SPEICHER_ERGEBNIS erg;
   if (NAME.empty()) return erg;
-  const bool ok = Ersetzen(NAME, [&] {
-    // A file always carries a complete table: a missing one is made from the
-    // map and kept. Without cities there is nothing to make, and a table
-    // flagged valid for no cities would let methods run on an empty instance.
-    if (!ENTFTABOK && STADTANZAHL >= 1) {
-      ENTFTABTYP = KART;
-      for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), KART);
-      ENTFTABOK = true;
-      erg.tabelle_erstellt = true;
-    }
-    return DATEITEXT();
-  });
+  // A file always carries a complete table: a missing one is made from the
+  // map and kept. Without cities there is nothing to make, and a table
+  // flagged valid for no cities would let methods run on an empty instance.
+  if (!ENTFTABOK && STADTANZAHL >= 1) {
+    ENTFTABTYP = KART;
+    for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), KART);
+    ENTFTABOK = true;
+    erg.tabelle_erstellt = true;
+  }
+  const bool ok = platform::WriteFile(NAME, DATEITEXT(), &erg.fehler);
   erg.status = ok ? SPEICHER_STATUS::OK : SPEICHER_STATUS::FEHLER;
   return erg;
 }
 
-bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT) {
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT, std::string* FEHLER) {
   if (NAME.empty()) return false;
-  return Ersetzen(NAME, [&] { return TEXT; });
+  return platform::WriteFile(NAME, TEXT, FEHLER);
 }
 
 LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {
   if (NAME.empty()) return LADE_STATUS::LEER;
-  std::FILE* f = std::fopen(NAME.c_str(), "rb");
   // The old state is dropped before the first number is read, and whatever
   // goes wrong leaves the reset state.
   NEUSTART();
-  if (!f) return LADE_STATUS::FEHLER;
-  std::string anfang = Anfang(f);
-  if (IST_TSPLIB(anfang)) {
-    // TSPLIB files of at most 75 cities are small; anything far larger is
-    // not one.
-    bool ok = true;
-    int c;
-    while ((c = std::getc(f)) != EOF) {
-      if (anfang.size() >= kTsplibGroesste) {
-        ok = false;
-        break;
-      }
-      anfang += static_cast<char>(c);
-    }
-    if (std::ferror(f)) ok = false;
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) {
-      if (BERICHT) {
-        BERICHT->tsplib = true;
-        BERICHT->fehler = "Datei nicht lesbar oder zu groß";
-      }
-      return LADE_STATUS::FEHLER;
-    }
-    return TsplibUebernehmen(anfang, BERICHT);
+  std::string text, grund;
+  if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
+    if (BERICHT) BERICHT->fehler = "Datei " + grund;
+    return LADE_STATUS::FEHLER;
   }
-  auto S = std::make_unique<Stand>();
-  DateiQuelle q{f, anfang};
-  const bool gelesen = Einlesen(q, *S);
-  const bool geschlossen = std::fclose(f) == 0;
-  if (!gelesen || !geschlossen) return LADE_STATUS::FEHLER;
-  Uebernehmen(*S);
-  return LADE_STATUS::OK;
+  return LADEN_TEXT(text, BERICHT);
 }
 
 LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT) {

@@ -6,6 +6,7 @@
 //     r = tsp::SPEICHERN(name);
 //     if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);   // the table was made from the map
 //     if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!", kFehler);
+//     (r.fehler says why, for a caller with room to show it.)
 //     (SPEICHER_STATUS::LEER: empty name, nothing happened, show nothing.)
 //
 //   LADEN (load command):
@@ -38,6 +39,9 @@ struct SPEICHER_ERGEBNIS {
   // True when the save made the missing distance table from the map (it stays
   // in the workbench, so the shown length must be refreshed).
   bool tabelle_erstellt = false;
+  // FEHLER: why, in UTF-8, without the file name ("kein Platz auf dem
+  // Datenträger").
+  std::string fehler;
 };
 
 enum class LADE_STATUS {
@@ -46,17 +50,19 @@ enum class LADE_STATUS {
   FEHLER,  // unreadable or invalid file: state reset by NEUSTART
 };
 
-// Saves the present instance into the file NAME. The bytes go to a temporary
-// file beside NAME first, which replaces NAME only after it was completely
-// written and closed, so a failed save never damages an existing file.
+// Saves the present instance into the file NAME through platform::WriteFile
+// (files.h): a temporary file beside NAME replaces it only after it was
+// completely written and closed, so a failed save never damages an existing
+// file; a device or FIFO is written into, a directory refused.
 // Without a valid table (and with at least one city) the table is first made
 // from the map, as the file always carries a complete table.
 SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME);
 
-// What loading a TSPLIB file has to tell (the workbench's own files are
-// read exactly as before and tell nothing): why it failed, naming the line,
-// or notes on a success, such as a common scaling of all distances. The
-// texts are UTF-8.
+// What loading has to tell: why it failed (a file that cannot be read, or is
+// larger than any instance file: "Datei nicht vorhanden", "Datei größer als
+// 4 MiB"; a TSPLIB file names the line), or notes on a TSPLIB success, such
+// as a common scaling of all distances. A workbench file whose numbers do not
+// fit tells nothing. The texts are UTF-8.
 struct LADE_BERICHT {
   bool tsplib = false;  // the file was read as a TSPLIB file
   std::string fehler;
@@ -64,7 +70,9 @@ struct LADE_BERICHT {
 };
 
 // Replaces the instance by the contents of the file NAME. All or nothing:
-// on failure the state is that of NEUSTART. A file whose first non-blank
+// on failure the state is that of NEUSTART. The file is read by the bounded
+// reader (platform::ReadFileBounded, at most kInstanceFileLimit bytes), so an
+// endless device fails at once. A file whose first non-blank
 // line is a TSPLIB keyword line is imported (tsplib.h) with both tours
 // empty; every other file is read as the workbench's own format.
 LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
@@ -72,10 +80,10 @@ LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
 // The same reader over bytes in memory (tests, fuzzing). Never LEER.
 LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT = nullptr);
 
-// Writes TEXT as the new contents of the file NAME, through a temporary file
-// beside it as SPEICHERN does (an existing file survives a failure). False on
-// any error or an empty NAME.
-bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT);
+// Writes TEXT as the new contents of the file NAME through
+// platform::WriteFile as SPEICHERN does (an existing file survives a
+// failure). False on any error (the reason in *FEHLER) or an empty NAME.
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT, std::string* FEHLER = nullptr);
 
 // The complete file contents for the present state as SPEICHERN writes them
 // (the table is written as it is; SPEICHERN makes a missing one first).

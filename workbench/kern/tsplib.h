@@ -74,7 +74,8 @@ bool IST_TSPLIB(std::string_view anfang);
 // holds the workbench's map distances of the placed cities instead.
 TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE = false);
 
-// The same from the file NAME.
+// The same from the file NAME, read by the bounded reader (at most
+// platform::kInstanceFileLimit bytes; "Datei größer als 4 MiB" beyond).
 TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE = false);
 
 // Installs I as the workbench's instance, as a successful load does: the

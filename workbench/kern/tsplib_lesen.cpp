@@ -13,13 +13,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <utility>
 
+#include "platform/files.h"
 #include "workbench/kern/anordnung.h"
 #include "workbench/kern/tsplib_intern.h"
 
@@ -94,6 +97,26 @@ struct Roh {
   int letzte_zeile = 0;
 };
 
+// One number as std::from_chars reads it: the whole token, no sign '+', no
+// hexadecimal form, nothing outside the range of double.
+bool ZahlLesen(std::string_view tok, double& v) {
+#if defined(__cpp_lib_to_chars)
+  const auto [p, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), v);
+  return ec == std::errc() && p == tok.data() + tok.size();
+#else
+  // The browser build's C++ library has no from_chars for double; strtod in
+  // the C locale reads the same decimal forms once the others are excluded.
+  if (tok.empty() || tok[0] == '+') return false;
+  for (const char c : tok)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return false;
+  const std::string s(tok);
+  char* ende = nullptr;
+  errno = 0;
+  v = std::strtod(s.c_str(), &ende);
+  return errno != ERANGE && ende == s.c_str() + s.size();
+#endif
+}
+
 // The numbers of one line of a section; numbers may wrap over lines in any way.
 bool Zahlen(std::string_view t, int nr, Abschnitt& a, std::string& fehler) {
   while (!t.empty()) {
@@ -101,8 +124,7 @@ bool Zahlen(std::string_view t, int nr, Abschnitt& a, std::string& fehler) {
     while (k < t.size() && !IstLeer(t[k])) ++k;
     const std::string_view tok = t.substr(0, k);
     double v = 0;
-    const auto [p, ec] = std::from_chars(tok.data(), tok.data() + tok.size(), v);
-    if (ec != std::errc() || p != tok.data() + tok.size() || !std::isfinite(v)) {
+    if (!ZahlLesen(tok, v) || !std::isfinite(v)) {
       fehler = Zeile(nr) + "\"" + std::string(tok.substr(0, 40)) + "\" ist keine Zahl";
       return false;
     }
@@ -599,20 +621,13 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
 }
 
 TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
-  std::ifstream f(NAME, std::ios::binary);
-  if (!f) {
+  std::string text, grund;
+  if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
     TSPLIB_IMPORT erg;
-    erg.fehler = "Datei " + NAME + " nicht lesbar";
+    erg.fehler = "Datei " + grund;
     return erg;
   }
-  std::ostringstream s;
-  s << f.rdbuf();
-  if (f.bad()) {
-    TSPLIB_IMPORT erg;
-    erg.fehler = "Datei " + NAME + " nicht lesbar";
-    return erg;
-  }
-  return TSPLIB_LESEN(s.str(), ALS_KARTE);
+  return TSPLIB_LESEN(text, ALS_KARTE);
 }
 
 }  // namespace tsp

@@ -1,0 +1,14 @@
+// tsp-workbench in a browser: the window program on the browser backend
+// (scripts/web.sh builds it with emscripten).
+#include <sys/stat.h>
+
+#include "app/fenster/hauptprogramm.h"
+#include "platform/web_backend.h"
+
+int main() {
+  // Emscripten starts with the mask 0777, and saved files would be
+  // unreadable, to the program itself too.
+  ::umask(022);
+  platform::UseWebBackend();
+  return tsp_alg::HAUPTPROGRAMM();
+}

@@ -1,0 +1,57 @@
+# The browser build (emscripten, scripts/web.sh): the libraries the window
+# program needs and the program itself on the browser backend, into
+# tsp-workbench.js/.wasm/.worker.js beside the page.
+#
+# Threads: the program runs on a thread of its own (PROXY_TO_PTHREAD), so its
+# polling loops block as on the desktop while the browser's main thread stays
+# free for the page; the method runs on one more thread as on the desktop.
+# Both threads come from the pool made at start-up. The memory is fixed:
+# growing shared memory slows every access from JavaScript, and 75 cities
+# need far less.
+# Exceptions (a cancelled run ends by one, from the worker to the caller)
+# are emscripten's JavaScript-based ones: Debian's prebuilt C++ runtime has
+# no variant for WebAssembly's own, and with it a caught exception is lost.
+set(TSP_WEB_FLAGS -pthread -fexceptions -msimd128)
+add_compile_options(${TSP_WEB_FLAGS})
+add_link_options(${TSP_WEB_FLAGS})
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+
+foreach(dir platform toolkit workbench solver)
+  add_subdirectory(${dir})
+endforeach()
+
+# The window program's run loop without the desktop's headless helpers.
+add_executable(tsp-workbench
+  ${PROJECT_SOURCE_DIR}/app/fenster/tsp_workbench_web.cpp
+  ${PROJECT_SOURCE_DIR}/app/fenster/hauptprogramm.cpp
+  ${PROJECT_SOURCE_DIR}/app/fenster/fensterlauf.cpp
+  ${PROJECT_SOURCE_DIR}/app/lauf/fortschritt_text.cpp)
+target_include_directories(tsp-workbench PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tsp-workbench PRIVATE tsp_workbench tsp_solver tsp_platform_web)
+set_target_properties(tsp-workbench PROPERTIES SUFFIX .js)
+target_link_options(tsp-workbench PRIVATE
+  -sPROXY_TO_PTHREAD=1
+  -sPTHREAD_POOL_SIZE=3
+  -sINITIAL_MEMORY=536870912
+  -sTOTAL_STACK=1048576
+  -sDEFAULT_PTHREAD_STACK_SIZE=8388608
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_oeffnen','_tsp_web_herunterladen']"
+  --pre-js ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
+set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
+
+# The browser half of bench/web_vergleich.cpp (bench/web.md), with swiss42
+# built in; its page is bench/web_vergleich.html.
+add_executable(tsp-web-vergleich ${PROJECT_SOURCE_DIR}/bench/web_vergleich.cpp)
+target_include_directories(tsp-web-vergleich PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(tsp-web-vergleich PRIVATE tsp_solver)
+set_target_properties(tsp-web-vergleich PROPERTIES SUFFIX .js)
+target_link_options(tsp-web-vergleich PRIVATE
+  -sPROXY_TO_PTHREAD=1
+  -sPTHREAD_POOL_SIZE=2
+  -sINITIAL_MEMORY=536870912
+  -sEXIT_RUNTIME=1
+  -sDEFAULT_PTHREAD_STACK_SIZE=8388608
+  --embed-file ${PROJECT_SOURCE_DIR}/tests/data/tsplib/swiss42.tsp@/daten/swiss42.tsp)

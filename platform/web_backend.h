@@ -1,0 +1,20 @@
+// The browser backend (library tsp_platform_web, emscripten builds only).
+// The program runs on a thread of its own beside the browser's main thread
+// (emscripten's PROXY_TO_PTHREAD), so its polling loops stay as they are:
+// a poll takes the mouse and keyboard events the page's handlers queued
+// (html5.h callbacks on the main thread), and a changed canvas is handed to
+// the page as an RGBA frame for putImageData on <canvas id="screen">.
+// The page (web_seite.js) adds what a window has not: the instance folder
+// in the browser's storage, a file chooser and dropping a file on the
+// canvas, a download link for the instance; the Print key downloads the
+// picture it saves.
+//
+// Usage (before InitGraph):
+//   platform::UseWebBackend();
+#pragma once
+
+namespace platform {
+
+void UseWebBackend();
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The workbench in a browser.
+#   scripts/web.sh               builds the page into build-web/site/
+#   scripts/web.sh serve [PORT]  serves build-web/site/ on 127.0.0.1 (default
+#                                port 8080) with the headers its threads need
+# Needs Debian's emscripten (installed here when missing); nothing is fetched
+# from elsewhere. The screen font is made by the native generator, since the
+# browser build has no zlib to read the console font with.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+OUT=$ROOT/build-web
+
+if [ "${1:-}" = serve ]; then
+  PORT=${2:-8080}
+  [ -f "$OUT/site/index.html" ] || { echo "build-web/site/ is missing: run scripts/web.sh first" >&2; exit 1; }
+  exec python3 "$ROOT/scripts/web_server.py" "$OUT/site" "$PORT"
+fi
+
+need=()
+for p in emscripten console-setup-linux zlib1g-dev g++ cmake; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}"
+fi
+# Debian's emcc finds its JavaScript helpers (acorn) only here.
+export NODE_PATH=/usr/share/nodejs
+
+mkdir -p "$OUT/host" "$OUT/site"
+FONT=/usr/share/consolefonts/Uni2-VGA8.psf.gz
+if [ ! -x "$OUT/host/psf2font" ] || [ platform/tools/psf2font.cpp -nt "$OUT/host/psf2font" ] ||
+   [ platform/cp437.cpp -nt "$OUT/host/psf2font" ]; then
+  g++ -std=c++20 -O2 -I"$ROOT" platform/tools/psf2font.cpp platform/cp437.cpp -lz -o "$OUT/host/psf2font"
+fi
+if [ ! -f "$OUT/host/font_data.cpp" ] || [ "$OUT/host/psf2font" -nt "$OUT/host/font_data.cpp" ]; then
+  "$OUT/host/psf2font" "$FONT" "$OUT/host/font_data.cpp"
+fi
+
+emcmake cmake -S . -B "$OUT/wasm" -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON \
+  -DTSP_FONT_SOURCE="$OUT/host/font_data.cpp" >/dev/null
+cmake --build "$OUT/wasm" -j "${JOBS:-2}" --target tsp-workbench tsp-web-vergleich
+
+cp platform/web_seite.html "$OUT/site/index.html"
+for f in tsp-workbench.js tsp-workbench.wasm tsp-workbench.worker.js; do
+  cp "$OUT/wasm/$f" "$OUT/site/$f"
+done
+# The benchmark page of bench/web.md, beside the site.
+mkdir -p "$OUT/bench"
+cp bench/web_vergleich.html "$OUT/bench/index.html"
+for f in tsp-web-vergleich.js tsp-web-vergleich.wasm tsp-web-vergleich.worker.js; do
+  cp "$OUT/wasm/$f" "$OUT/bench/$f"
+done
+echo "built $OUT/site (serve with: scripts/web.sh serve)"

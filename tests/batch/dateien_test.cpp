@@ -1,0 +1,378 @@
+// Files a user can trust, tried with the built tsp-batch: every command that
+// writes a file against every kind of target (a file, a missing folder, a
+// device, a FIFO with and without a reader, a directory, a file size limit),
+// the bounded reader against endless input, method 40 with programs that give
+// no answer, and the messages of wrong numbers and names.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "tests/batch/batch_lauf.h"
+
+namespace {
+
+struct Lauf {
+  int status = -1;
+  std::string aus, fehler;
+};
+
+// Runs tsp-batch with ARGS; standard output goes to AUS (a path) or, when
+// empty, is captured like standard error through a pipe (a pipe knows no
+// file size limit). GRENZE > 0 limits the size of every file it writes.
+Lauf Starten(const std::vector<std::string>& args, const std::string& aus = "", rlim_t grenze = 0) {
+  std::vector<std::string> woerter = {TSP_BATCH};
+  woerter.insert(woerter.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : woerter) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  int raus[2], rfehler[2];
+  if (::pipe2(raus, O_CLOEXEC) != 0 || ::pipe2(rfehler, O_CLOEXEC) != 0) return {};
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // Only what is safe between fork and exec.
+    if (grenze > 0) {
+      const struct rlimit r = {grenze, grenze};
+      ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    if (aus.empty()) {
+      ::dup2(raus[1], STDOUT_FILENO);
+    } else {
+      const int fd = ::open(aus.c_str(), O_WRONLY);
+      ::dup2(fd, STDOUT_FILENO);
+    }
+    ::dup2(rfehler[1], STDERR_FILENO);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(raus[1]);
+  ::close(rfehler[1]);
+  Lauf l;
+  pollfd p[2] = {{raus[0], POLLIN, 0}, {rfehler[0], POLLIN, 0}};
+  std::string* ziel[2] = {&l.aus, &l.fehler};
+  int offen = 2;
+  while (offen > 0 && ::poll(p, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (p[i].fd < 0 || p[i].revents == 0) continue;
+      char b[4096];
+      const ssize_t n = ::read(p[i].fd, b, sizeof b);
+      if (n > 0) {
+        ziel[i]->append(b, static_cast<std::size_t>(n));
+      } else {
+        ::close(p[i].fd);
+        p[i].fd = -1;
+        --offen;
+      }
+    }
+  }
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  l.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  return l;
+}
+
+// Reads a FIFO while a command writes into it: opened before the command
+// starts (so the writer finds a reader), read until the command has ended
+// and the FIFO is drained.
+class FifoLeser {
+ public:
+  explicit FifoLeser(const std::string& pfad) : fd_(::open(pfad.c_str(), O_RDONLY | O_NONBLOCK)) {
+    faden_ = std::thread([this] {
+      char b[4096];
+      for (;;) {
+        const bool ende = fertig_.load();
+        const ssize_t n = ::read(fd_, b, sizeof b);
+        if (n > 0) {
+          text_.append(b, static_cast<std::size_t>(n));
+        } else if (n == 0 && ende) {
+          return;
+        } else {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      }
+    });
+  }
+  std::string Ende() {
+    fertig_ = true;
+    faden_.join();
+    ::close(fd_);
+    return text_;
+  }
+
+ private:
+  int fd_;
+  std::atomic<bool> fertig_{false};
+  std::string text_;
+  std::thread faden_;
+};
+
+class Dateien : public Batch {
+ protected:
+  static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
+};
+
+enum class ZIEL { DATEI, OHNE_ORDNER, GERAET_VOLL, GERAET_NULL, FIFO_OHNE_LESER, FIFO_MIT_LESER, ORDNER, GRENZE };
+
+struct Zielfall {
+  ZIEL art;
+  const char* name;
+  int status;
+  const char* grund;  // in the message after the file name; "" on success
+};
+
+// Every writer against every kind of target: exit status, the message naming
+// the file and its reason, and the target afterwards (an existing file as it
+// was, a device or FIFO still one, no temporary file left behind).
+TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
+  const std::string burma = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib/burma14.tsp";
+  // The other file of a two-file command goes to /dev/null, which is written
+  // in place and knows no size limit, so the target is what is tried.
+  struct Schreiber {
+    const char* name;
+    std::vector<std::string> (*args)(const std::string& ziel, const std::string& burma);
+  };
+  const Schreiber schreiber[] = {
+      {"import", [](const std::string& z, const std::string& b) { return std::vector<std::string>{"import", b, z}; }},
+      {"solve --save",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"solve", kBeispiel, "--method", "6", "--start", "1", "--save", z};
+       }},
+      {"export", [](const std::string& z, const std::string&) { return std::vector<std::string>{"export", kBeispiel, z}; }},
+      {"export --tour",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"export", kBeispiel, "/dev/null", "--tour", z};
+       }},
+      {"render", [](const std::string& z, const std::string&) { return std::vector<std::string>{"render", kBeispiel, z}; }},
+      {"render --svg",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"render", kBeispiel, "/dev/null", "--svg", z};
+       }},
+      {"compare --chart",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--chart", z};
+       }},
+  };
+  const Zielfall ziele[] = {
+      {ZIEL::DATEI, "file", 0, ""},
+      {ZIEL::OHNE_ORDNER, "missing folder", 1, "Ordner nicht vorhanden"},
+      {ZIEL::GERAET_VOLL, "full device", 1, "kein Platz auf dem Datenträger"},
+      {ZIEL::GERAET_NULL, "null device", 0, ""},
+      {ZIEL::FIFO_OHNE_LESER, "FIFO without reader", 1, "FIFO ohne Leser"},
+      {ZIEL::FIFO_MIT_LESER, "FIFO with reader", 0, ""},
+      {ZIEL::ORDNER, "directory", 1, "ist ein Ordner"},
+      {ZIEL::GRENZE, "file size limit", 1, "Datei zu groß (Grenze der Dateigröße)"},
+  };
+  const std::string alt = "alter Inhalt\n";
+  int nr = 0;
+  for (const Schreiber& s : schreiber) {
+    for (const Zielfall& z : ziele) {
+      SCOPED_TRACE(std::string(s.name) + " -> " + z.name);
+      const fs::path ordner = dir_ / ("fall" + std::to_string(++nr));
+      fs::create_directory(ordner);
+      fs::path ziel = ordner / "ziel";
+      switch (z.art) {
+        case ZIEL::DATEI:
+        case ZIEL::GRENZE:
+          std::ofstream(ziel) << alt;
+          break;
+        case ZIEL::OHNE_ORDNER:
+          ziel = ordner / "fehlt" / "ziel";
+          break;
+        case ZIEL::GERAET_VOLL:
+        case ZIEL::GERAET_NULL: {
+          const dev_t geraet = z.art == ZIEL::GERAET_VOLL ? makedev(1, 7) : makedev(1, 3);
+          const int fd = ::mknod(ziel.c_str(), S_IFCHR | 0666, geraet) == 0 ? ::open(ziel.c_str(), O_WRONLY) : -1;
+          if (fd < 0) {
+            // Not root, or a file system mounted without devices.
+            std::cerr << "skipped: " << s.name << " -> " << z.name << '\n';
+            continue;
+          }
+          ::close(fd);
+          break;
+        }
+        case ZIEL::FIFO_OHNE_LESER:
+        case ZIEL::FIFO_MIT_LESER:
+          ASSERT_EQ(::mkfifo(ziel.c_str(), 0644), 0);
+          break;
+        case ZIEL::ORDNER:
+          fs::create_directory(ziel);
+          std::ofstream(ziel / "drin") << alt;
+          break;
+      }
+      std::optional<FifoLeser> leser;
+      if (z.art == ZIEL::FIFO_MIT_LESER) leser.emplace(ziel.string());
+      const Lauf l = Starten(s.args(ziel.string(), burma), "", z.art == ZIEL::GRENZE ? 1 : 0);
+      const std::string empfangen = leser ? leser->Ende() : "";
+
+      EXPECT_EQ(l.status, z.status) << l.fehler;
+      if (z.status == 0) {
+        EXPECT_EQ(l.fehler.find("Fehler"), std::string::npos) << l.fehler;
+      } else {
+        EXPECT_EQ(l.fehler, "Fehler beim Speichern! " + ziel.string() + ": " + z.grund + "\n");
+        // compare prints its table before it draws the chart.
+        if (s.args != schreiber[6].args) {
+          EXPECT_EQ(l.aus, "");
+        }
+      }
+      struct stat st;
+      const bool da = ::lstat(ziel.c_str(), &st) == 0;
+      switch (z.art) {
+        case ZIEL::DATEI:
+          ASSERT_TRUE(da && S_ISREG(st.st_mode));
+          EXPECT_NE(LiesDatei(ziel), alt);
+          EXPECT_GT(st.st_size, 20);
+          break;
+        case ZIEL::GRENZE:
+          ASSERT_TRUE(da && S_ISREG(st.st_mode));
+          EXPECT_EQ(LiesDatei(ziel), alt);
+          break;
+        case ZIEL::OHNE_ORDNER:
+          EXPECT_FALSE(fs::exists(ordner / "fehlt"));
+          break;
+        case ZIEL::GERAET_VOLL:
+        case ZIEL::GERAET_NULL:
+          EXPECT_TRUE(da && S_ISCHR(st.st_mode));
+          break;
+        case ZIEL::FIFO_OHNE_LESER:
+          EXPECT_TRUE(da && S_ISFIFO(st.st_mode));
+          break;
+        case ZIEL::FIFO_MIT_LESER:
+          EXPECT_TRUE(da && S_ISFIFO(st.st_mode));
+          EXPECT_GT(empfangen.size(), 20u);
+          break;
+        case ZIEL::ORDNER:
+          EXPECT_TRUE(da && S_ISDIR(st.st_mode));
+          EXPECT_EQ(LiesDatei(ziel / "drin"), alt);
+          break;
+      }
+      // Nothing but the target in its folder: no temporary file is left.
+      for (const auto& e : fs::directory_iterator(ordner))
+        EXPECT_EQ(e.path().filename(), "ziel") << e.path();
+    }
+  }
+}
+
+// No input larger than any instance file is read: /dev/zero and an endless
+// generated stream end at once with the file named; a FIFO that carries a
+// real instance still works.
+TEST_F(Dateien, InputIsReadUpToABound) {
+  const std::string aus = (dir_ / "aus").string();
+  const std::vector<std::vector<std::string>> befehle = {
+      {"solve", "@", "--method", "6"}, {"optimum", "@"},         {"export", "@", aus},
+      {"render", "@", aus},            {"compare", "@"},         {"import", "@", aus},
+  };
+  for (const std::vector<std::string>& b : befehle) {
+    for (const bool endlos_fifo : {false, true}) {
+      SCOPED_TRACE(b[0] + (endlos_fifo ? " endless FIFO" : " /dev/zero"));
+      std::string quelle = "/dev/zero";
+      std::thread schreiber;
+      if (endlos_fifo) {
+        quelle = (dir_ / "endlos").string();
+        ASSERT_EQ(::mkfifo(quelle.c_str(), 0644), 0);
+        schreiber = std::thread([quelle] {
+          const int fd = ::open(quelle.c_str(), O_WRONLY);
+          // Looks like the start of an instance and never ends.
+          std::string block = "75\n1\n";
+          while (block.size() < 65536) block += "1.000 ";
+          while (::write(fd, block.data(), block.size()) > 0) {
+          }
+          ::close(fd);
+        });
+      }
+      std::vector<std::string> args = b;
+      std::replace(args.begin(), args.end(), std::string("@"), quelle);
+      const Lauf l = Starten(args);
+      if (endlos_fifo) {
+        // Lets a writer go that no reader ever reached.
+        const int fd = ::open(quelle.c_str(), O_RDONLY | O_NONBLOCK);
+        schreiber.join();
+        ::close(fd);
+        fs::remove(quelle);
+      }
+      EXPECT_EQ(l.status, 1) << l.fehler;
+      EXPECT_NE(l.fehler.find(quelle + ": Datei größer als 4 MiB"), std::string::npos) << l.fehler;
+      EXPECT_FALSE(fs::exists(aus));
+    }
+  }
+
+  const std::string fifo = (dir_ / "instanz").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::thread schreiber([fifo] {
+    const std::string text = LiesDatei(kBeispiel);
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+  });
+  const Lauf l = Starten({"solve", fifo, "--method", "6", "--start", "1"});
+  schreiber.join();
+  EXPECT_EQ(l.status, 0) << l.fehler;
+  EXPECT_EQ(Json::parse(l.aus)["length"], Json::parse(Starten({"solve", kBeispiel, "--method", "6", "--start", "1"}).aus)["length"]);
+}
+
+// Method 40 without an answer: exit 1, the reason, no result line, no file
+// saved.
+TEST_F(Dateien, ExternalProgramWithoutAnAnswerFails) {
+  const std::string gespeichert = (dir_ / "nachher.tsp").string();
+  const std::pair<std::string, std::string> faelle[] = {
+      {"/nonexistent/prog", "Externes Programm nicht gefunden!"},
+      {TSP_HELPER_ABSTURZ, "Externes Programm durch Signal 9 (SIGKILL) beendet!"},
+      {std::string(TSP_HELPER_STUMM) + " 0", "Externes Programm gab keinen Weg aus!"},
+      {TSP_HELPER_ENDLOS, "Externes Programm gab mehr als 32 MiB aus und wurde beendet!"},
+  };
+  for (const auto& [kommando, text] : faelle) {
+    for (const char* start : {"1", ""}) {
+      SCOPED_TRACE(kommando + " start " + start);
+      std::vector<std::string> args = {"solve", kBeispiel, "--method", "40", "--command", kommando, "--save", gespeichert};
+      if (*start) args.insert(args.end(), {"--start", start});
+      const Lauf l = Starten(args);
+      EXPECT_EQ(l.status, 1);
+      EXPECT_EQ(l.aus, "");
+      EXPECT_EQ(l.fehler, "tsp-batch: " + text + "\n");
+      EXPECT_FALSE(fs::exists(gespeichert));
+    }
+  }
+  const Lauf ohne = Starten({"solve", kBeispiel, "--method", "40"});
+  EXPECT_EQ(ohne.status, 1);
+  EXPECT_EQ(ohne.fehler, "tsp-batch: Kein externes Programm angegeben!\n");
+}
+
+// A write error on standard output is a failure with a message.
+TEST_F(Dateien, FullStandardOutputFails) {
+  const std::vector<std::vector<std::string>> befehle = {
+      {"solve", kBeispiel, "--method", "6"}, {"optimum", kBeispiel}, {"compare", kBeispiel, "--methods", "6"}, {"--help"}};
+  for (const std::vector<std::string>& b : befehle) {
+    SCOPED_TRACE(b[0]);
+    const Lauf l = Starten(b, "/dev/full");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.fehler, "tsp-batch: Fehler beim Schreiben der Standardausgabe: kein Platz auf dem Datenträger\n");
+  }
+}
+
+// One file under two names is refused before anything is written; the
+// number of orders method 4 would try is named.
+TEST_F(Dateien, OneFileForTwoOutputsIsRefused) {
+  const std::string png = (dir_ / "bild.png").string();
+  const std::string tsp = (dir_ / "x.tsp").string();
+  const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+      {{"export", kBeispiel, tsp, "--tour", tsp}, "--tour " + tsp + " is the same file as OUT"},
+      {{"export", kBeispiel, tsp, "--tour", (dir_ / "." / "x.tsp").string()}, "is the same file as OUT"},
+      {{"render", kBeispiel, png, "--svg", png}, "--svg " + png + " is the same file as OUT.png"},
+  };
+  for (const auto& [args, text] : faelle) {
+    const Lauf l = Starten(args);
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.fehler.find(text), std::string::npos) << l.fehler;
+    EXPECT_FALSE(fs::exists(png) || fs::exists(tsp));
+  }
+  const std::string burma = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib/burma14.tsp";
+  const Lauf l = Starten({"compare", burma, "--methods", "4,6"});
+  EXPECT_EQ(l.status, 0);
+  EXPECT_NE(l.fehler.find("method 4 left out: 14! orders are too many"), std::string::npos) << l.fehler;
+}
+
+}  // namespace

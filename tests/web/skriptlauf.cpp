@@ -1,0 +1,43 @@
+// The desktop side of the browser tests: the window program on the scripted
+// backend, as the scenario tests run it, so a page can be compared with
+// what the desktop shows for the same input.
+//
+//   tsp_skriptlauf SCRIPT DIR     snapshots of SCRIPT are written into DIR
+// Exit status 0 when the script ran out while the program waited (or the
+// program ended), 2 on a wrong call or a malformed script.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/fenster/hauptprogramm.h"
+#include "platform/graphics.h"
+#include "platform/script.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: tsp_skriptlauf SCRIPT DIR\n";
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    std::cerr << "cannot read " << argv[1] << "\n";
+    return 2;
+  }
+  platform::ScriptOptions o;
+  o.dir = argv[2];
+  try {
+    platform::UseScriptedBackend(text.str(), o);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
+  try {
+    tsp_alg::HAUPTPROGRAMM();
+  } catch (const platform::ScriptEnded&) {
+    platform::CloseGraph();
+  }
+  return 0;
+}

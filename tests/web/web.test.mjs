@@ -1,0 +1,308 @@
+// The browser build in Debian's headless chromium, compared with the desktop
+// program: the first screen against the scripted backend's snapshot, a
+// session's tour against tsp-batch on the file the page saved, branch and
+// bound's progress line and Escape, a TSPLIB file through the file chooser,
+// the instance folder across a reload, the download link, the picture key
+// and the refusal of method 40.
+//
+// Needs: build-web/site (scripts/web.sh) and a native build with tsp-batch
+// and tsp_skriptlauf (TSP_NATIVE_BUILD, default build/).
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { ROOT, canvasRgb, openPage, startBrowser, startServer } from './browser.mjs';
+import { readPngRgb } from './png.mjs';
+
+const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
+const BATCH = path.join(NATIVE, 'app/tsp-batch');
+const SKRIPTLAUF = path.join(NATIVE, 'tests/web/tsp_skriptlauf');
+const BURMA = path.join(ROOT, 'tests/data/tsplib/burma14.tsp');
+const SWISS = path.join(ROOT, 'tests/data/tsplib/swiss42.tsp');
+const BAR = { y1: 585, y2: 599 };  // the message bar's rows
+const ROT = [168, 0, 0];  // palette colour 4, the refusals' bar
+
+// The places on the screen, as the desktop scenario tests click them.
+const menue = (k) => [760, 15 + 51 * (k - 1) + 25];
+const antwort = (e, n) => [1 + Math.floor(798 / n) * (e - 1) + Math.floor(Math.floor(798 / n) / 2), 592];
+const verfahren = (k) => [10 + 140 * ((k - 1) % 5) + 70, 24 + 69 * Math.floor((k - 1) / 5) + 34];
+const skriptKlick = ([x, y]) => `click ${x} ${y}\n`;
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Waits until the page has presented no new frame for `ruhe` ms.
+async function ruhig(page, ruhe = 250, hoechstens = 10000) {
+  const ende = Date.now() + hoechstens;
+  let zuletzt = await page.evaluate(() => window.tspBilder || 0);
+  let seit = Date.now();
+  while (Date.now() < ende) {
+    await pause(50);
+    const jetzt = await page.evaluate(() => window.tspBilder || 0);
+    if (jetzt !== zuletzt) {
+      zuletzt = jetzt;
+      seit = Date.now();
+    } else if (Date.now() - seit >= ruhe) {
+      return;
+    }
+  }
+  throw new Error('the page kept drawing');
+}
+
+// A run shows nothing new for its first half second: after "Berechnen" the
+// caller waits longer for quiet.
+async function klick(page, [x, y], ruhe = 250) {
+  const r = await page.$eval('#screen', (c) => {
+    const b = c.getBoundingClientRect();
+    return { left: b.left, top: b.top, w: b.width, h: b.height };
+  });
+  await page.mouse.move(r.left + ((x + 0.5) * r.w) / 800, r.top + ((y + 0.5) * r.h) / 600);
+  await pause(40);
+  await page.mouse.down();
+  await pause(80);
+  await page.mouse.up();
+  await ruhig(page, ruhe);
+}
+
+async function tasten(page, ...namen) {
+  for (const n of namen) {
+    await page.keyboard.press(n);
+    await pause(40);
+  }
+  await ruhig(page);
+}
+
+async function tippen(page, text) {
+  await page.keyboard.type(text, { delay: 40 });
+  await ruhig(page);
+}
+
+// Rows y1..y2 of an 800-wide RGB picture.
+const zeilen = (rgb, y1, y2) => rgb.subarray(y1 * 800 * 3, (y2 + 1) * 800 * 3);
+
+function abweichend(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  return n;
+}
+
+function gleichesBild(seite, desktop, was) {
+  assert.equal(seite.length, desktop.length, `${was}: size`);
+  assert.equal(abweichend(seite, desktop), 0, `${was}: pixels that differ from the desktop`);
+}
+
+// The desktop program against a script in a folder of its own holding
+// `dateien`; the snapshot's RGB bytes.
+function desktop(skript, dateien = []) {
+  const dir = mkdtempSync(path.join(tmpdir(), 'tsp-desktop-'));
+  try {
+    for (const d of dateien) copyFileSync(d, path.join(dir, path.basename(d)));
+    writeFileSync(path.join(dir, 'skript.txt'), skript + 'snapshot bild.png\n');
+    execFileSync(SKRIPTLAUF, [path.join(dir, 'skript.txt'), dir], { cwd: dir, stdio: 'inherit' });
+    return readPngRgb(path.join(dir, 'bild.png')).rgb;
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The current tour of a workbench file: the line after "#aktueller Weg".
+function aktuellerWeg(text) {
+  const m = text.match(/#aktueller Weg[^\n]*\n([^\n]*)/);
+  assert.ok(m, 'the file holds a current tour');
+  const zahlen = m[1].trim().split(/\s+/).map(Number);
+  return zahlen.slice(0, zahlen.indexOf(-1));
+}
+
+const datei = (page, name) =>
+  page.evaluate((n) => Array.from(Module.FS.readFile('/tsp/' + n)), name).then((a) => Buffer.from(a));
+
+let server, browser;
+before(async () => {
+  server = await startServer(path.join(ROOT, 'build-web/site'));
+  browser = await startBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+describe('the page shows the desktop program', () => {
+  test('the first screen equals the desktop snapshot pixel for pixel', async () => {
+    const page = await openPage(browser.browser, server.url);
+    gleichesBild(await canvasRgb(page), desktop(''), 'first screen');
+    assert.deepEqual(page.fehler, []);
+    await page.close();
+  });
+
+  test('a TSPLIB file given to the file chooser loads as "Laden" loads it on the desktop', async () => {
+    const page = await openPage(browser.browser, server.url);
+    const wahl = await page.$('#open');
+    await wahl.uploadFile(BURMA);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
+    const erwartet = desktop(skriptKlick(menue(10)) + 'key backspace\ntype burma14.tsp\nkey enter\n', [BURMA]);
+    gleichesBild(await canvasRgb(page), erwartet, 'burma14 loaded');
+    await page.close();
+  });
+});
+
+describe('a session in the page', () => {
+  let page;
+  before(async () => {
+    page = await openPage(browser.browser, server.url);
+    // 12 random cities, table from the map, nearest neighbour with the
+    // automatic start, compute, save under a typed name.
+    await klick(page, menue(2));
+    await tasten(page, 'Backspace', 'Backspace');
+    await tippen(page, '12');
+    await tasten(page, 'Enter');
+    await klick(page, menue(4));
+    await klick(page, antwort(1, 4));
+    await klick(page, menue(6));
+    await klick(page, verfahren(6));
+    await klick(page, antwort(2, 3));
+    await klick(page, menue(7), 1000);
+    await klick(page, menue(9));
+    await tasten(page, 'Backspace');
+    await tippen(page, 'sitzung.tsp');
+    await tasten(page, 'Enter');
+    if (process.env.TSP_WEB_SCREENSHOT) await page.screenshot({ path: process.env.TSP_WEB_SCREENSHOT });
+  });
+  after(async () => page?.close());
+
+  test('the saved tour is the one tsp-batch computes on the same file', async () => {
+    const text = (await datei(page, 'sitzung.tsp')).toString('latin1');
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-batch-'));
+    try {
+      writeFileSync(path.join(dir, 'sitzung.tsp'), text, 'latin1');
+      const json = JSON.parse(execFileSync(BATCH, ['solve', path.join(dir, 'sitzung.tsp'), '--method', '6']).toString());
+      const weg = aktuellerWeg(text);
+      assert.equal(weg.length, 13);
+      assert.deepEqual(weg, json.tour);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  test('the download link hands out the instance as "Speichern" writes it', async () => {
+    const vorher = await page.evaluate(() => window.tspAngeboten.length);
+    await page.click('#download');
+    await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    await ruhig(page);
+    const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
+    assert.equal(angebot.name, 'instanz.tsp');
+    assert.equal(angebot.groesse, (await datei(page, 'sitzung.tsp')).length);
+  });
+
+  test('the Print key saves the picture in the folder and hands it out', async () => {
+    const vorher = await page.evaluate(() => window.tspAngeboten.length);
+    await page.keyboard.press('PrintScreen');
+    await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
+    assert.match(angebot.name, /^tsp-\d{4}-\d\d-\d\d-\d{6}\.png$/);
+    const png = await datei(page, angebot.name);
+    assert.equal(png.length, angebot.groesse);
+    assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  });
+
+  test('the saved file survives a reload and loads as on the desktop', async () => {
+    const vorher = await datei(page, 'sitzung.tsp');
+    await page.evaluate(() => window.tspSichern());
+    await page.reload();
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    assert.deepEqual(await datei(page, 'sitzung.tsp'), vorher);
+    await klick(page, menue(10));
+    await tasten(page, 'Backspace');
+    await tippen(page, 'sitzung.tsp');
+    await tasten(page, 'Enter');
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-sitzung-'));
+    try {
+      writeFileSync(path.join(dir, 'sitzung.tsp'), vorher);
+      const erwartet = desktop(skriptKlick(menue(10)) + 'key backspace\ntype sitzung.tsp\nkey enter\n', [
+        path.join(dir, 'sitzung.tsp'),
+      ]);
+      gleichesBild(await canvasRgb(page), erwartet, 'sitzung.tsp loaded after the reload');
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('running methods', () => {
+  // swiss42: a fixed instance that takes branch and bound far longer than the
+  // test watches (random cities are sometimes solved at once).
+  test('branch and bound on 42 cities shows a changing progress line, and Escape cancels', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await (await page.$('#open')).uploadFile(SWISS);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/swiss42.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
+    await klick(page, menue(6));
+    await klick(page, verfahren(30));
+    const vorher = await canvasRgb(page, BAR.y1, BAR.y2);
+    // Clicked without waiting for quiet: the bar changes while it runs.
+    const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+    const [x, y] = menue(7);
+    await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { delay: 80 });
+    const balken = [];
+    for (let i = 0; i < 5; ++i) {
+      await pause(700);
+      balken.push(await canvasRgb(page, BAR.y1, BAR.y2));
+    }
+    const verschieden = new Set(balken.map((b) => b.toString('base64')));
+    assert.ok(verschieden.size >= 3, `progress line changed ${verschieden.size - 1} times in 3.5 s`);
+    assert.ok(!balken.some((b) => b.equals(vorher)));
+    // The cancel message as the desktop shows it after Escape; the worker
+    // notices the cancel at its next check, so the page gets a moment.
+    const erwartet = zeilen(
+      desktop(
+        skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+          skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n',
+        [SWISS],
+      ),
+      BAR.y1,
+      BAR.y2,
+    );
+    await page.keyboard.press('Escape');
+    let nachher = null;
+    for (let i = 0; i < 50 && !(nachher && nachher.equals(erwartet)); ++i) {
+      await pause(100);
+      nachher = await canvasRgb(page, BAR.y1, BAR.y2);
+    }
+    gleichesBild(nachher, erwartet, 'bar after Escape');
+    await page.close();
+  });
+
+  test('method 40 is refused with a message in the bar', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await klick(page, menue(2));
+    await tasten(page, 'Enter');
+    await klick(page, menue(4));
+    await klick(page, antwort(1, 4));
+    await klick(page, menue(6));
+    await klick(page, verfahren(40));
+    await klick(page, antwort(2, 3));
+    await klick(page, menue(7), 1000);
+    const bild = await canvasRgb(page);
+    const i = (590 * 800 + 3) * 3;
+    assert.deepEqual([bild[i], bild[i + 1], bild[i + 2]], ROT, 'the bar shows a refusal');
+    // The main menu still answers: "Verfahren" opens the choice again.
+    await klick(page, menue(6));
+    assert.notDeepEqual(await canvasRgb(page, 100, 110), zeilen(bild, 100, 110));
+    await page.close();
+  });
+});
