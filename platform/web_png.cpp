@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/png.h"
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -77,8 +78,12 @@ std::vector<std::uint8_t> Stored(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height) {
-  if (width <= 0 || height <= 0) return false;
+bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height,
+                     std::string* reason) {
+  if (width <= 0 || height <= 0) {
+    if (reason) *reason = "leeres Bild";
+    return false;
+  }
   std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<std::uint8_t> ihdr;
   Be32(ihdr, static_cast<std::uint32_t>(width));
@@ -100,13 +105,12 @@ bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int w
   }
   Chunk(out, "IDAT", Stored(raw));
   Chunk(out, "IEND", {});
-  File f(std::fopen(path.c_str(), "wb"));
-  if (!f) return false;
-  return std::fwrite(out.data(), 1, out.size(), f.get()) == out.size() && std::fflush(f.get()) == 0;
+  // The same one writer as every other file of the program.
+  return WriteFile(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()), reason);
 }
 
-bool SaveCanvasPng(const std::string& path) {
-  return WritePalettePng(path, CanvasPixels(), CanvasWidth(), CanvasHeight());
+bool SaveCanvasPng(const std::string& path, std::string* reason) {
+  return WritePalettePng(path, CanvasPixels(), CanvasWidth(), CanvasHeight(), reason);
 }
 
 bool ReadPngRgb(const std::string& /*path*/, RgbImage& /*image*/) { return false; }

@@ -83,7 +83,11 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
       if (d.error == EACCES) throw GESCHEITERT{std::string("Externes Programm nicht ausführbar!"_cp)};
       throw GESCHEITERT{"Externes Programm nicht startbar (Fehler " + std::to_string(d.error) + ")!"};
     case platform::RunStatus::Signalled: {
+#if defined(__EMSCRIPTEN__)
+      const char* name = nullptr;  // no programs run in a browser
+#else
       const char* name = sigabbrev_np(d.signal);
+#endif
       throw GESCHEITERT{"Externes Programm durch Signal " + std::to_string(d.signal) +
                         (name ? std::string(" (SIG") + name + ")" : std::string()) + " beendet!"};
     }

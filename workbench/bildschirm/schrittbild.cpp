@@ -31,7 +31,11 @@ void Verlauf(const std::vector<std::int64_t>& l) {
   platform::Bar(x1, y1, x2, y2);
   platform::SetColor(grafik::kDunkelgrau);
   platform::Rectangle(x1, y1, x2, y2);
-  const auto [kl, gr] = std::minmax_element(l.begin(), l.end());
+  // Plain names, not a structured binding: clang 14 (the browser build)
+  // cannot capture those in a lambda.
+  const auto grenzen = std::minmax_element(l.begin(), l.end());
+  const auto kl = grenzen.first;
+  const auto gr = grenzen.second;
   const double spanne = static_cast<double>(*gr - *kl);
   const int n = static_cast<int>(l.size());
   const auto X = [&](int i) { return x1 + 2 + (n == 1 ? 0 : (x2 - x1 - 4) * i / (n - 1)); };
