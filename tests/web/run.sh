@@ -16,4 +16,4 @@ done
 bash scripts/web.sh
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
-node --test --test-reporter=spec
+node --test --test-reporter=tap
