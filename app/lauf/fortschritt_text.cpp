@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "workbench/kern/zahltext.h"
 
 namespace lauf {
 
@@ -11,18 +12,8 @@ using platform::operator""_cp;
 
 namespace {
 
-// A length in thousandths as the message bar shows lengths.
-std::string Laenge(std::int64_t tausendstel) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(tausendstel) / 1000.0);
-  return buf;
-}
-
-std::string Zahl(std::uint64_t n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%" PRIu64, n);
-  return buf;
-}
+std::string Laenge(std::int64_t tausendstel) { return tsp::LAENGE_TEXT(tausendstel); }
+std::string Zahl(std::uint64_t n) { return tsp::ZAHL_TEXT(n); }
 
 std::string Von(std::uint64_t i, std::uint64_t n) { return Zahl(i) + " von " + Zahl(n); }
 

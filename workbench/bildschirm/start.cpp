@@ -175,27 +175,30 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
   return !ende;
 }
 
-bool ENDE_IM_LAUF() {
-  // The instance belongs to the run: nothing of it is read or drawn here.
+namespace {
+
+// "Wirklich beenden?" in the message bar and one click on it; true for "Ja".
+bool BeendenGefragt() {
   maus::VERSTECKE_MAUS();
   MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);
   maus::VERSTECKE_MAUS();
-  const bool ja = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
+  return grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
+}
+
+}  // namespace
+
+bool ENDE_IM_LAUF() {
+  // The instance belongs to the run: nothing of it is read or drawn here.
+  const bool ja = BeendenGefragt();
   maus::WARTE_MAUS(0);
   return ja;
 }
 
 bool ENDE() {
-  maus::VERSTECKE_MAUS();
-  MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
-  MAUS_ZEIGEN();
-  maus::WARTE_MAUS(0);
-  maus::WARTE_MAUS(1);
-  maus::VERSTECKE_MAUS();
-  if (grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2) return true;
+  if (BeendenGefragt()) return true;
   LAENGE_AUS(AKTUELL);
   MAUS_ZEIGEN();
   return false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "workbench/kern/zahltext.h"
 
 namespace tsp {
 
@@ -11,18 +12,8 @@ using platform::operator""_cp;
 
 namespace {
 
-// Lengths as the message bar shows the length of a tour.
-std::string Laenge(std::int64_t tausendstel) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(tausendstel) / 1000.0);
-  return buf;
-}
-
-std::string Zahl(std::uint64_t n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%" PRIu64, n);
-  return buf;
-}
+std::string Laenge(std::int64_t tausendstel) { return tsp::LAENGE_TEXT(tausendstel); }
+std::string Zahl(std::uint64_t n) { return tsp::ZAHL_TEXT(n); }
 
 std::string Stadt(STADTNR c) { return Zahl(c); }
 

@@ -1,5 +1,8 @@
 #include "workbench/kern/zahltext.h"
 
+#include <cinttypes>
+#include <cstdio>
+
 namespace tsp {
 
 std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int64_t MAX) {
@@ -19,6 +22,18 @@ std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int6
   if (negativ) wert = -wert;
   if (wert < MIN || wert > MAX) return 0;
   return wert;
+}
+
+std::string LAENGE_TEXT(std::int64_t TAUSENDSTEL) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(TAUSENDSTEL) / 1000.0);
+  return buf;
+}
+
+std::string ZAHL_TEXT(std::uint64_t N) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%" PRIu64, N);
+  return buf;
 }
 
 }  // namespace tsp

@@ -1,4 +1,5 @@
-// Whole numbers typed into an input field.
+// Whole numbers typed into an input field, and numbers written for the
+// message bar.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +11,11 @@ namespace tsp {
 // are allowed, nothing after the digits. Anything else (no digits, another
 // character, a value outside the range) is a conversion error and gives 0.
 std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int64_t MAX);
+
+// A length in thousandths as the message bar shows the length of a tour
+// ("1234.567").
+std::string LAENGE_TEXT(std::int64_t TAUSENDSTEL);
+// A count in decimal digits.
+std::string ZAHL_TEXT(std::uint64_t N);
 
 }  // namespace tsp
