@@ -139,6 +139,51 @@ TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
   }
 }
 
+// Every method of the catalogue, automatic sweeps included, reaches a
+// cancel check soon: asked to stop 20 ms into a run on 75 cities, each ends
+// within 0.2 s (with its result when it was done before), and a cancelled
+// run leaves the tours as they were.
+TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
+  tsp::NEUSTART();
+  unsigned x = 815;
+  for (int i = 0; i < tsp::MAXSTADT; ++i) {
+    x = x * 1103515245u + 12345u;
+    const int a = static_cast<int>((x >> 8) % 1000);
+    x = x * 1103515245u + 12345u;
+    tsp::NEUE_STADT_MODELL(a, static_cast<int>((x >> 8) % 1000));
+  }
+  tsp::ENTFTABTYP = tsp::KART;
+  for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
+  tsp::ENTFTABOK = true;
+  tsp::WEG rund;
+  tsp::NRWEG(rund);
+  for (int k = 1; k < tsp::MAXVERFAHREN; ++k) {  // 40 (a program) is in the table above
+    SCOPED_TRACE(k);
+    tsp::AKTUELL = rund;
+    tsp::VORHER = {3, 2, 1, 3};
+    tsp_alg::AUFTRAG auftrag;
+    auftrag.anfang = k == 1 || k == 3 ? 1 : 0;
+    auftrag.anzahl = 2000000000;
+    tsp_alg::FORTSCHRITT f;
+    tsp_alg::ERGEBNIS e;
+    const auto beginn = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point abbruch = beginn + 20ms;
+    const auto warten = [&] {
+      if (f.abbruch.load() || std::chrono::steady_clock::now() < abbruch) return;
+      abbruch = std::chrono::steady_clock::now();
+      f.abbruch.store(true);
+    };
+    tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(k, auftrag); }, warten, 2ms);
+    const auto ende = std::chrono::steady_clock::now();
+    if (!f.abbruch.load()) continue;  // done before the cancel
+    EXPECT_LT(std::chrono::duration<double>(ende - abbruch).count(), 0.2);
+    if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
+      EXPECT_EQ(tsp::AKTUELL, rund);
+      EXPECT_EQ(tsp::VORHER, (tsp::WEG{3, 2, 1, 3}));
+    }
+  }
+}
+
 // --- method 40: the external program is ended and reaped ---
 
 class Schlaefer : public ::testing::Test {
