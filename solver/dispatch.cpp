@@ -1,5 +1,8 @@
 #include "solver/dispatch.h"
 
+#include <string>
+#include <utility>
+
 #include "solver/fortschritt.h"
 #include "solver/verfahren.h"
 #include "workbench/kern/stoppuhr.h"
@@ -30,29 +33,25 @@ ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
   const tsp::WEG vorher = tsp::VORHER;
   const double zeit1 = tsp::ZEIT1;
   const double zeit2 = tsp::ZEIT2;
+  // A run without a result: the instance as before, the status and why.
+  const auto ohne_ergebnis = [&](LAUF status, std::string fehler) {
+    tsp::AKTUELL = aktuell;
+    tsp::VORHER = vorher;
+    tsp::ZEIT1 = zeit1;
+    tsp::ZEIT2 = zeit2;
+    ERGEBNIS a;
+    a.status = status;
+    a.anfang = auftrag.anfang;
+    a.fehler = std::move(fehler);
+    return a;
+  };
   uhr.Start();
   try {
     z->lauf(auftrag, e);
   } catch (const ABGEBROCHEN&) {
-    tsp::AKTUELL = aktuell;
-    tsp::VORHER = vorher;
-    tsp::ZEIT1 = zeit1;
-    tsp::ZEIT2 = zeit2;
-    ERGEBNIS a;
-    a.status = LAUF::ABGEBROCHEN;
-    a.anfang = auftrag.anfang;
-    return a;
+    return ohne_ergebnis(LAUF::ABGEBROCHEN, {});
   } catch (const GESCHEITERT& g) {
-    // No result is no tour: the instance stays as it was, the message says why.
-    tsp::AKTUELL = aktuell;
-    tsp::VORHER = vorher;
-    tsp::ZEIT1 = zeit1;
-    tsp::ZEIT2 = zeit2;
-    ERGEBNIS a;
-    a.status = LAUF::GESCHEITERT;
-    a.anfang = auftrag.anfang;
-    a.fehler = g.text;
-    return a;
+    return ohne_ergebnis(LAUF::GESCHEITERT, g.text);
   }
   uhr.Stop();
   return e;
