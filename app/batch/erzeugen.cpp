@@ -79,10 +79,12 @@ std::string GroessenLesen(const std::string& text, std::vector<int>& groessen) {
     std::int64_t von = 0, bis = 0, schritt = 1;
     if (!TeilLesen(teil, von, bis, schritt) || von < kMinStaedte || bis > tsp::MAXSTADT)
       return kGroessenBedarf + teil + "'";
-    for (std::int64_t n = von; n <= bis; n += schritt) {
+    // The step may be as large as any whole number: no sum past TO.
+    for (std::int64_t n = von;; n += schritt) {
       if (!gesehen.insert(static_cast<int>(n)).second)
         return "--cities gives the size " + std::to_string(n) + " twice";
       groessen.push_back(static_cast<int>(n));
+      if (bis - n < schritt) break;
     }
     pos = ende + 1;
   }
@@ -223,22 +225,25 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
 std::string ERZEUGEN_HILFE() {
   return R"(generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S]
         [--name PREFIX] [--force]
-  Writes C random instance files into DIR, each made as the window makes
-  it: "Neu", N cities scattered over the map as the city menu scatters
-  them, for symmetric and asymmetric the random table of "Entfernungen"
-  (whole distances 1..1599; a map keeps the distances of its map), saved
-  as "Speichern" saves. The
-  names are those a series numbers: PREFIX0.tsp .. PREFIX9.tsp, PREFIXa.tsp
-  .. PREFIXz.tsp, so "Serie" in the window runs over them with the load
-  name DIR/PREFIX*.tsp. One line of JSON per file on stdout:
+  Writes C random instance files into DIR (created when missing, not its
+  parents), each made as the window makes it: "Neu", N cities scattered over
+  the map as the city menu scatters them, for symmetric and asymmetric the
+  random table of "Entfernungen" (whole distances 1..1599; a map keeps the
+  distances of its map), saved as "Speichern" saves. The names are those a
+  series numbers: PREFIX0.tsp .. PREFIX9.tsp, PREFIXa.tsp .. PREFIXz.tsp, so
+  "Serie" in the window runs over them with the load name DIR/PREFIX*.tsp.
+  Twenty 50-city maps, for example:
+    tsp-batch generate exp --kind map --cities 50 --count 20 --seed 1
+  prints one line of JSON per file:
     {"file":"exp/inst0.tsp","kind":"map","cities":50,"seed":1}
   --kind          map: the cities' map distances; symmetric, asymmetric:
                   random tables over the random cities.
   --cities N      3..75 cities, or several sizes: a list (20,30,50), a range
                   FROM-TO:STEP (10-70:10; FROM-TO steps by 1) or both
-                  (10-30:10,50). The names then carry the size and the
-                  series character follows "_": PREFIX20_0.tsp ..., one
-                  series per size (load name DIR/PREFIX20_*.tsp).
+                  (10-30:10,50), made in that order. The names then carry
+                  the size, "_" keeping it apart from the series character:
+                  PREFIX20_0.tsp ..., one series per size (load name
+                  DIR/PREFIX20_*.tsp).
   --count C       1..36 files per size (the series characters 0-9, a-z).
   --seed S        the same S makes the same files, byte for byte. The first
                   file is made from S, each next one from a fixed 64-bit mix
@@ -249,10 +254,6 @@ std::string ERZEUGEN_HILFE() {
                   that the load name fits the window's input line.
   --force         overwrite existing files. Without it nothing is written
                   when any of the names exists (exit status 2).
-  DIR is created when it is missing (not its parents).
-  Example: twenty 50-city maps, then every method on them:
-    tsp-batch generate exp --kind map --cities 50 --count 20 --seed 1
-    tsp-batch compare exp/inst*.tsp --from 6
 
 )";
 }

@@ -5,8 +5,8 @@
 //
 // Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
 // instance (tour type, table) or finds no result, the result cannot be saved
-// or standard output cannot be written; 2 wrong usage,
-// or a city number outside the instance; 3 the time
+// or standard output cannot be written; 2 wrong usage, a city number outside
+// the instance, or files generate would overwrite without --force; 3 the time
 // limit stopped the run; 130 Ctrl-C stopped it.
 #include <CLI/CLI.hpp>
 #include <algorithm>

@@ -123,7 +123,8 @@ TEST_F(Erzeugen, SizesAndRefusals) {
     const char* staedte;
     std::vector<int> groessen;
   } gut[] = {{"20", {20}},           {"20,30,50", {20, 30, 50}}, {"10-30:10,5", {10, 20, 30, 5}},
-             {"3-5", {3, 4, 5}},     {"70-75:10", {70}},         {"75,3", {75, 3}}};
+             {"3-5", {3, 4, 5}},     {"70-75:10", {70}},         {"75,3", {75, 3}},
+             {"3-75:9223372036854775807", {3}}};
   int nr = 0;
   for (const auto& f : gut) {
     const std::string ordner = "gut" + std::to_string(nr++);
