@@ -2,7 +2,8 @@
 // (the page scripts/web.sh puts into build-web/bench), one after the other
 // in the same run, and the ratio browser / native per line.
 //
-//   node bench/web_vergleich.mjs [ROUNDS]     (native build: TSP_NATIVE_BUILD, default build/)
+//   node bench/web_vergleich.mjs [ROUNDS]     (native build: TSP_NATIVE_BUILD, default build/;
+//                                             rounds of the whole: TSP_DURCHGAENGE, default 2)
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { ROOT, startBrowser, startServer } from '../tests/web/browser.mjs';
@@ -20,21 +21,31 @@ function zeilen(text) {
   return m;
 }
 
-const nativ = zeilen(execFileSync(path.join(NATIVE, 'bench/tsp_web_vergleich'), [SWISS, runden]).toString());
-
+// The faster of two rounds each, native and browser in turn: on a busy
+// machine a single run says more about the load than about the build.
+const DURCHGAENGE = Number(process.env.TSP_DURCHGAENGE || 2);
+function besser(a, b) {
+  if (!a) return b;
+  for (const [name, z] of b) if (!a.has(name) || z.s < a.get(name).s) a.set(name, z);
+  return a;
+}
+let nativ = null;
+let web = null;
 const server = await startServer(path.join(ROOT, 'build-web/bench'));
 const browser = await startBrowser();
-let text = '';
 try {
-  const page = await browser.browser.newPage();
-  await page.goto(`${server.url}?runden=${runden}`);
-  await page.waitForSelector('body[data-fertig]', { timeout: 600000 });
-  text = await page.$eval('#aus', (e) => e.textContent);
+  for (let d = 0; d < DURCHGAENGE; ++d) {
+    nativ = besser(nativ, zeilen(execFileSync(path.join(NATIVE, 'bench/tsp_web_vergleich'), [SWISS, runden]).toString()));
+    const page = await browser.browser.newPage();
+    await page.goto(`${server.url}?runden=${runden}`);
+    await page.waitForSelector('body[data-fertig]', { timeout: 600000 });
+    web = besser(web, zeilen(await page.$eval('#aus', (e) => e.textContent)));
+    await page.close();
+  }
 } finally {
   await browser.close();
   server.stop();
 }
-const web = zeilen(text);
 
 console.log('| computation | native s | browser s | browser / native | same tour length |');
 console.log('| --- | ---: | ---: | ---: | --- |');

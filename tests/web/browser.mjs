@@ -35,6 +35,8 @@ export async function startBrowser() {
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       `--user-data-dir=${profile}`,
+      // More flags for a measurement, e.g. TSP_CHROMIUM_ARGS=--js-flags=--no-wasm-dynamic-tiering
+      ...(process.env.TSP_CHROMIUM_ARGS ? process.env.TSP_CHROMIUM_ARGS.split(' ') : []),
     ],
   });
   return {
