@@ -130,7 +130,7 @@ std::string BERICHT_HTML(const VERGLEICH_BERICHT& b) {
        "pre{background:#f4f4f4;padding:0.5em;white-space:pre-wrap;word-break:break-all}\n"
        "svg{max-width:100%;height:auto;display:block;margin:0.5em 0 1.5em}\n"
        "</style>\n</head>\n<body>\n";
-  h += "<h1>Comparison of methods</h1>\n<p>Made by</p>\n<pre>" + HTML_TEXT(b.kommandozeile) + "</pre>\n";
+  h += "<h1>Comparison of methods</h1>\n<h2>Command line</h2>\n<pre>" + HTML_TEXT(b.kommandozeile) + "</pre>\n";
 
   h += "<h2>Instances</h2>\n";
   {
@@ -148,14 +148,14 @@ std::string BERICHT_HTML(const VERGLEICH_BERICHT& b) {
   h += "<h2>Summary</h2>\n<p>Gap: length above the optimum in percent. sd: sample standard deviation; "
        "95 % CI: confidence interval of the mean gap by Student&#39;s t (needs two runs or more).</p>\n";
   h += Summentabelle(summen, false);
+  // The charts right below the summary they draw; the longer tables after.
+  h += "<h2>Charts</h2>\n";
+  h += ALS_SVG(LUECKEN_DIAGRAMM(summen, dateien), true);
+  h += ALS_SVG(ZEIT_DIAGRAMM(je_groesse), true);
   if (GROESSEN(je_groesse) >= 2) {
     h += "<h2>Summary per number of cities</h2>\n";
     h += Summentabelle(je_groesse, true);
   }
-
-  h += "<h2>Charts</h2>\n";
-  h += ALS_SVG(LUECKEN_DIAGRAMM(summen, dateien), true);
-  h += ALS_SVG(ZEIT_DIAGRAMM(je_groesse), true);
 
   h += "<h2>Every run</h2>\n";
   {
