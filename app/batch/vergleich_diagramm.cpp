@@ -204,7 +204,8 @@ ZEICHNUNG LUECKEN_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& summen, int datei
     for (const VERGLEICH_SUMME& s : summen) {
       Beschriftung(m, y, s);
       int laenge = 0;
-      if (s.mittel && hoechste > 0) laenge = static_cast<int>(std::lround(*s.mittel / hoechste * breite));
+      // A mean below 0 (a tour shorter than an optimum not proved) gets no bar.
+      if (s.mittel && hoechste > 0) laenge = std::max(0, static_cast<int>(std::lround(*s.mittel / hoechste * breite)));
       if (laenge > 0) m.Flaeche(x0, y, x0 + laenge - 1, y + 9, s.optimal == s.laeufe ? 2 : 9);
       m.Linie(x0 - 1, y - 1, x0 - 1, y + 10, 7);
       m.Text(x0 + laenge + 4, y + 1, s.mittel ? Dezimal(*s.mittel, 2) : std::string("-"), 0);
@@ -222,6 +223,8 @@ ZEICHNUNG LUECKEN_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& summen, int datei
   for (const VERGLEICH_SUMME& s : summen) hoechste = std::max(hoechste, s.streuung.groesste.value_or(0));
   const double schritt = Schritt(hoechste);
   const double achse = std::max(schritt, std::ceil(hoechste / schritt - 1e-9) * schritt);
+  // The axis starts at 0: a gap below it (a tour shorter than an optimum
+  // that was not proved) is drawn at 0.
   const auto x_von = [&](double g) {
     return x0 + static_cast<int>(std::lround(std::clamp(g, 0.0, achse) / achse * (breite - 1)));
   };

@@ -76,6 +76,9 @@ TEST_F(Befehle, FileCommandRefusals) {
       {{"compare", kBeispiel, "--methods", "6,41"}, 2, "--methods needs"},
       {{"compare", kBeispiel, "--format", "xml"}, 2, "--format must be"},
       {{"compare", kBeispiel, "--from", "31"}, 2, "--from needs"},
+      {{"compare", kBeispiel, "--report", ""}, 2, "empty --report file name"},
+      {{"compare", kBeispiel, "--summary-csv", ""}, 2, "empty --summary-csv file name"},
+      {{"compare", kBeispiel, "--chart-time"}, 2, "missing value after --chart-time"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.args[0] + " " + f.meldung);
