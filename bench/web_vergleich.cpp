@@ -16,6 +16,7 @@
 #include <string>
 
 #include "solver/dispatch.h"
+#include "solver/suche_intern.h"
 #include "solver/verfahren.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
@@ -40,14 +41,21 @@ void Karte(int n, std::uint32_t saat) {
   tsp::ENTFTABOK = true;
 }
 
-void Messen(const char* name, int verfahren, int runden, const auto& laden) {
+// Runs method `verfahren` as the program does, or, with `grund`, branch and
+// bound in its plain x86-64 form: natively that is the form of the same
+// vector width as the browser's (128 bits), so both ratios can be told.
+void Messen(const char* name, int verfahren, int runden, const auto& laden, bool grund = false) {
   double best = 1e30;
   std::int64_t laenge = 0;
   for (int r = 0; r < runden; ++r) {
     laden();
     tsp::NRWEG(tsp::AKTUELL);
     const auto t0 = std::chrono::steady_clock::now();
-    tsp_alg::BERECHNE(verfahren, tsp_alg::AUFTRAG{});
+    if (grund) {
+      tsp_alg::BAB_LAUF<true>(tsp::AKTUELL, tsp_alg::BAB_BEFEHLE::GRUND);
+    } else {
+      tsp_alg::BERECHNE(verfahren, tsp_alg::AUFTRAG{});
+    }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     best = std::min(best, s);
     laenge = tsp::WEGLAENGE(tsp::AKTUELL);
@@ -66,13 +74,19 @@ int main(int argc, char** argv) {
   const std::string swiss = argv[1];
   const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   tsp_alg::REGISTRIEREN();
-  Messen("10 cities", 4, runden, [] { Karte(10, 4711); });
-  Messen("swiss42", 30, 1, [&swiss] {
+  const auto swiss42 = [&swiss] {
     if (tsp::LADEN(swiss) != tsp::LADE_STATUS::OK) {
       std::fprintf(stderr, "cannot load %s\n", swiss.c_str());
       std::exit(1);
     }
-  });
-  Messen("38-city map", 30, 1, [] { Karte(38, 1234); });
+  };
+  const auto karte38 = [] { Karte(38, 1234); };
+  Messen("10 cities", 4, runden, [] { Karte(10, 4711); });
+  Messen("swiss42", 30, 1, swiss42);
+  Messen("38-city map", 30, 1, karte38);
+#if defined(__x86_64__)
+  Messen("swiss42 (128-bit)", 30, 1, swiss42, true);
+  Messen("38-city map (128-bit)", 30, 1, karte38, true);
+#endif
   return 0;
 }

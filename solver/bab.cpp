@@ -136,11 +136,21 @@ struct BabLauf {
 
 // --- one node: reduce, cut, record or choose the edge ----------------------
 
+// A node's work is one call in WebAssembly: browsers compile a function
+// better only for its next call, never while it runs, so a search that lives
+// in one long call would run the whole time in the quick first translation.
+// Natively the node is inlined into the descent.
+#if defined(__EMSCRIPTEN__)
+#define TSP_KNOTENARBEIT [[gnu::noinline]]
+#else
+#define TSP_KNOTENARBEIT [[gnu::always_inline]] inline
+#endif
+
 // One node: reduce the matrix of level d, then either cut, record a trip (a
 // 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
 // the node branches; its edge is then in R[d], C[d].
 template <bool kBerichten>
-[[gnu::always_inline]] inline bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
+TSP_KNOTENARBEIT bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
   ++b.knoten;
   if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
     f.schritte.store(b.knoten, std::memory_order_relaxed);
@@ -301,7 +311,7 @@ template <bool kBerichten>
 // Includes the edge of the node at level d: fixes it, and builds level d + 1
 // without its row and column and with the edge that would close its path
 // forbidden.
-[[gnu::always_inline]] inline void NIMM_KANTE(BabLauf& b, int d) {
+TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf& b, int d) {
   const int m = b.n - d;
   const int R = b.R[d];
   const int C = b.C[d];

@@ -5,8 +5,8 @@
 //
 // Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
 // instance (tour type, table) or finds no result, the result cannot be saved
-// or standard output cannot be written; 2 wrong usage,
-// or a city number outside the instance; 3 the time
+// or standard output cannot be written; 2 wrong usage, a city number outside
+// the instance, or files generate would overwrite without --force; 3 the time
 // limit stopped the run; 130 Ctrl-C stopped it.
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/batch/dateien.h"
+#include "app/batch/erzeugen.h"
 #include "app/batch/gemeinsam.h"
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
@@ -43,10 +44,11 @@ Usage:
   tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png|OUT.svg]
             [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
+  tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
   tsp-batch --help
   tsp-batch --version
 
-)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() +
          R"(  --help         this text.
   --version      the program's version.
   Options also take the form --name=value. Numbers are plain decimals
@@ -60,8 +62,8 @@ Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE"),
 the method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
 vorhanden!") or gives no result (method 40: the program cannot be started,
 ends by a signal or prints no tour), the result cannot be saved ("Fehler beim
-Speichern! FILE: reason") or standard output cannot be written; 2 wrong usage
-or a city outside the instance;
+Speichern! FILE: reason") or standard output cannot be written; 2 wrong usage,
+a city outside the instance or a file generate would overwrite without --force;
 3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
 solve run.
 )";
@@ -138,6 +140,8 @@ int Start(int argc, char** argv) {
   CLI::App* compare_c = VERGLEICH_ANMELDEN(app, compare_o);
   RENDER_OPTIONEN render_o;
   CLI::App* render_c = RENDER_ANMELDEN(app, render_o);
+  ERZEUGEN_OPTIONEN generate_o;
+  CLI::App* generate_c = ERZEUGEN_ANMELDEN(app, generate_o);
 
   std::vector<std::string> args = LeereWerteTrennen(argc, argv);
   std::reverse(args.begin(), args.end());
@@ -197,6 +201,7 @@ int Start(int argc, char** argv) {
   if (auto r = befehl(import_c, import_o.hilfe, [&] { return IMPORTIEREN(import_o); })) return *r;
   if (auto r = befehl(export_c, export_o.hilfe, [&] { return EXPORTIEREN(export_o); })) return *r;
   if (auto r = befehl(render_c, render_o.hilfe, [&] { return RENDERN(render_o); })) return *r;
+  if (auto r = befehl(generate_c, generate_o.hilfe, [&] { return ERZEUGEN(generate_o); })) return *r;
   return BENUTZUNGSFEHLER("missing command");
 }
 

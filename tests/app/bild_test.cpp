@@ -284,8 +284,13 @@ TEST_F(Bild, PrintKeySavesTheShownPictureAndSaysSo) {
        datei_.substr(halb.size()) + "\nkey enter\nsnapshot vor.png\nkey print\nsnapshot nach.png\nkey print\n");
   tsp::BILD_VERZEICHNIS.clear();
   EXPECT_EQ(tsp::STADTANZAHL, 9) << "the file name typed around the key was not read whole";
-  const std::vector<fs::path> bilder = Bilder(ziel);
-  ASSERT_EQ(bilder.size(), 3u);
+  // The first press, before the file was loaded, saves into the folder set
+  // then; the two after it beside the loaded file.
+  std::vector<fs::path> bilder = Bilder(ziel);
+  ASSERT_EQ(bilder.size(), 1u);
+  const std::vector<fs::path> neben = Bilder(fs::path(datei_).parent_path());
+  ASSERT_EQ(neben.size(), 2u);
+  bilder.insert(bilder.end(), neben.begin(), neben.end());
   for (const fs::path& p : bilder)
     EXPECT_TRUE(std::regex_match(p.filename().string(), std::regex(R"(tsp-\d{4}-\d\d-\d\d-\d{6}(-\d+)?\.png)")))
         << p;
@@ -309,8 +314,22 @@ TEST_F(Bild, PrintKeySavesTheShownPictureAndSaysSo) {
   std::smatch m;
   const std::string leiste = wb_test::Leiste();
   ASSERT_TRUE(std::regex_match(leiste, m, std::regex(R"(Bild gespeichert: (tsp-[-0-9]+\.png))"))) << leiste;
-  EXPECT_TRUE(fs::exists(ziel / m[1].str()));
+  EXPECT_TRUE(fs::exists(fs::path(datei_).parent_path() / m[1].str()));
   EXPECT_EQ(wb_test::LeistenFarbe(), 1);
+}
+
+// Saving under a name in another folder moves the pictures there too; a
+// failed load leaves the folder as it was.
+TEST_F(Bild, PicturesFollowTheFileSavedOrLoaded) {
+  const fs::path ziel = Datei("gesichert");
+  fs::remove_all(ziel);
+  fs::create_directories(ziel);
+  const std::string name = (ziel / "kopie.tsp").string();
+  Lauf(LadenSkript(datei_) + Menue(9) + "key backspace\ntype " + name + "\nkey enter\n" +
+       LadenSkript((ziel / "fehlt.tsp").string()) + "key print\n");
+  ASSERT_TRUE(fs::exists(name));
+  EXPECT_EQ(tsp::BILD_VERZEICHNIS, ziel.string());
+  EXPECT_EQ(Bilder(ziel).size(), 1u);
 }
 
 TEST_F(Bild, PrintKeyIntoAMissingFolderIsRefusedInRed) {

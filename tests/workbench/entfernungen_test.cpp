@@ -1,5 +1,7 @@
 // "Entfernungen": tables from the map and at random, and the paged view.
 #include "bildschirm.h"
+#include "workbench/kern/tspdatei.h"
+#include "workbench/kern/zufallsinstanz.h"
 
 using namespace wb_test;
 
@@ -41,6 +43,28 @@ TEST_F(Entfernungen, FromTheMap) {
   EXPECT_EQ(tsp::ENTFTAB[2][1], 5000);
   EXPECT_EQ(tsp::ENTFTAB[1][1], 0);
   EXPECT_EQ(Leiste(), "L\x84nge des dargestellten Weges: 10.000");
+}
+
+// "Neu", "Städte ergänzen" and a table of "Entfernungen" in the window give
+// the file ZUFALLSINSTANZ gives (what `tsp-batch generate` writes) from the
+// same seed, draw for draw.
+TEST_F(Entfernungen, WindowsRandomInstanceIsZufallsinstanz) {
+  const struct {
+    int eintrag;
+    tsp::ENTFTYP typ;
+  } arten[] = {{kAusKarte, tsp::KART}, {kSymmetrisch, tsp::SYMM}, {kAsymmetrisch, tsp::ASYMM}};
+  for (const auto& a : arten) {
+    Staedte({{5, 5}});  // left over from before: "Neu" drops it
+    platform::Randomize(20 + a.eintrag);
+    EXPECT_EQ(Menue(Eintrag(kNeu) + Leistenmenue(3, 2)), -1);
+    EXPECT_EQ(Menue(Eintrag(kErgaenzen) + "key backspace\nkey backspace\ntype 12\nkey enter\n"), -1);
+    EXPECT_EQ(Menue(Waehle(a.eintrag)), -1);
+    ASSERT_EQ(tsp::STADTANZAHL, 12);
+    const std::string fenster = tsp::DATEITEXT();
+    platform::Randomize(20 + a.eintrag);
+    tsp::ZUFALLSINSTANZ(a.typ, 12);
+    EXPECT_EQ(tsp::DATEITEXT(), fenster) << a.eintrag;
+  }
 }
 
 TEST_F(Entfernungen, RandomTables) {

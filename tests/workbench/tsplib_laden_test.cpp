@@ -6,6 +6,7 @@
 
 #include "bildschirm.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/kern/tspdatei.h"
 
 using namespace wb_test;
 
@@ -76,6 +77,42 @@ TEST_F(TsplibLaden, ABadFileNamesTheLineAndLeavesAnEmptyWorkbench) {
   EXPECT_EQ(Leiste(), platform::Utf8ToCp437("Fehler beim Laden! Zeile 3: DIMENSION 80: höchstens 75 Städte"));
   EXPECT_EQ(LeistenFarbe(), 4);
   EXPECT_TRUE(KarteLeer());
+}
+
+// Every refusal fits the message bar: the list of supported types is read
+// whole, and a long value from the file is shortened, not the reason.
+TEST_F(TsplibLaden, EveryRefusalFitsTheMessageBar) {
+  const std::string lang(60, 'X');
+  const struct {
+    std::string kopf;
+    std::string leiste;  // the bar shown, where the case checks it
+  } faelle[] = {
+      {"EDGE_WEIGHT_TYPE : EUC_3D\n",
+       "Fehler beim Laden! Zeile 4: EDGE_WEIGHT_TYPE EUC_3D: nur EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT"},
+      {"EDGE_WEIGHT_TYPE : " + lang + "\n",
+       "Fehler beim Laden! Zeile 4: EDGE_WEIGHT_TYPE XXXXXXXXX...: nur EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT"},
+      {"NODE_COORD_TYPE : " + lang + "\nEDGE_WEIGHT_TYPE : EUC_2D\n", ""},
+      {"DISPLAY_DATA_TYPE : " + lang + "\nEDGE_WEIGHT_TYPE : EUC_2D\n", ""},
+      {"EDGE_WEIGHT_TYPE : EXPLICIT\nEDGE_WEIGHT_FORMAT : " + lang + "\n", ""},
+      {lang + " : 1\n", ""},
+  };
+  for (const auto& f : faelle) {
+    const std::string p = Datei("lang.tsp", "NAME : x\nTYPE : TSP\nDIMENSION : 3\n" + f.kopf + "EOF\n");
+    tsp::LADE_BERICHT bericht;
+    ASSERT_EQ(tsp::LADEN(p, &bericht), tsp::LADE_STATUS::FEHLER) << f.kopf;
+    EXPECT_LE(platform::Utf8ToCp437("Fehler beim Laden! " + bericht.fehler).size(), tsp::MELDUNGSBREITE())
+        << bericht.fehler;
+    if (f.leiste.empty()) continue;
+    tsp::LADEN_MIT_ANZEIGE(p);
+    EXPECT_EQ(Leiste(), platform::Utf8ToCp437(f.leiste));
+  }
+}
+
+TEST(Meldung, PassendCutsVisiblyOnlyWhatIsTooLong) {
+  EXPECT_EQ(tsp::PASSEND("abc", 3), "abc");
+  EXPECT_EQ(tsp::PASSEND("abcdef", 5), "ab...");
+  EXPECT_EQ(tsp::PASSEND("abcdef", 2), "ab");
+  EXPECT_EQ(tsp::PASSEND("", 0), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "workbench/bildschirm/anzeige.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -15,12 +17,24 @@ void MAUS_ZEIGEN() {
   if (platform::PointerCounter() < 1) maus::ZEIGE_MAUS();
 }
 
+std::size_t MELDUNGSBREITE() {
+  // The bar's text starts 4 pixels inside its left edge (grafik::TEXTBAR).
+  const int breite = platform::GetMaxX() - 1 - (1 + 4) + 1;
+  return static_cast<std::size_t>(std::max(0, breite / platform::TextWidth("M")));
+}
+
+std::string PASSEND(std::string_view S, std::size_t BREITE) {
+  if (S.size() <= BREITE) return std::string(S);
+  if (BREITE < 3) return std::string(S.substr(0, BREITE));
+  return std::string(S.substr(0, BREITE - 3)) + "...";
+}
+
 void MELDUNG(std::string_view S, std::uint16_t HINTERGRUND, std::uint16_t SCHRIFT) {
   maus::VERSTECKE_MAUS();
   grafik::TEXTBAR(1, static_cast<std::int16_t>(UNTEN + 1),
                   static_cast<std::int16_t>(platform::GetMaxX() - 1),
-                  static_cast<std::int16_t>(platform::GetMaxY() - 1), S, 1, 1, HINTERGRUND,
-                  SCHRIFT);
+                  static_cast<std::int16_t>(platform::GetMaxY() - 1), PASSEND(S, MELDUNGSBREITE()), 1, 1,
+                  HINTERGRUND, SCHRIFT);
   MAUS_ZEIGEN();
   LETZTE_MELDUNG = false;
 }

@@ -42,7 +42,13 @@ inline std::string TSP_AUFRUF;
 // hides the pointer again.
 void MAUS_ZEIGEN();
 
-// Message S (code page 437) over the whole message bar.
+// How many characters the message bar shows, and S cut to that many with
+// "..." at its end when it is longer: a message never runs off the bar, and
+// the cut is visible.
+std::size_t MELDUNGSBREITE();
+std::string PASSEND(std::string_view S, std::size_t BREITE);
+
+// Message S (code page 437) over the whole message bar, cut by PASSEND.
 void MELDUNG(std::string_view S, std::uint16_t HINTERGRUND, std::uint16_t SCHRIFT);
 // The same in the colours of a kind of message (grafik::kHinweis, kFrage, kFehler).
 inline void MELDUNG(std::string_view S, grafik::FARBPAAR FARBEN) {

@@ -1,5 +1,7 @@
 #include "workbench/bildschirm/dateien.h"
 
+#include <filesystem>
+
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -8,6 +10,7 @@
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/befehle.h"
+#include "workbench/bildschirm/bild.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -17,6 +20,11 @@ using platform::operator""_cp;
 
 namespace {
 constexpr std::string_view kDateinamePrompt = "Dateiname($=dir)? ";
+
+// The picture key saves beside the instance the user works on.
+void BILDER_NEBEN(const std::string& UTF8_NAME) {
+  BILD_VERZEICHNIS = std::filesystem::path(UTF8_NAME).parent_path().string();
+}
 }  // namespace
 
 std::string DATEINAME(std::string_view PROMPT) {
@@ -53,16 +61,19 @@ std::string DATEINAME(std::string_view PROMPT) {
   return name;
 }
 
-void SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
+bool SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
   // Names are typed in the screen's code page; the file system takes UTF-8.
   const SPEICHER_ERGEBNIS r = SPEICHERN(platform::Cp437ToUtf8(NAME));
   if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);
   if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!"_cp, grafik::kFehler);
+  return r.status == SPEICHER_STATUS::OK;
 }
 
 void LADEN_MIT_ANZEIGE(const std::string& NAME) {
   LADE_BERICHT bericht;
-  const LADE_STATUS s = LADEN(platform::Cp437ToUtf8(NAME), &bericht);
+  const std::string datei = platform::Cp437ToUtf8(NAME);
+  const LADE_STATUS s = LADEN(datei, &bericht);
+  if (s == LADE_STATUS::OK) BILDER_NEBEN(datei);
   if (s == LADE_STATUS::FEHLER) {
     // A TSPLIB file says what is wrong and where.
     if (bericht.fehler.empty()) {
@@ -91,7 +102,7 @@ void DATEI_SPEICHERN() {
   }
   const std::string name = DATEINAME(kDateinamePrompt);
   LAENGE_AUS(AKTUELL);
-  SPEICHERN_MIT_MELDUNG(name);
+  if (SPEICHERN_MIT_MELDUNG(name)) BILDER_NEBEN(platform::Cp437ToUtf8(name));
   maus::VERSTECKE_MAUS();
   WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
   maus::ZEIGE_MAUS();

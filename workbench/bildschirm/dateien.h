@@ -13,8 +13,8 @@ namespace tsp {
 std::string DATEINAME(std::string_view PROMPT);
 
 // Saves under NAME; "Fehler beim Speichern!" on failure. An empty NAME does
-// nothing.
-void SPEICHERN_MIT_MELDUNG(const std::string& NAME);
+// nothing. True when the file was written.
+bool SPEICHERN_MIT_MELDUNG(const std::string& NAME);
 
 // Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure,
 // followed by the reason and its line for a TSPLIB file. A note of a TSPLIB

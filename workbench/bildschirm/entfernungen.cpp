@@ -10,6 +10,7 @@
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "workbench/kern/zufallsinstanz.h"
 
 namespace tsp {
 
@@ -33,9 +34,7 @@ void ENTFERNUNGEN() {
     case 1:
     case 2:
     case 3:
-      ENTFTABTYP = wahl == 1 ? KART : wahl == 2 ? SYMM : ASYMM;
-      for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), ENTFTABTYP);
-      ENTFTABOK = true;
+      ENTFTAB_ERSTELLEN(wahl == 1 ? KART : wahl == 2 ? SYMM : ASYMM);
       LAENGE_AUS(AKTUELL);
       break;
     case 4:

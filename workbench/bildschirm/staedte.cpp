@@ -4,12 +4,12 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
-#include "platform/random.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/kern/zahltext.h"
+#include "workbench/kern/zufallsinstanz.h"
 
 namespace tsp {
 
@@ -92,9 +92,8 @@ void STAEDTE_ERGAENZEN() {
     if (STADTANZAHL + n > MAXSTADT) n = MAXSTADT - STADTANZAHL + 1;
   }
   for (int i = 1; i <= n; ++i) {
-    const int y = platform::Random(MAXY + 1);
-    const int x = platform::Random(MAXX + 1);
-    NEUE_STADT(x, y);
+    const STADT s = ZUFALLSSTADT();
+    NEUE_STADT(s.X, s.Y);
   }
   MAUS_ZEIGEN();
 }

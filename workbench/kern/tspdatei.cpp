@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "workbench/kern/stoppuhr.h"
 #include "workbench/kern/tsplib.h"
+#include "workbench/kern/zufallsinstanz.h"
 
 namespace tsp {
 
@@ -356,9 +357,7 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
   // map and kept. Without cities there is nothing to make, and a table
   // flagged valid for no cities would let methods run on an empty instance.
   if (!ENTFTABOK && STADTANZAHL >= 1) {
-    ENTFTABTYP = KART;
-    for (int i = 1; i <= STADTANZAHL; ++i) BESTIMME_ENTFERNUNG(static_cast<STADTNR>(i), KART);
-    ENTFTABOK = true;
+    ENTFTAB_ERSTELLEN(KART);
     erg.tabelle_erstellt = true;
   }
   const bool ok = platform::WriteFile(NAME, DATEITEXT(), &erg.fehler);

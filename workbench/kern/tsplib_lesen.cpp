@@ -72,6 +72,14 @@ std::string Zeile(int nr) { return "Zeile " + std::to_string(nr) + ": "; }
 
 std::string Ganz(std::int64_t v) { return std::to_string(v); }
 
+// A value from the file in a message: the window's message bar has room for
+// about a hundred characters, and a value may be anything.
+// Every name the format defines fits whole.
+std::string Kurz(std::string_view w, std::size_t hoechstens = 16) {
+  if (w.size() <= hoechstens) return std::string(w);
+  return std::string(w.substr(0, hoechstens - 3)) + "...";
+}
+
 // --- the file as read ----------------------------------------------------------
 
 struct Zahl {
@@ -199,7 +207,7 @@ bool Zerlegen(std::string_view text, Roh& R, std::string& fehler) {
     }
     if (!aktiv) {
       if (!w.empty() && schluesselform)
-        fehler = Zeile(nr) + "unbekanntes Schlüsselwort " + std::string(w);
+        fehler = Zeile(nr) + "unbekanntes Schlüsselwort " + Kurz(w);
       else
         fehler = Zeile(nr) + "unerwarteter Text \"" + std::string(t.substr(0, 40)) + "\"";
       return false;
@@ -304,7 +312,7 @@ struct Import {
       if (R.typ.wert == "ATSP") {
         asymmetrisch = true;
       } else if (R.typ.wert != "TSP") {
-        return Fehler(R.typ.zeile, "TYPE " + R.typ.wert + " wird nicht unterstützt (nur TSP und ATSP)");
+        return Fehler(R.typ.zeile, "TYPE " + Kurz(R.typ.wert) + " wird nicht unterstützt (nur TSP und ATSP)");
       }
     }
     if (R.dimension.zeile == 0) return Fehler(Bezug(), "DIMENSION fehlt");
@@ -313,16 +321,16 @@ struct Import {
       long long v = 0;
       const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
       if (ec != std::errc() || p != w.data() + w.size() || v < 1)
-        return Fehler(R.dimension.zeile, "DIMENSION \"" + w + "\" ist keine Städteanzahl");
+        return Fehler(R.dimension.zeile, "DIMENSION \"" + Kurz(w) + "\" ist keine Städteanzahl");
       if (v > MAXSTADT)
         return Fehler(R.dimension.zeile, "DIMENSION " + w + ": höchstens " + Ganz(MAXSTADT) + " Städte");
       n = static_cast<int>(v);
     }
     if (R.nct.zeile != 0 && R.nct.wert != "TWOD_COORDS" && R.nct.wert != "NO_COORDS")
-      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + R.nct.wert + " wird nicht unterstützt");
+      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + Kurz(R.nct.wert) + " wird nicht unterstützt");
     if (R.ddt.zeile != 0 && R.ddt.wert != "COORD_DISPLAY" && R.ddt.wert != "TWOD_DISPLAY" &&
         R.ddt.wert != "NO_DISPLAY")
-      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + R.ddt.wert + " wird nicht unterstützt");
+      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + Kurz(R.ddt.wert) + " wird nicht unterstützt");
     if (R.ewt.zeile == 0) return Fehler(Bezug(), "EDGE_WEIGHT_TYPE fehlt");
     const std::string& t = R.ewt.wert;
     if (t == "EUC_2D") {
@@ -336,8 +344,7 @@ struct Import {
     } else if (t == "EXPLICIT") {
       art = Gewichtsart::EXPLICIT;
     } else {
-      return Fehler(R.ewt.zeile, "EDGE_WEIGHT_TYPE " + t +
-                                     " wird nicht unterstützt (EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT)");
+      return Fehler(R.ewt.zeile, "EDGE_WEIGHT_TYPE " + Kurz(t, 12) + ": nur EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT");
     }
     if (art == Gewichtsart::EXPLICIT) {
       if (R.ewf.zeile == 0) return Fehler(R.ewt.zeile, "EXPLICIT ohne EDGE_WEIGHT_FORMAT");
@@ -355,14 +362,14 @@ struct Import {
         }
       }
       if (!gefunden)
-        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + R.ewf.wert + " wird nicht unterstützt");
+        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + Kurz(R.ewf.wert) + " wird nicht unterstützt");
       if (R.gewichte.kopf == 0) return Fehler(Bezug(), "EDGE_WEIGHT_SECTION fehlt");
     } else {
       if (R.ewf.zeile != 0 && R.ewf.wert != "FUNCTION")
-        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + R.ewf.wert + " passt nicht zu " + t);
+        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + Kurz(R.ewf.wert) + " passt nicht zu " + Kurz(t));
       if (R.knoten.kopf == 0) return Fehler(Bezug(), "NODE_COORD_SECTION fehlt");
       if (R.gewichte.kopf != 0)
-        return Fehler(R.gewichte.kopf, "EDGE_WEIGHT_SECTION passt nicht zu " + t);
+        return Fehler(R.gewichte.kopf, "EDGE_WEIGHT_SECTION passt nicht zu " + Kurz(t));
     }
     return true;
   }

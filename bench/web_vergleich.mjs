@@ -2,10 +2,10 @@
 // (the page scripts/web.sh puts into build-web/bench), one after the other
 // in the same run, and the ratio browser / native per line.
 //
-//   node tests/web/bench.mjs [ROUNDS]     (native build: TSP_NATIVE_BUILD, default build/)
+//   node bench/web_vergleich.mjs [ROUNDS]     (native build: TSP_NATIVE_BUILD, default build/)
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { ROOT, startBrowser, startServer } from './browser.mjs';
+import { ROOT, startBrowser, startServer } from '../tests/web/browser.mjs';
 
 const runden = process.argv[2] || '10';
 const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
@@ -38,8 +38,10 @@ const web = zeilen(text);
 
 console.log('| computation | native s | browser s | browser / native | same tour length |');
 console.log('| --- | ---: | ---: | ---: | --- |');
+// A native line "NAME (128-bit)" is the plain x86-64 form of NAME: it is
+// set against the browser's NAME.
 for (const [name, n] of nativ) {
-  const w = web.get(name);
+  const w = web.get(name.replace(' (128-bit)', ''));
   if (!w) {
     console.log(`| ${name} | ${n.s} | missing | | |`);
     continue;

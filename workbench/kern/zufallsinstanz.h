@@ -1,0 +1,23 @@
+// Instances and tables made as the window's commands make them ("Städte
+// ergänzen", "Entfernungen", "Neu"), free of the window, so that the window
+// and `tsp-batch generate` draw the same numbers from the same generator.
+#pragma once
+
+#include "workbench/kern/model.h"
+
+namespace tsp {
+
+// A random map point as "Städte ergänzen" draws it: Y first, then X, each
+// uniform over the whole map (platform::Random).
+STADT ZUFALLSSTADT();
+
+// The whole table of type TYP over the present cities, as "Entfernungen"
+// makes it (from the map, random symmetric, random asymmetric), marked valid.
+void ENTFTAB_ERSTELLEN(ENTFTYP TYP);
+
+// A new instance: "Neu", N random cities ("Städte ergänzen"), then the table
+// of type TYP ("Entfernungen"; for KART the table saving would make). N is
+// 1..MAXSTADT; both tours empty, nothing timed.
+void ZUFALLSINSTANZ(ENTFTYP TYP, int N);
+
+}  // namespace tsp
