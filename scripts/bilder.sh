@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures and the comparison table in docs/ again, from the
 # program itself: the workbench screen drawn by `tsp-batch render` and the
-# chart of `tsp-batch compare`. Run it after a change of the screen.
+# charts of `tsp-batch compare`. Run it after a change of the screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BATCH=build/app/tsp-batch
@@ -46,5 +46,6 @@ for name in burma14 ulysses22 bays29 dantzig42 berlin52; do
   files+=("$tmp/$name.tsp")
 done
 (cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --from 6 --tries 1000 --seed 1 --time-limit 30 \
-   --chart "$OLDPWD/docs/vergleich.png") >docs/vergleich.txt 2>"$tmp/notes.txt"
+   --chart "$OLDPWD/docs/vergleich.png" --chart-time "$OLDPWD/docs/vergleich-zeit.png") \
+   >docs/vergleich.txt 2>"$tmp/notes.txt"
 echo "docs/ made again: $(ls docs)"

@@ -41,7 +41,8 @@ Usage:
   tsp-batch import IN OUT [--as-map]
   tsp-batch export IN OUT [--tour T]
   tsp-batch optimum FILE [--time-limit SEC]
-  tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png]
+  tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png|OUT.svg]
+            [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
   tsp-batch --help
@@ -135,6 +136,7 @@ int Start(int argc, char** argv) {
   OPTIMUM_OPTIONEN optimum_o;
   CLI::App* optimum_c = OPTIMUM_ANMELDEN(app, optimum_o);
   VERGLEICH_OPTIONEN compare_o;
+  compare_o.kommandozeile = KOMMANDOZEILE(argc, argv);
   CLI::App* compare_c = VERGLEICH_ANMELDEN(app, compare_o);
   RENDER_OPTIONEN render_o;
   CLI::App* render_c = RENDER_ANMELDEN(app, render_o);

@@ -2,7 +2,8 @@
 //   the request  options -> AUFTRAG (methods chosen, left out, start method)
 //   the runs     per file: load, optimum, start tour, every method
 //   the summary  the rows per method (vergleich_ausgabe.h)
-//   the writers  table, CSV or JSON on stdout, the chart
+//   the writers  table, CSV or JSON on stdout, then the files: the charts
+//                (PNG, or SVG by the name's ending), the summary CSV, the report
 // Every computation runs through the headless waiting policy (lauf/kommando.h)
 // with the per-run time limit; notes go to stderr.
 #include "app/batch/vergleich.h"
@@ -11,9 +12,13 @@
 #include <functional>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "app/batch/gemeinsam.h"
 #include "app/batch/vergleich_ausgabe.h"
+#include "app/batch/vergleich_bericht.h"
+#include "app/batch/vergleich_diagramm.h"
+#include "platform/files.h"
 #include "app/lauf/kommando.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
@@ -33,7 +38,7 @@ namespace {
 
 struct AUFTRAG {
   std::string format = "table";
-  std::optional<std::string> diagramm;
+  std::optional<std::string> diagramm, zeitdiagramm, summen_csv, bericht;
   double zeitgrenze = 60.0;
   int versuche = 0;
   std::optional<std::string> kommando;
@@ -70,8 +75,13 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
   a.format = o.format.value_or("table");
   if (a.format != "table" && a.format != "csv" && a.format != "json")
     return "--format must be table, csv or json, not '" + a.format + "'";
-  if (o.diagramm && o.diagramm->empty()) return "empty --chart file name";
+  for (const auto& [wert, name] : {std::pair{&o.diagramm, "--chart"}, std::pair{&o.zeitdiagramm, "--chart-time"},
+                                   std::pair{&o.summen_csv, "--summary-csv"}, std::pair{&o.bericht, "--report"}})
+    if (*wert && (*wert)->empty()) return std::string("empty ") + name + " file name";
   a.diagramm = o.diagramm;
+  a.zeitdiagramm = o.zeitdiagramm;
+  a.summen_csv = o.summen_csv;
+  a.bericht = o.bericht;
   if (o.zeitgrenze) {
     if (const ZAHL z = SEKUNDEN(*o.zeitgrenze, a.zeitgrenze); z != ZAHL::OK)
       return ZAHL_FEHLER(z, "--time-limit", "seconds > 0", *o.zeitgrenze);
@@ -139,10 +149,11 @@ tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
   return m;
 }
 
-// Every method of the request on one file; its runs join `laeufe`. Methods
-// that give no round trip are collected in `ohne_rundreise`. False when the
-// file cannot be used at all.
+// Every method of the request on one file; the file joins `instanzen`, its
+// runs join `laeufe`. Methods that give no round trip are collected in
+// `ohne_rundreise`. False when the file cannot be used at all.
 bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f,
+                      std::vector<tsp_alg::VERGLEICH_INSTANZ>& instanzen,
                       std::vector<tsp_alg::VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
   if (!INSTANZ_LADEN(datei)) return false;
   if (!tsp::ENTFTABOK) {
@@ -154,6 +165,12 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
   if (!opt.bewiesen)
     std::cerr << "tsp-batch: " << datei << ": optimum not proved within the time limit; gaps are to the best tour found\n";
   const tsp::WEG geladen = tsp::AKTUELL;
+  const int staedte = static_cast<int>(tsp::STADTANZAHL);
+  instanzen.push_back({datei, staedte,
+                       tsp::ENTFTABTYP == tsp::KART   ? "map"
+                       : tsp::ENTFTABTYP == tsp::SYMM ? "symmetric"
+                                                      : "asymmetric",
+                       opt.laenge, opt.bewiesen});
 
   // The start tour of the improvement methods.
   tsp::WEG startweg = geladen;
@@ -203,7 +220,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       continue;
     }
     laeufe.push_back({datei, k, std::string(z.titel), e.anfang, tsp::WEGLAENGE(tsp::AKTUELL), opt.laenge,
-                      opt.bewiesen, tsp::ZEIT()});
+                      opt.bewiesen, tsp::ZEIT(), staedte});
     if (opt.bewiesen && laeufe.back().laenge < opt.laenge)
       std::cerr << wo << " is shorter than the proved optimum\n";
   }
@@ -221,6 +238,9 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
   wert("--from", o.von);
   wert("--format", o.format);
   wert("--chart", o.diagramm);
+  wert("--chart-time", o.zeitdiagramm);
+  wert("--summary-csv", o.summen_csv);
+  wert("--report", o.bericht);
   wert("--tries", o.versuche);
   wert("--command", o.kommando);
   wert("--seed", o.saat);
@@ -234,36 +254,70 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
 
   tsp_alg::REGISTRIEREN();
   tsp_alg::FORTSCHRITT fortschritt;
+  std::vector<tsp_alg::VERGLEICH_INSTANZ> instanzen;
   std::vector<tsp_alg::VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
   for (const std::string& datei : o.dateien)
-    if (!DateiVergleichen(datei, a, fortschritt, laeufe, ohne_rundreise)) status = kAbgelehnt;
+    if (!DateiVergleichen(datei, a, fortschritt, instanzen, laeufe, ohne_rundreise)) status = kAbgelehnt;
   for (const int k : ohne_rundreise) std::cerr << "tsp-batch: method " << k << " left out: it gives no round trip\n";
 
   const auto summen = tsp_alg::ZUSAMMENFASSEN(laeufe);
+  const auto je_groesse = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(laeufe);
   if (a.format == "csv") {
     tsp_alg::SCHREIBE_CSV(std::cout, laeufe);
   } else if (a.format == "json") {
-    tsp_alg::SCHREIBE_JSON(std::cout, laeufe, summen);
+    tsp_alg::SCHREIBE_JSON(std::cout, laeufe, summen, je_groesse);
   } else {
-    tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen);
+    tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen, je_groesse);
   }
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
-  if (a.diagramm) {
-    std::string fehler;
-    if (!tsp_alg::SCHREIBE_DIAGRAMM(*a.diagramm, summen, fehler)) return SCHREIBFEHLER(*a.diagramm, fehler);
+  std::string fehler;
+  if (a.diagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.diagramm,
+                                                 tsp_alg::LUECKEN_DIAGRAMM(summen, tsp_alg::DATEIEN(laeufe)), fehler))
+    return SCHREIBFEHLER(*a.diagramm, fehler);
+  if (a.zeitdiagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.zeitdiagramm, tsp_alg::ZEIT_DIAGRAMM(je_groesse), fehler))
+    return SCHREIBFEHLER(*a.zeitdiagramm, fehler);
+  if (a.summen_csv) {
+    std::ostringstream csv;
+    tsp_alg::SCHREIBE_SUMMEN_CSV(csv, summen, je_groesse);
+    if (!platform::WriteFile(*a.summen_csv, csv.str(), &fehler)) return SCHREIBFEHLER(*a.summen_csv, fehler);
   }
+  if (a.bericht &&
+      !platform::WriteFile(*a.bericht, tsp_alg::BERICHT_HTML({o.kommandozeile, instanzen, laeufe}), &fehler))
+    return SCHREIBFEHLER(*a.bericht, fehler);
   return status;
+}
+
+std::string KOMMANDOZEILE(int argc, const char* const* argv) {
+  std::string zeile = "tsp-batch";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool schlicht = !a.empty() && a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                            "0123456789_./:=,+-@%") == std::string::npos;
+    zeile += ' ';
+    if (schlicht) {
+      zeile += a;
+      continue;
+    }
+    zeile += '\'';
+    for (const char c : a) zeile += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    zeile += '\'';
+  }
+  return zeile;
 }
 
 std::string VERGLEICH_HILFE() {
   return R"(compare FILE... [--methods LIST] [--from N] [--format table|csv|json]
-        [--chart OUT.png] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
+        [--chart OUT.png|OUT.svg] [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv]
+        [--report OUT.html] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
   Runs each method on each file and sets its length against the file's
   proved optimum: file, method, title, start, length, optimum, gap in percent,
-  seconds; then one summary row per method (mean and worst gap, mean
-  seconds, how often it found the optimum).
+  seconds; then one summary row per method: mean, median, sample standard
+  deviation and worst gap, the 95 % confidence interval of the mean gap
+  (Student's t; "-" or null with a single run), mean seconds, how often it
+  found the optimum. When the files differ in their number of cities, one
+  summary per size and method follows.
   --methods LIST  e.g. 6,7,30-39; default: every method that builds a round
                   trip without a city picked by hand, and the improvement
                   methods. Methods 5 and 40 take part with --tries and
@@ -272,8 +326,18 @@ std::string VERGLEICH_HILFE() {
                   method N instead of the file's current tour.
   --format        table (aligned, the default), csv (header
                   file,method,title,start,length,optimum,gap_percent,seconds)
-                  or json (one object per run, then one per method).
-  --chart OUT.png a bar chart of the mean gap per method.
+                  or json (one object per run, then one per method, then one
+                  per size and method with "cities").
+  --chart OUT     the gap per method: a bar chart of the mean gap, from five
+                  files on a box plot (quartiles, median, whiskers to the
+                  smallest and largest gap). A name ending in .svg gives SVG,
+                  any other PNG.
+  --chart-time OUT  mean seconds against the number of cities per method,
+                  both axes logarithmic; PNG or SVG as --chart.
+  --summary-csv OUT.csv  the summary rows as CSV, the columns named as the
+                  JSON fields (cities,method,title,runs,optimal,...).
+  --report OUT.html  one HTML page with the command line, the instances,
+                  the summaries, both charts (inline SVG) and every run.
   --seed S        seed of the random methods (default 0), for repeatable tables.
   --time-limit SEC  for the optimum and for each run (default 60); a run
                   that is cancelled is left out with a note.

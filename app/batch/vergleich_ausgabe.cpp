@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/cp437.h"
-#include "platform/graphics.h"
-#include "platform/png.h"
 
 namespace tsp_alg {
 
@@ -33,6 +32,35 @@ std::string Laenge(std::int64_t tausendstel) {
 }
 
 std::string Luecke(const std::optional<double>& l) { return l ? Dezimal(*l, 2) : "-"; }
+
+// The summary of the runs in `laeufe` that `dazu` takes, per method in the
+// order they first appear.
+template <class DAZU>
+std::vector<VERGLEICH_SUMME> Zusammenfassen(const std::vector<VERGLEICH_LAUF>& laeufe, DAZU dazu) {
+  std::vector<VERGLEICH_SUMME> summen;
+  std::map<int, std::size_t> platz;
+  for (const VERGLEICH_LAUF& l : laeufe) {
+    if (!dazu(l)) continue;
+    auto [it, neu] = platz.try_emplace(l.methode, summen.size());
+    if (neu) {
+      summen.emplace_back();
+      summen.back().methode = l.methode;
+      summen.back().titel = l.titel;
+    }
+    VERGLEICH_SUMME& s = summen[it->second];
+    ++s.laeufe;
+    if (l.laenge == l.optimum) ++s.optimal;
+    s.mittlere_sekunden += l.sekunden;
+    if (const auto g = LUECKE(l.laenge, l.optimum)) s.luecken.push_back(*g);
+  }
+  for (VERGLEICH_SUMME& s : summen) {
+    s.mittlere_sekunden /= s.laeufe;
+    s.streuung = KENNZAHLEN_BERECHNEN(s.luecken);
+    s.mittel = s.streuung.mittel;
+    s.schlechteste = s.streuung.groesste;
+  }
+  return summen;
+}
 
 std::string CsvFeld(const std::string& s) {
   if (s.find_first_of(",\"\n") == std::string::npos) return s;
@@ -90,31 +118,44 @@ std::optional<double> LUECKE(std::int64_t laenge, std::int64_t optimum) {
 }
 
 std::vector<VERGLEICH_SUMME> ZUSAMMENFASSEN(const std::vector<VERGLEICH_LAUF>& laeufe) {
-  std::vector<VERGLEICH_SUMME> summen;
-  std::map<int, std::size_t> platz;
-  std::map<int, int> mit_luecke;
-  for (const VERGLEICH_LAUF& l : laeufe) {
-    auto [it, neu] = platz.try_emplace(l.methode, summen.size());
-    if (neu) summen.push_back({l.methode, l.titel, 0, 0, std::nullopt, std::nullopt, 0});
-    VERGLEICH_SUMME& s = summen[it->second];
-    ++s.laeufe;
-    if (l.laenge == l.optimum) ++s.optimal;
-    s.mittlere_sekunden += l.sekunden;
-    if (const auto g = LUECKE(l.laenge, l.optimum)) {
-      s.mittel = s.mittel.value_or(0) + *g;
-      s.schlechteste = std::max(s.schlechteste.value_or(*g), *g);
-      ++mit_luecke[l.methode];
+  return Zusammenfassen(laeufe, [](const VERGLEICH_LAUF&) { return true; });
+}
+
+std::vector<VERGLEICH_SUMME> ZUSAMMENFASSEN_JE_GROESSE(const std::vector<VERGLEICH_LAUF>& laeufe) {
+  std::set<int> groessen;
+  for (const VERGLEICH_LAUF& l : laeufe) groessen.insert(l.staedte);
+  std::vector<VERGLEICH_SUMME> alle;
+  for (const int n : groessen) {
+    for (VERGLEICH_SUMME& s : Zusammenfassen(laeufe, [n](const VERGLEICH_LAUF& l) { return l.staedte == n; })) {
+      s.staedte = n;
+      alle.push_back(std::move(s));
     }
   }
-  for (VERGLEICH_SUMME& s : summen) {
-    s.mittlere_sekunden /= s.laeufe;
-    if (s.mittel) *s.mittel /= mit_luecke[s.methode];
-  }
-  return summen;
+  return alle;
+}
+
+int GROESSEN(const std::vector<VERGLEICH_SUMME>& je_groesse) {
+  std::set<int> groessen;
+  for (const VERGLEICH_SUMME& s : je_groesse) groessen.insert(s.staedte.value_or(0));
+  return static_cast<int>(groessen.size());
+}
+
+int DATEIEN(const std::vector<VERGLEICH_LAUF>& laeufe) {
+  std::set<std::string> dateien;
+  for (const VERGLEICH_LAUF& l : laeufe) dateien.insert(l.datei);
+  return static_cast<int>(dateien.size());
+}
+
+std::string LAENGE_TEXT(std::int64_t tausendstel) { return Laenge(tausendstel); }
+std::string PROZENT_TEXT(const std::optional<double>& g) { return Luecke(g); }
+std::string SEKUNDEN_TEXT(double sekunden) { return Dezimal(sekunden, 3); }
+std::string CI95_TEXT(const KENNZAHLEN& k) {
+  if (!k.ci95_unten) return "-";
+  return Dezimal(*k.ci95_unten, 2) + ".." + Dezimal(*k.ci95_oben, 2);
 }
 
 void SCHREIBE_TABELLE(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
-                      const std::vector<VERGLEICH_SUMME>& summen) {
+                      const std::vector<VERGLEICH_SUMME>& summen, const std::vector<VERGLEICH_SUMME>& je_groesse) {
   std::vector<std::vector<std::string>> zeilen;
   for (const VERGLEICH_LAUF& l : laeufe) {
     zeilen.push_back({l.datei, std::to_string(l.methode), platform::Cp437ToUtf8(l.titel),
@@ -127,16 +168,31 @@ void SCHREIBE_TABELLE(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeu
            {"optimum", true}, {"gap %", true}, {"seconds", true}},
           zeilen);
   aus << '\n';
+  // The summary: mean, median and spread of the gap side by side; the
+  // interval is the 95 % confidence interval of the mean gap.
+  const auto summe = [](const VERGLEICH_SUMME& s) {
+    const KENNZAHLEN& k = s.streuung;
+    return std::vector<std::string>{std::to_string(s.methode), platform::Cp437ToUtf8(s.titel), Luecke(s.mittel),
+                                    Luecke(k.median), Luecke(k.stdabw), CI95_TEXT(k), Luecke(s.schlechteste),
+                                    Dezimal(s.mittlere_sekunden, 3),
+                                    std::to_string(s.optimal) + "/" + std::to_string(s.laeufe)};
+  };
+  const std::vector<Spalte> spalten = {{"method", true},      {"title", false},       {"mean gap %", true},
+                                       {"median %", true},    {"sd %", true},         {"95% CI of mean %", true},
+                                       {"worst gap %", true}, {"mean seconds", true}, {"optimal", true}};
   zeilen.clear();
-  for (const VERGLEICH_SUMME& s : summen) {
-    zeilen.push_back({std::to_string(s.methode), platform::Cp437ToUtf8(s.titel), Luecke(s.mittel),
-                      Luecke(s.schlechteste), Dezimal(s.mittlere_sekunden, 3),
-                      std::to_string(s.optimal) + "/" + std::to_string(s.laeufe)});
+  for (const VERGLEICH_SUMME& s : summen) zeilen.push_back(summe(s));
+  Tabelle(aus, spalten, zeilen);
+  if (GROESSEN(je_groesse) < 2) return;
+  aus << '\n';
+  zeilen.clear();
+  for (const VERGLEICH_SUMME& s : je_groesse) {
+    zeilen.push_back(summe(s));
+    zeilen.back().insert(zeilen.back().begin(), std::to_string(s.staedte.value_or(0)));
   }
-  Tabelle(aus,
-          {{"method", true}, {"title", false}, {"mean gap %", true}, {"worst gap %", true},
-           {"mean seconds", true}, {"optimal", true}},
-          zeilen);
+  std::vector<Spalte> je = spalten;
+  je.insert(je.begin(), {"cities", true});
+  Tabelle(aus, je, zeilen);
 }
 
 void SCHREIBE_CSV(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe) {
@@ -150,7 +206,7 @@ void SCHREIBE_CSV(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe) 
 }
 
 void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
-                   const std::vector<VERGLEICH_SUMME>& summen) {
+                   const std::vector<VERGLEICH_SUMME>& summen, const std::vector<VERGLEICH_SUMME>& je_groesse) {
   using Json = nlohmann::ordered_json;
   // Gaps rounded to the two decimals the other formats show.
   auto zahl = [](const std::optional<double>& g) -> Json {
@@ -170,9 +226,11 @@ void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
     j["seconds"] = l.sekunden;
     aus << j.dump() << '\n';
   }
-  for (const VERGLEICH_SUMME& s : summen) {
+  // The fields of before first, in their order; the spread after them.
+  auto summe = [&](const VERGLEICH_SUMME& s) {
     Json j;
     j["summary"] = true;
+    if (s.staedte) j["cities"] = *s.staedte;
     j["method"] = s.methode;
     j["title"] = platform::Cp437ToUtf8(s.titel);
     j["runs"] = s.laeufe;
@@ -180,54 +238,32 @@ void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
     j["mean_gap_percent"] = zahl(s.mittel);
     j["worst_gap_percent"] = zahl(s.schlechteste);
     j["mean_seconds"] = s.mittlere_sekunden;
+    j["median_gap_percent"] = zahl(s.streuung.median);
+    j["stddev_gap_percent"] = zahl(s.streuung.stdabw);
+    j["ci95_low_percent"] = zahl(s.streuung.ci95_unten);
+    j["ci95_high_percent"] = zahl(s.streuung.ci95_oben);
     aus << j.dump() << '\n';
-  }
+  };
+  for (const VERGLEICH_SUMME& s : summen) summe(s);
+  if (GROESSEN(je_groesse) < 2) return;
+  for (const VERGLEICH_SUMME& s : je_groesse) summe(s);
 }
 
-bool SCHREIBE_DIAGRAMM(const std::string& pfad, const std::vector<VERGLEICH_SUMME>& summen,
-                       std::string& fehler) {
-  using namespace platform;
-  // Layout: a title line, one bar row per method, numbers right of the bars.
-  constexpr int kRand = 8;
-  constexpr int kKopf = 28;
-  constexpr int kZeile = 13;
-  constexpr int kText = 8 * 34;  // "NN " and a title cut to 31 characters
-  constexpr int kWert = 8 * 9;
-  InitGraph(VGA256, kMode800x600);
-  SetFillStyle(SolidFill, 15);
-  Bar(0, 0, GetMaxX(), GetMaxY());
-  SetTextStyle(0, 0, 1);
-  SetColor(1);
-  OutTextXY(kRand, kRand, "Mittlere Abweichung vom Optimum in Prozent"_cp);
-  double hoechste = 0;
-  for (const VERGLEICH_SUMME& s : summen) hoechste = std::max(hoechste, s.mittel.value_or(0));
-  const int balken_breite = GetMaxX() + 1 - 2 * kRand - kText - kWert;
-  const int zeilen = std::min<int>(static_cast<int>(summen.size()), (GetMaxY() - kKopf) / kZeile);
-  for (int i = 0; i < zeilen; ++i) {
-    const VERGLEICH_SUMME& s = summen[static_cast<std::size_t>(i)];
-    const int y = kKopf + i * kZeile;
-    char nummer[8];
-    std::snprintf(nummer, sizeof nummer, "%2d ", s.methode);
-    std::string titel = s.titel;
-    if (titel.rfind("TSP: ", 0) == 0) titel.erase(0, 5);
-    if (titel.size() > 31) titel.resize(31);
-    SetColor(0);
-    OutTextXY(kRand, y, std::string(nummer) + titel);
-    const int x0 = kRand + kText;
-    int laenge = 0;
-    if (s.mittel && hoechste > 0) {
-      laenge = static_cast<int>(std::lround(*s.mittel / hoechste * balken_breite));
-    }
-    SetFillStyle(SolidFill, s.optimal == s.laeufe ? 2 : 9);
-    if (laenge > 0) Bar(x0, y, x0 + laenge - 1, y + 9);
-    SetColor(7);
-    Line(x0 - 1, y - 1, x0 - 1, y + 10);
-    SetColor(0);
-    OutTextXY(x0 + laenge + 4, y + 1, s.mittel ? Dezimal(*s.mittel, 2) : std::string("-"));
-  }
-  const bool ok = SaveCanvasPng(pfad, &fehler);
-  CloseGraph();
-  return ok;
+void SCHREIBE_SUMMEN_CSV(std::ostream& aus, const std::vector<VERGLEICH_SUMME>& summen,
+                         const std::vector<VERGLEICH_SUMME>& je_groesse) {
+  aus << "cities,method,title,runs,optimal,mean_gap_percent,worst_gap_percent,mean_seconds,"
+         "median_gap_percent,stddev_gap_percent,ci95_low_percent,ci95_high_percent\n";
+  auto zahl = [](const std::optional<double>& g) { return g ? Dezimal(*g, 2) : std::string(); };
+  auto zeile = [&](const VERGLEICH_SUMME& s) {
+    const KENNZAHLEN& k = s.streuung;
+    aus << (s.staedte ? std::to_string(*s.staedte) : "") << ',' << s.methode << ','
+        << CsvFeld(platform::Cp437ToUtf8(s.titel)) << ',' << s.laeufe << ',' << s.optimal << ',' << zahl(s.mittel)
+        << ',' << zahl(s.schlechteste) << ',' << Dezimal(s.mittlere_sekunden, 3) << ',' << zahl(k.median) << ','
+        << zahl(k.stdabw) << ',' << zahl(k.ci95_unten) << ',' << zahl(k.ci95_oben) << '\n';
+  };
+  for (const VERGLEICH_SUMME& s : summen) zeile(s);
+  if (GROESSEN(je_groesse) < 2) return;
+  for (const VERGLEICH_SUMME& s : je_groesse) zeile(s);
 }
 
 }  // namespace tsp_alg

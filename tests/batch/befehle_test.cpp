@@ -76,6 +76,9 @@ TEST_F(Befehle, FileCommandRefusals) {
       {{"compare", kBeispiel, "--methods", "6,41"}, 2, "--methods needs"},
       {{"compare", kBeispiel, "--format", "xml"}, 2, "--format must be"},
       {{"compare", kBeispiel, "--from", "31"}, 2, "--from needs"},
+      {{"compare", kBeispiel, "--report", ""}, 2, "empty --report file name"},
+      {{"compare", kBeispiel, "--summary-csv", ""}, 2, "empty --summary-csv file name"},
+      {{"compare", kBeispiel, "--chart-time"}, 2, "missing value after --chart-time"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.args[0] + " " + f.meldung);
@@ -169,6 +172,65 @@ TEST_F(Befehle, CompareAgainstTheOptimum) {
   ASSERT_EQ(csv.status, 0) << csv.fehler;
   EXPECT_EQ(csv.aus.substr(0, csv.aus.find('\n')), "file,method,title,start,length,optimum,gap_percent,seconds");
   EXPECT_EQ(std::count(csv.aus.begin(), csv.aus.end(), '\n'), 3);
+}
+
+// compare over files of two sizes and kinds, with every file it writes: the
+// spread in the summaries, one summary per size, the summary CSV, the charts
+// (SVG by the ending, PNG otherwise) and the report, and nothing else beside
+// them. A file name from outside is escaped in the report.
+TEST_F(Befehle, CompareWritesStatisticsChartsAndReport) {
+  const std::string acht = Acht();
+  fs::create_directory(dir_ / "ziele");
+  const std::string boese = (dir_ / "x<&y.tsp").string();
+  fs::copy_file(kBeispiel, boese);
+  const auto aus = [&](const char* name) { return (dir_ / "ziele" / name).string(); };
+  const Ergebnis e = Starte({"compare", boese, acht, "--methods", "6,30", "--format", "json", "--chart", aus("c.svg"),
+                             "--chart-time", aus("t.png"), "--summary-csv", aus("s.csv"), "--report", aus("r.html")});
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  std::vector<Json> zeilen;
+  std::istringstream ein(e.aus);
+  for (std::string z; std::getline(ein, z);) zeilen.push_back(Json::parse(z));
+  ASSERT_EQ(zeilen.size(), 4u + 2u + 4u) << e.aus;
+  std::vector<int> groessen;
+  for (std::size_t i = 4; i < zeilen.size(); ++i) {
+    const Json& j = zeilen[i];
+    for (const char* feld : {"mean_gap_percent", "worst_gap_percent", "median_gap_percent", "stddev_gap_percent",
+                             "ci95_low_percent", "ci95_high_percent"})
+      EXPECT_TRUE(j.contains(feld)) << feld << " in " << j.dump();
+    EXPECT_EQ(j["summary"], true);
+    if (i < 6) {
+      EXPECT_FALSE(j.contains("cities"));
+      EXPECT_EQ(j["runs"], 2);
+      EXPECT_TRUE(j["stddev_gap_percent"].is_number());
+    } else {
+      groessen.push_back(j["cities"]);
+      EXPECT_TRUE(j["ci95_low_percent"].is_null());
+    }
+  }
+  EXPECT_EQ(groessen, (std::vector<int>{3, 3, 8, 8}));
+
+  std::set<std::string> geschrieben;
+  for (const auto& d : fs::directory_iterator(dir_ / "ziele")) geschrieben.insert(d.path().filename().string());
+  EXPECT_EQ(geschrieben, (std::set<std::string>{"c.svg", "r.html", "s.csv", "t.png"}));
+  const std::string csv = LiesDatei(aus("s.csv"));
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "cities,method,title,runs,optimal,mean_gap_percent,worst_gap_percent,mean_seconds,"
+            "median_gap_percent,stddev_gap_percent,ci95_low_percent,ci95_high_percent");
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 + 4);
+  EXPECT_EQ(LiesDatei(aus("c.svg")).rfind("<?xml", 0), 0u);
+  platform::RgbImage bild;
+  ASSERT_TRUE(platform::ReadPngRgb(aus("t.png"), bild));
+  EXPECT_EQ(bild.width, 800);
+
+  const std::string h = LiesDatei(aus("r.html"));
+  EXPECT_EQ(h.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(h.find("x&lt;&amp;y.tsp"), std::string::npos);
+  EXPECT_EQ(h.find("x<&y"), std::string::npos);
+  EXPECT_NE(h.find("<td>map</td>"), std::string::npos);
+  EXPECT_NE(h.find("<td>asymmetric</td>"), std::string::npos);
+  EXPECT_NE(h.find("--report"), std::string::npos);
+  EXPECT_NE(h.find("<svg "), h.rfind("<svg "));
+  for (const char* nicht : {"<script", "src=", "href="}) EXPECT_EQ(h.find(nicht), std::string::npos) << nicht;
 }
 
 }  // namespace

@@ -156,6 +156,18 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--chart", z};
        }},
+      {"compare --chart-time",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--chart-time", z};
+       }},
+      {"compare --summary-csv",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--summary-csv", z};
+       }},
+      {"compare --report",
+       [](const std::string& z, const std::string&) {
+         return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--report", z};
+       }},
   };
   const Zielfall ziele[] = {
       {ZIEL::DATEI, "file", 0, ""},
@@ -214,8 +226,8 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
         EXPECT_EQ(l.fehler.find("Fehler"), std::string::npos) << l.fehler;
       } else {
         EXPECT_EQ(l.fehler, "Fehler beim Speichern! " + ziel.string() + ": " + z.grund + "\n");
-        // compare prints its table before it draws the chart.
-        if (s.args != schreiber[6].args) {
+        // compare prints its table before it writes its files.
+        if (std::string(s.name).rfind("compare", 0) != 0) {
           EXPECT_EQ(l.aus, "");
         }
       }

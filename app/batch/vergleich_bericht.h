@@ -1,0 +1,38 @@
+// The report of `tsp-batch compare --report`: one HTML page that stands on
+// its own (no script, nothing loaded from beside it; the charts inline as
+// SVG) with the command line, the instances, the summaries, the charts and
+// every run, to hand out or to put on a course page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/batch/vergleich_ausgabe.h"
+
+namespace tsp_alg {
+
+struct VERGLEICH_INSTANZ {
+  std::string datei;
+  int staedte = 0;
+  std::string art;  // "map", "symmetric" or "asymmetric": how the file gives its distances
+  std::int64_t optimum = 0;
+  bool optimum_bewiesen = true;
+};
+
+struct VERGLEICH_BERICHT {
+  std::string kommandozeile;  // as typed, shell-quoted
+  std::vector<VERGLEICH_INSTANZ> instanzen;
+  std::vector<VERGLEICH_LAUF> laeufe;
+};
+
+// The whole page, UTF-8.
+std::string BERICHT_HTML(const VERGLEICH_BERICHT& b);
+
+// Text for HTML: & < > " ' as references; bytes that are no UTF-8 and
+// control characters other than tab and line feed as U+FFFD, so that any
+// file name gives valid HTML.
+std::string HTML_TEXT(std::string_view utf8);
+
+}  // namespace tsp_alg
