@@ -17,6 +17,9 @@ namespace fenster {
 struct LAUF_ENDE {
   bool beenden = false;                   // "Ja" to "Wirklich beenden?" during the run
   std::optional<tsp::BILD_MELDUNG_T> bild;  // the picture key was pressed during the run
+  // Seconds the method stood still between its steps for the step view: the
+  // stopwatch takes them off, so that it shows the method's own time.
+  double gewartet = 0;
 };
 
 // Shows "Lösung wird berechnet" at once, runs `arbeit` beside the window and
@@ -28,6 +31,17 @@ struct LAUF_ENDE {
 // the picture at once; the caller says so after the run. Afterwards every
 // click and every key made meanwhile is forgotten (keys typed before the run
 // stay). The work's exceptions pass on.
-LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit);
+//
+// With `schritte` the run is watched step by step (the step view): the work
+// reports to an observer that hands each step to the window and stands
+// still until the window has drawn it (tsp::ZEICHNE_SCHRITT, its text in the
+// message bar) and the pace lets it go on. Keys meanwhile: Space pauses and
+// resumes, the right arrow key takes one step while paused, + and - change
+// the pace (one step a second up to one per polling tick), End lets the run
+// go to its end without showing further steps (the progress text returns),
+// Escape cancels as above. Every other key and click is forgotten as above.
+// The steps carry what is drawn; the map's frame stays what the screen
+// showed before the run.
+LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte = false);
 
 }  // namespace fenster
