@@ -2,8 +2,10 @@
 // beside the window through the one run routine (IM_HINTERGRUND); the window
 // thread meanwhile keeps the window alive (expose, resize), shows the
 // progress in the message bar, and answers Escape and both close controls.
-// It draws; the worker never does. It reads nothing of the instance while
-// the run goes on: what it shows is read before the run starts.
+// It draws; the worker never does. It reads nothing the method writes while
+// the run goes on: what it shows is read before the run starts, and the
+// tours of the step view come with the steps. Only the cities, which no
+// method moves, are read to draw a step.
 #pragma once
 
 #include <functional>
@@ -39,9 +41,9 @@ struct LAUF_ENDE {
 // resumes, the right arrow key takes one step while paused, + and - change
 // the pace (one step a second up to one per polling tick), End lets the run
 // go to its end without showing further steps (the progress text returns),
-// Escape cancels as above. Every other key and click is forgotten as above.
-// The steps carry what is drawn; the map's frame stays what the screen
-// showed before the run.
+// Escape cancels as above. Every other key and click is forgotten as above;
+// the close question holds the steps until it is answered.
+// Around the map the screen stays what it showed before the run.
 LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte = false);
 
 }  // namespace fenster
