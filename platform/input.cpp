@@ -161,6 +161,22 @@ bool TakeKey(std::uint8_t code) {
   return found;
 }
 
+bool TakeExtendedKey(std::uint8_t code) {
+  bool found = false;
+  for (std::size_t i = 0; i < g_keys.size();) {
+    if (g_keys[i] != 0) {
+      ++i;
+    } else if (i + 1 < g_keys.size() && g_keys[i + 1] == code) {
+      const auto at = g_keys.begin() + static_cast<std::ptrdiff_t>(i);
+      g_keys.erase(at, at + 2);
+      found = true;
+    } else {
+      i += 2;
+    }
+  }
+  return found;
+}
+
 void ForgetKeysAfter(int kept) {
   if (kept < 0) kept = 0;
   if (static_cast<std::size_t>(kept) < g_keys.size()) g_keys.resize(static_cast<std::size_t>(kept));

@@ -39,6 +39,7 @@ inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 // Second code after a 0 for the extended keys.
+inline constexpr int kExtF5 = 63;
 inline constexpr int kExtHome = 71;
 inline constexpr int kExtUp = 72;
 inline constexpr int kExtPgUp = 73;
@@ -104,7 +105,7 @@ MouseState GetMouse();
 bool KeyPressed();
 // Waits (polling) for a key and removes it from the buffer: code page 437
 // characters as themselves, Enter 13, Backspace 8, Escape 27; the extended
-// keys as 0 followed by their code (71..83).
+// keys as 0 followed by their code (63, 71..83).
 int ReadKey();
 // Handles pending events and presents the canvas; reads nothing.
 void Poll();
@@ -137,6 +138,9 @@ bool TakeQuitRequest();
 // code of an extended key is never taken for one); true when there was one.
 // For a key that acts at once while the program does not read the buffer.
 bool TakeKey(std::uint8_t code);
+// The same for the extended key with second code `code`: both codes of every
+// press go.
+bool TakeExtendedKey(std::uint8_t code);
 // Drops every key typed after the first `kept` codes of the buffer: a
 // computation owns the keyboard while it runs, so what was typed meanwhile
 // must not reach the next prompt.

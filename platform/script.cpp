@@ -88,7 +88,7 @@ bool KeyToken(const std::string& w, std::vector<std::uint8_t>& keys) {
       {"home", kExtHome, true},    {"up", kExtUp, true},        {"pgup", kExtPgUp, true},
       {"left", kExtLeft, true},    {"right", kExtRight, true},  {"end", kExtEnd, true},
       {"down", kExtDown, true},    {"pgdn", kExtPgDn, true},    {"ins", kExtIns, true},
-      {"del", kExtDel, true},
+      {"del", kExtDel, true},      {"f5", kExtF5, true},
   };
   for (const Named& n : kNames) {
     if (w != n.name) continue;

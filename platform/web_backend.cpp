@@ -141,6 +141,17 @@ EM_BOOL Taste(int typ, const EmscriptenKeyboardEvent* k, void*) {
   // The browser's own shortcuts (reload, copy, ...) stay the browser's; AltGr
   // arrives as Ctrl+Alt and types.
   if ((k->ctrlKey || k->metaKey) && !k->altKey) return EM_FALSE;
+  if (std::strcmp(k->key, "F5") == 0) {
+    // F5 is the program's (the step view) only while the canvas has the
+    // focus; elsewhere on the page it reloads as usual.
+    if (EM_ASM_INT({ return document.activeElement === document.getElementById('screen') ? 1 : 0; }) == 0)
+      return EM_FALSE;
+    Ereignis e;
+    e.art = Ereignis::Art::kErweitert;
+    e.wert = kExtF5;
+    Einreihen(std::move(e));
+    return EM_TRUE;
+  }
   for (const BenannteTaste& t : kBenannt) {
     if (std::strcmp(k->key, t.name) != 0) continue;
     if (t.code == 0) return EM_FALSE;

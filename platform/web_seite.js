@@ -126,6 +126,12 @@
   window.addEventListener('resize', anordnen);
   window.addEventListener('DOMContentLoaded', () => {
     const bild = document.getElementById('screen');
+    // The program's keys that the browser has a use for too (F5) go to the
+    // program only while the canvas has the focus: it takes it at the start
+    // and with every press on it (the program's handler keeps the press from
+    // moving the focus by itself).
+    bild.focus();
+    bild.addEventListener('mousedown', () => bild.focus());
     bild.addEventListener('contextmenu', (e) => e.preventDefault());
     bild.addEventListener('dragover', (e) => e.preventDefault());
     bild.addEventListener('drop', (e) => {

@@ -1,5 +1,10 @@
 #include "app/fenster/fensterlauf.h"
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "app/lauf/drossel.h"
@@ -7,13 +12,16 @@
 #include "platform/cp437.h"
 #include "platform/input.h"
 #include "solver/hintergrund.h"
+#include "solver/schritt.h"
 #include "toolkit/grafik.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/bildschirm/schrittbild.h"
 #include "workbench/bildschirm/start.h"
 
 namespace fenster {
 
 using platform::operator""_cp;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -24,9 +32,130 @@ void BildImLauf() { g_bild = tsp::BILD_SICHERN(); }
 
 bool LinksGedrueckt(const platform::MouseState& m) { return (m.buttons & 1) != 0; }
 
+// The polling tick of a watched run: short, so that the fastest pace shows
+// about one step per frame of the screen.
+constexpr std::chrono::milliseconds kSchrittTakt{15};
+// How long the window waits for the next step after letting the method go
+// on; below the tick, so the window stays responsive whatever the method does.
+constexpr std::chrono::milliseconds kNaechsterSchritt{8};
+// The paces, slowest first: the time a step stays on the screen at least.
+constexpr std::chrono::milliseconds kTempo[] = {1000ms, 500ms, 200ms, 80ms, 0ms};
+constexpr int kTempoAnfang = 1;
+constexpr int kTempoStufen = static_cast<int>(std::size(kTempo));
+
+// The hand-over of the steps between the method's thread and the window.
+// The method stands still in Schritt until the window lets it go on past
+// the step (or End, or a cancel); so at most one step waits, and the window
+// sees every step until End. The window never waits here longer than it
+// asks to.
+class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
+ public:
+  explicit SCHRITTFOLGE(const tsp_alg::FORTSCHRITT& f) : f_(f) {}
+
+  // The method's thread. A cancel while it stands still ends the run.
+  void Schritt(const tsp::SCHRITT& s) override {
+    std::unique_lock<std::mutex> lock(m_);
+    if (durch_) return;
+    schritt_ = s;
+    ++gemeldet_;
+    cv_.notify_all();
+    const auto beginn = std::chrono::steady_clock::now();
+    // Woken by the window; the timeout also ends the wait when the window
+    // is gone without a word (an exception on its side cancels the run).
+    while (frei_ < gemeldet_ && !durch_ && !f_.abbruch.load()) cv_.wait_for(lock, 10ms);
+    gewartet_ += std::chrono::steady_clock::now() - beginn;
+    if (f_.abbruch.load()) throw tsp_alg::ABGEBROCHEN{};
+  }
+
+  // The window's side. A step not taken yet goes into `s`.
+  bool Nimm(tsp::SCHRITT& s) {
+    const std::lock_guard<std::mutex> lock(m_);
+    if (genommen_ == gemeldet_) return false;
+    s = schritt_;
+    genommen_ = gemeldet_;
+    return true;
+  }
+  // Lets the method go on past the step taken last, then waits at most
+  // `hoechstens` for its next one.
+  void Weiter(std::chrono::milliseconds hoechstens) {
+    std::unique_lock<std::mutex> lock(m_);
+    frei_ = genommen_;
+    cv_.notify_all();
+    cv_.wait_for(lock, hoechstens, [&] { return gemeldet_ > genommen_; });
+  }
+  // End: no more standing still.
+  void Durch() {
+    const std::lock_guard<std::mutex> lock(m_);
+    durch_ = true;
+    cv_.notify_all();
+  }
+  // After a cancel: the method stops standing still at once.
+  void Wecken() {
+    const std::lock_guard<std::mutex> lock(m_);
+    cv_.notify_all();
+  }
+  double Gewartet() {
+    const std::lock_guard<std::mutex> lock(m_);
+    return std::chrono::duration<double>(gewartet_).count();
+  }
+
+ private:
+  const tsp_alg::FORTSCHRITT& f_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  tsp::SCHRITT schritt_;
+  std::uint64_t gemeldet_ = 0;  // steps handed over
+  std::uint64_t genommen_ = 0;  // the last one the window took
+  std::uint64_t frei_ = 0;      // the last one the method may go on past
+  bool durch_ = false;
+  std::chrono::steady_clock::duration gewartet_{};
+};
+
+// What the window knows of a watched run.
+struct SCHRITTANSICHT {
+  bool pause = false;
+  int tempo = kTempoAnfang;
+  bool durch = false;   // End was pressed
+  bool haelt = false;   // the step on the screen holds the method
+  bool gezeigt = false;  // a step is on the screen: the bar shows its text
+  std::string text;      // that text
+  lauf::UHR::time_point seit{};
+  tsp::SCHRITTVERLAUF verlauf;
+};
+
+// One polling tick of a watched run: the keys of the step view, then the
+// next step on the screen when the pace allows. True while the bar belongs
+// to the steps.
+bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
+  if (a.durch) return false;
+  if (platform::TakeKey(' ')) a.pause = !a.pause;
+  const bool einzeln = platform::TakeExtendedKey(platform::kExtRight);
+  if (platform::TakeKey('+')) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
+  if (platform::TakeKey('-')) a.tempo = std::max(a.tempo - 1, 0);
+  if (platform::TakeExtendedKey(platform::kExtEnd)) {
+    a.durch = true;
+    folge.Durch();
+    return false;
+  }
+  if (a.haelt && (a.pause ? einzeln : lauf::UHR::now() - a.seit >= kTempo[a.tempo])) {
+    a.haelt = false;
+    folge.Weiter(kNaechsterSchritt);
+  }
+  tsp::SCHRITT s;
+  if (!a.haelt && folge.Nimm(s)) {
+    a.verlauf.Merke(s);
+    tsp::ZEICHNE_SCHRITT(s, a.verlauf);
+    a.text = tsp::SCHRITT_TEXT(s);
+    a.haelt = true;
+    a.gezeigt = true;
+    a.seit = lauf::UHR::now();
+  }
+  return a.gezeigt;
+}
+
 }  // namespace
 
-LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit) {
+LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte) {
   const char serie = tsp::SERIENZEICHEN();
   std::string zeile(std::string_view("Lösung wird berechnet"_cp));
   tsp::RECHEN_MELDUNG(zeile, serie);
@@ -37,28 +166,39 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit) {
 
   LAUF_ENDE ende;
   tsp_alg::FORTSCHRITT f;
+  SCHRITTFOLGE folge(f);
+  SCHRITTANSICHT ansicht;
+  if (schritte) f.beobachter = &folge;
+  const auto abbrechen = [&] {
+    f.abbruch.store(true);
+    folge.Wecken();
+  };
   const lauf::UHR::time_point beginn = lauf::UHR::now();
   lauf::DROSSEL drossel(beginn);
   // Only a press that starts during the run counts on the close box.
   bool gedrueckt = LinksGedrueckt(platform::CurrentMouseState());
   const auto warten = [&] {
     const platform::MouseState m = platform::GetMouse();
-    if (platform::TakeKey(platform::kKeyEscape)) f.abbruch.store(true);
+    if (platform::TakeKey(platform::kKeyEscape)) abbrechen();
     const bool neu = LinksGedrueckt(m) && !gedrueckt;
     gedrueckt = LinksGedrueckt(m);
     const bool schliessfeld =
         neu && grafik::CHKMENU(static_cast<std::int16_t>(m.x), static_cast<std::int16_t>(m.y), tsp::BUTTON) == 1;
     if ((platform::TakeQuitRequest() || schliessfeld) && !f.abbruch.load()) {
-      // The run goes on while the question waits for its answer.
+      // The run goes on while the question waits for its answer (a watched
+      // one up to its next step).
       if (tsp::ENDE_IM_LAUF()) {
         ende.beenden = true;
-        f.abbruch.store(true);
+        abbrechen();
+      } else if (ansicht.gezeigt && !ansicht.durch) {
+        tsp::MELDUNG(ansicht.text, grafik::kHinweis);
       } else {
         tsp::RECHEN_MELDUNG(zeile, serie);
       }
       gedrueckt = LinksGedrueckt(platform::CurrentMouseState());
     }
     if (f.abbruch.load()) return;  // the bar keeps its last text until the end
+    if (schritte && SchrittTakt(folge, ansicht)) return;
     const lauf::UHR::time_point jetzt = lauf::UHR::now();
     if (!drossel.Faellig(jetzt)) return;
     zeile = lauf::FORTSCHRITT_TEXT(lauf::STAND_LESEN(f), std::chrono::duration<double>(jetzt - beginn).count());
@@ -69,9 +209,14 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit) {
     platform::ForgetClicks();
     platform::ForgetKeysAfter(tasten_vorher);
     ende.bild = g_bild;
+    ende.gewartet = folge.Gewartet();
   };
   try {
-    tsp_alg::IM_HINTERGRUND(f, arbeit, warten);
+    if (schritte) {
+      tsp_alg::IM_HINTERGRUND(f, arbeit, warten, kSchrittTakt);
+    } else {
+      tsp_alg::IM_HINTERGRUND(f, arbeit, warten);
+    }
   } catch (...) {
     aufraeumen();
     throw;

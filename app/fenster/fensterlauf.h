@@ -2,8 +2,10 @@
 // beside the window through the one run routine (IM_HINTERGRUND); the window
 // thread meanwhile keeps the window alive (expose, resize), shows the
 // progress in the message bar, and answers Escape and both close controls.
-// It draws; the worker never does. It reads nothing of the instance while
-// the run goes on: what it shows is read before the run starts.
+// It draws; the worker never does. It reads nothing the method writes while
+// the run goes on: what it shows is read before the run starts, and the
+// tours of the step view come with the steps. Only the cities, which no
+// method moves, are read to draw a step.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,9 @@ namespace fenster {
 struct LAUF_ENDE {
   bool beenden = false;                   // "Ja" to "Wirklich beenden?" during the run
   std::optional<tsp::BILD_MELDUNG_T> bild;  // the picture key was pressed during the run
+  // Seconds the method stood still between its steps for the step view: the
+  // stopwatch takes them off, so that it shows the method's own time.
+  double gewartet = 0;
 };
 
 // Shows "Lösung wird berechnet" at once, runs `arbeit` beside the window and
@@ -28,6 +33,17 @@ struct LAUF_ENDE {
 // the picture at once; the caller says so after the run. Afterwards every
 // click and every key made meanwhile is forgotten (keys typed before the run
 // stay). The work's exceptions pass on.
-LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit);
+//
+// With `schritte` the run is watched step by step (the step view): the work
+// reports to an observer that hands each step to the window and stands
+// still until the window has drawn it (tsp::ZEICHNE_SCHRITT, its text in the
+// message bar) and the pace lets it go on. Keys meanwhile: Space pauses and
+// resumes, the right arrow key takes one step while paused, + and - change
+// the pace (one step a second up to one per polling tick), End lets the run
+// go to its end without showing further steps (the progress text returns),
+// Escape cancels as above. Every other key and click is forgotten as above;
+// the close question holds the steps until it is answered.
+// Around the map the screen stays what it showed before the run.
+LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte = false);
 
 }  // namespace fenster

@@ -14,6 +14,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/kern/seriennamen.h"
+#include "workbench/bildschirm/befehle.h"
 #include "workbench/bildschirm/tsp.h"
 #include "workbench/kern/zahltext.h"
 
@@ -38,12 +39,15 @@ std::optional<tsp::BILD_MELDUNG_T> BILD;
 // The previous tour before the main menu copied the current one over it.
 std::optional<tsp::WEG> VOR_DEM_KLICK;
 
-// The run beside the window. A cancelled or failed run keeps the last result
-// (paths, tree) of the runs before; false then, with KEIN_ERGEBNIS set.
+// The run beside the window, watched step by step when the step view is on
+// (a series runs without it). A cancelled or failed run keeps the last
+// result (paths, tree) of the runs before; false then, with KEIN_ERGEBNIS set.
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
-  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); });
+  const bool schritte = tsp::SCHRITTANZEIGE && !tsp::SERIE_AKTIV();
+  const fenster::LAUF_ENDE ende =
+      fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); }, schritte);
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
@@ -53,6 +57,8 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string("Berechnung abgebrochen"_cp) : e.fehler;
     return false;
   }
+  // The time shown is the method's: the pauses of the step view are not.
+  tsp::ZEIT1 += ende.gewartet / 86400.0;
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
   return true;

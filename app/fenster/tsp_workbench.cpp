@@ -26,7 +26,9 @@ random (symmetric or asymmetric), build tours by hand, pick one of 40 solution
 methods from the grid and run it: the tour is drawn with its length, type code
 and computing time. Instances are saved to and loaded from .tsp files (TSPLIB
 files are read as well); a series mode runs a method over numbered files.
-Escape cancels a running method; F11 toggles full screen; the Print key saves
+Escape cancels a running method; F5 switches the step view (the method's
+steps on the map: Space pauses, the right arrow takes one step, + and - change
+the pace, End runs to the end); F11 toggles full screen; the Print key saves
 the picture as a PNG file next to the instance files.
 
 Options:

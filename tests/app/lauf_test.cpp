@@ -1,7 +1,8 @@
 // Computations beside the window and without one: the worker thread and its
 // cancel, the external program ended and reaped, the progress text, the
 // watcher of the headless commands, and whole runs in the window driven by
-// a script (progress in the message bar, Escape, the close button, series).
+// a script (progress in the message bar, Escape, the close button, series,
+// the step view).
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -25,8 +26,10 @@
 #include "platform/png.h"
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
+#include "solver/schritt.h"
 #include "tests/prozesse.h"
 #include "tests/workbench/bildschirm.h"
+#include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace {
@@ -562,6 +565,151 @@ TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
     EXPECT_NE(jetzt.find(" Knoten, "), std::string::npos) << jetzt;
     vorige = jetzt;
   }
+}
+
+// --- the step view ---
+
+struct Mitschrift final : tsp_alg::BEOBACHTER {
+  std::vector<tsp::SCHRITT> schritte;
+  void Schritt(const tsp::SCHRITT& s) override { schritte.push_back(s); }
+};
+
+class Schrittansicht : public FensterLauf {
+ protected:
+  void SetUp() override {
+    FensterLauf::SetUp();
+    Staedte({{100, 100}, {900, 150}, {500, 500}, {200, 800}, {800, 850}, {450, 120}, {120, 450}, {950, 600}});
+    KartenTabelle();
+    tsp::NRWEG(tsp::AKTUELL);
+    tsp::VORHER = {2, 1, 3, 2};
+    // Nearest insertion from a city picked on the map: a partial tour per step.
+    tsp::VERFAHREN = 12;
+    tsp::STARTPUNKTWAHL = false;
+    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[12];
+  }
+  void TearDown() override {
+    tsp::SCHRITTANZEIGE = false;
+    FensterLauf::TearDown();
+  }
+
+  // The steps of the run from city 1, recorded on this thread.
+  static std::vector<tsp::SCHRITT> Mitschreiben() {
+    const tsp::WEG aktuell = tsp::AKTUELL;
+    const tsp::WEG vorher = tsp::VORHER;
+    Mitschrift m;
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    {
+      tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+      tsp_alg::BERECHNE(12, {1, 0, ""});
+    }
+    tsp::AKTUELL = aktuell;
+    tsp::VORHER = vorher;
+    return m.schritte;
+  }
+  static std::string StadtEins() { return Klick(PixelX(100), PixelY(100)); }
+
+  // Main menu until "Berechnen", then the computation, on one script.
+  static void Berechnen(const std::string& text) {
+    Skript(text);
+    ASSERT_TRUE(tsp::TSPMENUE(tsp::TSP_WEGTYPEN));
+    tsp_alg::EINE_BERECHNUNG();
+  }
+
+  // Rows y1..y2 of a snapshot against the canvas.
+  static bool WieLeinwand(const std::string& png, int y1, int y2) {
+    platform::RgbImage bild;
+    if (!platform::ReadPngRgb(png, bild)) return false;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = 0; x < bild.width; ++x) {
+        const platform::Rgb p = bild.At(x, y);
+        const platform::Rgb q = platform::kPalette[platform::CanvasAt(x, y) & 15];
+        if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+      }
+    return true;
+  }
+  static std::vector<int> Oberhalb() {
+    std::vector<int> v;
+    for (int y = 0; y < 586; ++y)
+      for (int x = 0; x < 800; ++x) v.push_back(platform::CanvasAt(x, y));
+    return v;
+  }
+  // The bar after a result without the time, which is the machine's.
+  static std::string OhneZeit(const std::string& leiste) { return leiste.substr(0, leiste.find(", Zeit")); }
+};
+
+// F5 switches the view and says so. With it on, the run stops on a step
+// after Space and stays there; the right arrow shows exactly the next step
+// of the method (the same partial tour a recorded run gives); End lets the
+// run finish: the screen, the tour and the time are those of a normal run.
+TEST_F(Schrittansicht, PlaysTheStepsAndEndsAsANormalRun) {
+  const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
+  ASSERT_EQ(schritte.size(), 7u);  // one insertion per city after the first
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+
+  Berechnen(Eintrag(kBerechnen) + StadtEins());
+  const std::vector<int> normal = Oberhalb();
+  const std::string normale_leiste = OhneZeit(Leiste());
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  ASSERT_EQ(tsp::WEGTYP(ergebnis), 113);
+
+  tsp::AKTUELL = aktuell;
+  tsp::VORHER = vorher;
+  std::string s = "key f5\nsnapshot an.png\nkey f5\nsnapshot aus.png\nkey f5\n";
+  s += Eintrag(kBerechnen) + StadtEins();
+  s += "key space\nidle 10\nsnapshot p1.png\nidle 60\nsnapshot p2.png\n";
+  s += "key right\nidle 10\nsnapshot p3.png\nkey end\n";
+  const auto beginn = std::chrono::steady_clock::now();
+  Berechnen(s);
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+  // The end: as the normal run, the steps' time not counted.
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_TRUE(Oberhalb() == normal);
+  EXPECT_EQ(OhneZeit(Leiste()), normale_leiste);
+  EXPECT_GT(sekunden, 0.8);
+  EXPECT_LT(tsp::ZEIT(), 0.3);
+
+  // The snapshots' bars are read on the canvas from here on.
+  EXPECT_TRUE(tsp::SCHRITTANZEIGE);
+  EXPECT_EQ(LeisteIn("an.png").rfind("Schrittanzeige an: Leertaste Pause, Pfeil rechts Schritt", 0), 0u);
+  EXPECT_EQ(LeisteIn("aus.png"), "Schrittanzeige aus");
+
+  // Paused on step k: the pace does not move it on.
+  const std::string p1 = LeisteIn("p1.png");
+  std::size_t k = 0;
+  while (k < schritte.size() && tsp::SCHRITT_TEXT(schritte[k]) != p1) ++k;
+  ASSERT_LT(k + 1, schritte.size() - 1) << p1;
+  EXPECT_EQ(LeisteIn("p2.png"), p1);
+  // The right arrow: step k + 1, a partial tour, drawn as the step view draws it.
+  const tsp::SCHRITT& naechster = schritte[k + 1];
+  EXPECT_EQ(LeisteIn("p3.png"), tsp::SCHRITT_TEXT(naechster));
+  EXPECT_LE(naechster.weg.size(), tsp::STADTANZAHL);
+  tsp::SCHRITTVERLAUF verlauf;
+  tsp::ZEICHNE_SCHRITT(schritte[k], verlauf);
+  EXPECT_TRUE(WieLeinwand("p1.png", 15, 584));
+  EXPECT_TRUE(WieLeinwand("p2.png", 15, 584));
+  EXPECT_FALSE(WieLeinwand("p3.png", 15, 584));
+  tsp::ZEICHNE_SCHRITT(naechster, verlauf);
+  EXPECT_TRUE(WieLeinwand("p3.png", 15, 584));
+}
+
+// Escape while the run stands on a step cancels it as in a normal run.
+TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
+  const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
+  tsp::SCHRITTANZEIGE = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  Berechnen(Eintrag(kBerechnen) + StadtEins() + "key space\nidle 10\nsnapshot e1.png\nkey esc\n");
+  EXPECT_EQ(Leiste(), "Berechnung abgebrochen");
+  EXPECT_EQ(LeistenFarbe(), 4);
+  EXPECT_EQ(tsp::AKTUELL, aktuell);
+  EXPECT_EQ(tsp::VORHER, vorher);
+  EXPECT_EQ(platform::PendingKeys(), 0);
+  const std::string e1 = LeisteIn("e1.png");
+  EXPECT_TRUE(std::any_of(schritte.begin(), schritte.end(),
+                          [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == e1; }))
+      << e1;
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ TEST(Script, PressAndReleaseCombineButtons) {
 }
 
 TEST(Script, KeysArriveAsCodePage437AndExtendedPairs) {
-  Start("type aä ß\nkey enter esc backspace left del #200 x\n");
-  const int expected[] = {'a', 0x84, ' ', 0xE1, 13, 27, 8, 0, 75, 0, 83, 200, 'x'};
+  Start("type aä ß\nkey enter esc backspace left del f5 #200 x\n");
+  const int expected[] = {'a', 0x84, ' ', 0xE1, 13, 27, 8, 0, 75, 0, 83, 0, 63, 200, 'x'};
   for (const int k : expected) EXPECT_EQ(ReadKey(), k);
   EXPECT_FALSE(KeyPressed());
 }
@@ -206,22 +206,26 @@ TEST(Script, WaitChangeThatNeverSeesOneEndsTheRun) {
   EXPECT_THROW(ReadKey(), ScriptEnded);
 }
 
-TEST(Keys, TakeKeyRemovesPlainPressesOnly) {
+TEST(Keys, TakeKeyRemovesPlainPressesOnlyAndTakeExtendedKeyWholePairs) {
   struct Fall {
+    bool erweitert;  // TakeExtendedKey(63) instead of TakeKey(27)
     std::vector<std::uint8_t> vorher;
     bool gefunden;
     std::vector<std::uint8_t> nachher;
   };
   const Fall faelle[] = {
-      {{}, false, {}},
-      {{'a', 27, 'b', 27}, true, {'a', 'b'}},
-      {{0, 27, 'c'}, false, {0, 27, 'c'}},       // an extended pair keeps its second code
-      {{0, 72, 27, 0, 80}, true, {0, 72, 0, 80}},
+      {false, {}, false, {}},
+      {false, {'a', 27, 'b', 27}, true, {'a', 'b'}},
+      {false, {0, 27, 'c'}, false, {0, 27, 'c'}},       // an extended pair keeps its second code
+      {false, {0, 72, 27, 0, 80}, true, {0, 72, 0, 80}},
+      {true, {'a', 0, 63, 63, 0, 63}, true, {'a', 63}},  // '?' (63) typed stays
+      {true, {0, 72, 0, 80}, false, {0, 72, 0, 80}},
+      {true, {0, 0, 0, 63}, true, {0, 0}},  // a pair whose second code is 0
   };
   for (const Fall& f : faelle) {
     Start("");
     for (const std::uint8_t k : f.vorher) PushKey(k);
-    EXPECT_EQ(TakeKey(27), f.gefunden);
+    EXPECT_EQ(f.erweitert ? TakeExtendedKey(63) : TakeKey(27), f.gefunden);
     std::vector<std::uint8_t> rest;
     while (PendingKeys() > 0) rest.push_back(static_cast<std::uint8_t>(ReadKey()));
     EXPECT_EQ(rest, f.nachher);

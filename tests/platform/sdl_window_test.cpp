@@ -253,9 +253,9 @@ TEST_F(SdlWindow, ClickKeysAndPictureReachTheProgram) {
   Bar(m.x - 5, m.y - 5, m.x + 5, m.y + 5);
   EXPECT_EQ(WaitForPicture(wx, wy, 2), 0);
 
-  // Keys: a character, Enter, a navigation key, an umlaut as code page 437.
-  Xdo("key a Return Down BackSpace Escape");
-  const int expected[] = {'a', 13, 0, 80, 8, 27};
+  // Keys: a character, Enter, a navigation key, F5, an umlaut as code page 437.
+  Xdo("key a Return Down F5 BackSpace Escape");
+  const int expected[] = {'a', 13, 0, 80, 0, 63, 8, 27};
   for (const int k : expected) EXPECT_EQ(ReadKeyWithin(), k);
   // xdotool maps a spare key code for the umlaut only while it types, so
   // the program has to be polling meanwhile: run it in the background.

@@ -2,8 +2,8 @@
 // program: the first screen against the scripted backend's snapshot, a
 // session's tour against tsp-batch on the file the page saved, branch and
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
-// the instance folder across a reload, the download link, the picture key
-// and the refusal of method 40.
+// the instance folder across a reload, the download link, the picture key,
+// the refusal of method 40 and F5 (the step view) on the canvas.
 //
 // Needs: build-web/site (scripts/web.sh) and a native build with tsp-batch
 // and tsp_skriptlauf (TSP_NATIVE_BUILD, default build/).
@@ -233,6 +233,33 @@ describe('a session in the page', () => {
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
+  });
+});
+
+describe('keys the browser has a use for too', () => {
+  test('F5 switches the step view while the canvas has the focus, and reloads elsewhere', async () => {
+    const page = await openPage(browser.browser, server.url);
+    // Whether the page's default action (the reload) was kept from the last F5.
+    await page.evaluate(() => {
+      window.addEventListener('keydown', (e) => {
+        if (e.key === 'F5') window.tspF5Verhindert = e.defaultPrevented;
+      });
+    });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
+    await tasten(page, 'F5');
+    assert.equal(await page.evaluate(() => window.tspF5Verhindert), true);
+    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(desktop('key f5\n'), BAR.y1, BAR.y2), 'bar after F5');
+    // With the focus on the file chooser F5 is the browser's again (sent as
+    // a page event, which reloads nothing whatever happens to it).
+    const bar = await canvasRgb(page, BAR.y1, BAR.y2);
+    await page.focus('#open');
+    await page.evaluate(() => {
+      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'F5', bubbles: true, cancelable: true }));
+    });
+    await ruhig(page);
+    assert.equal(await page.evaluate(() => window.tspF5Verhindert), false);
+    assert.ok((await canvasRgb(page, BAR.y1, BAR.y2)).equals(bar), 'the program saw no F5');
+    await page.close();
   });
 });
 

@@ -42,6 +42,7 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
     return false;
   }
   platform::RandomizeFromClock();
+  SCHRITTANZEIGE = false;
   grafik::SETARROWSTYLE(8, 20.0, 0.5);
   BILDSCHIRMMASSE(TITEL, AUFRUF);
   NEUSTART();
@@ -106,6 +107,21 @@ void BILDSCHIRM() {
                 grafik::kSchwarz, MENUE1);
 }
 
+namespace {
+
+// F5: the step view on or off, and the keys it offers.
+void SchrittanzeigeUmschalten() {
+  SCHRITTANZEIGE = !SCHRITTANZEIGE;
+  if (SCHRITTANZEIGE) {
+    MELDUNG("Schrittanzeige an: Leertaste Pause, Pfeil rechts Schritt, +/- Tempo, Ende bis zum Schluss"_cp,
+            grafik::kHinweis);
+  } else {
+    MELDUNG("Schrittanzeige aus"_cp, grafik::kHinweis);
+  }
+}
+
+}  // namespace
+
 bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
   if (VERFANZAHL == 0) TSP_WEGTYPEN = WEGTYPEN;
   maus::WARTE_MAUS(0);
@@ -127,6 +143,7 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
       do {
         maus::MAUSSTATUS();
         schliessen = platform::TakeQuitRequest();
+        if (platform::TakeExtendedKey(platform::kExtF5)) SchrittanzeigeUmschalten();
       } while (!schliessen && !platform::PageRequestWaiting() && maus::MAUS_STATUS != 1 &&
                maus::MAUS_STATUS != 2);
     }

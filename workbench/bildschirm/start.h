@@ -30,6 +30,11 @@ void FLAECHEN_SETZEN();
 // registry exists.
 bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN);
 
+// The step view: while it is on, the compute entry shows the method's steps
+// one by one (a series runs without it). F5 in the main menu switches it;
+// each start of the screen (TSPINIT) begins with it off.
+inline bool SCHRITTANZEIGE = false;
+
 // The previous tour as it was before TSPMENUE copied the current one over
 // it (empty until TSPMENUE returns true); the computation that follows takes
 // it, and a run without a result puts it back, so that both tours are what
