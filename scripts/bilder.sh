@@ -48,4 +48,16 @@ done
 (cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --from 6 --tries 1000 --seed 1 --time-limit 30 \
    --chart "$OLDPWD/docs/vergleich.png" --chart-time "$OLDPWD/docs/vergleich-zeit.png") \
    >docs/vergleich.txt 2>"$tmp/notes.txt"
+
+# An experiment as a class would run it: twenty random 50-city maps, the
+# constructions and the two-edge exchange after nearest neighbour against the
+# optimum; then five maps per size from 10 to 70 cities for the growth of the
+# time. The tables, both charts and the page to hand out.
+"$BATCH" generate "$tmp/exp50" --kind map --cities 50 --count 20 --seed 2026 >/dev/null
+(cd "$tmp/exp50" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6-22,33,34 --from 6 \
+   --chart "$OLDPWD/docs/experiment.png" --report "$OLDPWD/docs/experiment.html") \
+   >docs/experiment.txt 2>"$tmp/notes.txt"
+"$BATCH" generate "$tmp/wachstum" --kind map --cities 10-70:10 --count 5 --seed 2026 >/dev/null
+(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,22,33,35 --from 6 \
+   --chart-time "$OLDPWD/docs/experiment-zeit.png") >docs/experiment-zeit.txt 2>"$tmp/notes.txt"
 echo "docs/ made again: $(ls docs)"

@@ -34,6 +34,15 @@
 
 namespace {
 
+// How soon a cancel must end a run. The sanitizer builds run a method
+// several times slower, and their stages check the threads, not the pace:
+// there the bound only asks that the cancel is seen at all.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+constexpr double kAbbruchSekunden = 1.0;
+#else
+constexpr double kAbbruchSekunden = 0.2;
+#endif
+
 using namespace wb_test;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -136,7 +145,7 @@ TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
     tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(fall.verfahren, fall.auftrag); }, warten, 5ms);
     const double nach = std::chrono::duration<double>(std::chrono::steady_clock::now() - abbruch).count();
     EXPECT_EQ(e.status, tsp_alg::LAUF::ABGEBROCHEN);
-    EXPECT_LT(nach, 0.2);
+    EXPECT_LT(nach, kAbbruchSekunden);
     EXPECT_EQ(tsp::AKTUELL, aktuell);
     EXPECT_EQ(tsp::VORHER, vorher);
   }
@@ -179,7 +188,7 @@ TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
     tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(k, auftrag); }, warten, 2ms);
     const auto ende = std::chrono::steady_clock::now();
     if (!f.abbruch.load()) continue;  // done before the cancel
-    EXPECT_LT(std::chrono::duration<double>(ende - abbruch).count(), 0.2);
+    EXPECT_LT(std::chrono::duration<double>(ende - abbruch).count(), kAbbruchSekunden);
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
       EXPECT_EQ(tsp::AKTUELL, rund);
       EXPECT_EQ(tsp::VORHER, (tsp::WEG{3, 2, 1, 3}));
