@@ -54,10 +54,12 @@ done
 # optimum; then five maps per size from 10 to 70 cities for the growth of the
 # time. The tables, both charts and the page to hand out.
 "$BATCH" generate "$tmp/exp50" --kind map --cities 50 --count 20 --seed 2026 >/dev/null
+# Names without a folder: the page shows its command line as typed.
 (cd "$tmp/exp50" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6-22,33,34 --from 6 \
-   --chart "$OLDPWD/docs/experiment.png" --report "$OLDPWD/docs/experiment.html") \
-   >docs/experiment.txt 2>"$tmp/notes.txt"
+   --chart experiment.png --report experiment.html) >docs/experiment.txt 2>"$tmp/notes.txt"
+cp "$tmp/exp50/experiment.png" "$tmp/exp50/experiment.html" docs/
 "$BATCH" generate "$tmp/wachstum" --kind map --cities 10-70:10 --count 5 --seed 2026 >/dev/null
-(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,22,33,35 --from 6 \
-   --chart-time "$OLDPWD/docs/experiment-zeit.png") >docs/experiment-zeit.txt 2>"$tmp/notes.txt"
+(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 11,13,19,33,35 --from 6 \
+   --chart-time experiment-zeit.png) >docs/experiment-zeit.txt 2>"$tmp/notes.txt"
+cp "$tmp/wachstum/experiment-zeit.png" docs/
 echo "docs/ made again: $(ls docs)"

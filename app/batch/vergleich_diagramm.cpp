@@ -339,6 +339,12 @@ ZEICHNUNG ZEIT_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& je_groesse) {
 
   // Colours that stand out on white, taken in turn.
   static constexpr int kFarben[] = {1, 4, 2, 5, 6, 3, 8, 9, 12, 13, 0};
+  // The method numbers at the ends of the lines, moved apart where lines end
+  // close together so that no number covers another.
+  struct Marke {
+    int y, x, farbe, methode;
+  };
+  std::vector<Marke> marken;
   int y = py1 + 46;
   for (std::size_t i = 0; i < reihen.size(); ++i) {
     const Reihe& r = reihen[i];
@@ -349,7 +355,7 @@ ZEICHNUNG ZEIT_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& je_groesse) {
       m.Flaeche(x - 2, yp - 2, x + 2, yp + 2, farbe);
     }
     const auto& letzter = r.punkte.back();
-    m.Text(x_von(letzter.first) + 5, y_von(letzter.second) - 3, std::to_string(r.methode), farbe);
+    marken.push_back({y_von(letzter.second) - 3, x_von(letzter.first) + 5, farbe, r.methode});
     // The legend: every title whole.
     char nummer[8];
     std::snprintf(nummer, sizeof nummer, "%2d ", r.methode);
@@ -360,6 +366,11 @@ ZEICHNUNG ZEIT_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& je_groesse) {
       y += kTextzeile;
     }
   }
+  std::stable_sort(marken.begin(), marken.end(), [](const Marke& a, const Marke& b) { return a.y < b.y; });
+  for (std::size_t k = 1; k < marken.size(); ++k)
+    for (std::size_t j = 0; j < k; ++j)
+      if (marken[j].x == marken[k].x) marken[k].y = std::max(marken[k].y, marken[j].y + kTextzeile);
+  for (const Marke& mk : marken) m.Text(mk.x, mk.y, std::to_string(mk.methode), mk.farbe);
   z.hoehe = y + kRand;
   return z;
 }
