@@ -59,7 +59,7 @@ done
    --chart experiment.png --report experiment.html) >docs/experiment.txt 2>"$tmp/notes.txt"
 cp "$tmp/exp50/experiment.png" "$tmp/exp50/experiment.html" docs/
 "$BATCH" generate "$tmp/wachstum" --kind map --cities 10-70:10 --count 5 --seed 2026 >/dev/null
-(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 11,13,19,33,35 --from 6 \
+(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,19,22,33,35 --from 6 \
    --chart-time experiment-zeit.png) >docs/experiment-zeit.txt 2>"$tmp/notes.txt"
 cp "$tmp/wachstum/experiment-zeit.png" docs/
 echo "docs/ made again: $(ls docs)"

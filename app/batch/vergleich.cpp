@@ -9,6 +9,8 @@
 #include "app/batch/vergleich.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -205,8 +207,16 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
     platform::Randomize(a.saat);
     tsp_alg::ERGEBNIS e;
-    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(z.titel),
-            [&] { e = tsp_alg::BERECHNE(k, MethodenAuftrag(a)); });
+    // The method's time to the microsecond, taken on the worker: the
+    // workbench's stopwatch counts whole milliseconds, and on small maps most
+    // constructions take less, which a chart of the growth must still show.
+    double sekunden = 0;
+    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(z.titel), [&] {
+      const auto beginn = std::chrono::steady_clock::now();
+      e = tsp_alg::BERECHNE(k, MethodenAuftrag(a));
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+      sekunden = std::round(s * 1e6) / 1e6;
+    });
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
       std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
       continue;
@@ -220,7 +230,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       continue;
     }
     laeufe.push_back({datei, k, std::string(z.titel), e.anfang, tsp::WEGLAENGE(tsp::AKTUELL), opt.laenge,
-                      opt.bewiesen, tsp::ZEIT(), staedte});
+                      opt.bewiesen, sekunden, staedte});
     if (opt.bewiesen && laeufe.back().laenge < opt.laenge)
       std::cerr << wo << " is shorter than the proved optimum\n";
   }
@@ -333,7 +343,8 @@ std::string VERGLEICH_HILFE() {
                   smallest and largest gap). A name ending in .svg gives SVG,
                   any other PNG.
   --chart-time OUT  mean seconds against the number of cities per method,
-                  both axes logarithmic; PNG or SVG as --chart.
+                  both axes logarithmic; PNG or SVG as --chart. compare times
+                  its runs to the microsecond.
   --summary-csv OUT.csv  the summary rows as CSV, the columns named as the
                   JSON fields (cities,method,title,runs,optimal,...).
   --report OUT.html  one HTML page with the command line, the instances,

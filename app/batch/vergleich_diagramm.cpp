@@ -82,10 +82,9 @@ std::string Achsenzahl(double wert, double schritt) {
   return Dezimal(wert, stellen);
 }
 
-// Times below this are drawn at it: the run clock counts whole
-// milliseconds, so a run on a handful of cities takes 0 s, which has no
-// place on a logarithmic axis. 10 µs lies below every mean of up to 100
-// runs that has one millisecond in it.
+// Times below this are drawn at it: a run on a handful of cities can take
+// a few microseconds or, rounded to the microsecond, 0 s, which has no place
+// on a logarithmic axis.
 constexpr double kZeitBoden = 1e-5;
 
 // 10^k for k >= 0, written out.
