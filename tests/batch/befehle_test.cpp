@@ -1,5 +1,6 @@
 // The commands beside solve, run as a user runs them: import, export and
 // render of files, the proved optimum and the comparison of methods.
+#include <cmath>
 #include <set>
 
 #include "platform/png.h"
@@ -150,11 +151,15 @@ TEST_F(Befehle, CompareAgainstTheOptimum) {
   std::istringstream ein(e.aus);
   std::set<int> methoden;
   int laeufe = 0;
+  int unter_einer_ms = 0;  // runs timed between two whole milliseconds
   for (std::string z; std::getline(ein, z);) {
     const Json j = Json::parse(z);
     if (j.contains("summary")) continue;
     ++laeufe;
     methoden.insert(j["method"].get<int>());
+    const double us = j["seconds"].get<double>() * 1e6;
+    EXPECT_NEAR(us, std::round(us), 1e-6) << "timed to the microsecond: " << z;
+    unter_einer_ms += std::lround(us) % 1000 != 0;
     EXPECT_GE(j["length"].get<std::int64_t>(), j["optimum"].get<std::int64_t>()) << z;
     EXPECT_TRUE(j["optimum_proved"].get<bool>());
     const int m = j["method"];
@@ -166,6 +171,9 @@ TEST_F(Befehle, CompareAgainstTheOptimum) {
   // improvement methods take part on both.
   for (const int m : {4, 5, 6, 10, 22, 29, 30, 31, 35, 39}) EXPECT_TRUE(methoden.count(m)) << m;
   EXPECT_EQ(laeufe, 2 * static_cast<int>(methoden.size()));
+  // The stopwatch of the window counts whole milliseconds; compare's clock
+  // is finer, or the time chart could not show the fast methods grow.
+  EXPECT_GT(unter_einer_ms, 0);
 
   // The same runs as CSV: the header and one line per run.
   const Ergebnis csv = Starte({"compare", kBeispiel, "--format", "csv", "--methods", "6,30", "--from", "10"});
