@@ -53,10 +53,11 @@ done
 # constructions and the two-edge exchange after nearest neighbour against the
 # optimum; then five maps per size from 10 to 70 cities for the growth of the
 # time. The tables, both charts and the page to hand out.
-"$BATCH" generate "$tmp/exp50" --kind map --cities 50 --count 20 --seed 2026 >/dev/null
+mkdir "$tmp/exp50"
+"$BATCH" generate "$tmp/exp50" --kind map --cities 50 --count 20 --seed 2026 >"$tmp/exp50/saaten.jsonl"
 # Names without a folder: the page shows its command line as typed.
 (cd "$tmp/exp50" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6-22,33,34 --from 6 \
-   --chart experiment.png --report experiment.html) >docs/experiment.txt 2>"$tmp/notes.txt"
+   --chart experiment.png --report experiment.html --seeds saaten.jsonl) >docs/experiment.txt 2>"$tmp/notes.txt"
 cp "$tmp/exp50/experiment.png" "$tmp/exp50/experiment.html" docs/
 "$BATCH" generate "$tmp/wachstum" --kind map --cities 10-70:10 --count 5 --seed 2026 >/dev/null
 (cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,19,22,33,35 --from 6 \

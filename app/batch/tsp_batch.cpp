@@ -42,7 +42,7 @@ Usage:
   tsp-batch export IN OUT [--tour T]
   tsp-batch optimum FILE [--time-limit SEC]
   tsp-batch compare FILE... [--methods LIST] [--from N] [--format table|csv|json] [--chart OUT.png|OUT.svg]
-            [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html]
+            [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html [--seeds LINES]]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
   tsp-batch --help

@@ -11,18 +11,22 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "app/batch/gemeinsam.h"
 #include "app/batch/vergleich_ausgabe.h"
 #include "app/batch/vergleich_bericht.h"
 #include "app/batch/vergleich_diagramm.h"
-#include "platform/files.h"
 #include "app/lauf/kommando.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "solver/dispatch.h"
 #include "solver/optimum.h"
@@ -47,7 +51,45 @@ struct AUFTRAG {
   int von = 0;  // the method whose result the improvement methods start from; 0: the file's tour
   std::uint64_t saat = 0;
   std::vector<int> methoden;  // in the order given, those that can run here
+  std::vector<std::pair<std::string, std::uint64_t>> saaten;  // generate's lines: file, seed
 };
+
+// The lines `tsp-batch generate` prints, for the seeds in the report. An
+// error text, empty when fine.
+std::string SaatenLesen(const std::string& datei, std::vector<std::pair<std::string, std::uint64_t>>& saaten) {
+  std::string inhalt, grund;
+  if (!platform::ReadFileBounded(datei, platform::kInstanceFileLimit, inhalt, &grund))
+    return "--seeds " + datei + ": " + grund;
+  std::istringstream ein(inhalt);
+  int nr = 0;
+  for (std::string z; std::getline(ein, z);) {
+    ++nr;
+    if (z.find_first_not_of(" \t\r") == std::string::npos) continue;
+    const nlohmann::json j = nlohmann::json::parse(z, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("file") || !j["file"].is_string() ||
+        !j.contains("seed") || !j["seed"].is_number_unsigned())
+      return "--seeds " + datei + ": line " + std::to_string(nr) + " is not a line of generate";
+    saaten.emplace_back(j["file"].get<std::string>(), j["seed"].get<std::uint64_t>());
+  }
+  return {};
+}
+
+// The seed of FILE: the line of that path, else the only line of that file
+// name (generate names files from where it ran, compare may run elsewhere).
+std::optional<std::uint64_t> SaatVon(const std::vector<std::pair<std::string, std::uint64_t>>& saaten,
+                                     const std::string& datei) {
+  for (const auto& [f, s] : saaten)
+    if (f == datei) return s;
+  const std::string name = std::filesystem::path(datei).filename().string();
+  std::optional<std::uint64_t> gefunden;
+  int treffer = 0;
+  for (const auto& [f, s] : saaten) {
+    if (std::filesystem::path(f).filename().string() != name) continue;
+    gefunden = s;
+    ++treffer;
+  }
+  return treffer == 1 ? gefunden : std::nullopt;
+}
 
 // "6,7,30-39" into method numbers in the order given, each once.
 std::string MethodenLesen(const std::string& text, std::vector<int>& methoden) {
@@ -84,6 +126,10 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
   a.zeitdiagramm = o.zeitdiagramm;
   a.summen_csv = o.summen_csv;
   a.bericht = o.bericht;
+  if (o.saaten) {
+    if (o.saaten->empty()) return "empty --seeds file name";
+    if (const std::string f = SaatenLesen(*o.saaten, a.saaten); !f.empty()) return f;
+  }
   if (o.zeitgrenze) {
     if (const ZAHL z = SEKUNDEN(*o.zeitgrenze, a.zeitgrenze); z != ZAHL::OK)
       return ZAHL_FEHLER(z, "--time-limit", "seconds > 0", *o.zeitgrenze);
@@ -172,7 +218,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
                        tsp::ENTFTABTYP == tsp::KART   ? "map"
                        : tsp::ENTFTABTYP == tsp::SYMM ? "symmetric"
                                                       : "asymmetric",
-                       opt.laenge, opt.bewiesen});
+                       opt.laenge, opt.bewiesen, SaatVon(a.saaten, datei)});
 
   // The start tour of the improvement methods.
   tsp::WEG startweg = geladen;
@@ -251,6 +297,7 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
   wert("--chart-time", o.zeitdiagramm);
   wert("--summary-csv", o.summen_csv);
   wert("--report", o.bericht);
+  wert("--seeds", o.saaten);
   wert("--tries", o.versuche);
   wert("--command", o.kommando);
   wert("--seed", o.saat);
@@ -320,7 +367,7 @@ std::string KOMMANDOZEILE(int argc, const char* const* argv) {
 std::string VERGLEICH_HILFE() {
   return R"(compare FILE... [--methods LIST] [--from N] [--format table|csv|json]
         [--chart OUT.png|OUT.svg] [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv]
-        [--report OUT.html] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
+        [--report OUT.html [--seeds LINES]] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
   Runs each method on each file and sets its length against the file's
   proved optimum: file, method, title, start, length, optimum, gap in percent,
   seconds; then one summary row per method: mean, median, sample standard
@@ -349,6 +396,9 @@ std::string VERGLEICH_HILFE() {
                   JSON fields (cities,method,title,runs,optimal,...).
   --report OUT.html  one HTML page with the command line, the instances,
                   the summaries, both charts (inline SVG) and every run.
+  --seeds LINES   the lines generate printed (saved to a file): the report
+                  names each instance's seed, found by its path or, when
+                  only one line has it, by its file name.
   --seed S        seed of the random methods (default 0), for repeatable tables.
   --time-limit SEC  for the optimum and for each run (default 60); a run
                   that is cancelled is left out with a note.

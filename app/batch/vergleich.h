@@ -15,7 +15,7 @@ namespace tsp_batch {
 struct VERGLEICH_OPTIONEN {
   std::vector<std::string> dateien;
   std::optional<std::string> methoden, von, format, diagramm, versuche, kommando, saat, zeitgrenze;
-  std::optional<std::string> zeitdiagramm, summen_csv, bericht;
+  std::optional<std::string> zeitdiagramm, summen_csv, bericht, saaten;
   std::string kommandozeile;  // for the report
   bool hilfe = false;
 };

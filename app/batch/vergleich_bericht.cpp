@@ -140,7 +140,7 @@ std::string BERICHT_HTML(const VERGLEICH_BERICHT& b) {
       t.Zeile({{i.datei, false},
                {std::to_string(i.staedte), true},
                {i.art, false},
-               {"-", true},
+               {i.saat ? std::to_string(*i.saat) : "-", true},
                {LAENGE_TEXT(i.optimum) + (i.optimum_bewiesen ? "" : " (not proved)"), true}});
     h += t.Ende();
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
 
 #include "app/batch/vergleich_ausgabe.h"
@@ -19,6 +20,7 @@ struct VERGLEICH_INSTANZ {
   std::string art;  // "map", "symmetric" or "asymmetric": how the file gives its distances
   std::int64_t optimum = 0;
   bool optimum_bewiesen = true;
+  std::optional<std::uint64_t> saat{};  // from generate's lines (--seeds), when known
 };
 
 struct VERGLEICH_BERICHT {

@@ -1,6 +1,7 @@
 // The commands beside solve, run as a user runs them: import, export and
 // render of files, the proved optimum and the comparison of methods.
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "platform/png.h"
@@ -80,6 +81,8 @@ TEST_F(Befehle, FileCommandRefusals) {
       {{"compare", kBeispiel, "--report", ""}, 2, "empty --report file name"},
       {{"compare", kBeispiel, "--summary-csv", ""}, 2, "empty --summary-csv file name"},
       {{"compare", kBeispiel, "--chart-time"}, 2, "missing value after --chart-time"},
+      {{"compare", kBeispiel, "--seeds", (dir_ / "fehlt.jsonl").string()}, 2, "--seeds "},
+      {{"compare", kBeispiel, "--seeds", kBeispiel}, 2, "line 1 is not a line of generate"},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.args[0] + " " + f.meldung);
@@ -89,6 +92,36 @@ TEST_F(Befehle, FileCommandRefusals) {
     EXPECT_FALSE(fs::exists(aus));
     EXPECT_FALSE(fs::exists(dir_ / "t.tour"));
   }
+}
+
+// The report names the seeds of generate's lines: by the path given, or by
+// the file name when compare runs elsewhere; "-" for a file not listed.
+TEST_F(Befehle, ReportNamesTheSeedsOfGenerate) {
+  const std::string ordner = (dir_ / "satz").string();
+  const Ergebnis g = Starte({"generate", ordner, "--kind", "symmetric", "--cities", "6", "--count", "2", "--seed", "77"});
+  ASSERT_EQ(g.status, 0) << g.fehler;
+  const std::string zeilen = (dir_ / "saaten.jsonl").string();
+  {
+    std::ofstream aus(zeilen);
+    aus << g.aus;
+  }
+  std::istringstream ein(g.aus);
+  std::vector<std::string> saaten;
+  for (std::string z; std::getline(ein, z);) saaten.push_back(std::to_string(Json::parse(z)["seed"].get<std::uint64_t>()));
+  ASSERT_EQ(saaten.size(), 2u);
+  ASSERT_EQ(saaten[0], "77");
+  const std::string bericht = (dir_ / "r.html").string();
+  // The second file by another path to the same name.
+  const std::string anders = (fs::path(ordner) / ".." / "satz" / "inst1.tsp").string();
+  const Ergebnis e = Starte({"compare", ordner + "/inst0.tsp", anders, kBeispiel, "--methods", "6", "--report", bericht,
+                             "--seeds", zeilen});
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  const std::string h = LiesDatei(bericht);
+  for (const std::string& saat : saaten) EXPECT_NE(h.find(">" + saat + "</td>"), std::string::npos) << saat;
+  const std::size_t beispiel = h.find(fs::path(kBeispiel).filename().string() + "</td>");
+  ASSERT_NE(beispiel, std::string::npos);
+  const std::size_t zeilenende = h.find("</tr>", beispiel);
+  EXPECT_NE(h.substr(beispiel, zeilenende - beispiel).find(">-</td>"), std::string::npos);
 }
 
 // Export and import again give the same table for every kind of table, and
