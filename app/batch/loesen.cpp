@@ -238,6 +238,15 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   return kFertig;
 }
 
+int LOESEN_UND_AUSGEBEN(const LOESE_AUFTRAG& a) {
+  LOESUNG l;
+  const int status = LOESEN(a, l);
+  if (status != kFertig && !l.abgebrochen) return status;
+  LOESUNG_SCHREIBEN(l, std::cout);
+  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
+  return status;
+}
+
 void LOESUNG_SCHREIBEN(const LOESUNG& l, std::ostream& aus) {
   nlohmann::ordered_json j;
   j["method"] = l.verfahren;

@@ -71,6 +71,10 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l);
 // The result as one line of JSON.
 void LOESUNG_SCHREIBEN(const LOESUNG& l, std::ostream& aus);
 
+// What `solve` does: LOESEN, then the result line on stdout (also for a run
+// stopped early); the exit status.
+int LOESEN_UND_AUSGEBEN(const LOESE_AUFTRAG& a);
+
 // The "solve" part of the help text.
 std::string LOESEN_HILFE();
 

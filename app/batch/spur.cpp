@@ -99,12 +99,7 @@ int SPUREN(LOESE_AUFTRAG a, std::optional<std::uint64_t> max) {
   SCHREIBER schreiber;
   schreiber.max = max;
   a.beobachter = &schreiber;
-  LOESUNG l;
-  const int status = LOESEN(a, l);
-  if (status != kFertig && !l.abgebrochen) return status;
-  LOESUNG_SCHREIBEN(l, std::cout);
-  if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
-  return status;
+  return LOESEN_UND_AUSGEBEN(a);
 }
 
 std::string SPUR_HILFE() {

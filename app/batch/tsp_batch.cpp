@@ -163,12 +163,7 @@ int Start(int argc, char** argv) {
     LOESE_AUFTRAG a;
     if (fehler.empty()) fehler = LOESE_AUFTRAG_LESEN(loese, a);
     if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
-    LOESUNG l;
-    const int status = LOESEN(a, l);
-    if (status != kFertig && !l.abgebrochen) return status;
-    LOESUNG_SCHREIBEN(l, std::cout);
-    if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
-    return status;
+    return LOESEN_UND_AUSGEBEN(a);
   }
   if (trace->parsed()) {
     if (spur.loese.hilfe) return HilfeAus();

@@ -107,11 +107,10 @@ TEST(Hintergrund, AFailingWaitCancelsAndJoinsTheWorkFirst) {
   EXPECT_TRUE(f.abbruch.load());
 }
 
-// Every long-running method looks at its cancel flag often: on 75 cities a
-// cancel ends the run within 0.2 s, and both tours are as before the run.
-TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
+// A map of 75 cities from a fixed sequence, with its table: the largest
+// instance, where a method runs longest between two looks at its flag.
+void Karte75(unsigned x) {
   tsp::NEUSTART();
-  unsigned x = 4711;
   for (int i = 0; i < tsp::MAXSTADT; ++i) {
     x = x * 1103515245u + 12345u;
     const int a = static_cast<int>((x >> 8) % 1000);
@@ -121,6 +120,12 @@ TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
   tsp::ENTFTABTYP = tsp::KART;
   for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
   tsp::ENTFTABOK = true;
+}
+
+// Every long-running method looks at its cancel flag often: on 75 cities a
+// cancel ends the run within 0.2 s, and both tours are as before the run.
+TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
+  Karte75(4711u);
   tsp::NRWEG(tsp::AKTUELL);
   tsp::VORHER = {3, 2, 1, 3};
   const tsp::WEG aktuell = tsp::AKTUELL;
@@ -156,17 +161,7 @@ TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
 // within 0.2 s (with its result when it was done before), and a cancelled
 // run leaves the tours as they were.
 TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
-  tsp::NEUSTART();
-  unsigned x = 815;
-  for (int i = 0; i < tsp::MAXSTADT; ++i) {
-    x = x * 1103515245u + 12345u;
-    const int a = static_cast<int>((x >> 8) % 1000);
-    x = x * 1103515245u + 12345u;
-    tsp::NEUE_STADT_MODELL(a, static_cast<int>((x >> 8) % 1000));
-  }
-  tsp::ENTFTABTYP = tsp::KART;
-  for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
+  Karte75(815u);
   tsp::WEG rund;
   tsp::NRWEG(rund);
   for (int k = 1; k < tsp::MAXVERFAHREN; ++k) {  // 40 (a program) is in the table above
