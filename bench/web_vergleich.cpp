@@ -1,8 +1,9 @@
 // The same computations natively and in the browser (built once with the
 // desktop compiler, once with emscripten for bench/web.md): method 4 on 10
 // cities, method 30 on swiss42 and on a 38-city map. Each line gives the
-// best wall-clock seconds of ROUNDS runs and the tour length, so the two
-// builds can be checked for the same result as well as compared in speed.
+// best wall-clock seconds of ROUNDS runs (one run for swiss42, which takes
+// seconds) and the tour length, so the two builds can be checked for the
+// same result as well as compared in speed.
 //
 //   tsp_web_vergleich SWISS42.tsp [ROUNDS]
 //
@@ -83,10 +84,10 @@ int main(int argc, char** argv) {
   const auto karte38 = [] { Karte(38, 1234); };
   Messen("10 cities", 4, runden, [] { Karte(10, 4711); });
   Messen("swiss42", 30, 1, swiss42);
-  Messen("38-city map", 30, 1, karte38);
+  Messen("38-city map", 30, runden, karte38);
 #if defined(__x86_64__)
   Messen("swiss42 (128-bit)", 30, 1, swiss42, true);
-  Messen("38-city map (128-bit)", 30, 1, karte38, true);
+  Messen("38-city map (128-bit)", 30, runden, karte38, true);
 #endif
   return 0;
 }

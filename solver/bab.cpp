@@ -23,7 +23,7 @@
 //   one node: reduce, cut, record or choose the edge
 //   the include branch: the next level
 //   the descent, without recursion
-//   one form per instruction set
+//   one form per instruction set, the set-up
 //   entry points (BAB_LAUF, BAB)
 #include <cstdint>
 #include <cstring>
@@ -44,15 +44,30 @@ namespace {
 
 using Wert = std::int32_t;
 constexpr Wert kVerboten = tsp::MAXSTRECKE;
-constexpr int kSpuren = 8;
-typedef Wert V __attribute__((vector_size(32)));
 // Report and check for a cancel every this many nodes (well under a
 // millisecond on any size).
 constexpr std::uint64_t kBerichtMaske = 63;
 
 // --- the run: levels of matrices as vectors --------------------------------
 
+// The matrices are held in vectors of S lanes: 8 with AVX2, 4 with the
+// 128-bit vectors of plain x86-64 and of WebAssembly. Wider vectors than the
+// machine has would be split into halves, and badly so by some compilers.
+template <int S>
+struct Vektor;
+template <>
+struct Vektor<4> {
+  typedef Wert V __attribute__((vector_size(16)));
+};
+template <>
+struct Vektor<8> {
+  typedef Wert V __attribute__((vector_size(32)));
+};
+
+template <int S>
 struct BabLauf {
+  static constexpr int kSpuren = S;
+  using V = typename Vektor<S>::V;
   int n = 0;
   int K = 0;  // vectors per matrix row
   std::unique_ptr<V[]> speicher;
@@ -79,7 +94,8 @@ struct BabLauf {
 
 // What a watcher is shown of a node: the fixed edges as paths, 0 between
 // them, and the best round trip so far.
-[[gnu::cold, gnu::noinline]] void MeldeKnoten(const FORTSCHRITT& f, const BabLauf& b, SCHRITTTYP art, int d,
+template <int S>
+[[gnu::cold, gnu::noinline]] void MeldeKnoten(const FORTSCHRITT& f, const BabLauf<S>& b, SCHRITTTYP art, int d,
                                               std::int64_t schranke) {
   SCHRITT s;
   s.art = art;
@@ -117,21 +133,56 @@ struct BabLauf {
 
 // Vectors are never passed by value: without AVX that would change the
 // calling convention of the default clone.
-[[gnu::always_inline]] inline void Kleiner(V& a, const V& b) { a = b < a ? b : a; }
+template <typename V>
+[[gnu::always_inline]] inline void Kleiner(V& a, const V& b) {
+  a = b < a ? b : a;
+}
 
+template <typename V>
+[[gnu::always_inline]] inline void Groesser(V& a, const V& b) {
+  a = b > a ? b : a;
+}
+
+// Each lane of a vector meets the lane half, a quarter, ... of the vector
+// away; after log2(S) rounds every lane holds the minimum or the sum.
+template <typename V>
 [[gnu::always_inline]] inline Wert KleinsteSpur(const V& v) {
   V a = v;
-  Kleiner(a, __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3));
-  Kleiner(a, __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5));
-  Kleiner(a, __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6));
+  if constexpr (sizeof(V) == 8 * sizeof(Wert)) {
+    Kleiner(a, __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3));
+    Kleiner(a, __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5));
+    Kleiner(a, __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6));
+  } else {
+    static_assert(sizeof(V) == 4 * sizeof(Wert));
+    Kleiner(a, __builtin_shufflevector(a, a, 2, 3, 0, 1));
+    Kleiner(a, __builtin_shufflevector(a, a, 1, 0, 3, 2));
+  }
   return a[0];
 }
 
+template <typename V>
 [[gnu::always_inline]] inline Wert SpurSumme(const V& v) {
-  V a = v + __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
-  a += __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
-  a += __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
+  V a = v;
+  if constexpr (sizeof(V) == 8 * sizeof(Wert)) {
+    a += __builtin_shufflevector(a, a, 4, 5, 6, 7, 0, 1, 2, 3);
+    a += __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
+    a += __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
+  } else {
+    static_assert(sizeof(V) == 4 * sizeof(Wert));
+    a += __builtin_shufflevector(a, a, 2, 3, 0, 1);
+    a += __builtin_shufflevector(a, a, 1, 0, 3, 2);
+  }
   return a[0];
+}
+
+// The lane numbers 0, 1, ..., S - 1.
+template <typename V>
+[[gnu::always_inline]] inline void SpurNummern(V& v) {
+  if constexpr (sizeof(V) == 8 * sizeof(Wert)) {
+    v = V{0, 1, 2, 3, 4, 5, 6, 7};
+  } else {
+    v = V{0, 1, 2, 3};
+  }
 }
 
 // --- one node: reduce, cut, record or choose the edge ----------------------
@@ -149,8 +200,10 @@ struct BabLauf {
 // One node: reduce the matrix of level d, then either cut, record a trip (a
 // 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
 // the node branches; its edge is then in R[d], C[d].
-template <bool kBerichten>
-TSP_KNOTENARBEIT bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
+template <int S, bool kBerichten>
+TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
+  using V = typename BabLauf<S>::V;
+  constexpr int kSpuren = S;
   ++b.knoten;
   if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
     f.schritte.store(b.knoten, std::memory_order_relaxed);
@@ -241,15 +294,18 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
     const V r = (V{} + zeilenMin[i]);
     V nullen = V{};
     V klein = verboten;
+    // Masks and arithmetic instead of selects: WebAssembly has no blend, a
+    // select there costs three instructions.
     for (int k = 0; k < Kd; ++k) {
       V v = z[k];
       if (reduzieren) {
-        v = v != verboten ? v - r - spaltenMin[k] : v;
+        const V frei = ~(v == verboten);  // -1 where not forbidden
+        v -= (r + spaltenMin[k]) & frei;
         z[k] = v;
       }
       const V null = v == 0;  // -1 where zero
       nullMaske[k] = null;
-      const V nichtNull = null ? verboten : v;
+      const V nichtNull = v | (null & verboten);  // a zero becomes forbidden
       nullen += null;
       Kleiner(klein, nichtNull);
       spaltenNullenV[k] += null;
@@ -262,9 +318,13 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
     const V s = (V{} + strafe);
     const V zeile = (V{} + i);
     for (int k = 0; k < Kd; ++k) {
-      const V besser = nullMaske[k] & (s > besteZeilenstrafe[k]);
-      besteZeilenstrafe[k] = besser ? s : besteZeilenstrafe[k];
-      besteZeile[k] = besser ? zeile : besteZeile[k];
+      // The penalty where this row has a zero, -1 (below every penalty)
+      // elsewhere. Rows come in ascending order, so a better row is also a
+      // larger row number, and both updates are maxima.
+      const V kandidat = s | ~nullMaske[k];
+      const V besser = kandidat > besteZeilenstrafe[k];
+      Groesser(besteZeilenstrafe[k], kandidat);
+      Groesser(besteZeile[k], besser & zeile);
     }
   }
 
@@ -292,7 +352,8 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
     V zeile = weit;
     for (int k = 0; k < Kd; ++k) Kleiner(zeile, summeStrafe[k] == hoechste ? besteZeile[k] : weit);
     Rb = KleinsteSpur(zeile);
-    const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
+    V spur;
+    SpurNummern(spur);
     V spalte = weit;
     for (int k = 0; k < Kd; ++k) {
       Kleiner(spalte, summeStrafe[k] == hoechste && besteZeile[k] == Rb ? spur + k * kSpuren : weit);
@@ -311,7 +372,10 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf& b, int d, FORTSCHRITT& f) {
 // Includes the edge of the node at level d: fixes it, and builds level d + 1
 // without its row and column and with the edge that would close its path
 // forbidden.
-TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf& b, int d) {
+template <int S>
+TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
+  using V = typename BabLauf<S>::V;
+  constexpr int kSpuren = S;
   const int m = b.n - d;
   const int R = b.R[d];
   const int C = b.C[d];
@@ -337,59 +401,72 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf& b, int d) {
   while (ROW[last] != LAST) ++last;
   while (COL[first] != FIRST) ++first;
   const bool nullWeg = q0[last * L + first] == 0;
-  STADTNR* NEWROW = b.ROW[d + 1];
-  STADTNR* NEWCOL = b.COL[d + 1];
-  std::int32_t* zn = b.zeilenNullen[d + 1];
-  std::int32_t* sn = b.spaltenNullen[d + 1];
-  for (int k = 0, z = 0; k < m; ++k) {
-    if (k == R) continue;
-    NEWROW[z] = ROW[k];
-    zn[z] = b.zeilenNullen[d][k] - (q0[k * L + C] == 0) - (k == last && nullWeg);
-    ++z;
-  }
-  for (int k = 0, z = 0; k < m; ++k) {
-    if (k == C) continue;
-    NEWCOL[z] = COL[k];
-    sn[z] = b.spaltenNullen[d][k] - (q0[R * L + k] == 0) - (k == first && nullWeg);
-    ++z;
-  }
   const int zeileLast = last - (last > R);
   const int spalteFirst = first - (first > C);
 
+  // The columns: those left of C in place, those right of it one down.
+  // Two plain loops without a test for C, so that they vectorise.
+  STADTNR* NEWCOL = b.COL[d + 1];
+  std::int32_t* sn = b.spaltenNullen[d + 1];
+  const std::int32_t* snAlt = b.spaltenNullen[d];
+  const Wert* zeileR = q0 + R * L;
+  for (int k = 0; k < C; ++k) {
+    NEWCOL[k] = COL[k];
+    sn[k] = snAlt[k] - (zeileR[k] == 0);
+  }
+  for (int k = C + 1; k < m; ++k) {
+    NEWCOL[k - 1] = COL[k];
+    sn[k - 1] = snAlt[k] - (zeileR[k] == 0);
+  }
+  if (nullWeg) --sn[spalteFirst];
+
   // Row by row: the entries left of column C in place, those right of it
-  // one lane to the left. Lanes past the row come from the padding.
+  // one lane to the left, so the vectors wholly left of C are copied, those
+  // wholly right of it are loaded one lane further on, and only the vector
+  // holding C mixes the two. Lanes past the row come from the padding.
   const int Kneu = (m - 1 + kSpuren - 1) / kSpuren;
+  const int kC = C / kSpuren < Kneu ? C / kSpuren : Kneu;
   V* Z = b.M[d + 1];
-  const V spur = {0, 1, 2, 3, 4, 5, 6, 7};
-  const V grenze = (V{} + C);
-  for (int i = 0, zi = 0; i < m; ++i) {
-    if (i == R) continue;
+  V spur;
+  SpurNummern(spur);
+  const V links = spur + kC * kSpuren < (V{} + C);  // -1 in the lanes left of C
+  STADTNR* NEWROW = b.ROW[d + 1];
+  std::int32_t* zn = b.zeilenNullen[d + 1];
+  const std::int32_t* znAlt = b.zeilenNullen[d];
+  const auto zeile = [&](int i, int zi) {
     const V* q = Q + i * K;
     const Wert* qw = reinterpret_cast<const Wert*>(q);
+    NEWROW[zi] = ROW[i];
+    zn[zi] = znAlt[i] - (qw[C] == 0);
     V* z = Z + zi * K;
-    for (int k = 0; k < Kneu; ++k) {
-      const V links = q[k];
+    int k = 0;
+    for (; k < kC; ++k) z[k] = q[k];
+    if (k < Kneu) {
       V rechts;
       std::memcpy(&rechts, qw + k * kSpuren + 1, sizeof rechts);
-      z[k] = (spur + k * kSpuren) < grenze ? links : rechts;
+      z[k] = links ? q[k] : rechts;
+      ++k;
     }
-    ++zi;
-  }
+    for (; k < Kneu; ++k) std::memcpy(&z[k], qw + k * kSpuren + 1, sizeof(V));
+  };
+  for (int i = 0; i < R; ++i) zeile(i, i);
+  for (int i = R + 1; i < m; ++i) zeile(i, i - 1);
+  if (nullWeg) --zn[zeileLast];
   Z[zeileLast * K + spalteFirst / kSpuren][spalteFirst % kSpuren] = kVerboten;
   b.kostenEin[d + 1] = b.kosten[d];
 }
 
 // --- the descent, without recursion ----------------------------------------
 
-template <bool kBerichten>
-[[gnu::always_inline]] inline void SUCHE(BabLauf& b) {
+template <int S, bool kBerichten>
+[[gnu::always_inline]] inline void SUCHE(BabLauf<S>& b) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   const bool beobachtet = kBerichten && f.beobachter != nullptr;
   int d = 0;
   b.kostenEin[0] = 0;
   for (;;) {
     // Descend through include branches while nodes branch.
-    while (KNOTEN<kBerichten>(b, d, f)) {
+    while (KNOTEN<S, kBerichten>(b, d, f)) {
       NIMM_KANTE(b, d);
       if (beobachtet) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::AUFGENOMMEN, d, b.kosten[d]);
       ++d;
@@ -405,7 +482,7 @@ template <bool kBerichten>
       if (b.untergrenze[d] < b.TWEIGHT) break;
     }
     // Exclude the edge: forbid it and reduce the same matrix again.
-    Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * kSpuren + b.C[d];
+    Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * S + b.C[d];
     if (*e == 0) {
       --b.zeilenNullen[d][b.R[d]];
       --b.spaltenNullen[d][b.C[d]];
@@ -418,58 +495,30 @@ template <bool kBerichten>
 
 // --- one form per instruction set ------------------------------------------
 
-// The search once for plain x86-64 and once with 256-bit vectors, chosen by
-// what the processor runs, so that one program runs on every x86-64.
+// The search once for plain x86-64 (and WebAssembly) in lanes of 4 and once
+// with AVX2 in lanes of 8, chosen by what the processor runs, so that one
+// program runs on every x86-64 and each form keeps whole machine vectors.
 template <bool kBerichten>
-void SucheGrund(BabLauf& b) {
-  SUCHE<kBerichten>(b);
+void SucheGrund(BabLauf<4>& b) {
+  SUCHE<4, kBerichten>(b);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 template <bool kBerichten>
-__attribute__((target("avx2"))) void SucheBreit(BabLauf& b) {
-  SUCHE<kBerichten>(b);
-}
-
-template <bool kBerichten>
-void SucheGewaehlt(BabLauf& b, BAB_BEFEHLE befehle) {
-  static const bool breit = __builtin_cpu_supports("avx2");
-  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) {
-    SucheBreit<kBerichten>(b);
-  } else {
-    SucheGrund<kBerichten>(b);
-  }
-}
-#else
-template <bool kBerichten>
-void SucheGewaehlt(BabLauf& b, BAB_BEFEHLE) {
-  SucheGrund<kBerichten>(b);
+__attribute__((target("avx2"))) void SucheBreit(BabLauf<8>& b) {
+  SUCHE<8, kBerichten>(b);
 }
 #endif
 
-}  // namespace
-
-// --- entry points (BAB_LAUF, BAB) ------------------------------------------
-
-template <bool kBerichten>
-std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
+// Level 0 is the table with its diagonal forbidden, every row padded with
+// forbidden entries; then the search, and the best trip into ROUTE.
+template <int S, bool kBerichten>
+std::uint64_t LOESE(WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
+  constexpr int kSpuren = S;
+  using V = typename BabLauf<S>::V;
   const int n = tsp::STADTANZAHL;
-  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (kBerichten) {
-    f.art.store(SCHRITTART::KNOTEN);
-    f.gesamt.store(0);
-    f.schritte.store(0);
-    f.beste.store(-1);
-    PRUEFE_ABBRUCH(f);
-  }
-  if (n < 1) return 0;
-  if (n == 1) {
-    // The route of one city does not depend on a recorded successor.
-    ROUTE = WEG{1, 1};
-    return 0;
-  }
-  const std::unique_ptr<BabLauf> lauf(new BabLauf);
-  BabLauf& b = *lauf;
+  const std::unique_ptr<BabLauf<S>> lauf(new BabLauf<S>);
+  BabLauf<S>& b = *lauf;
   b.n = n;
   // One spare vector per row: the shifted loads of an include copy read a
   // lane past the row.
@@ -501,8 +550,9 @@ std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
       ++b.spaltenNullen[0][j];
     }
   }
-  SucheGewaehlt<kBerichten>(b, befehle);
+  suche(b);
   if (kBerichten) {
+    FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
     f.schritte.store(b.knoten);
     f.beste.store(b.gefunden ? b.TWEIGHT : -1);
   }
@@ -516,6 +566,36 @@ std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
   }
   ROUTE.push_back(1);
   return b.knoten;
+}
+
+}  // namespace
+
+// --- entry points (BAB_LAUF, BAB) ------------------------------------------
+
+template <bool kBerichten>
+std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
+  const int n = tsp::STADTANZAHL;
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  if (kBerichten) {
+    f.art.store(SCHRITTART::KNOTEN);
+    f.gesamt.store(0);
+    f.schritte.store(0);
+    f.beste.store(-1);
+    PRUEFE_ABBRUCH(f);
+  }
+  if (n < 1) return 0;
+  if (n == 1) {
+    // The route of one city does not depend on a recorded successor.
+    ROUTE = WEG{1, 1};
+    return 0;
+  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool breit = __builtin_cpu_supports("avx2");
+  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) return LOESE<8, kBerichten>(ROUTE, SucheBreit<kBerichten>);
+#else
+  (void)befehle;
+#endif
+  return LOESE<4, kBerichten>(ROUTE, SucheGrund<kBerichten>);
 }
 
 template std::uint64_t BAB_LAUF<true>(WEG& ROUTE, BAB_BEFEHLE befehle);
