@@ -276,24 +276,35 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   }
 
   // Write the reduced matrix; on the way, the zero count and the smallest
-  // non-zero entry of every row and column, and for every column the zero of
-  // largest row penalty (the first such row on ties).
+  // non-zero entry of every row and column, and for every column its first
+  // row with a zero. A row with one zero has a positive penalty, one with
+  // more has 0, so for each column the row of largest penalty among its
+  // zeros (the first on ties) is the first row with one zero there of
+  // largest penalty, else the column's first row with a zero.
   V spaltenNullenV[MAXSTADT / kSpuren + 1];
   V spaltenKlein[MAXSTADT / kSpuren + 1];
-  V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
-  V besteZeile[MAXSTADT / kSpuren + 1];
+  V spaltenErste[MAXSTADT / kSpuren + 1];  // m - first row with a zero; 0: none
+  V einzelStrafe[MAXSTADT / kSpuren + 1];  // -1: no row with one zero here
+  V einzelZeile[MAXSTADT / kSpuren + 1];
+  V spurEins[MAXSTADT / kSpuren + 1];  // the column numbers plus one
+  V spur;
+  SpurNummern(spur);
   for (int k = 0; k < Kd; ++k) {
     spaltenNullenV[k] = V{};
     spaltenKlein[k] = verboten;
-    besteZeilenstrafe[k] = (V{} + -1);
-    besteZeile[k] = V{};
+    spaltenErste[k] = V{};
+    einzelStrafe[k] = V{} - 1;
+    spurEins[k] = spur + (k * kSpuren + 1);
   }
-  V nullMaske[MAXSTADT / kSpuren + 1];
+  Wert* const einzelStrafeW = reinterpret_cast<Wert*>(einzelStrafe);
+  Wert* const einzelZeileW = reinterpret_cast<Wert*>(einzelZeile);
   for (int i = 0; i < m; ++i) {
     V* z = M + i * K;
     const V r = (V{} + zeilenMin[i]);
+    const V rest = (V{} + (m - i));
     V nullen = V{};
     V klein = verboten;
+    V stelle = V{};
     // Masks and arithmetic instead of selects: WebAssembly has no blend, a
     // select there costs three instructions.
     for (int k = 0; k < Kd; ++k) {
@@ -304,28 +315,32 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
         z[k] = v;
       }
       const V null = v == 0;  // -1 where zero
-      nullMaske[k] = null;
       const V nichtNull = v | (null & verboten);  // a zero becomes forbidden
       nullen += null;
       Kleiner(klein, nichtNull);
+      stelle += null & spurEins[k];  // with one zero: its column plus one
       spaltenNullenV[k] += null;
       Kleiner(spaltenKlein[k], nichtNull);
+      Groesser(spaltenErste[k], null & rest);  // the largest rest is the first row
     }
     const Wert anzahl = -SpurSumme(nullen);
     zeilenNullen[i] = anzahl;
-    if (anzahl == 0) continue;
-    const Wert strafe = anzahl > 1 ? 0 : KleinsteSpur(klein);
-    const V s = (V{} + strafe);
-    const V zeile = (V{} + i);
-    for (int k = 0; k < Kd; ++k) {
-      // The penalty where this row has a zero, -1 (below every penalty)
-      // elsewhere. Rows come in ascending order, so a better row is also a
-      // larger row number, and both updates are maxima.
-      const V kandidat = s | ~nullMaske[k];
-      const V besser = kandidat > besteZeilenstrafe[k];
-      Groesser(besteZeilenstrafe[k], kandidat);
-      Groesser(besteZeile[k], besser & zeile);
+    if (anzahl != 1) continue;
+    const Wert strafe = KleinsteSpur(klein);
+    const int j = SpurSumme(stelle) - 1;
+    if (strafe > einzelStrafeW[j]) {
+      einzelStrafeW[j] = strafe;
+      einzelZeileW[j] = i;
     }
+  }
+  V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
+  V besteZeile[MAXSTADT / kSpuren + 1];
+  for (int k = 0; k < Kd; ++k) {
+    const V einzeln = einzelStrafe[k] >= 0;
+    const V ohneNull = ~(spaltenErste[k] > 0);
+    Groesser(einzelStrafe[k], ohneNull);  // -1 without any zero, else at least 0
+    besteZeilenstrafe[k] = einzelStrafe[k];
+    besteZeile[k] = einzeln ? einzelZeile[k] : (V{} + m) - spaltenErste[k];
   }
 
   // The zero of largest row plus column penalty, the first in row-major
@@ -352,8 +367,6 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     V zeile = weit;
     for (int k = 0; k < Kd; ++k) Kleiner(zeile, summeStrafe[k] == hoechste ? besteZeile[k] : weit);
     Rb = KleinsteSpur(zeile);
-    V spur;
-    SpurNummern(spur);
     V spalte = weit;
     for (int k = 0; k < Kd; ++k) {
       Kleiner(spalte, summeStrafe[k] == hoechste && besteZeile[k] == Rb ? spur + k * kSpuren : weit);
@@ -498,14 +511,17 @@ template <int S, bool kBerichten>
 // The search once for plain x86-64 (and WebAssembly) in lanes of 4 and once
 // with AVX2 in lanes of 8, chosen by what the processor runs, so that one
 // program runs on every x86-64 and each form keeps whole machine vectors.
+// Never inlined into its caller, which frees the run: in WebAssembly a call
+// that may throw from a function with something to clean up goes out
+// through JavaScript and back, and here that would be every node.
 template <bool kBerichten>
-void SucheGrund(BabLauf<4>& b) {
+[[gnu::noinline]] void SucheGrund(BabLauf<4>& b) {
   SUCHE<4, kBerichten>(b);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 template <bool kBerichten>
-__attribute__((target("avx2"))) void SucheBreit(BabLauf<8>& b) {
+[[gnu::noinline]] __attribute__((target("avx2"))) void SucheBreit(BabLauf<8>& b) {
   SUCHE<8, kBerichten>(b);
 }
 #endif
