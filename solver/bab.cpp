@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
@@ -226,8 +227,10 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   std::int64_t summe = 0;
   bool reduzieren = false;
   for (int i = 0; i < m; ++i) {
-    zeilenMin[i] = 0;
-    if (zeilenNullen[i] > 0) continue;
+    if (zeilenNullen[i] > 0) {
+      zeilenMin[i] = 0;
+      continue;
+    }
     const V* z = M + i * K;
     V a = z[0];
     for (int k = 1; k < Kd; ++k) Kleiner(a, z[k]);
@@ -240,10 +243,17 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
 
   // Column minima of the row-reduced entries. A zero of a column lies in a
   // row without reduction and stays, so only columns without one are read.
+  // Every lane is written, padding included, in a loop that is no plain
+  // fill: compilers turn a fill into a call of memset, which WebAssembly
+  // makes a call out of the module (so do the row pass's first row and the
+  // sentinel below).
   V spaltenMin[MAXSTADT / kSpuren + 1];
-  for (int k = 0; k < Kd; ++k) spaltenMin[k] = V{};
-  for (int j = 0; j < m; ++j) {
-    if (spaltenNullen[j] > 0) continue;
+  Wert* const spaltenMinW = reinterpret_cast<Wert*>(spaltenMin);
+  for (int j = 0; j < Kd * kSpuren; ++j) {
+    if (j >= m || spaltenNullen[j] > 0) {
+      spaltenMinW[j] = 0;
+      continue;
+    }
     const Wert* e = reinterpret_cast<const Wert*>(M) + j;
     Wert klein = kVerboten;
     for (int i = 0; i < m; ++i) {
@@ -251,7 +261,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
       const Wert r = v != kVerboten ? v - zeilenMin[i] : v;
       klein = r < klein ? r : klein;
     }
-    spaltenMin[j / kSpuren][j % kSpuren] = klein;
+    spaltenMinW[j] = klein;
     COST += klein;
     reduzieren = true;
   }
@@ -284,21 +294,23 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   V spaltenNullenV[MAXSTADT / kSpuren + 1];
   V spaltenKlein[MAXSTADT / kSpuren + 1];
   V spaltenErste[MAXSTADT / kSpuren + 1];  // m - first row with a zero; 0: none
-  V einzelStrafe[MAXSTADT / kSpuren + 1];  // -1: no row with one zero here
+  // The largest penalty of a row with one zero in the column, or -m for
+  // none; -m is below 0 like -1, but no fill constant.
+  V einzelStrafe[MAXSTADT / kSpuren + 1];
   V einzelZeile[MAXSTADT / kSpuren + 1];
   V spurEins[MAXSTADT / kSpuren + 1];  // the column numbers plus one
   V spur;
   SpurNummern(spur);
+  const V keinEinzelner = V{} - m;
   for (int k = 0; k < Kd; ++k) {
-    spaltenNullenV[k] = V{};
-    spaltenKlein[k] = verboten;
-    spaltenErste[k] = V{};
-    einzelStrafe[k] = V{} - 1;
+    einzelStrafe[k] = keinEinzelner;
     spurEins[k] = spur + (k * kSpuren + 1);
   }
   Wert* const einzelStrafeW = reinterpret_cast<Wert*>(einzelStrafe);
   Wert* const einzelZeileW = reinterpret_cast<Wert*>(einzelZeile);
-  for (int i = 0; i < m; ++i) {
+  // Row 0 starts the column sums, the others add to them.
+  const auto zeileAuswerten = [&](int i, auto ersteZeile) {
+    constexpr bool kErste = decltype(ersteZeile)::value;
     V* z = M + i * K;
     const V r = (V{} + zeilenMin[i]);
     const V rest = (V{} + (m - i));
@@ -319,24 +331,32 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
       nullen += null;
       Kleiner(klein, nichtNull);
       stelle += null & spurEins[k];  // with one zero: its column plus one
-      spaltenNullenV[k] += null;
-      Kleiner(spaltenKlein[k], nichtNull);
-      Groesser(spaltenErste[k], null & rest);  // the largest rest is the first row
+      if constexpr (kErste) {
+        spaltenNullenV[k] = null;
+        spaltenKlein[k] = nichtNull;
+        spaltenErste[k] = null & rest;
+      } else {
+        spaltenNullenV[k] += null;
+        Kleiner(spaltenKlein[k], nichtNull);
+        Groesser(spaltenErste[k], null & rest);  // the largest rest is the first row
+      }
     }
     const Wert anzahl = -SpurSumme(nullen);
     zeilenNullen[i] = anzahl;
-    if (anzahl != 1) continue;
+    if (anzahl != 1) return;
     const Wert strafe = KleinsteSpur(klein);
     const int j = SpurSumme(stelle) - 1;
     if (strafe > einzelStrafeW[j]) {
       einzelStrafeW[j] = strafe;
       einzelZeileW[j] = i;
     }
-  }
+  };
+  zeileAuswerten(0, std::true_type{});
+  for (int i = 1; i < m; ++i) zeileAuswerten(i, std::false_type{});
   V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
   V besteZeile[MAXSTADT / kSpuren + 1];
   for (int k = 0; k < Kd; ++k) {
-    const V einzeln = einzelStrafe[k] >= 0;
+    const V einzeln = einzelStrafe[k] > 0;
     const V ohneNull = ~(spaltenErste[k] > 0);
     Groesser(einzelStrafe[k], ohneNull);  // -1 without any zero, else at least 0
     besteZeilenstrafe[k] = einzelStrafe[k];
