@@ -87,6 +87,17 @@ struct BabLauf {
   int C[MAXSTADT];
   STADTNR FWDPTR[MAXSTADT + 1] = {};
   STADTNR BACKPTR[MAXSTADT + 1] = {};
+  // The fixed edges form paths (a city on none is a path of its own). For
+  // the last city of a path its first, for the first its last; the entries
+  // of cities inside a path are stale. Each level keeps the ends of the path
+  // its include branch made, to split it again on the way back.
+  STADTNR pfadAnfang[MAXSTADT + 1];
+  STADTNR pfadEnde[MAXSTADT + 1];
+  STADTNR FIRST[MAXSTADT];
+  STADTNR LAST[MAXSTADT];
+  // Where a city's row and column are in the matrix of level d.
+  std::uint8_t zeileVon[MAXSTADT][MAXSTADT + 1];
+  std::uint8_t spalteVon[MAXSTADT][MAXSTADT + 1];
   STADTNR BEST[MAXSTADT + 1] = {};
   std::int64_t TWEIGHT = kVerboten;
   bool gefunden = false;
@@ -418,10 +429,13 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
   const STADTNR nach = COL[C];
   b.FWDPTR[von] = nach;
   b.BACKPTR[nach] = von;
-  STADTNR LAST = nach;
-  while (b.FWDPTR[LAST] != 0) LAST = b.FWDPTR[LAST];
-  STADTNR FIRST = von;
-  while (b.BACKPTR[FIRST] != 0) FIRST = b.BACKPTR[FIRST];
+  // von ends a path, nach starts one: the two become one.
+  const STADTNR FIRST = b.pfadAnfang[von];
+  const STADTNR LAST = b.pfadEnde[nach];
+  b.pfadEnde[FIRST] = LAST;
+  b.pfadAnfang[LAST] = FIRST;
+  b.FIRST[d] = FIRST;
+  b.LAST[d] = LAST;
 
   // The zero counts one level down follow from these: less the zeros of
   // the removed row and column and a zero at the newly forbidden entry.
@@ -429,10 +443,8 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
   const V* Q = b.M[d];
   const Wert* q0 = reinterpret_cast<const Wert*>(Q);
   const int L = K * kSpuren;  // entries per matrix row
-  int last = 0;
-  int first = 0;
-  while (ROW[last] != LAST) ++last;
-  while (COL[first] != FIRST) ++first;
+  const int last = b.zeileVon[d][LAST];
+  const int first = b.spalteVon[d][FIRST];
   const bool nullWeg = q0[last * L + first] == 0;
   const int zeileLast = last - (last > R);
   const int spalteFirst = first - (first > C);
@@ -440,15 +452,18 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
   // The columns: those left of C in place, those right of it one down.
   // Two plain loops without a test for C, so that they vectorise.
   STADTNR* NEWCOL = b.COL[d + 1];
+  std::uint8_t* spalteVonNeu = b.spalteVon[d + 1];
   std::int32_t* sn = b.spaltenNullen[d + 1];
   const std::int32_t* snAlt = b.spaltenNullen[d];
   const Wert* zeileR = q0 + R * L;
   for (int k = 0; k < C; ++k) {
     NEWCOL[k] = COL[k];
+    spalteVonNeu[COL[k]] = static_cast<std::uint8_t>(k);
     sn[k] = snAlt[k] - (zeileR[k] == 0);
   }
   for (int k = C + 1; k < m; ++k) {
     NEWCOL[k - 1] = COL[k];
+    spalteVonNeu[COL[k]] = static_cast<std::uint8_t>(k - 1);
     sn[k - 1] = snAlt[k] - (zeileR[k] == 0);
   }
   if (nullWeg) --sn[spalteFirst];
@@ -464,12 +479,14 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
   SpurNummern(spur);
   const V links = spur + kC * kSpuren < (V{} + C);  // -1 in the lanes left of C
   STADTNR* NEWROW = b.ROW[d + 1];
+  std::uint8_t* zeileVonNeu = b.zeileVon[d + 1];
   std::int32_t* zn = b.zeilenNullen[d + 1];
   const std::int32_t* znAlt = b.zeilenNullen[d];
   const auto zeile = [&](int i, int zi) {
     const V* q = Q + i * K;
     const Wert* qw = reinterpret_cast<const Wert*>(q);
     NEWROW[zi] = ROW[i];
+    zeileVonNeu[ROW[i]] = static_cast<std::uint8_t>(zi);
     zn[zi] = znAlt[i] - (qw[C] == 0);
     V* z = Z + zi * K;
     int k = 0;
@@ -512,6 +529,8 @@ template <int S, bool kBerichten>
       const STADTNR nach = b.COL[d][b.C[d]];
       b.BACKPTR[nach] = 0;
       b.FWDPTR[von] = 0;
+      b.pfadEnde[b.FIRST[d]] = von;
+      b.pfadAnfang[b.LAST[d]] = nach;
       if (b.untergrenze[d] < b.TWEIGHT) break;
     }
     // Exclude the edge: forbid it and reduce the same matrix again.
@@ -570,6 +589,10 @@ std::uint64_t LOESE(WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
   for (int i = 0; i < n; ++i) {
     b.ROW[0][i] = static_cast<STADTNR>(i + 1);
     b.COL[0][i] = static_cast<STADTNR>(i + 1);
+    b.zeileVon[0][i + 1] = static_cast<std::uint8_t>(i);
+    b.spalteVon[0][i + 1] = static_cast<std::uint8_t>(i);
+    b.pfadAnfang[i + 1] = static_cast<STADTNR>(i + 1);
+    b.pfadEnde[i + 1] = static_cast<STADTNR>(i + 1);
     for (int j = 0; j < n; ++j) {
       const Wert e = tsp::ENTFTAB[i + 1][j + 1];
       b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
