@@ -59,16 +59,27 @@ struct Vektor;
 template <>
 struct Vektor<4> {
   typedef Wert V __attribute__((vector_size(16)));
+  typedef std::uint32_t U __attribute__((vector_size(16)));
 };
 template <>
 struct Vektor<8> {
   typedef Wert V __attribute__((vector_size(32)));
+  typedef std::uint32_t U __attribute__((vector_size(32)));
 };
+
+// The smallest non-zero entry by one signed minimum: adding kHub with
+// wrap-around maps 1, 2, ..., MAXSTRECKE to the lowest values in order and 0
+// to the highest. A mask that makes zeros forbidden instead would become a
+// select, which WebAssembly has no single instruction for.
+constexpr std::uint32_t kHub = 0x7FFFFFFFu;
+constexpr Wert Gehoben(Wert x) { return static_cast<Wert>(static_cast<std::uint32_t>(x) + kHub); }
+constexpr Wert Gesenkt(Wert x) { return static_cast<Wert>(static_cast<std::uint32_t>(x) - kHub); }
 
 template <int S>
 struct BabLauf {
   static constexpr int kSpuren = S;
   using V = typename Vektor<S>::V;
+  using U = typename Vektor<S>::U;
   int n = 0;
   int K = 0;  // vectors per matrix row
   std::unique_ptr<V[]> speicher;
@@ -215,6 +226,7 @@ template <typename V>
 template <int S, bool kBerichten>
 TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   using V = typename BabLauf<S>::V;
+  using U = typename BabLauf<S>::U;
   constexpr int kSpuren = S;
   ++b.knoten;
   if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
@@ -236,7 +248,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   // negative, so the rows alone can already end the node.
   Wert zeilenMin[MAXSTADT];
   std::int64_t summe = 0;
-  bool reduzieren = false;
+  bool zeilenReduzieren = false;
   for (int i = 0; i < m; ++i) {
     if (zeilenNullen[i] > 0) {
       zeilenMin[i] = 0;
@@ -247,34 +259,35 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     for (int k = 1; k < Kd; ++k) Kleiner(a, z[k]);
     zeilenMin[i] = KleinsteSpur(a);
     summe += zeilenMin[i];
-    reduzieren = true;
+    zeilenReduzieren = true;
   }
   std::int64_t COST = b.kostenEin[d] + summe;
   if (COST >= b.TWEIGHT) return false;
 
+  // The reductions are written at once, only in the few rows and columns
+  // that have them, so the pass below only reads the matrix. A node that
+  // ends after this leaves a matrix nobody reads again: the next include
+  // into this level writes it anew. Forbidden entries keep their mark.
+  if (zeilenReduzieren) {
+    for (int i = 0; i < m; ++i) {
+      if (zeilenMin[i] == 0) continue;
+      V* z = M + i * K;
+      const V r = (V{} + zeilenMin[i]);
+      for (int k = 0; k < Kd; ++k) z[k] = z[k] != verboten ? z[k] - r : z[k];
+    }
+  }
   // Column minima of the row-reduced entries. A zero of a column lies in a
   // row without reduction and stays, so only columns without one are read.
-  // Every lane is written, padding included, in a loop that is no plain
-  // fill: compilers turn a fill into a call of memset, which WebAssembly
-  // makes a call out of the module (so do the row pass's first row and the
-  // sentinel below).
-  V spaltenMin[MAXSTADT / kSpuren + 1];
-  Wert* const spaltenMinW = reinterpret_cast<Wert*>(spaltenMin);
-  for (int j = 0; j < Kd * kSpuren; ++j) {
-    if (j >= m || spaltenNullen[j] > 0) {
-      spaltenMinW[j] = 0;
-      continue;
-    }
-    const Wert* e = reinterpret_cast<const Wert*>(M) + j;
+  Wert* const m0 = reinterpret_cast<Wert*>(M);
+  const int L = K * kSpuren;  // entries per matrix row
+  for (int j = 0; j < m; ++j) {
+    if (spaltenNullen[j] > 0) continue;
+    Wert* e = m0 + j;
     Wert klein = kVerboten;
-    for (int i = 0; i < m; ++i) {
-      const Wert v = e[i * K * kSpuren];
-      const Wert r = v != kVerboten ? v - zeilenMin[i] : v;
-      klein = r < klein ? r : klein;
-    }
-    spaltenMinW[j] = klein;
+    for (int i = 0; i < m; ++i) klein = e[i * L] < klein ? e[i * L] : klein;
+    if (klein == 0) continue;
     COST += klein;
-    reduzieren = true;
+    for (int i = 0; i < m; ++i) e[i * L] -= e[i * L] != kVerboten ? klein : 0;
   }
   if (COST >= b.TWEIGHT) return false;
 
@@ -296,17 +309,21 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     return false;
   }
 
-  // Write the reduced matrix; on the way, the zero count and the smallest
+  // One pass over the reduced matrix: the zero count and the smallest
   // non-zero entry of every row and column, and for every column its first
   // row with a zero. A row with one zero has a positive penalty, one with
   // more has 0, so for each column the row of largest penalty among its
   // zeros (the first on ties) is the first row with one zero there of
   // largest penalty, else the column's first row with a zero.
   V spaltenNullenV[MAXSTADT / kSpuren + 1];
-  V spaltenKlein[MAXSTADT / kSpuren + 1];
+  V spaltenKlein[MAXSTADT / kSpuren + 1];  // raised by kHub
   V spaltenErste[MAXSTADT / kSpuren + 1];  // m - first row with a zero; 0: none
+  // No array here is filled by a loop of its own: compilers make such a
+  // loop a call of memset, and in WebAssembly that call leaves the module.
+  // So row 0 starts the column sums, and the sentinel below is no byte
+  // pattern.
   // The largest penalty of a row with one zero in the column, or -m for
-  // none; -m is below 0 like -1, but no fill constant.
+  // none (below 0, like every sentinel here).
   V einzelStrafe[MAXSTADT / kSpuren + 1];
   V einzelZeile[MAXSTADT / kSpuren + 1];
   V spurEins[MAXSTADT / kSpuren + 1];  // the column numbers plus one
@@ -323,22 +340,14 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   const auto zeileAuswerten = [&](int i, auto ersteZeile) {
     constexpr bool kErste = decltype(ersteZeile)::value;
     V* z = M + i * K;
-    const V r = (V{} + zeilenMin[i]);
     const V rest = (V{} + (m - i));
     V nullen = V{};
-    V klein = verboten;
+    V klein = (V{} + Gehoben(kVerboten));  // raised by kHub
     V stelle = V{};
-    // Masks and arithmetic instead of selects: WebAssembly has no blend, a
-    // select there costs three instructions.
     for (int k = 0; k < Kd; ++k) {
-      V v = z[k];
-      if (reduzieren) {
-        const V frei = ~(v == verboten);  // -1 where not forbidden
-        v -= (r + spaltenMin[k]) & frei;
-        z[k] = v;
-      }
+      const V v = z[k];
       const V null = v == 0;  // -1 where zero
-      const V nichtNull = v | (null & verboten);  // a zero becomes forbidden
+      const V nichtNull = (V)((U)v + kHub);
       nullen += null;
       Kleiner(klein, nichtNull);
       stelle += null & spurEins[k];  // with one zero: its column plus one
@@ -355,7 +364,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     const Wert anzahl = -SpurSumme(nullen);
     zeilenNullen[i] = anzahl;
     if (anzahl != 1) return;
-    const Wert strafe = KleinsteSpur(klein);
+    const Wert strafe = Gesenkt(KleinsteSpur(klein));
     const int j = SpurSumme(stelle) - 1;
     if (strafe > einzelStrafeW[j]) {
       einzelStrafeW[j] = strafe;
@@ -384,7 +393,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   for (int k = 0; k < Kd; ++k) {
     const V n0 = -spaltenNullenV[k];
     std::memcpy(spaltenNullen + k * kSpuren, &n0, sizeof n0);
-    const V ss = n0 > 1 ? V{} : spaltenKlein[k];
+    const V ss = n0 > 1 ? V{} : (V)((U)spaltenKlein[k] - kHub);
     summeStrafe[k] = besteZeilenstrafe[k] >= 0 ? besteZeilenstrafe[k] + ss : keine;
     groesste = summeStrafe[k] > groesste ? summeStrafe[k] : groesste;
   }
