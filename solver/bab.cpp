@@ -336,43 +336,75 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   }
   Wert* const einzelStrafeW = reinterpret_cast<Wert*>(einzelStrafe);
   Wert* const einzelZeileW = reinterpret_cast<Wert*>(einzelZeile);
-  // Row 0 starts the column sums, the others add to them.
-  const auto zeileAuswerten = [&](int i, auto ersteZeile) {
-    constexpr bool kErste = decltype(ersteZeile)::value;
-    V* z = M + i * K;
-    const V rest = (V{} + (m - i));
-    V nullen = V{};
-    V klein = (V{} + Gehoben(kVerboten));  // raised by kHub
-    V stelle = V{};
+  // Two rows at a time, so that the column sums are loaded and stored once
+  // for both; rows 0 and 1 start them, the others add to them.
+  const auto zeilenAuswerten = [&](int i0, auto anzahlZeilen, auto ersteZeilen) {
+    constexpr int kZ = decltype(anzahlZeilen)::value;
+    constexpr bool kErste = decltype(ersteZeilen)::value;
+    const V* z[kZ];
+    V rest[kZ];
+    V nullen[kZ];
+    V klein[kZ];  // raised by kHub
+    V stelle[kZ];
+    for (int t = 0; t < kZ; ++t) {
+      z[t] = M + (i0 + t) * K;
+      rest[t] = V{};
+      rest[t] += m - i0 - t;
+      nullen[t] = V{};
+      klein[t] = V{} + Gehoben(kVerboten);
+      stelle[t] = V{};
+    }
     for (int k = 0; k < Kd; ++k) {
-      const V v = z[k];
-      const V null = v == 0;  // -1 where zero
-      const V nichtNull = (V)((U)v + kHub);
-      nullen += null;
-      Kleiner(klein, nichtNull);
-      stelle += null & spurEins[k];  // with one zero: its column plus one
-      if constexpr (kErste) {
-        spaltenNullenV[k] = null;
-        spaltenKlein[k] = nichtNull;
-        spaltenErste[k] = null & rest;
-      } else {
-        spaltenNullenV[k] += null;
-        Kleiner(spaltenKlein[k], nichtNull);
-        Groesser(spaltenErste[k], null & rest);  // the largest rest is the first row
+      V sn;
+      V sk;
+      V se;
+      for (int t = 0; t < kZ; ++t) {
+        const V v = z[t][k];
+        const V null = v == 0;  // -1 where zero
+        const V nichtNull = (V)((U)v + kHub);
+        nullen[t] += null;
+        Kleiner(klein[t], nichtNull);
+        stelle[t] += null & spurEins[k];  // with one zero: its column plus one
+        const V erste = null & rest[t];  // the largest rest is the first row
+        if (t == 0) {
+          if constexpr (kErste) {
+            sn = null;
+            sk = nichtNull;
+            se = erste;
+            continue;
+          } else {
+            sn = spaltenNullenV[k];
+            sk = spaltenKlein[k];
+            se = spaltenErste[k];
+          }
+        }
+        sn += null;
+        Kleiner(sk, nichtNull);
+        Groesser(se, erste);
+      }
+      spaltenNullenV[k] = sn;
+      spaltenKlein[k] = sk;
+      spaltenErste[k] = se;
+    }
+    // In ascending row order: of equal penalties the first row stays.
+    for (int t = 0; t < kZ; ++t) {
+      const int i = i0 + t;
+      const Wert anzahl = -SpurSumme(nullen[t]);
+      zeilenNullen[i] = anzahl;
+      if (anzahl != 1) continue;
+      const Wert strafe = Gesenkt(KleinsteSpur(klein[t]));
+      const int j = SpurSumme(stelle[t]) - 1;
+      if (strafe > einzelStrafeW[j]) {
+        einzelStrafeW[j] = strafe;
+        einzelZeileW[j] = i;
       }
     }
-    const Wert anzahl = -SpurSumme(nullen);
-    zeilenNullen[i] = anzahl;
-    if (anzahl != 1) return;
-    const Wert strafe = Gesenkt(KleinsteSpur(klein));
-    const int j = SpurSumme(stelle) - 1;
-    if (strafe > einzelStrafeW[j]) {
-      einzelStrafeW[j] = strafe;
-      einzelZeileW[j] = i;
-    }
   };
-  zeileAuswerten(0, std::true_type{});
-  for (int i = 1; i < m; ++i) zeileAuswerten(i, std::false_type{});
+  // m is at least 3 here.
+  zeilenAuswerten(0, std::integral_constant<int, 2>{}, std::true_type{});
+  int i = 2;
+  for (; i + 2 <= m; i += 2) zeilenAuswerten(i, std::integral_constant<int, 2>{}, std::false_type{});
+  if (i < m) zeilenAuswerten(i, std::integral_constant<int, 1>{}, std::false_type{});
   V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
   V besteZeile[MAXSTADT / kSpuren + 1];
   for (int k = 0; k < Kd; ++k) {
