@@ -191,9 +191,11 @@ template <typename V>
     a += __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
     a += __builtin_shufflevector(a, a, 1, 0, 3, 2, 5, 4, 7, 6);
   } else {
+    // The last step from two lanes: a second shuffle here comes out of
+    // WebAssembly as a byte shuffle with a mask built each time.
     static_assert(sizeof(V) == 4 * sizeof(Wert));
     a += __builtin_shufflevector(a, a, 2, 3, 0, 1);
-    a += __builtin_shufflevector(a, a, 1, 0, 3, 2);
+    return a[0] + a[1];
   }
   return a[0];
 }
@@ -326,13 +328,19 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   // none (below 0, like every sentinel here).
   V einzelStrafe[MAXSTADT / kSpuren + 1];
   V einzelZeile[MAXSTADT / kSpuren + 1];
-  V spurEins[MAXSTADT / kSpuren + 1];  // the column numbers plus one
+  // Per zero of a row, kZaehler plus its column plus one: the row's sum
+  // holds the number of zeros above kZaehler and, when that is one, the
+  // zero's column below it (the sum of all columns plus one of a row is
+  // below kZaehler).
+  constexpr Wert kZaehler = 1 << 13;
+  static_assert(MAXSTADT * (MAXSTADT + 1) < kZaehler);
+  V nullStelle[MAXSTADT / kSpuren + 1];
   V spur;
   SpurNummern(spur);
   const V keinEinzelner = V{} - m;
   for (int k = 0; k < Kd; ++k) {
     einzelStrafe[k] = keinEinzelner;
-    spurEins[k] = spur + (k * kSpuren + 1);
+    nullStelle[k] = spur + (k * kSpuren + 1 + kZaehler);
   }
   Wert* const einzelStrafeW = reinterpret_cast<Wert*>(einzelStrafe);
   Wert* const einzelZeileW = reinterpret_cast<Wert*>(einzelZeile);
@@ -343,16 +351,14 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     constexpr bool kErste = decltype(ersteZeilen)::value;
     const V* z[kZ];
     V rest[kZ];
-    V nullen[kZ];
+    V nullen[kZ];  // zeros and where, see nullStelle
     V klein[kZ];  // raised by kHub
-    V stelle[kZ];
     for (int t = 0; t < kZ; ++t) {
       z[t] = M + (i0 + t) * K;
       rest[t] = V{};
       rest[t] += m - i0 - t;
       nullen[t] = V{};
       klein[t] = V{} + Gehoben(kVerboten);
-      stelle[t] = V{};
     }
     for (int k = 0; k < Kd; ++k) {
       V sn;
@@ -362,9 +368,8 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
         const V v = z[t][k];
         const V null = v == 0;  // -1 where zero
         const V nichtNull = (V)((U)v + kHub);
-        nullen[t] += null;
+        nullen[t] += null & nullStelle[k];
         Kleiner(klein[t], nichtNull);
-        stelle[t] += null & spurEins[k];  // with one zero: its column plus one
         const V erste = null & rest[t];  // the largest rest is the first row
         if (t == 0) {
           if constexpr (kErste) {
@@ -389,11 +394,12 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     // In ascending row order: of equal penalties the first row stays.
     for (int t = 0; t < kZ; ++t) {
       const int i = i0 + t;
-      const Wert anzahl = -SpurSumme(nullen[t]);
+      const Wert nullenSumme = SpurSumme(nullen[t]);
+      const Wert anzahl = nullenSumme / kZaehler;
       zeilenNullen[i] = anzahl;
       if (anzahl != 1) continue;
       const Wert strafe = Gesenkt(KleinsteSpur(klein[t]));
-      const int j = SpurSumme(stelle[t]) - 1;
+      const int j = nullenSumme % kZaehler - 1;
       if (strafe > einzelStrafeW[j]) {
         einzelStrafeW[j] = strafe;
         einzelZeileW[j] = i;
