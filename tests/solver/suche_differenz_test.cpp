@@ -186,6 +186,26 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
   EXPECT_GT(knoten, 100000u);
 }
 
+TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardFormOnLargeTables) {
+  // Up to 75 cities: rows of up to 19 vectors of four lanes (10 of eight),
+  // an odd number of rows below even ones. Tables whose searches stay short
+  // at these sizes (10^2 to 1.3 * 10^5 nodes).
+  constexpr struct {
+    Art art;
+    int n;
+  } kFaelle[] = {{Art::ASYMMETRISCH, 29}, {Art::ASYMMETRISCH, 36}, {Art::ASYMMETRISCH, 48},
+                 {Art::ASYMMETRISCH, 61}, {Art::GRENZE, 29},       {Art::GRENZE, 36},
+                 {Art::GRENZE, 75},       {Art::NULLEN, 75},       {Art::ASYMMETRISCH, 75}};
+  std::uint64_t knoten = 0;
+  for (const auto& fall : kFaelle) {
+    const std::uint32_t seed = static_cast<std::uint32_t>(9000 * fall.n + 1);
+    Tabelle(fall.art, fall.n, seed);
+    SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << seed);
+    knoten += VergleicheBab().knoten;
+  }
+  EXPECT_GT(knoten, 50000u);
+}
+
 TEST(SucheDifferenz, BabOnPatternedTables) {
   // Five values in a repeating pattern plus a small spread: long runs of
   // equal penalties, so the tie-breaks decide most branchings.
