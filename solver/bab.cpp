@@ -496,8 +496,8 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
   const int zeileLast = last - (last > R);
   const int spalteFirst = first - (first > C);
 
-  // The columns: those left of C in place, those right of it one down.
-  // Two plain loops without a test for C, so that they vectorise.
+  // The columns: those left of C in place, those right of it one down, in
+  // two loops without a test for C.
   STADTNR* NEWCOL = b.COL[d + 1];
   std::uint8_t* spalteVonNeu = b.spalteVon[d + 1];
   std::int32_t* sn = b.spaltenNullen[d + 1];
