@@ -411,28 +411,25 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   int i = 2;
   for (; i + 2 <= m; i += 2) zeilenAuswerten(i, std::integral_constant<int, 2>{}, std::false_type{});
   if (i < m) zeilenAuswerten(i, std::integral_constant<int, 1>{}, std::false_type{});
-  V besteZeilenstrafe[MAXSTADT / kSpuren + 1];
-  V besteZeile[MAXSTADT / kSpuren + 1];
-  for (int k = 0; k < Kd; ++k) {
-    const V einzeln = einzelStrafe[k] > 0;
-    const V ohneNull = ~(spaltenErste[k] > 0);
-    Groesser(einzelStrafe[k], ohneNull);  // -1 without any zero, else at least 0
-    besteZeilenstrafe[k] = einzelStrafe[k];
-    besteZeile[k] = einzeln ? einzelZeile[k] : (V{} + m) - spaltenErste[k];
-  }
 
   // The zero of largest row plus column penalty, the first in row-major
   // order among equals: per column the first row with the largest row
   // penalty is known, so ties go to the smaller row, then the smaller column.
   // Columns without a zero (padding included) get a sum below any real one.
   const V keine = V{} - 2 * kVerboten;
+  V besteZeile[MAXSTADT / kSpuren + 1];
   V summeStrafe[MAXSTADT / kSpuren + 1];
   V groesste = keine;
   for (int k = 0; k < Kd; ++k) {
+    const V einzeln = einzelStrafe[k] > 0;
+    const V ohneNull = ~(spaltenErste[k] > 0);
+    V zeilenStrafe = einzelStrafe[k];
+    Groesser(zeilenStrafe, ohneNull);  // -1 without any zero, else at least 0
+    besteZeile[k] = einzeln ? einzelZeile[k] : (V{} + m) - spaltenErste[k];
     const V n0 = -spaltenNullenV[k];
     std::memcpy(spaltenNullen + k * kSpuren, &n0, sizeof n0);
     const V ss = n0 > 1 ? V{} : (V)((U)spaltenKlein[k] - kHub);
-    summeStrafe[k] = besteZeilenstrafe[k] >= 0 ? besteZeilenstrafe[k] + ss : keine;
+    summeStrafe[k] = zeilenStrafe >= 0 ? zeilenStrafe + ss : keine;
     groesste = summeStrafe[k] > groesste ? summeStrafe[k] : groesste;
   }
   Wert MOST = -kVerboten;
