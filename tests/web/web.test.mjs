@@ -285,13 +285,15 @@ describe('running methods', () => {
     const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
     const [x, y] = menue(7);
     await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { delay: 80 });
+    // Watched for 1.5 s: the whole search takes about 3 s in the browser,
+    // and Escape has to come while it runs.
     const balken = [];
     for (let i = 0; i < 5; ++i) {
-      await pause(700);
+      await pause(300);
       balken.push(await canvasRgb(page, BAR.y1, BAR.y2));
     }
     const verschieden = new Set(balken.map((b) => b.toString('base64')));
-    assert.ok(verschieden.size >= 3, `progress line changed ${verschieden.size - 1} times in 3.5 s`);
+    assert.ok(verschieden.size >= 3, `progress line changed ${verschieden.size - 1} times in 1.5 s`);
     assert.ok(!balken.some((b) => b.equals(vorher)));
     // The cancel message as the desktop shows it after Escape; the worker
     // notices the cancel at its next check, so the page gets a moment.
