@@ -246,15 +246,18 @@ TEST(FortschrittText, SaysWhatEachKindOfMethodHasDone) {
   const Fall faelle[] = {
       {{SCHRITTART::KEINE, 0, 0, -1, 0, 0, 0}, 0.7, "Lösung wird berechnet (0 s)"},
       {{SCHRITTART::STARTSTADT, 0, 0, -1, 0, 12, 75}, 3.99, "Lösung wird berechnet (3 s): Startpunkt 12 von 75"},
-      {{SCHRITTART::ORDNUNGEN, 1, 8, 2500, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 12.5 % der Reihenfolgen, beste Länge 2.500"},
+      {{SCHRITTART::ORDNUNGEN, 1, 8, 2500, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 1 von 8 Reihenfolgen (12.5 %), beste Länge 2.500"},
       // Truncated: 2 of 3 is 66.6 %, and 100 % only when all are done.
-      {{SCHRITTART::ORDNUNGEN, 2, 3, 1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 66.6 % der Reihenfolgen, beste Länge 0.001"},
+      {{SCHRITTART::ORDNUNGEN, 2, 3, 1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 2 von 3 Reihenfolgen (66.6 %), beste Länge 0.001"},
       {{SCHRITTART::ORDNUNGEN, 7, 0, -1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 7 Reihenfolgen, noch keine Rundreise bekannt"},
       {{SCHRITTART::VERSUCHE, 120, 1000, 1234567, 0, 0, 0}, 2, "Lösung wird berechnet (2 s): Versuch 120 von 1000, beste Länge 1234.567"},
       {{SCHRITTART::KNOTEN, 4000000000ull, 0, -1, 0, 0, 0}, 65, "Lösung wird berechnet (65 s): 4000000000 Knoten, noch keine Rundreise bekannt"},
       {{SCHRITTART::KNOTEN, 17, 0, 99999, 0, 0, 0}, 5, "Lösung wird berechnet (5 s): 17 Knoten, beste Länge 99.999"},
       {{SCHRITTART::DURCHGAENGE, 3, 0, 5000, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 3 Verbesserungen, Länge 5.000"},
       {{SCHRITTART::TEMPERATUR, 812, 0, 40000, 1500.0, 0, 0}, 1, "Lösung wird berechnet (1 s): 812 Tausche, Länge 40.000, Temperatur 1.500"},
+      // Low temperatures keep four significant digits: the level is seen to fall.
+      {{SCHRITTART::TEMPERATUR, 9, 0, 40000, 512.0, 0, 0}, 1, "Lösung wird berechnet (1 s): 9 Tausche, Länge 40.000, Temperatur 0.5120"},
+      {{SCHRITTART::TEMPERATUR, 9, 0, 40000, 0.01234, 0, 0}, 1, "Lösung wird berechnet (1 s): 9 Tausche, Länge 40.000, Temperatur 1.234e-05"},
       {{SCHRITTART::EXTERN, 0, 0, -1, 0, 0, 0}, 9, "Lösung wird berechnet (9 s): externes Programm läuft"},
       {{SCHRITTART::EXTERN, 0, 0, -1, 0, 2, 40}, 9, "Lösung wird berechnet (9 s): externes Programm läuft, Startpunkt 2 von 40"},
   };
