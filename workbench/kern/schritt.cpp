@@ -154,7 +154,9 @@ std::string SCHRITT_TEXT(const SCHRITT& s) {
       }
       const std::string rest = (s.zuwachs != SCHRITT::kKein ? ": Kosten " + Laenge(s.zuwachs) : std::string()) +
                                " - Summe aller Teilrundreisen " + Laenge(s.laenge);
-      t = Passend({Teil(s.teil1, false) + " und " + Teil(s.teil2, false) + " verbunden" + rest,
+      const std::string a = Teil(s.teil1, false);
+      const std::string b = Teil(s.teil2, false);
+      t = Passend({a + " und " + b + " verbunden" + rest, a + " + " + b + rest,
                    Teil(s.teil1, true) + " und " + Teil(s.teil2, true) + " verbunden" + rest});
       break;
     }
