@@ -406,6 +406,23 @@ class FensterLauf : public Werkbank {
     return Leiste();
   }
 
+  // The title bar in a saved snapshot, read as LeisteIn reads the bar.
+  static std::string TitelIn(const std::string& png) {
+    platform::RgbImage bild;
+    EXPECT_TRUE(platform::ReadPngRgb(png, bild)) << png;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < bild.width; ++x)
+        for (int c = 0; c < 16; ++c) {
+          const platform::Rgb p = bild.At(x, y);
+          const platform::Rgb q = platform::kPalette[c];
+          if (p.r == q.r && p.g == q.g && p.b == q.b) {
+            platform::PutPixel(x, y, c);
+            break;
+          }
+        }
+    return Lies(2, 4, 15, 97);  // cells as the marker left of the close box has them
+  }
+
   fs::path dir_, alt_;
 };
 
@@ -717,6 +734,10 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
   EXPECT_TRUE(std::any_of(schritte.begin(), schritte.end(),
                           [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == e1; }))
       << e1;
+  // While paused the title bar said so, left of the close box; afterwards
+  // the title is whole again.
+  EXPECT_EQ(Lies(2, 4, 15, 97).find("Pause"), std::string::npos);
+  EXPECT_EQ(TitelIn("e1.png").substr(92, 5), "Pause");
 }
 
 // Keys typed in the menu belong to no run: Escape, End and Space pressed
