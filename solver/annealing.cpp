@@ -104,7 +104,9 @@ void Lauf(WEG& MWEG, Regel regel) {
       }
     } while (VERSUCHE != versuchsgrenze && TAUSCHE != tauschgrenze);
 
-    if (f.beobachter) [[unlikely]] MeldeStufe(f, regel, stufe, TEMP, MWEG, M, bestM, {VERSUCHE, TAUSCHE, schlechter});
+    if (f.beobachter) [[unlikely]] {
+      MeldeStufe(f, regel, stufe, TEMP, MWEG, M, bestM, {VERSUCHE, TAUSCHE, schlechter});
+    }
     const double vorher = TEMP;
     TEMP = TEMP * 0.9;
     if (TAUSCHE == 0) break;

@@ -163,7 +163,8 @@ void DIJKSTRA_W(WEG W, KUERZESTE_WEGE& K) {
 using Groesser = std::greater<>;
 
 void KWR1(WEG& W) {
-  Rundreise<Groesser>(W, 0, GRUND::STAEDTE, [](const KUERZESTE_WEGE& K, int I, STADTNR) { return K.WEGE[I].size(); });
+  Rundreise<Groesser>(W, 0, GRUND::STAEDTE,
+                      [](const KUERZESTE_WEGE& K, int I, STADTNR) { return K.WEGE[I].size(); });
 }
 
 void KWR2(WEG& W) {
@@ -183,17 +184,19 @@ void KWR4(WEG& W) {
 }
 
 void KWR5(WEG& W) {
-  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_MAL_STAEDTE, [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
-    return static_cast<double>(Produkt32(ENTFTAB[I][start], K.WEGE[I].size()));
-  });
+  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_MAL_STAEDTE,
+                      [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+                        return static_cast<double>(Produkt32(ENTFTAB[I][start], K.WEGE[I].size()));
+                      });
 }
 
 // A path of length 0 (cities on one map point) gives an infinite value, or
 // NaN when the destination is on the start as well (see QUOTIENT).
 void KWR6(WEG& W) {
-  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_DURCH_MITTEL, [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
-    return QUOTIENT(Produkt32(ENTFTAB[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
-  });
+  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_DURCH_MITTEL,
+                      [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+                        return QUOTIENT(Produkt32(ENTFTAB[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
+                      });
 }
 
 namespace {

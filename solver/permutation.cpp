@@ -84,7 +84,8 @@ template <bool kMelden>
     std::uint64_t fak[kZeile];
     fak[0] = 1;
     for (int m = 1; m <= z.n; ++m)
-      fak[m] = fak[m - 1] > kVoll / static_cast<std::uint64_t>(m) ? kVoll : fak[m - 1] * static_cast<std::uint64_t>(m);
+      fak[m] = fak[m - 1] > kVoll / static_cast<std::uint64_t>(m) ? kVoll
+                                                                   : fak[m - 1] * static_cast<std::uint64_t>(m);
     std::uint64_t rang = 0;
     bool benutzt[kZeile] = {};
     for (int k = 0; k < z.n; ++k) {

@@ -198,7 +198,8 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
     folge.Durch();
     return false;
   }
-  const bool tempo_neu = a.tempo_seit != lauf::UHR::time_point{} && lauf::UHR::now() - a.tempo_seit < kTempoAnzeige;
+  const bool tempo_neu =
+      a.tempo_seit != lauf::UHR::time_point{} && lauf::UHR::now() - a.tempo_seit < kTempoAnzeige;
   a.marke.Zeige(a.pause ? std::string("Pause") : tempo_neu ? std::string(kTempoText[a.tempo]) : std::string());
   if (a.haelt && (a.pause ? einzeln : lauf::UHR::now() - a.seit >= kTempo[a.tempo])) {
     a.haelt = false;

@@ -55,7 +55,9 @@ bool Rueckkehr(const SCHRITT& s) { return s.weg.size() >= 2 && s.weg.last() == s
 std::string Teil(const WEG& w, bool kurz) {
   if (w.size() == 1) return "Stadt " + Stadt(w[1]);
   if (kurz) return Zahl(static_cast<std::uint64_t>(w.size())) + std::string(" Städte"_cp);
-  if (w.size() > 3) return "Teilrundreise aus " + Zahl(static_cast<std::uint64_t>(w.size())) + std::string(" Städten"_cp);
+  if (w.size() > 3) {
+    return "Teilrundreise aus " + Zahl(static_cast<std::uint64_t>(w.size())) + std::string(" Städten"_cp);
+  }
   std::string t = "Teilrundreise ";
   for (int i = 1; i <= w.size(); ++i) {
     if (i > 1) t += '-';
@@ -164,7 +166,8 @@ std::string SCHRITT_TEXT(const SCHRITT& s) {
       t = "Stadt " + Stadt(s.stadt) + " festgelegt - Entfernung " + Laenge(s.laenge);
       break;
     case SCHRITTTYP::BAUMKANTE:
-      t = s.anzahl_hinzu == 2 ? "Kanten " + Kante(s.hinzu[0]) + " und " + Kante(s.hinzu[1]) : "Kante " + Kante(s.hinzu[0]);
+      t = s.anzahl_hinzu == 2 ? "Kanten " + Kante(s.hinzu[0]) + " und " + Kante(s.hinzu[1])
+                              : "Kante " + Kante(s.hinzu[0]);
       t += " zum Baum" + Grund(s) + " - Summe " + Laenge(s.laenge);
       break;
     case SCHRITTTYP::WEGSTUECK:
