@@ -19,9 +19,18 @@ enum class Regel { Annealing, Schwelle };
 // Acceptance function of simulated annealing; R <= 0.
 double E(double R) { return R < -88.0 ? 0.0 : std::exp(R); }
 
+// What a level did: the moves tried, accepted, and accepted though longer.
+struct STUFENZAHLEN {
+  std::uint64_t versucht, angenommen, schlechter;
+};
+
 [[gnu::cold, gnu::noinline]] void MeldeStufe(const FORTSCHRITT& f, Regel regel, std::uint64_t stufe, double temp,
-                                             const WEG& MWEG, std::int64_t M, std::int64_t bestM) {
+                                             const WEG& MWEG, std::int64_t M, std::int64_t bestM,
+                                             STUFENZAHLEN zahlen) {
   SCHRITT s;
+  s.versucht = zahlen.versucht;
+  s.angenommen = zahlen.angenommen;
+  s.schlechter = zahlen.schlechter;
   s.art = SCHRITTTYP::STUFE;
   s.schwelle = regel == Regel::Schwelle;
   s.nummer = stufe;
@@ -60,6 +69,7 @@ void Lauf(WEG& MWEG, Regel regel) {
   for (std::uint64_t stufe = 1;; ++stufe) {
     std::uint16_t VERSUCHE = 0;
     std::uint16_t TAUSCHE = 0;
+    std::uint64_t schlechter = 0;  // counted only for a watcher
     f.temperatur.store(TEMP, r);
     do {
       PRUEFE_ABBRUCH(f);
@@ -82,16 +92,21 @@ void Lauf(WEG& MWEG, Regel regel) {
         annehmen = static_cast<double>(L - M) < TEMP;
       }
       if (annehmen) {
+        if (f.beobachter) [[unlikely]] {
+          if (L > M) ++schlechter;
+          if (L < bestM) bestM = L;
+        }
         M = L;
         MWEG = W;
         ++TAUSCHE;
         f.schritte.store(++angenommen, r);
         f.beste.store(M, r);
-        if (f.beobachter && M < bestM) [[unlikely]] bestM = M;
       }
     } while (VERSUCHE != versuchsgrenze && TAUSCHE != tauschgrenze);
 
-    if (f.beobachter) [[unlikely]] MeldeStufe(f, regel, stufe, TEMP, MWEG, M, bestM);
+    if (f.beobachter) [[unlikely]] {
+      MeldeStufe(f, regel, stufe, TEMP, MWEG, M, bestM, {VERSUCHE, TAUSCHE, schlechter});
+    }
     const double vorher = TEMP;
     TEMP = TEMP * 0.9;
     if (TAUSCHE == 0) break;

@@ -35,6 +35,10 @@ class ERSTER_ODER_BESTER {
 
   // False when nothing was offered.
   bool Gesehen() const { return gesehen_; }
+  // Whether a candidate beat the start value, and its value then (for a
+  // watcher: the value that chose it).
+  bool Gefunden() const { return gefunden_; }
+  const ZAHL& Wert() const { return wert_; }
   const KANDIDAT& Wahl() const { return gefunden_ ? best_ : erster_; }
 
  private:

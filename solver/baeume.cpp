@@ -23,7 +23,11 @@ enum class FORM { PFAD, KANTEN };
   s.weg = T;
   s.laenge = tsp::WEGLAENGE(T);
   s.hinzu[s.anzahl_hinzu++] = neu;
-  if (zweite.von != 0) s.hinzu[s.anzahl_hinzu++] = zweite;
+  s.entfernung = ENTFTAB[neu.von][neu.nach];
+  if (zweite.von != 0) {
+    s.hinzu[s.anzahl_hinzu++] = zweite;
+    s.entfernung += ENTFTAB[zweite.von][zweite.nach];
+  }
   MELDE(f, s);
 }
 
@@ -227,11 +231,11 @@ void MSTR(WEG MST, STADTNR ANFANG, WEG& W) {
   while (W.size() != n) {
     N = Naechste(k, besucht, N);
     W.push_back(N);
-    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr);
+    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr, GRUND::KEINER, 0.0, &MST);
     besucht[N] = true;
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr);
+  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr, GRUND::KEINER, 0.0, &MST);
 }
 
 STADTNR AUTO_MSTR(WEG MST, WEG& MWEG) {

@@ -21,14 +21,22 @@ std::int64_t Kosten(const WEG& W, STADTNR c, int p) {
   return std::int64_t{ENTFTAB[W[p - 1]][c]} + ENTFTAB[c][W[p]] - ENTFTAB[W[p - 1]][W[p]];
 }
 
+// What chose the city for a watcher: its distance to the tour, or the
+// rule's own value.
+struct WAHLGRUND {
+  std::int64_t entfernung = SCHRITT::kKein;
+  GRUND grund = GRUND::KEINER;
+  double wert = 0.0;
+};
+
 // Inserts c at its cheapest position, the first one on equal cost.
-void Einfuegen(WEG& W, STADTNR c) {
+void Einfuegen(WEG& W, STADTNR c, const WAHLGRUND& warum = {}) {
   ERSTER_ODER_BESTER<std::int64_t, int> pos(tsp::MAXENTFERNUNG);
   const int laenge = W.size();
   for (int p = 2; p <= laenge; ++p) pos.Pruefe(p, Kosten(W, c, p));
   W.insert(pos.Wahl(), c);
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos.Wahl());
+  if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos.Wahl(), warum.entfernung, warum.grund, warum.wert);
 }
 
 struct Platziert {
@@ -48,9 +56,13 @@ bool Beginnen(STADTNR ANFANG, WEG& W, Platziert& platziert) {
 
 // The frame of the members with a pair measure. `wert(t, j, erster)` is the
 // measure of tour city t and missing city j (erster: W holds only the start
-// city); BESSER is the strict comparison of the member.
+// city); BESSER is the strict comparison of the member. `grund` names the
+// measure for a watcher (KEINER: a distance; `erster_entfernung`: a distance
+// in the first step).
 template <class BESSER, class ZAHL, class WERT>
-void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
+void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
+                   bool erster_entfernung = false) {
+  const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   const int n = tsp::STADTANZAHL;
   Platziert platziert;
   if (!Beginnen(ANFANG, W, platziert)) return;
@@ -66,7 +78,17 @@ void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
       }
     }
     const STADTNR N = naechste.Wahl();
-    Einfuegen(W, N);
+    WAHLGRUND warum;
+    if (f.beobachter && naechste.Gefunden()) [[unlikely]] {
+      const GRUND g = erster && erster_entfernung ? GRUND::KEINER : grund;
+      if (g == GRUND::KEINER) {
+        warum.entfernung = static_cast<std::int64_t>(naechste.Wert());
+      } else {
+        warum.grund = g;
+        warum.wert = static_cast<double>(naechste.Wert());
+      }
+    }
+    Einfuegen(W, N, warum);
     platziert.in[N] = true;
   }
 }
@@ -127,12 +149,14 @@ void FINSERT(STADTNR ANFANG, WEG& W) {
 
 void MINSNI(STADTNR ANFANG, WEG& W) {
   PaarEinfuegen<Kleiner>(
-      ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); });
+      ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
+      GRUND::QUOTIENT);
 }
 
 void MAXSNI(STADTNR ANFANG, WEG& W) {
   PaarEinfuegen<Groesser>(
-      ANFANG, W, -MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); });
+      ANFANG, W, -MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
+      GRUND::QUOTIENT);
 }
 
 // In the first step the tour city is the start: the plain distance from it.
@@ -141,7 +165,8 @@ void MINOSNI(STADTNR ANFANG, WEG& W) {
       ANFANG, W, MAXENTFERNUNG_REAL,
       [ANFANG](STADTNR t, int j, bool erster) {
         return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
-      });
+      },
+      GRUND::QUOTIENT, true);
 }
 
 void MAXOSNI(STADTNR ANFANG, WEG& W) {
@@ -149,32 +174,37 @@ void MAXOSNI(STADTNR ANFANG, WEG& W) {
       ANFANG, W, -MAXENTFERNUNG_REAL,
       [ANFANG](STADTNR t, int j, bool erster) {
         return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
-      });
+      },
+      GRUND::QUOTIENT, true);
 }
 
 // Sums in 64 bits: equal to the 32-bit sum for every admissible table.
 void MINSI(STADTNR ANFANG, WEG& W) {
   PaarEinfuegen<Kleiner>(
       ANFANG, W, std::int64_t{tsp::MAXENTFERNUNG},
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; });
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      GRUND::SUMME);
 }
 
 void MAXSI(STADTNR ANFANG, WEG& W) {
   PaarEinfuegen<Groesser>(
       ANFANG, W, -std::int64_t{tsp::MAXENTFERNUNG},
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; });
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      GRUND::SUMME);
 }
 
 void MINPI(STADTNR ANFANG, WEG& W) {
   PaarEinfuegen<Kleiner>(
       ANFANG, W, MAXPRODUKT,
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; });
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      GRUND::PRODUKT);
 }
 
 void MAXPI(STADTNR ANFANG, WEG& W) {
   PaarEinfuegen<Groesser>(
       ANFANG, W, -MAXPRODUKT,
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; });
+      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      GRUND::PRODUKT);
 }
 
 STADTNR AUTO_CINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(CINSERT, MWEG); }

@@ -22,16 +22,26 @@ namespace {
   s.weg = K.WEGE[c];
   s.laenge = K.LAENGE[c];
   if (s.weg.size() >= 2) s.hinzu[s.anzahl_hinzu++] = {s.weg[s.weg.size() - 1], c};
+  s.anhang = s.weg;
   MELDE(f, s);
 }
 
-// The walk W has just grown by the shortest path to its last city.
-[[gnu::cold, gnu::noinline]] void MeldeWegstueck(const FORTSCHRITT& f, const WEG& W) {
+// The walk W has just grown by the shortest path `stueck` to its last city,
+// chosen by the value `wert` of the rule `grund` (KEINER: the way back).
+[[gnu::cold, gnu::noinline]] void MeldeWegstueck(const FORTSCHRITT& f, const WEG& W, const WEG& stueck,
+                                                 GRUND grund = GRUND::KEINER, double wert = 0.0) {
   SCHRITT s;
   s.art = SCHRITTTYP::WEGSTUECK;
   s.stadt = W.last();
   s.weg = W;
   s.laenge = tsp::WEGLAENGE(W);
+  s.anhang = stueck;
+  if (grund == GRUND::KEINER) {
+    s.entfernung = tsp::WEGLAENGE(stueck);
+  } else {
+    s.grund = grund;
+    s.wert = wert;
+  }
   MELDE(f, s);
 }
 
@@ -75,9 +85,10 @@ void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K, const FOR
 }
 
 // One round trip: `wert(K, I, start)` rates destination I by the paths K,
-// BESSER is the member's strict comparison, `start_wert` its initial value.
+// BESSER is the member's strict comparison, `start_wert` its initial value,
+// `grund` its name for a watcher.
 template <class BESSER, class ZAHL, class WERT>
-void Rundreise(WEG& W, ZAHL start_wert, WERT wert) {
+void Rundreise(WEG& W, ZAHL start_wert, GRUND grund, WERT wert) {
   const int n = tsp::STADTANZAHL;
   if (W.empty()) return;
   const STADTNR ANFANG = W.last();
@@ -95,10 +106,12 @@ void Rundreise(WEG& W, ZAHL start_wert, WERT wert) {
     if (!ziel.Gesehen()) return;  // W repeats a city: nothing left to reach
     W.erase(W.size());
     W.append(K.WEGE[ziel.Wahl()]);
-    if (f.beobachter) [[unlikely]] MeldeWegstueck(f, W);
+    if (f.beobachter) [[unlikely]] {
+      MeldeWegstueck(f, W, K.WEGE[ziel.Wahl()], grund, static_cast<double>(wert(K, ziel.Wahl(), ANFANG)));
+    }
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MeldeWegstueck(f, W);
+  if (f.beobachter) [[unlikely]] MeldeWegstueck(f, W, {W[W.size() - 1], ANFANG});
 }
 
 // The product of a distance and a city count in 32 bits: wide enough for
@@ -150,37 +163,40 @@ void DIJKSTRA_W(WEG W, KUERZESTE_WEGE& K) {
 using Groesser = std::greater<>;
 
 void KWR1(WEG& W) {
-  Rundreise<Groesser>(W, 0, [](const KUERZESTE_WEGE& K, int I, STADTNR) { return K.WEGE[I].size(); });
+  Rundreise<Groesser>(W, 0, GRUND::STAEDTE,
+                      [](const KUERZESTE_WEGE& K, int I, STADTNR) { return K.WEGE[I].size(); });
 }
 
 void KWR2(WEG& W) {
-  Rundreise<std::less<>>(W, MAXENTFERNUNG_REAL, [](const KUERZESTE_WEGE& K, int I, STADTNR) {
+  Rundreise<std::less<>>(W, MAXENTFERNUNG_REAL, GRUND::MITTEL, [](const KUERZESTE_WEGE& K, int I, STADTNR) {
     return static_cast<double>(K.LAENGE[I]) / (K.WEGE[I].size() - 1);
   });
 }
 
 void KWR3(WEG& W) {
-  Rundreise<std::less<>>(W, tsp::MAXENTFERNUNG,
+  Rundreise<std::less<>>(W, tsp::MAXENTFERNUNG, GRUND::STARTABSTAND,
                          [](const KUERZESTE_WEGE&, int I, STADTNR start) { return ENTFTAB[I][start]; });
 }
 
 void KWR4(WEG& W) {
-  Rundreise<Groesser>(W, -tsp::MAXENTFERNUNG,
+  Rundreise<Groesser>(W, -tsp::MAXENTFERNUNG, GRUND::STARTABSTAND,
                       [](const KUERZESTE_WEGE&, int I, STADTNR start) { return ENTFTAB[I][start]; });
 }
 
 void KWR5(WEG& W) {
-  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
-    return static_cast<double>(Produkt32(ENTFTAB[I][start], K.WEGE[I].size()));
-  });
+  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_MAL_STAEDTE,
+                      [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+                        return static_cast<double>(Produkt32(ENTFTAB[I][start], K.WEGE[I].size()));
+                      });
 }
 
 // A path of length 0 (cities on one map point) gives an infinite value, or
 // NaN when the destination is on the start as well (see QUOTIENT).
 void KWR6(WEG& W) {
-  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
-    return QUOTIENT(Produkt32(ENTFTAB[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
-  });
+  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_DURCH_MITTEL,
+                      [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+                        return QUOTIENT(Produkt32(ENTFTAB[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
+                      });
 }
 
 namespace {

@@ -25,9 +25,12 @@ namespace {
 
 // The path grows from its end; `wert(n, i, erster)` rates candidate i from
 // the current end n (erster: W holds only the start city). Smallest value
-// wins, the lowest city on ties.
+// wins, the lowest city on ties. A watcher is told the value as `grund`
+// (KEINER: the distance is the value), except for the first city where
+// `erster_entfernung` says the rule compares the plain distance there.
 template <class WERT, class ZAHL>
-void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
+void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
+          bool erster_entfernung = false) {
   const int n = tsp::STADTANZAHL;
   W.clear();
   if (ANFANG < 1 || ANFANG > n) return;
@@ -42,9 +45,14 @@ void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert) {
       if (besucht[I]) continue;
       naechste.Pruefe(static_cast<STADTNR>(I), wert(N, I, W.size() == 1));
     }
+    const STADTNR vorher = N;
     N = naechste.Wahl();
     W.push_back(N);
-    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, besucht);
+    if (f.beobachter) [[unlikely]] {
+      const bool erster = W.size() == 2;
+      const GRUND g = erster && erster_entfernung ? GRUND::KEINER : grund;
+      MELDE_ANGEHAENGT(f, W, besucht, g, g == GRUND::KEINER ? 0.0 : static_cast<double>(wert(vorher, N, erster)));
+    }
     besucht[N] = true;
   }
   W.push_back(ANFANG);
@@ -60,7 +68,8 @@ void NNEIGHBOUR(STADTNR ANFANG, WEG& W) {
 
 void SN(STADTNR ANFANG, WEG& W) {
   Pfad(ANFANG, W, MAXENTFERNUNG_REAL,
-       [ANFANG](STADTNR N, int I, bool) { return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]); });
+       [ANFANG](STADTNR N, int I, bool) { return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]); },
+       GRUND::QUOTIENT);
 }
 
 void OSN(STADTNR ANFANG, WEG& W) {
@@ -68,7 +77,7 @@ void OSN(STADTNR ANFANG, WEG& W) {
   Pfad(ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR N, int I, bool erster) {
     if (erster) return static_cast<double>(ENTFTAB[ANFANG][I]);
     return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]);
-  });
+  }, GRUND::QUOTIENT, true);
 }
 
 void NADDITION(STADTNR ANFANG, WEG& W) {
@@ -95,7 +104,7 @@ void NADDITION(STADTNR ANFANG, WEG& W) {
     }
     const auto [stadt, pos] = naechste.Wahl();
     W.insert(pos + 1, stadt);
-    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos + 1);
+    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos + 1, ENTFTAB[W[pos]][stadt]);
     besucht[stadt] = true;
   }
 }

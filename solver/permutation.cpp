@@ -78,6 +78,27 @@ template <bool kMelden>
     for (int k = 0; k < z.n; ++k) s.weg.push_back(z.BEST[k]);
     s.weg.push_back(z.BEST[0]);
     s.laenge = L;
+    // The orders run in lexicographic order, so this one's rank is the
+    // number checked so far (saturated, as the total, beyond 20 cities).
+    constexpr std::uint64_t kVoll = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t fak[kZeile];
+    fak[0] = 1;
+    for (int m = 1; m <= z.n; ++m)
+      fak[m] = fak[m - 1] > kVoll / static_cast<std::uint64_t>(m) ? kVoll
+                                                                   : fak[m - 1] * static_cast<std::uint64_t>(m);
+    std::uint64_t rang = 0;
+    bool benutzt[kZeile] = {};
+    for (int k = 0; k < z.n; ++k) {
+      std::uint64_t kleiner = 0;
+      for (int x = 1; x < z.BEST[k]; ++x)
+        if (!benutzt[x]) ++kleiner;
+      benutzt[z.BEST[k]] = true;
+      const std::uint64_t f = fak[z.n - 1 - k];
+      const std::uint64_t teil = kleiner != 0 && f > kVoll / kleiner ? kVoll : kleiner * f;
+      rang = rang > kVoll - teil ? kVoll : rang + teil;
+    }
+    s.geprueft = rang == kVoll ? kVoll : rang + 1;
+    s.gesamt = fak[z.n];
     MELDE(*z.f, s);
   }
 }

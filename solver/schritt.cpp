@@ -3,12 +3,17 @@
 
 namespace tsp_alg {
 
-void MELDE_ANGEHAENGT(const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht) {
+void MELDE_ANGEHAENGT(const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht, GRUND grund, double wert,
+                      const tsp::WEG* baum) {
   SCHRITT s;
   s.art = SCHRITTTYP::ANGEHAENGT;
   s.stadt = W.last();
   s.weg = W;
   s.laenge = tsp::WEGLAENGE(W);
+  if (W.size() >= 2) s.entfernung = tsp::ENTFTAB[W[W.size() - 1]][W.last()];
+  s.grund = grund;
+  s.wert = wert;
+  if (baum != nullptr) s.baum = *baum;
   if (besucht != nullptr) {
     for (int I = 1; I <= tsp::STADTANZAHL; ++I)
       if (!besucht[I]) s.kandidaten.push_back(static_cast<tsp::STADTNR>(I));
@@ -17,7 +22,8 @@ void MELDE_ANGEHAENGT(const FORTSCHRITT& f, const tsp::WEG& W, const bool* besuc
   MELDE(f, s);
 }
 
-void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos) {
+void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos, std::int64_t entfernung, GRUND grund,
+                      double wert) {
   SCHRITT s;
   s.art = SCHRITTTYP::EINGEFUEGT;
   s.stadt = W[pos];
@@ -25,6 +31,10 @@ void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos) {
   s.laenge = tsp::WEGLAENGE(W);
   const tsp::STADTNR a = W[pos - 1];
   const tsp::STADTNR b = W[pos + 1];
+  s.zuwachs = std::int64_t{tsp::ENTFTAB[a][W[pos]]} + tsp::ENTFTAB[W[pos]][b] - tsp::ENTFTAB[a][b];
+  s.entfernung = entfernung;
+  s.grund = grund;
+  s.wert = wert;
   s.entfernt[s.anzahl_entfernt++] = {a, b};
   s.hinzu[s.anzahl_hinzu++] = {a, W[pos]};
   s.hinzu[s.anzahl_hinzu++] = {W[pos], b};

@@ -15,6 +15,7 @@
 
 namespace tsp_alg {
 
+using tsp::GRUND;
 using tsp::KANTE;
 using tsp::SCHRITT;
 using tsp::SCHRITT_TEXT;
@@ -49,9 +50,17 @@ class BEOBACHTER_PAUSE {
 // out of line so that the method's loop stays as it was). MELDE_ANGEHAENGT:
 // the path W has just grown by its last city, `besucht` marks the cities
 // that were not candidates for it (nullptr: none were, the closing start
-// city). MELDE_EINGEFUEGT: W has just received the city at `pos`.
-[[gnu::cold, gnu::noinline]] void MELDE_ANGEHAENGT(const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht);
-[[gnu::cold, gnu::noinline]] void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos);
+// city). MELDE_EINGEFUEGT: W has just received the city at `pos`. Both name
+// the distance of the new edge (appended) or the growth of the length
+// (inserted) themselves; the method adds what its rule compared: `grund`
+// and `wert`, for an insertion the city's distance to the tour where that
+// chose it, for the walk of a tree the tree.
+[[gnu::cold, gnu::noinline]] void MELDE_ANGEHAENGT(const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht,
+                                                   GRUND grund = GRUND::KEINER, double wert = 0.0,
+                                                   const tsp::WEG* baum = nullptr);
+[[gnu::cold, gnu::noinline]] void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos,
+                                                   std::int64_t entfernung = SCHRITT::kKein,
+                                                   GRUND grund = GRUND::KEINER, double wert = 0.0);
 // The start city `anfang` of a sweep gave `w`; `beste` (of length `m`) is
 // the best so far.
 [[gnu::cold, gnu::noinline]] void MELDE_STARTSTADT(const FORTSCHRITT& f, tsp::STADTNR anfang, const tsp::WEG& w,

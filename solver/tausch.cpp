@@ -37,15 +37,26 @@ void Verbessert(FORTSCHRITT& f, std::int64_t laenge) {
 }
 
 // The exchange that turns `alt` into `neu` (of length `laenge`) in pass
-// `durchgang`.
+// `durchgang`; `staedte`: a swap of two cities, named as such.
 [[gnu::cold, gnu::noinline]] void MeldeTausch(const FORTSCHRITT& f, const WEG& alt, const WEG& neu,
-                                              std::int64_t laenge, std::uint64_t durchgang) {
+                                              std::int64_t laenge, std::uint64_t durchgang, bool staedte = false) {
   SCHRITT s;
   s.art = SCHRITTTYP::TAUSCH;
   s.weg = neu;
   s.laenge = laenge;
   s.nummer = durchgang;
+  s.gewinn = WEGLAENGE(alt) - laenge;
   KANTEN_UNTERSCHIED(alt, neu, s);
+  if (staedte) {
+    for (int i = 1; i < neu.size(); ++i) {
+      if (alt[i] == neu[i]) continue;
+      if (s.stadt == 0) {
+        s.stadt = alt[i];
+      } else {
+        s.stadt2 = alt[i];
+      }
+    }
+  }
   MELDE(f, s);
 }
 
@@ -56,6 +67,8 @@ WEG Getauscht(const WEG& W, int I, int J, int n) {
   K[n + 1] = K[1];
   return K;
 }
+
+int SpaetererPartner(int I);
 
 // Exchange passes until one finds nothing shorter; `nachbar(I, J, W)` is the
 // trip after the move (I, J), tried for I = 1..n and J = J0(I)..n. Steepest
@@ -80,7 +93,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
           m = L;
           getauscht = true;
           if (sofort) {
-            if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, W, m, durchgang);
+            if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, W, m, durchgang, J0 == SpaetererPartner);
             MWEG = W;
             Verbessert(f, m);
           } else {
@@ -91,7 +104,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
     }
     if (!getauscht) break;
     if (!sofort) {
-      if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, best, m, durchgang);
+      if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, best, m, durchgang, J0 == SpaetererPartner);
       MWEG = best;
       Verbessert(f, m);
     }

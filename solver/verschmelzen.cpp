@@ -25,6 +25,23 @@ namespace {
     s.weg.append(SUBWEG[i]);
   }
   s.laenge = tsp::WEGLAENGE(s.weg);
+  s.zuwachs = std::int64_t{ENTFTAB[p][t]} + ENTFTAB[r][q] - ENTFTAB[p][q] - ENTFTAB[r][t];
+  // The joined sub-tour reads p, t ... r, q: the cities from t to r were the
+  // second one, the others the first.
+  for (int i = 1; i <= tsp::STADTANZAHL; ++i) {
+    const WEG& w = SUBWEG[i];
+    int k = 1;
+    while (k < w.size() && !(w[k] == p && w[k + 1] == t)) ++k;
+    if (k >= w.size()) continue;
+    for (int j = 1; j <= k; ++j) s.teil1.push_back(w[j]);
+    int j = k + 1;
+    for (; j < w.size(); ++j) {
+      s.teil2.push_back(w[j]);
+      if (w[j] == r) break;
+    }
+    for (++j; j < w.size(); ++j) s.teil1.push_back(w[j]);
+    break;
+  }
   s.entfernt[s.anzahl_entfernt++] = {p, q};
   s.entfernt[s.anzahl_entfernt++] = {r, t};
   s.hinzu[s.anzahl_hinzu++] = {p, t};

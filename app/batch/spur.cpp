@@ -1,6 +1,7 @@
 #include "app/batch/spur.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 
 #include "app/batch/gemeinsam.h"
@@ -74,6 +75,32 @@ nlohmann::ordered_json SCHRITT_JSON(const SCHRITT& s, std::uint64_t nummer) {
       break;
     default: break;
   }
+  // Why the step was taken, each value a field of its own.
+  if (s.entfernung != SCHRITT::kKein) j["distance"] = s.entfernung;
+  if (s.grund != tsp::GRUND::KEINER) {
+    // A whole value (a sum, a product, a count) as a whole number.
+    const bool ganz = std::isfinite(s.wert) && std::trunc(s.wert) == s.wert && std::fabs(s.wert) < 9.0e15;
+    if (ganz) {
+      j[tsp::GRUND_FELD(s.grund)] = static_cast<std::int64_t>(s.wert);
+    } else {
+      j[tsp::GRUND_FELD(s.grund)] = s.wert;
+    }
+  }
+  if (s.zuwachs != SCHRITT::kKein) j["growth"] = s.zuwachs;
+  if (s.gewinn != SCHRITT::kKein) j["gain"] = s.gewinn;
+  if (s.stadt2 != 0) j["swapped"] = {s.stadt, s.stadt2};
+  if (!s.anhang.empty()) j["appended_path"] = JSON_LISTE(s.anhang);
+  if (!s.baum.empty()) j["tree"] = JSON_LISTE(s.baum);
+  if (!s.teil1.empty()) j["sub_tours"] = {JSON_LISTE(s.teil1), JSON_LISTE(s.teil2)};
+  if (s.gesamt > 0) {
+    j["checked"] = s.geprueft;
+    j["total"] = s.gesamt;
+  }
+  if (s.versucht > 0) {
+    j["tried"] = s.versucht;
+    j["accepted"] = s.angenommen;
+    j["uphill"] = s.schlechter;
+  }
   if (!s.beste.empty()) j["best"] = JSON_LISTE(s.beste);
   if (s.bestlaenge >= 0) j["best_length"] = s.bestlaenge;
   return j;
@@ -111,7 +138,14 @@ std::string SPUR_HILFE() {
   (its length in thousandths; for a partial tour the sum of its edges),
   "added" and "removed" (edges as [from, to]), "city", "candidates",
   "bound", "depth", "pass", "try", "level", "temperature" or "threshold",
-  "best" and "best_length" (the best tour so far).
+  "best" and "best_length" (the best tour so far), and what decided the
+  step: "distance" (of the appended edge, or the city's to the tour),
+  the rule's own value ("ratio", "sum", "product", "cities_on_path",
+  "mean_distance", "distance_to_start", "distance_to_start_times_cities",
+  "distance_to_start_over_mean"), "growth" (of the length), "gain" (of an
+  exchange), "swapped" (two cities), "appended_path", "tree", "sub_tours"
+  (the two joined), "checked" and "total" (orders), "tried", "accepted"
+  and "uphill" (moves of a level). Lengths and distances in thousandths.
   --max-steps K  list the first K steps only; the result line still comes.
 
 )";

@@ -6,14 +6,18 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/lauf/drossel.h"
 #include "app/lauf/fortschritt_text.h"
 #include "platform/cp437.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
+#include "toolkit/farben.h"
 #include "toolkit/grafik.h"
+#include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/bildschirm/start.h"
@@ -111,8 +115,58 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
   std::chrono::steady_clock::duration gewartet_{};
 };
 
+// The pace as the title bar names it, slowest first.
+constexpr const char* kTempoText[] = {"Tempo 1/s", "Tempo 2/s", "Tempo 5/s", "Tempo 12/s", "Tempo voll"};
+static_assert(std::size(kTempoText) == std::size(kTempo));
+// How long a new pace stays named.
+constexpr std::chrono::milliseconds kTempoAnzeige{1500};
+
+// A word in the title bar, left of the close box ("Pause", the pace): the
+// message bar and the map belong to the step, and the title bar is the one
+// place the class looks at that the step does not redraw. What it covers is
+// kept and put back, so the screen ends as it was.
+class TITELMARKE {
+ public:
+  void Zeige(const std::string& text) {
+    if (text == text_) return;
+    Weg();
+    if (text.empty()) return;
+    const int x2 = platform::GetMaxX() - 18;
+    x1_ = x2 - 8 * static_cast<int>(text.size()) - 7;
+    maus::VERSTECKE_MAUS();
+    unter_.clear();
+    for (int y = kY1; y <= kY2; ++y)
+      for (int x = x1_; x <= x2; ++x) unter_.push_back(static_cast<std::uint8_t>(platform::CanvasAt(x, y)));
+    platform::SetFillStyle(1, grafik::kRot);
+    platform::Bar(x1_, kY1, x2, kY2);
+    platform::SetColor(grafik::kWeiss);
+    platform::SetTextStyle(0, 0, 1);
+    platform::OutTextXY(x1_ + 4, kY1 + 2, text);
+    tsp::MAUS_ZEIGEN();
+    text_ = text;
+  }
+  void Weg() {
+    if (text_.empty()) return;
+    maus::VERSTECKE_MAUS();
+    const int x2 = platform::GetMaxX() - 18;
+    std::size_t i = 0;
+    for (int y = kY1; y <= kY2; ++y)
+      for (int x = x1_; x <= x2; ++x) platform::PutPixel(x, y, unter_[i++]);
+    tsp::MAUS_ZEIGEN();
+    text_.clear();
+  }
+
+ private:
+  static constexpr int kY1 = 2;
+  static constexpr int kY2 = 12;
+  std::string text_;
+  int x1_ = 0;
+  std::vector<std::uint8_t> unter_;
+};
+
 // What the window knows of a watched run.
 struct SCHRITTANSICHT {
+  int tasten_vorher = 0;  // the keys typed before the run, not its own
   bool pause = false;
   int tempo = kTempoAnfang;
   bool durch = false;   // End was pressed
@@ -121,6 +175,8 @@ struct SCHRITTANSICHT {
   std::string text;      // that text
   lauf::UHR::time_point seit{};
   tsp::SCHRITTVERLAUF verlauf;
+  TITELMARKE marke;
+  lauf::UHR::time_point tempo_seit{};  // the pace last changed; named a while
 };
 
 // One polling tick of a watched run: the keys of the step view, then the
@@ -128,15 +184,23 @@ struct SCHRITTANSICHT {
 // to the steps.
 bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   if (a.durch) return false;
-  if (platform::TakeKey(' ')) a.pause = !a.pause;
-  const bool einzeln = platform::TakeExtendedKey(platform::kExtRight);
-  if (platform::TakeKey('+')) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
-  if (platform::TakeKey('-')) a.tempo = std::max(a.tempo - 1, 0);
-  if (platform::TakeExtendedKey(platform::kExtEnd)) {
+  const int v = a.tasten_vorher;
+  if (platform::TakeKey(' ', v)) a.pause = !a.pause;
+  const bool einzeln = platform::TakeExtendedKey(platform::kExtRight, v);
+  const bool schneller = platform::TakeKey('+', v);
+  const bool langsamer = platform::TakeKey('-', v);
+  if (schneller) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
+  if (langsamer) a.tempo = std::max(a.tempo - 1, 0);
+  if (schneller || langsamer) a.tempo_seit = lauf::UHR::now();
+  if (platform::TakeExtendedKey(platform::kExtEnd, v)) {
     a.durch = true;
+    a.marke.Weg();
     folge.Durch();
     return false;
   }
+  const bool tempo_neu =
+      a.tempo_seit != lauf::UHR::time_point{} && lauf::UHR::now() - a.tempo_seit < kTempoAnzeige;
+  a.marke.Zeige(a.pause ? std::string("Pause") : tempo_neu ? std::string(kTempoText[a.tempo]) : std::string());
   if (a.haelt && (a.pause ? einzeln : lauf::UHR::now() - a.seit >= kTempo[a.tempo])) {
     a.haelt = false;
     folge.Weiter(kNaechsterSchritt);
@@ -168,6 +232,7 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
   tsp_alg::FORTSCHRITT f;
   SCHRITTFOLGE folge(f);
   SCHRITTANSICHT ansicht;
+  ansicht.tasten_vorher = tasten_vorher;
   if (schritte) f.beobachter = &folge;
   const auto abbrechen = [&] {
     f.abbruch.store(true);
@@ -179,7 +244,9 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
   bool gedrueckt = LinksGedrueckt(platform::CurrentMouseState());
   const auto warten = [&] {
     const platform::MouseState m = platform::GetMouse();
-    if (platform::TakeKey(platform::kKeyEscape)) abbrechen();
+    // Only the run's own keys act on it: an Escape typed in the menu waits
+    // for the prompt it may have been meant for.
+    if (platform::TakeKey(platform::kKeyEscape, tasten_vorher)) abbrechen();
     const bool neu = LinksGedrueckt(m) && !gedrueckt;
     gedrueckt = LinksGedrueckt(m);
     const bool schliessfeld =
@@ -205,6 +272,7 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
     tsp::RECHEN_MELDUNG(zeile, serie);
   };
   const auto aufraeumen = [&] {
+    ansicht.marke.Weg();
     platform::SetPictureHandler(&tsp::BILD_SPEICHERN);
     platform::ForgetClicks();
     platform::ForgetKeysAfter(tasten_vorher);

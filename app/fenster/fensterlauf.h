@@ -38,8 +38,9 @@ struct LAUF_ENDE {
 // reports to an observer that hands each step to the window and stands
 // still until the window has drawn it (tsp::ZEICHNE_SCHRITT, its text in the
 // message bar) and the pace lets it go on. Keys meanwhile: Space pauses and
-// resumes, the right arrow key takes one step while paused, + and - change
-// the pace (one step a second up to one per polling tick), End lets the run
+// resumes ("Pause" stands in the title bar meanwhile), the right arrow key
+// takes one step while paused, + and - change the pace (one step a second up
+// to one per polling tick; the new pace is named there a moment), End lets the run
 // go to its end without showing further steps (the progress text returns),
 // Escape cancels as above. Every other key and click is forgotten as above;
 // the close question holds the steps until it is answered.

@@ -58,7 +58,7 @@ std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
         // Truncated, so 100 % shows only when every order is done.
         const double anteil = static_cast<double>(s.schritte) * 1000.0 / static_cast<double>(s.gesamt);
         std::snprintf(buf, sizeof buf, "%.1f %%", static_cast<double>(static_cast<std::uint64_t>(anteil)) / 10.0);
-        rest = std::string(buf) + " der Reihenfolgen";
+        rest = Zahl(s.schritte) + " von " + Zahl(s.gesamt) + " Reihenfolgen (" + buf + ")";
       } else {
         rest = Zahl(s.schritte) + " Reihenfolgen";
       }
@@ -75,9 +75,7 @@ std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
       break;
     case SCHRITTART::TEMPERATUR: {
       rest = Zahl(s.schritte) + " Tausche" + Beste(s, "Länge"_cp);
-      char buf[48];
-      std::snprintf(buf, sizeof buf, ", Temperatur %.3f", s.temperatur / 1000.0);
-      rest += buf;
+      rest += ", Temperatur " + tsp::WERT_TEXT(s.temperatur / 1000.0);
       break;
     }
     case SCHRITTART::EXTERN:

@@ -246,15 +246,18 @@ TEST(FortschrittText, SaysWhatEachKindOfMethodHasDone) {
   const Fall faelle[] = {
       {{SCHRITTART::KEINE, 0, 0, -1, 0, 0, 0}, 0.7, "Lösung wird berechnet (0 s)"},
       {{SCHRITTART::STARTSTADT, 0, 0, -1, 0, 12, 75}, 3.99, "Lösung wird berechnet (3 s): Startpunkt 12 von 75"},
-      {{SCHRITTART::ORDNUNGEN, 1, 8, 2500, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 12.5 % der Reihenfolgen, beste Länge 2.500"},
+      {{SCHRITTART::ORDNUNGEN, 1, 8, 2500, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 1 von 8 Reihenfolgen (12.5 %), beste Länge 2.500"},
       // Truncated: 2 of 3 is 66.6 %, and 100 % only when all are done.
-      {{SCHRITTART::ORDNUNGEN, 2, 3, 1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 66.6 % der Reihenfolgen, beste Länge 0.001"},
+      {{SCHRITTART::ORDNUNGEN, 2, 3, 1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 2 von 3 Reihenfolgen (66.6 %), beste Länge 0.001"},
       {{SCHRITTART::ORDNUNGEN, 7, 0, -1, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 7 Reihenfolgen, noch keine Rundreise bekannt"},
       {{SCHRITTART::VERSUCHE, 120, 1000, 1234567, 0, 0, 0}, 2, "Lösung wird berechnet (2 s): Versuch 120 von 1000, beste Länge 1234.567"},
       {{SCHRITTART::KNOTEN, 4000000000ull, 0, -1, 0, 0, 0}, 65, "Lösung wird berechnet (65 s): 4000000000 Knoten, noch keine Rundreise bekannt"},
       {{SCHRITTART::KNOTEN, 17, 0, 99999, 0, 0, 0}, 5, "Lösung wird berechnet (5 s): 17 Knoten, beste Länge 99.999"},
       {{SCHRITTART::DURCHGAENGE, 3, 0, 5000, 0, 0, 0}, 1, "Lösung wird berechnet (1 s): 3 Verbesserungen, Länge 5.000"},
       {{SCHRITTART::TEMPERATUR, 812, 0, 40000, 1500.0, 0, 0}, 1, "Lösung wird berechnet (1 s): 812 Tausche, Länge 40.000, Temperatur 1.500"},
+      // Low temperatures keep four significant digits: the level is seen to fall.
+      {{SCHRITTART::TEMPERATUR, 9, 0, 40000, 512.0, 0, 0}, 1, "Lösung wird berechnet (1 s): 9 Tausche, Länge 40.000, Temperatur 0.5120"},
+      {{SCHRITTART::TEMPERATUR, 9, 0, 40000, 0.01234, 0, 0}, 1, "Lösung wird berechnet (1 s): 9 Tausche, Länge 40.000, Temperatur 1.234e-05"},
       {{SCHRITTART::EXTERN, 0, 0, -1, 0, 0, 0}, 9, "Lösung wird berechnet (9 s): externes Programm läuft"},
       {{SCHRITTART::EXTERN, 0, 0, -1, 0, 2, 40}, 9, "Lösung wird berechnet (9 s): externes Programm läuft, Startpunkt 2 von 40"},
   };
@@ -401,6 +404,23 @@ class FensterLauf : public Werkbank {
           }
         }
     return Leiste();
+  }
+
+  // The title bar in a saved snapshot, read as LeisteIn reads the bar.
+  static std::string TitelIn(const std::string& png) {
+    platform::RgbImage bild;
+    EXPECT_TRUE(platform::ReadPngRgb(png, bild)) << png;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < bild.width; ++x)
+        for (int c = 0; c < 16; ++c) {
+          const platform::Rgb p = bild.At(x, y);
+          const platform::Rgb q = platform::kPalette[c];
+          if (p.r == q.r && p.g == q.g && p.b == q.b) {
+            platform::PutPixel(x, y, c);
+            break;
+          }
+        }
+    return Lies(2, 4, 15, 97);  // cells as the marker left of the close box has them
   }
 
   fs::path dir_, alt_;
@@ -714,6 +734,33 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
   EXPECT_TRUE(std::any_of(schritte.begin(), schritte.end(),
                           [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == e1; }))
       << e1;
+  // While paused the title bar said so, left of the close box; afterwards
+  // the title is whole again.
+  EXPECT_EQ(Lies(2, 4, 15, 97).find("Pause"), std::string::npos);
+  EXPECT_EQ(TitelIn("e1.png").substr(92, 5), "Pause");
+}
+
+// Keys typed in the menu belong to no run: Escape, End and Space pressed
+// before "Berechnen" neither cancel the next watched run, nor hide its
+// steps, nor pause it; they stay typed ahead for the next prompt.
+TEST_F(Schrittansicht, KeysFromTheMenuDoNotActOnTheNextRun) {
+  const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
+  tsp::SCHRITTANZEIGE = true;
+  const auto IstSchritt = [&](const std::string& leiste) {
+    return std::any_of(schritte.begin(), schritte.end(),
+                       [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == leiste; });
+  };
+  // The pace is half a second a step: s2 comes at least 0.75 s after s1.
+  Berechnen("key esc\nkey end\nkey space\n" + Eintrag(kBerechnen) + StadtEins() +
+            "idle 20\nsnapshot s1.png\nidle 50\nsnapshot s2.png\n");
+  EXPECT_NE(Leiste(), "Berechnung abgebrochen");
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  const std::string s1 = LeisteIn("s1.png");
+  const std::string s2 = LeisteIn("s2.png");
+  EXPECT_TRUE(IstSchritt(s1)) << s1;
+  EXPECT_TRUE(IstSchritt(s2)) << s2;
+  EXPECT_NE(s1, s2);
+  EXPECT_EQ(platform::PendingKeys(), 4);  // Escape, End (two codes), Space
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(Spur, TraceOfTwoEdgeExchangeFallsStrictly) {
     EXPECT_EQ(s["added"].size(), 2u);
     EXPECT_EQ(s["length"].get<std::int64_t>(), tsp::WEGLAENGE(Weg(s["tour"])));
     EXPECT_LT(s["length"].get<std::int64_t>(), vorher);
+    EXPECT_EQ(s["gain"].get<std::int64_t>(), vorher - s["length"].get<std::int64_t>());
     vorher = s["length"];
   }
 }

@@ -2,10 +2,12 @@
 // and per family steps known by hand or by their rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/random.h"
+#include "workbench/kern/zahltext.h"
 #include "solver/dispatch.h"
 #include "solver/fortschritt.h"
 #include "solver/kuerzeste_wege.h"
@@ -211,7 +213,7 @@ TEST(Schritte, NearestNeighbourOnFiveCities) {
   EXPECT_EQ(Text(staedte), "3 5 4 2 1");
   EXPECT_EQ(Text(m.schritte[0].kandidaten), "2 3 4 5");
   EXPECT_EQ(Text(m.schritte[1].weg), "1 3 5");
-  EXPECT_EQ(SCHRITT_TEXT(m.schritte[1]), "Stadt 5 nach 3 angeh\x84ngt - L\x84nge 30.000");
+  EXPECT_EQ(SCHRITT_TEXT(m.schritte[1]), "Stadt 5 nach 3 angeh\x84ngt: Entfernung 20.000 - L\x84nge 30.000");
 }
 
 TEST(Schritte, CheapestInsertionOnFiveCities) {
@@ -224,7 +226,147 @@ TEST(Schritte, CheapestInsertionOnFiveCities) {
                        std::to_string(s.entfernt[0].nach));
   EXPECT_EQ(schritte, (std::vector<std::string>{"3@1-1", "5@1-3", "4@1-5", "2@1-4"}));
   EXPECT_EQ(Text(tsp::AKTUELL), "1 2 4 5 3 1");
-  EXPECT_EQ(SCHRITT_TEXT(m.schritte[1]), "Stadt 5 zwischen 1 und 3 eingef\x81gt - L\x84nge 60.000");
+  EXPECT_EQ(SCHRITT_TEXT(m.schritte[1]), "Stadt 5 zwischen 1 und 3 eingef\x81gt: Zuwachs 40.000 - L\x84nge 60.000");
+}
+
+// What decided a step, family by family, on the five cities of Linie (at 0,
+// 100, 10, 50 and 30), each value worked out by hand.
+TEST(Schritte, EachStepCarriesTheValueThatDecidedIt) {
+  using W = std::function<std::string(const SCHRITT&)>;
+  const W entfernung = [](const SCHRITT& s) { return std::to_string(s.entfernung); };
+  const W zuwachs = [](const SCHRITT& s) { return std::to_string(s.zuwachs); };
+  const W wert = [](const SCHRITT& s) { return std::to_string(static_cast<int>(s.grund)) + ":" + std::to_string(s.wert); };
+  const W gewinn = [](const SCHRITT& s) { return std::to_string(s.gewinn); };
+  const W anhang = [](const SCHRITT& s) { return Text(s.anhang); };
+  const auto G = [](GRUND g, double w) { return std::to_string(static_cast<int>(g)) + ":" + std::to_string(w); };
+  struct Fall {
+    int v;
+    std::size_t schritt;  // from 0
+    W was;
+    std::string soll;
+    const char* warum;
+  };
+  const Fall faelle[] = {
+      {6, 1, entfernung, "20000", "nearest neighbour: 5 is 20 from 3"},
+      {6, 4, entfernung, "100000", "the way back from 2 to 1"},
+      {7, 2, wert, G(GRUND::QUOTIENT, 20.0 / 30.0), "from 4: city 5 at 20, 30 from the start"},
+      {7, 2, entfernung, "20000", "and its distance"},
+      {8, 0, entfernung, "10000", "the first city of 8 is the start's nearest"},
+      {8, 0, wert, G(GRUND::KEINER, 0), "there the rule compares the plain distance"},
+      {9, 1, entfernung, "20000", "nearest addition: 5 is 20 from the tour city 3"},
+      {9, 1, zuwachs, "40000", "1-3-5-1 is 60 against 20"},
+      {12, 0, zuwachs, "20000", "the first step: there and back"},
+      {12, 1, entfernung, "20000", "nearest insertion picks 5, 20 from 3"},
+      {18, 1, wert, G(GRUND::SUMME, 50000), "5: 20 from 3 plus 30 to the start"},
+      {20, 1, wert, G(GRUND::PRODUKT, 6e8), "5: 20 from 3 times 30 to the start"},
+      {22, 0, zuwachs, "20000", "merger: cities 1 and 3 into one tour of 20"},
+      {22, 0, [](const SCHRITT& s) { return Text(s.teil1) + "|" + Text(s.teil2); }, "1|3", "the two single cities"},
+      {25, 1, wert, G(GRUND::STARTABSTAND, 30000), "from 3 the city nearest the start: 5, at 30"},
+      {25, 1, anhang, "3 5", "the path appended"},
+      {29, 4, entfernung, "10000", "the walk's first edge 1-3"},
+      {29, 4, [](const SCHRITT& s) { return std::to_string(s.baum.empty() ? 0 : 1); }, "1", "the tree stays with the walk"},
+      {4, 1, [](const SCHRITT& s) { return std::to_string(s.geprueft) + "/" + std::to_string(s.gesamt); }, "3/120",
+       "1 2 4 3 5 (240) is the third order and the first shorter than 1 2 3 4 5 (280)"},
+      {31, 0, [](const SCHRITT& s) { return std::to_string(s.stadt) + "+" + std::to_string(s.stadt2); }, "1+4",
+       "on 1 2 3 4 5: swapping 1 and 4 gives 200, the first of the shortest"},
+      {31, 0, gewinn, "80000", "280 down to 200"},
+      {33, 0, gewinn, "80000", "1 3 2 4 5 is 200"},
+      {36, 0, [](const SCHRITT& s) { return std::to_string(s.versucht) + "/" + std::to_string(s.angenommen); }, "50/50",
+       "every move is within the first threshold (100): a level ends after 10 n accepted"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE("method " + std::to_string(f.v) + " step " + std::to_string(f.schritt) + ": " + f.warum);
+    Linie();
+    Mitschrift m;
+    Lauf(f.v, 1, {1, 2, 3, 4, 5, 1}, 1, &m);
+    ASSERT_LT(f.schritt, m.schritte.size());
+    EXPECT_EQ(f.was(m.schritte[f.schritt]), f.soll);
+  }
+}
+
+// The longest text each kind of step can have (two-digit cities, the
+// largest distance a table admits, the longest round trip, the ratio to the
+// smallest distance) fits the message bar whole: it still ends with its
+// last value.
+TEST(Schritte, LongestStepTextsFitTheBarWhole) {
+  const std::int64_t d = tsp::MAXSTRECKE;
+  const std::int64_t l = tsp::MAXENTFERNUNG;
+  const std::string ende = tsp::LAENGE_TEXT(l);
+  const auto Mit = [&](SCHRITTTYP art, const std::function<void(SCHRITT&)>& setze) {
+    SCHRITT s;
+    s.art = art;
+    s.stadt = 74;
+    s.weg = {71, 72, 73, 74};
+    s.laenge = l;
+    setze(s);
+    return s;
+  };
+  const SCHRITT faelle[] = {
+      Mit(SCHRITTTYP::ANGEHAENGT, [&](SCHRITT& s) { s.entfernung = d; s.grund = GRUND::QUOTIENT; s.wert = static_cast<double>(d); }),
+      Mit(SCHRITTTYP::ANGEHAENGT, [&](SCHRITT& s) { s.weg = {71, 72, 71}; s.stadt = 71; s.entfernung = d; }),
+      Mit(SCHRITTTYP::EINGEFUEGT, [&](SCHRITT& s) {
+        s.entfernt[0] = {72, 73};
+        s.grund = GRUND::PRODUKT;
+        s.wert = static_cast<double>(d) * d;
+        s.zuwachs = -2 * d;
+      }),
+      Mit(SCHRITTTYP::EINGEFUEGT, [&](SCHRITT& s) { s.entfernt[0] = {72, 73}; s.entfernung = d; s.zuwachs = 2 * d; }),
+      Mit(SCHRITTTYP::VERSCHMOLZEN, [&](SCHRITT& s) {
+        s.teil1 = {71, 72, 73};
+        s.teil2 = {61, 62, 63};
+        s.zuwachs = -2 * d;
+      }),
+      Mit(SCHRITTTYP::VERSCHMOLZEN, [&](SCHRITT& s) {
+        for (int c = 1; c <= 37; ++c) s.teil1.push_back(static_cast<tsp::STADTNR>(c));
+        for (int c = 38; c <= 75; ++c) s.teil2.push_back(static_cast<tsp::STADTNR>(c));
+        s.zuwachs = -2 * d;
+      }),
+      Mit(SCHRITTTYP::BAUMKANTE, [&](SCHRITT& s) {
+        s.hinzu[0] = {71, 72};
+        s.hinzu[1] = {72, 73};
+        s.anzahl_hinzu = 2;
+        s.entfernung = 2 * d;
+      }),
+      Mit(SCHRITTTYP::WEGSTUECK, [&](SCHRITT& s) { s.grund = GRUND::START_DURCH_MITTEL; s.wert = static_cast<double>(d); }),
+      Mit(SCHRITTTYP::WEGSTUECK, [&](SCHRITT& s) { s.grund = GRUND::START_MAL_STAEDTE; s.wert = 75.0 * d; }),
+      Mit(SCHRITTTYP::ORDNUNG, [&](SCHRITT& s) { s.geprueft = UINT64_MAX; s.gesamt = UINT64_MAX; }),
+      Mit(SCHRITTTYP::TAUSCH, [&](SCHRITT& s) {
+        s.nummer = 99999;
+        s.stadt = 74;
+        s.stadt2 = 75;
+        s.gewinn = l;
+      }),
+      Mit(SCHRITTTYP::TAUSCH, [&](SCHRITT& s) {
+        s.nummer = 99999;
+        s.stadt = 0;
+        s.entfernt[0] = {71, 72};
+        s.entfernt[1] = {73, 74};
+        s.entfernt[2] = {75, 70};
+        s.hinzu[0] = {71, 73};
+        s.hinzu[1] = {72, 75};
+        s.hinzu[2] = {74, 70};
+        s.anzahl_entfernt = s.anzahl_hinzu = 3;
+        s.gewinn = l;
+      }),
+  };
+  for (const SCHRITT& s : faelle) {
+    const std::string t = SCHRITT_TEXT(s);
+    EXPECT_LE(t.size(), 96u) << t;
+    EXPECT_EQ(t.substr(t.size() - ende.size()), ende) << t;
+  }
+  // A level at the largest counts ends with its best length, as long as the
+  // lengths are no longer than a large map's.
+  SCHRITT stufe;
+  stufe.art = SCHRITTTYP::STUFE;
+  stufe.temperatur = 1.234e-5;
+  stufe.versucht = 7500;
+  stufe.angenommen = 750;
+  stufe.schlechter = 750;
+  stufe.laenge = 12345678;
+  stufe.bestlaenge = 12345678;
+  const std::string t = SCHRITT_TEXT(stufe);
+  EXPECT_LE(t.size(), 96u) << t;
+  EXPECT_EQ(t.substr(t.size() - 15), "beste 12345.678") << t;
 }
 
 // A watcher that cancels ends the run as a cancel does, even in a method

@@ -1,7 +1,10 @@
 // Messages, length, type and time display, and the map drawing.
 #include "bildschirm.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "workbench/bildschirm/schrittbild.h"
 
 using namespace wb_test;
 
@@ -121,6 +124,48 @@ TEST_F(Anzeige, TourSkipsSeparatorsAndCitiesStayOnTop) {
   EXPECT_EQ(platform::GetViewPort().x1, 0);  // map window off again
   // The number stands beside the dot.
   EXPECT_EQ(Lies(x + 3, y + 3, 15, 1), "1");
+}
+
+// The chart of the annealing methods hides nothing of the map: with a city
+// in each corner and the tour along the map's edges, every pixel the step
+// draws without the chart is still there with it, and the chart has its
+// axes' values and the best length as a line of its own.
+TEST_F(Anzeige, AnnealingChartHidesNoCityAndNoEdge) {
+  const std::int32_t xm = grafik::WINDOWPAR.XMAX;
+  const std::int32_t ym = grafik::WINDOWPAR.YMAX;
+  Staedte({{10, 10}, {xm - 10, 10}, {xm - 10, ym - 10}, {10, ym - 10}, {xm / 2, ym / 2}});
+  KartenTabelle();
+  tsp::SCHRITTVERLAUF verlauf;
+  tsp::SCHRITT s;
+  s.art = tsp::SCHRITTTYP::STUFE;
+  s.weg = {1, 2, 3, 4, 5, 1};
+  s.beste = {1, 2, 3, 5, 4, 1};
+  for (const std::int64_t l : {900000, 800000, 850000, 700000}) {
+    s.laenge = l;
+    s.bestlaenge = std::min<std::int64_t>(l, s.bestlaenge < 0 ? l : s.bestlaenge);
+    verlauf.Merke(s);
+  }
+  tsp::SCHRITT ohne = s;
+  ohne.art = tsp::SCHRITTTYP::TAUSCH;
+  tsp::ZEICHNE_SCHRITT(ohne, verlauf);
+  const auto karte = Karte();
+  tsp::ZEICHNE_SCHRITT(s, verlauf);
+  const auto mit = Karte();
+  int chart = 0;
+  for (std::size_t i = 0; i < karte.size(); ++i) {
+    if (karte[i] != 0) {
+      ASSERT_EQ(mit[i], karte[i]) << "pixel " << i % 719 + 1 << "," << i / 719 + 15;
+    }
+    if (mit[i] != karte[i]) ++chart;
+  }
+  EXPECT_GT(chart, 200);
+  // Inside the chart: the lengths on its axis, the best length in green.
+  const tsp::DIAGRAMMFELD r = tsp::DIAGRAMM_PLATZ(s);
+  const int x0 = r.x1 + 1;
+  const int y0 = r.y1 + 15;
+  EXPECT_EQ(Lies(x0 + 3, y0 + 4, 7, 3), "900");
+  EXPECT_EQ(Lies(x0 + 3, y0 + r.y2 - r.y1 - 13 - 7, 7, 3), "700");
+  EXPECT_GT(ZaehleFarbe(grafik::kHellgruen, x0, y0, x0 + r.x2 - r.x1, y0 + r.y2 - r.y1), 20);
 }
 
 }  // namespace

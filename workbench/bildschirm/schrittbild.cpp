@@ -1,6 +1,8 @@
 #include "workbench/bildschirm/schrittbild.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "platform/graphics.h"
 #include "toolkit/farben.h"
@@ -17,57 +19,170 @@ void Kanten(const KANTE* k, int anzahl, std::uint16_t farbe) {
   for (int i = 0; i < anzahl; ++i) ZEICHNE_KANTE(k[i].von, k[i].nach);
 }
 
-// The current length over the levels, scaled between the smallest and the
-// largest so far; drawn inside the map's viewport.
-void Verlauf(const std::vector<std::int64_t>& l) {
+void Weg(const WEG& w, std::uint16_t farbe) {
+  platform::SetColor(farbe);
+  for (int i = 2; i <= w.size(); ++i) ZEICHNE_KANTE(w[i - 1], w[i]);
+}
+
+// Whether the segment (ax, ay)-(bx, by) meets the rectangle r (Liang-Barsky).
+bool Schneidet(double ax, double ay, double bx, double by, const DIAGRAMMFELD& r) {
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {ax - r.x1, r.x2 - ax, ay - r.y1, r.y2 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// How much of the drawn step a chart at r would hide: each city (with its
+// number) and each edge it meets.
+int Verdeckt(const SCHRITT& s, const DIAGRAMMFELD& r) {
+  int n = 0;
+  for (int i = 1; i <= STADTANZAHL; ++i) {
+    const int x = grafik::XV(STADTKARTE[i].X);
+    const int y = grafik::YV(STADTKARTE[i].Y);
+    // The dot and its number, on whichever side the number goes.
+    const DIAGRAMMFELD stadt{x - 20, y - 12, x + 20, y + 12};
+    if (stadt.x2 >= r.x1 && stadt.x1 <= r.x2 && stadt.y2 >= r.y1 && stadt.y1 <= r.y2) ++n;
+  }
+  for (const WEG* w : {&s.weg, &s.beste}) {
+    for (int i = 2; i <= w->size(); ++i) {
+      const STADTNR a = (*w)[i - 1];
+      const STADTNR b = (*w)[i];
+      if (a == 0 || b == 0 || a > MAXSTADT || b > MAXSTADT) continue;
+      if (Schneidet(grafik::XV(STADTKARTE[a].X), grafik::YV(STADTKARTE[a].Y), grafik::XV(STADTKARTE[b].X),
+                    grafik::YV(STADTKARTE[b].Y), r))
+        ++n;
+    }
+  }
+  return n;
+}
+
+std::string Rund(std::int64_t tausendstel) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(tausendstel) / 1000.0);
+  return buf;
+}
+
+// The current length (light cyan) and the best so far (light green) over the
+// levels, between the smallest and the largest length seen, with both
+// values on the vertical axis and the levels on the horizontal one.
+void Verlauf(const SCHRITTVERLAUF& v, const DIAGRAMMFELD& r) {
+  const auto& l = v.laengen;
   if (l.empty()) return;
-  const int breite = grafik::WINDOWPAR.X2 - grafik::WINDOWPAR.X1;
-  const int hoehe = grafik::WINDOWPAR.Y2 - grafik::WINDOWPAR.Y1;
-  const int x2 = breite - 6;
-  const int y2 = hoehe - 6;
-  const int x1 = x2 - 160;
-  const int y1 = y2 - 70;
   platform::SetFillStyle(1, grafik::kSchwarz);
-  platform::Bar(x1, y1, x2, y2);
+  platform::Bar(r.x1, r.y1, r.x2, r.y2);
   platform::SetColor(grafik::kDunkelgrau);
-  platform::Rectangle(x1, y1, x2, y2);
-  // Plain names, not a structured binding: clang 14 (the browser build)
-  // cannot capture those in a lambda.
-  const auto grenzen = std::minmax_element(l.begin(), l.end());
-  const auto kl = grenzen.first;
-  const auto gr = grenzen.second;
-  const double spanne = static_cast<double>(*gr - *kl);
+  platform::Rectangle(r.x1, r.y1, r.x2, r.y2);
+  std::int64_t kl = *std::min_element(l.begin(), l.end());
+  std::int64_t gr = *std::max_element(l.begin(), l.end());
+  for (const std::int64_t b : v.besten) {
+    if (b >= 0) kl = std::min(kl, b);
+  }
+  platform::SetTextStyle(0, 0, 1);
+  const std::string oben = Rund(gr);
+  const std::string unten = Rund(kl);
+  const std::string stufen = std::to_string(l.size());
+  const int rand = 8 * static_cast<int>(std::max(oben.size(), unten.size())) + 4;
+  // The plotting area and its axes.
+  const int px1 = r.x1 + rand + 2;
+  const int px2 = r.x2 - 4;
+  const int py1 = r.y1 + 4;
+  const int py2 = r.y2 - 13;
+  platform::SetColor(grafik::kHellgrau);
+  platform::Line(px1 - 1, py1, px1 - 1, py2 + 1);
+  platform::Line(px1 - 1, py2 + 1, px2, py2 + 1);
+  platform::OutTextXY(r.x1 + 3, py1, oben);
+  platform::OutTextXY(r.x1 + 3, py2 - 7, unten);
+  platform::OutTextXY(px1, py2 + 4, "1");
+  platform::OutTextXY(px2 - 8 * static_cast<int>(stufen.size()) + 1, py2 + 4, stufen);
+  const double spanne = static_cast<double>(gr - kl);
   const int n = static_cast<int>(l.size());
-  const auto X = [&](int i) { return x1 + 2 + (n == 1 ? 0 : (x2 - x1 - 4) * i / (n - 1)); };
-  const auto Y = [&](int i) {
-    const double t = spanne > 0 ? static_cast<double>(l[i] - *kl) / spanne : 0.5;
-    return y2 - 2 - static_cast<int>(t * (y2 - y1 - 4));
+  const auto X = [&](int i) { return px1 + (n == 1 ? 0 : (px2 - px1) * i / (n - 1)); };
+  const auto Y = [&](std::int64_t wert) {
+    const double t = spanne > 0 ? static_cast<double>(wert - kl) / spanne : 0.5;
+    return py2 - static_cast<int>(t * (py2 - py1));
   };
+  platform::SetColor(grafik::kHellgruen);
+  for (int i = 1; i < n && i < static_cast<int>(v.besten.size()); ++i) {
+    if (v.besten[i - 1] < 0 || v.besten[i] < 0) continue;
+    platform::Line(X(i - 1), Y(v.besten[i - 1]), X(i), Y(v.besten[i]));
+  }
   platform::SetColor(grafik::kHellcyan);
-  for (int i = 1; i < n; ++i) platform::Line(X(i - 1), Y(i - 1), X(i), Y(i));
-  platform::PutPixel(X(n - 1), Y(n - 1), grafik::kWeiss);
+  for (int i = 1; i < n; ++i) platform::Line(X(i - 1), Y(l[i - 1]), X(i), Y(l[i]));
+  platform::PutPixel(X(n - 1), Y(l[n - 1]), grafik::kWeiss);
 }
 
 }  // namespace
+
+DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) {
+  const int breite = grafik::WINDOWPAR.X2 - grafik::WINDOWPAR.X1;
+  const int hoehe = grafik::WINDOWPAR.Y2 - grafik::WINDOWPAR.Y1;
+  // Lower right first, where the chart always was; then the other corners,
+  // then every place along the map's edges and inside it on a coarse grid.
+  DIAGRAMMFELD best{};
+  int wenigste = -1;
+  const auto Versuch = [&](int x1, int y1) {
+    const DIAGRAMMFELD r{x1, y1, x1 + kDiagrammBreite - 1, y1 + kDiagrammHoehe - 1};
+    if (r.x1 < 0 || r.y1 < 0 || r.x2 > breite || r.y2 > hoehe) return false;
+    const int v = Verdeckt(s, r);
+    if (wenigste < 0 || v < wenigste) {
+      wenigste = v;
+      best = r;
+    }
+    return v == 0;
+  };
+  const int rechts = breite - 6 - kDiagrammBreite + 1;
+  const int unten = hoehe - 6 - kDiagrammHoehe + 1;
+  if (Versuch(rechts, unten) || Versuch(6, unten) || Versuch(rechts, 6) || Versuch(6, 6)) return best;
+  for (int y = unten; y >= 6; y -= 10)
+    for (int x = rechts; x >= 6; x -= 10)
+      if (Versuch(x, y)) return best;
+  // Nowhere free: the place that hides least.
+  return best;
+}
 
 void ZEICHNE_SCHRITT(const SCHRITT& s, const SCHRITTVERLAUF& verlauf) {
   maus::VERSTECKE_MAUS();
   MELDUNG(SCHRITT_TEXT(s), grafik::kHinweis);
   grafik::WINDOWON();
   platform::ClearViewPort();
-  platform::SetColor(grafik::kDunkelgrau);
-  for (int i = 2; i <= s.beste.size(); ++i) ZEICHNE_KANTE(s.beste[i - 1], s.beste[i]);
-  platform::SetColor(grafik::kBraun);
-  for (int i = 2; i <= s.weg.size(); ++i) ZEICHNE_KANTE(s.weg[i - 1], s.weg[i]);
+  // Grey underneath: the best tour so far, and the tree a walk follows.
+  Weg(s.beste, grafik::kDunkelgrau);
+  Weg(s.baum, grafik::kDunkelgrau);
+  Weg(s.weg, grafik::kBraun);
   Kanten(s.entfernt, s.anzahl_entfernt, grafik::kHellrot);
+  // The whole path a step appended is new, not only its last edge.
+  Weg(s.anhang, grafik::kHellgruen);
   Kanten(s.hinzu, s.anzahl_hinzu, grafik::kHellgruen);
   platform::SetColor(grafik::kGelb);
   for (int i = 1; i <= STADTANZAHL; ++i) ZEICHNE_STADT(static_cast<STADTNR>(i));
-  if (s.stadt != 0) {
-    platform::SetColor(grafik::kHellcyan);
-    ZEICHNE_STADT(s.stadt);
+  // The cities a path still has to visit, and where it started.
+  platform::SetColor(grafik::kHellmagenta);
+  for (const STADTNR c : s.kandidaten)
+    if (c != s.stadt) ZEICHNE_STADT(c);
+  if (s.art == SCHRITTTYP::ANGEHAENGT && !s.weg.empty()) {
+    platform::SetColor(grafik::kWeiss);
+    ZEICHNE_STADT(s.weg.first());
   }
-  if (s.art == SCHRITTTYP::STUFE) Verlauf(verlauf.laengen);
+  platform::SetColor(grafik::kHellcyan);
+  if (s.stadt != 0) ZEICHNE_STADT(s.stadt);
+  if (s.stadt2 != 0) ZEICHNE_STADT(s.stadt2);
+  if (s.art == SCHRITTTYP::STUFE) Verlauf(verlauf, DIAGRAMM_PLATZ(s));
   grafik::WINDOWOFF();
 }
 

@@ -2,8 +2,8 @@
 // animation show it: the map cleared, the best tour so far in grey under the
 // current or partial tour, the edges the step removed in red and those it
 // added in light green, the step's city highlighted, its text in the message
-// bar, and for the annealing methods a small chart of the current length
-// over the levels in the map's lower right corner.
+// bar, and for the annealing methods a small chart of the current and the
+// best length over the levels where it hides nothing of the map.
 //
 // Usage:
 //   tsp::SCHRITTVERLAUF verlauf;            // one per run
@@ -18,15 +18,29 @@
 
 namespace tsp {
 
-// What the chart needs from the steps before: the current length at each
-// level of an annealing run.
+// What the chart needs from the steps before: the current and the best
+// length at each level of an annealing run.
 struct SCHRITTVERLAUF {
   std::vector<std::int64_t> laengen;
+  std::vector<std::int64_t> besten;
   void Merke(const SCHRITT& s) {
-    if (s.art == SCHRITTTYP::STUFE) laengen.push_back(s.laenge);
+    if (s.art != SCHRITTTYP::STUFE) return;
+    laengen.push_back(s.laenge);
+    besten.push_back(s.bestlaenge);
   }
 };
 
 void ZEICHNE_SCHRITT(const SCHRITT& s, const SCHRITTVERLAUF& verlauf);
+
+// Where the chart of step `s` goes, in the map's viewport pixels: a place
+// that hides no city (nor its number) and no edge the step draws, the
+// lower right corner first; where the map has no such place, the one that
+// hides least.
+struct DIAGRAMMFELD {
+  int x1, y1, x2, y2;
+};
+inline constexpr int kDiagrammBreite = 200;
+inline constexpr int kDiagrammHoehe = 90;
+DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s);
 
 }  // namespace tsp

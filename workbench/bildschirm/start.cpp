@@ -113,7 +113,7 @@ namespace {
 void SchrittanzeigeUmschalten() {
   SCHRITTANZEIGE = !SCHRITTANZEIGE;
   if (SCHRITTANZEIGE) {
-    MELDUNG("Schrittanzeige an: Leertaste Pause, Pfeil rechts Schritt, +/- Tempo, Ende bis zum Schluss"_cp,
+    MELDUNG("Schrittanzeige an: Leertaste Pause, Pfeil rechts Schritt, +/- Tempo, Ende bis Schluss, Esc Abbruch"_cp,
             grafik::kHinweis);
   } else {
     MELDUNG("Schrittanzeige aus"_cp, grafik::kHinweis);

@@ -27,6 +27,20 @@ enum class SCHRITTTYP : std::uint8_t {
   STARTSTADT,    // automatic start sweep: start city `stadt` gave `weg`, best `beste`
 };
 
+// The rule value that chose a step, besides a plain distance (`entfernung`):
+// what the method compared, in its own units.
+enum class GRUND : std::uint8_t {
+  KEINER,
+  QUOTIENT,       // 7, 8, 14-17: distance over the city's distance to the start
+  SUMME,          // 18, 19: distance plus the city's distance to the start
+  PRODUKT,        // 20, 21: distance times the city's distance to the start (millionths)
+  STAEDTE,        // 23: the cities on the path
+  MITTEL,         // 24: the path's mean edge
+  STARTABSTAND,   // 25, 26: the destination's distance to the start
+  START_MAL_STAEDTE,  // 27: that distance times the cities on the path
+  START_DURCH_MITTEL,  // 28: that distance times the edges over the path's length
+};
+
 struct KANTE {
   STADTNR von = 0;
   STADTNR nach = 0;
@@ -51,7 +65,31 @@ struct SCHRITT {
   double temperatur = 0.0;        // 35, 36: the level's temperature or threshold
   bool schwelle = false;          // 36: a threshold, not a temperature
   std::uint64_t nummer = 0;       // try, pass or level, from 1
+
+  // Why the step was taken: the values that decided it (none: kKein, 0 or
+  // empty). Filled only where the method knows them.
+  static constexpr std::int64_t kKein = INT64_MIN;
+  std::int64_t entfernung = kKein;  // 6-9, 12, 13, 29: the distance that chose the city; 2, 3: the edge
+  GRUND grund = GRUND::KEINER;      // and the rule's own value, `wert`
+  double wert = 0.0;
+  std::int64_t zuwachs = kKein;     // 9-22: how much longer the tour (22: the sum of the sub-tours) got
+  std::int64_t gewinn = kKein;      // 31-34, 37-39: how much shorter the exchange made the trip
+  STADTNR stadt2 = 0;               // 31, 32: the city `stadt` was swapped with
+  WEG anhang;                       // 1, 23-28: the whole path the step appended
+  WEG baum;                         // 29: the tree the walk follows (pieces 0-separated)
+  WEG teil1, teil2;                 // 22: the cities of the two sub-tours joined
+  std::uint64_t geprueft = 0;       // 4: the orders checked up to this one
+  std::uint64_t gesamt = 0;         // 4: the orders in all
+  std::uint64_t versucht = 0;       // 35, 36: the moves tried at the level
+  std::uint64_t angenommen = 0;     // 35, 36: the moves accepted
+  std::uint64_t schlechter = 0;     // 35, 36: the accepted ones that made the trip longer
 };
+
+// The text and the `trace` field name of a rule value; its value as the
+// message bar writes it.
+const char* GRUND_NAME(GRUND g);
+const char* GRUND_FELD(GRUND g);
+std::string GRUND_WERT_TEXT(GRUND g, double wert);
 
 // The step's line for the message bar (code page 437, at most 96 characters).
 std::string SCHRITT_TEXT(const SCHRITT& s);

@@ -1,6 +1,7 @@
 #include "workbench/kern/zahltext.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 
 namespace tsp {
@@ -27,6 +28,19 @@ std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int6
 std::string LAENGE_TEXT(std::int64_t TAUSENDSTEL) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(TAUSENDSTEL) / 1000.0);
+  return buf;
+}
+
+std::string WERT_TEXT(double X) {
+  char buf[48];
+  // Three decimals from 1 on, as lengths are written; below that four
+  // significant digits, so that a value falling by a tenth a level is seen
+  // to fall at every scale (%#g keeps the trailing zeros, exponent below 1e-4).
+  if (X == 0.0 || std::fabs(X) >= 1.0 || !std::isfinite(X)) {
+    std::snprintf(buf, sizeof buf, "%.3f", X);
+  } else {
+    std::snprintf(buf, sizeof buf, "%#.4g", X);
+  }
   return buf;
 }
 

@@ -15,6 +15,9 @@ std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int6
 // A length in thousandths as the message bar shows the length of a tour
 // ("1234.567").
 std::string LAENGE_TEXT(std::int64_t TAUSENDSTEL);
+// A real value (a temperature in length units, a ratio) with at least four
+// significant digits at every scale: "1500.000", "0.5000", "1.234e-05".
+std::string WERT_TEXT(double X);
 // A count in decimal digits.
 std::string ZAHL_TEXT(std::uint64_t N);
 
