@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstddef>
@@ -146,9 +147,9 @@ bool QuitRequested() { return g_quit_requested.load(); }
 
 bool TakeQuitRequest() { return g_quit_requested.exchange(false); }
 
-bool TakeKey(std::uint8_t code) {
+bool TakeKey(std::uint8_t code, int after) {
   bool found = false;
-  for (std::size_t i = 0; i < g_keys.size();) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(after, 0)); i < g_keys.size();) {
     if (g_keys[i] == 0) {
       i += 2;  // an extended key: its second code is not a key of its own
     } else if (g_keys[i] == code) {
@@ -161,9 +162,9 @@ bool TakeKey(std::uint8_t code) {
   return found;
 }
 
-bool TakeExtendedKey(std::uint8_t code) {
+bool TakeExtendedKey(std::uint8_t code, int after) {
   bool found = false;
-  for (std::size_t i = 0; i < g_keys.size();) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(after, 0)); i < g_keys.size();) {
     if (g_keys[i] != 0) {
       ++i;
     } else if (i + 1 < g_keys.size() && g_keys[i + 1] == code) {

@@ -137,10 +137,12 @@ bool TakeQuitRequest();
 // Removes every press of the plain key `code` from the key buffer (the second
 // code of an extended key is never taken for one); true when there was one.
 // For a key that acts at once while the program does not read the buffer.
-bool TakeKey(std::uint8_t code);
+// With `after`, the first `after` codes (keys typed before, kept for a later
+// prompt) are neither looked at nor taken.
+bool TakeKey(std::uint8_t code, int after = 0);
 // The same for the extended key with second code `code`: both codes of every
 // press go.
-bool TakeExtendedKey(std::uint8_t code);
+bool TakeExtendedKey(std::uint8_t code, int after = 0);
 // Drops every key typed after the first `kept` codes of the buffer: a
 // computation owns the keyboard while it runs, so what was typed meanwhile
 // must not reach the next prompt.

@@ -189,7 +189,9 @@ void SETNUMDOTSTYLE(std::int16_t AUSDEHNUNG, std::uint16_t GROESSE);
 // The default dot: a 3 x 3 square, numbers at size 1.
 void SETNUMDOTNORM();
 // A square around (X, Y) in the current colour and NUM two pixels right of and
-// below its bottom-right corner; leaves the style's text size in force.
+// below its bottom-right corner; where the number would be cut at the
+// viewport's right or bottom edge, left of or above the square instead.
+// Leaves the style's text size in force.
 void NUMDOT(std::int16_t X, std::int16_t Y, std::int32_t NUM);
 // Sets ARROWSTYLE; OEFFNUNG is given in degrees and stored in radians.
 void SETARROWSTYLE(std::int16_t SPITZE, double OEFFNUNG, double POSITION);

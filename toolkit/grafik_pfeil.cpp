@@ -1,5 +1,6 @@
 // Arrows and numbered dots, the two map symbols.
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "platform/graphics.h"
@@ -27,7 +28,18 @@ void NUMDOT(std::int16_t X, std::int16_t Y, std::int32_t NUM) {
   BOX(static_cast<std::int16_t>(X - a), static_cast<std::int16_t>(Y - a), static_cast<std::int16_t>(X + a),
       static_cast<std::int16_t>(Y + a), static_cast<std::uint16_t>(platform::GetColor()));
   SETTEXTNORM(NUMDOTSTYLE.GROESSE);
-  OUTINTXY(static_cast<std::int16_t>(X + a + 2), static_cast<std::int16_t>(Y + a + 2), NUM, 1);
+  // A number that would be cut at the viewport's right or bottom edge goes to
+  // the other side of the dot: a dot without its number cannot be found.
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%d", static_cast<int>(NUM));
+  const platform::ViewPort v = platform::GetViewPort();
+  const int breite = platform::TextWidth(buf);
+  const int hoehe = platform::TextHeight(buf);
+  int x = X + a + 2;
+  int y = Y + a + 2;
+  if (x + breite > v.x2 - v.x1 + 1 && X - a - 1 - breite >= 0) x = X - a - 1 - breite;
+  if (y + hoehe > v.y2 - v.y1 + 1 && Y - a - 1 - hoehe >= 0) y = Y - a - 1 - hoehe;
+  platform::OutTextXY(x, y, buf);
 }
 
 void SETARROWSTYLE(std::int16_t SPITZE, double OEFFNUNG, double POSITION) {

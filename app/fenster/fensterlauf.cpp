@@ -113,6 +113,7 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
 
 // What the window knows of a watched run.
 struct SCHRITTANSICHT {
+  int tasten_vorher = 0;  // the keys typed before the run, not its own
   bool pause = false;
   int tempo = kTempoAnfang;
   bool durch = false;   // End was pressed
@@ -128,11 +129,12 @@ struct SCHRITTANSICHT {
 // to the steps.
 bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   if (a.durch) return false;
-  if (platform::TakeKey(' ')) a.pause = !a.pause;
-  const bool einzeln = platform::TakeExtendedKey(platform::kExtRight);
-  if (platform::TakeKey('+')) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
-  if (platform::TakeKey('-')) a.tempo = std::max(a.tempo - 1, 0);
-  if (platform::TakeExtendedKey(platform::kExtEnd)) {
+  const int v = a.tasten_vorher;
+  if (platform::TakeKey(' ', v)) a.pause = !a.pause;
+  const bool einzeln = platform::TakeExtendedKey(platform::kExtRight, v);
+  if (platform::TakeKey('+', v)) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
+  if (platform::TakeKey('-', v)) a.tempo = std::max(a.tempo - 1, 0);
+  if (platform::TakeExtendedKey(platform::kExtEnd, v)) {
     a.durch = true;
     folge.Durch();
     return false;
@@ -168,6 +170,7 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
   tsp_alg::FORTSCHRITT f;
   SCHRITTFOLGE folge(f);
   SCHRITTANSICHT ansicht;
+  ansicht.tasten_vorher = tasten_vorher;
   if (schritte) f.beobachter = &folge;
   const auto abbrechen = [&] {
     f.abbruch.store(true);
@@ -179,7 +182,9 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
   bool gedrueckt = LinksGedrueckt(platform::CurrentMouseState());
   const auto warten = [&] {
     const platform::MouseState m = platform::GetMouse();
-    if (platform::TakeKey(platform::kKeyEscape)) abbrechen();
+    // Only the run's own keys act on it: an Escape typed in the menu waits
+    // for the prompt it may have been meant for.
+    if (platform::TakeKey(platform::kKeyEscape, tasten_vorher)) abbrechen();
     const bool neu = LinksGedrueckt(m) && !gedrueckt;
     gedrueckt = LinksGedrueckt(m);
     const bool schliessfeld =

@@ -716,4 +716,27 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
       << e1;
 }
 
+// Keys typed in the menu belong to no run: Escape, End and Space pressed
+// before "Berechnen" neither cancel the next watched run, nor hide its
+// steps, nor pause it; they stay typed ahead for the next prompt.
+TEST_F(Schrittansicht, KeysFromTheMenuDoNotActOnTheNextRun) {
+  const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
+  tsp::SCHRITTANZEIGE = true;
+  const auto IstSchritt = [&](const std::string& leiste) {
+    return std::any_of(schritte.begin(), schritte.end(),
+                       [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == leiste; });
+  };
+  // The pace is half a second a step: s2 comes at least 0.75 s after s1.
+  Berechnen("key esc\nkey end\nkey space\n" + Eintrag(kBerechnen) + StadtEins() +
+            "idle 20\nsnapshot s1.png\nidle 50\nsnapshot s2.png\n");
+  EXPECT_NE(Leiste(), "Berechnung abgebrochen");
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  const std::string s1 = LeisteIn("s1.png");
+  const std::string s2 = LeisteIn("s2.png");
+  EXPECT_TRUE(IstSchritt(s1)) << s1;
+  EXPECT_TRUE(IstSchritt(s2)) << s2;
+  EXPECT_NE(s1, s2);
+  EXPECT_EQ(platform::PendingKeys(), 4);  // Escape, End (two codes), Space
+}
+
 }  // namespace

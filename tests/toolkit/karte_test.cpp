@@ -145,4 +145,37 @@ TEST_F(Karte, NumdotSquareAndNumber) {
   });
 }
 
+// A number that would be cut at the map's right or bottom edge goes to the
+// other side of its dot; everywhere else it stays right of and below it.
+TEST_F(Karte, NumdotKeepsItsNumberInsideTheViewport) {
+  struct Fall {
+    int x, y, num;
+    int tx, ty;  // where the number's top-left corner belongs
+  };
+  // The viewport is 100 x 100 pixels; "75" is 16 x 8.
+  const Fall faelle[] = {
+      {50, 50, 75, 53, 53},  // room on both sides: the usual place
+      {90, 50, 75, 72, 53},  // right edge: left of the dot
+      {50, 95, 75, 53, 85},  // bottom edge: above the dot
+      {97, 97, 75, 79, 87},  // corner: left of and above
+      {81, 89, 7, 84, 92},   // just fits to the right and below
+      {82, 90, 75, 64, 80},  // one pixel more each way would be cut
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.x) + "," + std::to_string(f.y));
+    ClearDevice();
+    SETWINDOW(100, 50, 199, 149, 1240, 999);
+    WINDOWON();
+    SetColor(14);
+    NUMDOT(static_cast<std::int16_t>(f.x), static_cast<std::int16_t>(f.y), f.num);
+    WINDOWOFF();
+    ExpectCanvas([&] {
+      SetFillStyle(SolidFill, 14);
+      Bar(100 + f.x - 1, 50 + f.y - 1, 100 + f.x + 1, 50 + f.y + 1);
+      SetColor(14);
+      OutTextXY(100 + f.tx, 50 + f.ty, std::to_string(f.num));
+    });
+  }
+}
+
 }  // namespace
