@@ -29,6 +29,7 @@
 #include "solver/schritt.h"
 #include "tests/prozesse.h"
 #include "tests/workbench/bildschirm.h"
+#include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -714,6 +715,72 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
   EXPECT_TRUE(std::any_of(schritte.begin(), schritte.end(),
                           [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == e1; }))
       << e1;
+}
+
+// Method 30: Tab shows the current node's matrix instead of the map and
+// back, on the same paused step; Page Down runs on to the next new best
+// round trip and stops there; the result is the normal run's.
+struct KnotenMitschrift final : tsp_alg::BEOBACHTER {
+  std::vector<tsp::SCHRITT> schritte;
+  std::vector<tsp::BAB_KNOTEN> knoten;
+  std::vector<std::size_t> knoten_zu;  // per step: its node, the latest before it
+  void Schritt(const tsp::SCHRITT& s) override {
+    schritte.push_back(s);
+    knoten_zu.push_back(knoten.size() - 1);
+  }
+  void Knoten(const tsp::BAB_KNOTEN& k) override { knoten.push_back(k); }
+};
+
+TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest) {
+  KnotenMitschrift m;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  {
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    tsp_alg::BERECHNE(30, {0, 0, ""});
+  }
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  tsp::AKTUELL = aktuell;
+  ASSERT_GT(m.schritte.size(), 4u);
+
+  tsp::SCHRITTANZEIGE = true;
+  // Space once the first step is on the bar: the keys are the run's own.
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + "key space\nidle 10\nsnapshot k1.png\nkey tab\nidle 5\nsnapshot k2.png\n"
+                         "key tab\nidle 5\nsnapshot k3.png\nkey pgdn\nidle 30\nsnapshot k4.png\n"
+                         "idle 60\nsnapshot k5.png\nkey end\n"));
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+
+  const std::string k1 = LeisteIn("k1.png");
+  std::size_t k = 0;
+  while (k < m.schritte.size() && tsp::SCHRITT_TEXT(m.schritte[k]) != k1) ++k;
+  ASSERT_LT(k, m.schritte.size()) << k1;
+  const tsp::BAB_KNOTEN& knoten = m.knoten[m.knoten_zu[k]];
+  // The matrix: its bar and its picture; then the map of the same step.
+  EXPECT_EQ(LeisteIn("k2.png"), tsp::KNOTEN_TEXT(knoten));
+  tsp::ZEICHNE_KNOTEN(knoten);
+  EXPECT_TRUE(WieLeinwand("k2.png", 15, 584));
+  EXPECT_FALSE(WieLeinwand("k1.png", 15, 584));
+  EXPECT_EQ(LeisteIn("k3.png"), k1);
+  tsp::SCHRITTVERLAUF verlauf;
+  tsp::ZEICHNE_SCHRITT(m.schritte[k], verlauf);
+  EXPECT_TRUE(WieLeinwand("k3.png", 15, 584));
+
+  // The next step after k with a better round trip than any before it.
+  std::int64_t beste = -1;
+  for (std::size_t i = 0; i <= k; ++i) {
+    const std::int64_t l = tsp::SCHRITT_BESTLAENGE(m.schritte[i]);
+    if (l >= 0 && (beste < 0 || l < beste)) beste = l;
+  }
+  std::size_t n = k + 1;
+  for (; n < m.schritte.size(); ++n) {
+    const std::int64_t l = tsp::SCHRITT_BESTLAENGE(m.schritte[n]);
+    if (l >= 0 && (beste < 0 || l < beste)) break;
+  }
+  ASSERT_LT(n, m.schritte.size());
+  EXPECT_GT(n, k + 1);  // steps in between passed unseen
+  EXPECT_EQ(LeisteIn("k4.png"), tsp::SCHRITT_TEXT(m.schritte[n]));
+  EXPECT_EQ(LeisteIn("k5.png"), tsp::SCHRITT_TEXT(m.schritte[n]));  // and it stays there
 }
 
 // Keys typed in the menu belong to no run: Escape, End and Space pressed
