@@ -13,13 +13,15 @@ namespace tsp_batch {
 
 struct RECHENWEG_OPTIONEN {
   LOESE_OPTIONEN loese;  // its second FILE is OUT.html
-  std::optional<std::string> max_knoten;
+  std::optional<std::string> max_knoten, bild, bild_knoten;
 };
 
 struct RECHENWEG_AUFTRAG {
   LOESE_AUFTRAG loese;
   std::string ziel;  // OUT.html
   std::uint64_t max_knoten = 200;
+  std::optional<std::string> bild;  // --picture: the window's matrix view of one node as PNG
+  std::uint64_t bild_knoten = 1;
 };
 
 CLI::App* RECHENWEG_ANMELDEN(CLI::App& app, RECHENWEG_OPTIONEN& o);

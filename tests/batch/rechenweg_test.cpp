@@ -120,6 +120,23 @@ TEST_F(Rechenweg, TraceCarriesEachNodeWithTheStepItLeadsTo) {
   EXPECT_EQ(schnitte, 3);
 }
 
+TEST_F(Rechenweg, PictureOfANodeAsTheWindowShowsIt) {
+  const std::string datei = Fuenf(dir_ / "fuenf");
+  const std::string seite = (dir_ / "seite.html").string();
+  const std::string bild = (dir_ / "matrix.png").string();
+  Ergebnis e = Starte({"worked", datei, seite, "--method", "30", "--picture", bild, "--picture-node", "2"});
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  EXPECT_EQ(LiesDatei(bild).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  fs::remove(seite);
+  fs::remove(bild);
+  // A node the search never reached: nothing written.
+  e = Starte({"worked", datei, seite, "--method", "30", "--picture", bild, "--picture-node", "99"});
+  EXPECT_EQ(e.status, 1);
+  EXPECT_NE(e.fehler.find("visited 4 nodes"), std::string::npos) << e.fehler;
+  EXPECT_FALSE(fs::exists(seite));
+  EXPECT_FALSE(fs::exists(bild));
+}
+
 TEST_F(Rechenweg, RefusesOtherMethodsAndBadOptionsWithoutWriting) {
   const std::string datei = Fuenf(dir_ / "fuenf");
   const std::string seite = (dir_ / "seite.html").string();
