@@ -19,9 +19,11 @@ namespace {
 
 constexpr int kZeichen = 8;  // the font's cell
 constexpr int kZeile = 20;   // a matrix row: the entry, below it a zero's penalty
-const char* const kUnendlich = "\xEC";
+// The font has no infinity sign: a forbidden entry is a dash, as many
+// handouts write it.
+const char* const kVerboten = "-";
 
-std::string Laenge(std::int64_t v) { return v >= MAXSTRECKE ? kUnendlich : LAENGE_TEXT(v); }
+std::string Laenge(std::int64_t v) { return v >= MAXSTRECKE ? "unendlich" : LAENGE_TEXT(v); }
 std::string Zahl(std::uint64_t n) { return ZAHL_TEXT(n); }
 std::string Kante(const KANTE& k) { return Zahl(k.von) + "-" + Zahl(k.nach); }
 
@@ -31,7 +33,7 @@ struct FORM {
   bool ganz = true;
   bool gerundet = false;
   std::string operator()(std::int64_t v) const {
-    if (v >= MAXSTRECKE) return kUnendlich;
+    if (v >= MAXSTRECKE) return kVerboten;
     if (!ganz) return LAENGE_TEXT(v);
     return Zahl(static_cast<std::uint64_t>((v + (gerundet ? 500 : 0)) / 1000));
   }
@@ -143,7 +145,7 @@ void ZEICHNE_KNOTEN(const BAB_KNOTEN& k) {
     for (int j = 0; j < m; ++j) {
       const std::int32_t e = k.Eintrag(i, j);
       if (e >= MAXSTRECKE) {
-        Rechts(X(j), y, w - 1, kUnendlich, grafik::kDunkelgrau);
+        Rechts(X(j), y, w - 1, kVerboten, grafik::kDunkelgrau);
         continue;
       }
       Rechts(X(j), y, w - 1, form(e), e == 0 ? grafik::kWeiss : grafik::kHellgrau);
@@ -171,7 +173,7 @@ void ZEICHNE_KNOTEN(const BAB_KNOTEN& k) {
   Text(x0, y, "Schranke " + form(k.kosten_vorher) + " + " + form(k.reduktion) + " = " + form(k.schranke),
        grafik::kWeiss);
   y += 2 * kZeichen;
-  Text(x0, y, std::string("grün: Strafe der Null (Zeile + Spalte), rot: gewählte Null, "_cp) + kUnendlich + ": verboten",
+  Text(x0, y, std::string("grün: Strafe der Null (Zeile + Spalte), rot: gewählte Null, -: verboten"_cp),
        grafik::kDunkelgrau);
   if (form.gerundet) {
     y += 2 * kZeichen;

@@ -1,7 +1,7 @@
 // The current node of branch and bound (method 30) as its matrix, in place
 // of the map in the window's step view: the reduced matrix with the row and
 // column reductions, the penalty under each zero, the chosen zero framed,
-// forbidden entries as infinity, and the bound and the decision in the
+// forbidden entries as a dash, and the bound and the decision in the
 // message bar. Up to 12 cities it fits the map; above that the bar says so.
 //
 // Usage:
