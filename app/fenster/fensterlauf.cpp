@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/lauf/drossel.h"
 #include "app/lauf/fortschritt_text.h"
@@ -136,10 +137,26 @@ struct SCHRITTANSICHT {
   bool matrix = false;
   tsp::SCHRITT schritt;
   std::shared_ptr<const tsp::BAB_KNOTEN> knoten;
+  // The latest node of each depth: an exclude step shows the node whose
+  // edge it excludes, not the last node of the include branch before it.
+  std::vector<std::shared_ptr<const tsp::BAB_KNOTEN>> ebenen;
   // Page Down: on without holding until the next new best, then paused.
   bool vorlauf = false;
   std::int64_t beste = -1;
 };
+
+// A step just taken, with the node it belongs to.
+void Genommen(SCHRITTANSICHT& a) {
+  a.verlauf.Merke(a.schritt);
+  if (!a.knoten) return;
+  const auto tiefe = static_cast<std::size_t>(a.knoten->tiefe);
+  if (a.knoten->nummer != 0) {
+    if (a.ebenen.size() <= tiefe) a.ebenen.resize(tiefe + 1);
+    a.ebenen[tiefe] = a.knoten;
+  }
+  const auto d = static_cast<std::size_t>(a.schritt.tiefe);
+  if (a.schritt.art == tsp::SCHRITTTYP::AUSGESCHLOSSEN && d < a.ebenen.size() && a.ebenen[d]) a.knoten = a.ebenen[d];
+}
 
 // The step on the screen in the chosen view.
 void Zeige(SCHRITTANSICHT& a) {
@@ -189,7 +206,7 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
       a.haelt = false;
       if (!folge.Nimm(a.schritt, a.knoten)) break;
       a.haelt = true;
-      a.verlauf.Merke(a.schritt);
+      Genommen(a);
       neu = NeuesBestes(a, a.schritt);
     }
     if (a.haelt) {
@@ -208,7 +225,7 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
     folge.Weiter(kNaechsterSchritt);
   }
   if (!a.haelt && folge.Nimm(a.schritt, a.knoten)) {
-    a.verlauf.Merke(a.schritt);
+    Genommen(a);
     NeuesBestes(a, a.schritt);
     Zeige(a);
     a.haelt = true;

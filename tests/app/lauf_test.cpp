@@ -723,10 +723,16 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
 struct KnotenMitschrift final : tsp_alg::BEOBACHTER {
   std::vector<tsp::SCHRITT> schritte;
   std::vector<tsp::BAB_KNOTEN> knoten;
-  std::vector<std::size_t> knoten_zu;  // per step: its node, the latest before it
+  // Per step: its node, the latest before it; for an exclude step the node
+  // whose edge it excludes, the latest visited one of its depth.
+  std::vector<std::size_t> knoten_zu;
   void Schritt(const tsp::SCHRITT& s) override {
     schritte.push_back(s);
-    knoten_zu.push_back(knoten.size() - 1);
+    std::size_t i = knoten.size() - 1;
+    if (s.art == tsp::SCHRITTTYP::AUSGESCHLOSSEN) {
+      while (i > 0 && (knoten[i].nummer == 0 || knoten[i].tiefe != s.tiefe)) --i;
+    }
+    knoten_zu.push_back(i);
   }
   void Knoten(const tsp::BAB_KNOTEN& k) override { knoten.push_back(k); }
 };
