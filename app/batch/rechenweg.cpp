@@ -131,7 +131,7 @@ std::string RECHENWEG_HILFE() {
   Runs branch and bound (method 30) as solve does and writes its worked
   solution as one self-contained HTML page in German, printable on A4: the
   distance table, then every node in the order of the search with its
-  reduced matrix (reductions in an extra row and column, the penalty beside
+  reduced matrix (reductions in an extra row and column, the penalty under
   each zero, the chosen zero marked, forbidden entries as infinity), its
   bound and the decision; the search tree as inline SVG; the result. Then
   prints solve's line.

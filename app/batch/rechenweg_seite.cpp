@@ -227,12 +227,14 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
   h += "<style>\n"
        "body{font-family:sans-serif;margin:1.5em;color:#111;max-width:60em}\n"
        "table{border-collapse:collapse;margin:0.4em 0 0.6em}\n"
-       "th,td{border:1px solid #bbb;padding:0.1em 0.45em;text-align:right;font-variant-numeric:tabular-nums}\n"
+       "th,td{border:1px solid #bbb;padding:0.1em 0.35em;text-align:right;font-variant-numeric:tabular-nums;"
+       "vertical-align:top}\n"
+       "table.m{font-size:0.85em}\n"
        "th{background:#eee}\n"
        "td.v{color:#999;background:#f3f3f3}\n"
        "td.g{outline:2px solid #c62828;outline-offset:-2px;font-weight:bold}\n"
        "td.r,th.r{background:#fff8dc;font-style:italic}\n"
-       "sup{color:#1565c0;font-size:0.7em;margin-left:0.1em}\n"
+       "sup{display:block;color:#1565c0;font-size:0.8em;line-height:1.1}\n"
        ".h{font-weight:normal;font-size:0.9em;color:#444}\n"
        "p.e{font-weight:bold}\n"
        ".hinweis{border-left:4px solid #c62828;padding-left:0.6em}\n"
@@ -240,7 +242,7 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
        ".baum{overflow-x:auto}\n"
        "svg{display:block;margin:0.5em 0 1.5em}\n"
        "@page{size:A4;margin:15mm}\n"
-       "@media print{body{margin:0;max-width:none;font-size:10pt}section.knoten{break-inside:avoid}"
+       "@media print{body{margin:0;max-width:none;font-size:10pt}table.m{font-size:7pt}section.knoten{break-inside:avoid}"
        "h2{break-after:avoid}.baum{overflow:visible}svg{max-width:100%;height:auto}}\n"
        "</style>\n</head>\n<body>\n";
   h += "<h1>Branch and Bound, Schritt f&uuml;r Schritt</h1>\n";
@@ -248,7 +250,7 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
        " St&auml;dte, Verfahren 30 (TSP: Branch and Bound). L&auml;ngen wie auf dem Bildschirm" +
        (z.ganz ? ", ganze Zahlen ohne Nachkommastellen" : "") + ".</p>\n";
 
-  h += "<h2>Entfernungstabelle</h2>\n<table class=\"m\">\n<tr><th>von \\ nach</th>";
+  h += "<h2>Entfernungstabelle</h2>\n<p>Zeile: von, Spalte: nach.</p>\n<table class=\"m\">\n<tr><th></th>";
   for (int j = 1; j <= r.n; ++j) h += "<th>" + std::to_string(j) + "</th>";
   h += "</tr>\n";
   for (int i = 0; i < r.n; ++i) {
@@ -264,7 +266,7 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
   h += "<h2>So wird gerechnet</h2>\n<p>In jedem Knoten wird jede Zeile um ihr Minimum vermindert, dann jede "
        "Spalte (Spalte und Zeile &bdquo;Red.&ldquo;); die Summe erh&ouml;ht die Schranke. &infin; ist ein "
        "verbotener Eintrag: die Diagonale, eine ausgeschlossene Kante und die Kante, die eine aufgenommene zu einem "
-       "zu kurzen Kreis schl&ouml;sse. Hochgestellt neben jeder Null steht ihre Strafe: der kleinste andere Eintrag "
+       "zu kurzen Kreis schl&ouml;sse. Klein unter jeder Null steht ihre Strafe: der kleinste andere Eintrag "
        "ihrer Zeile plus der ihrer Spalte (0, wenn dort noch eine Null steht). Verzweigt wird auf der Null mit der "
        "gr&ouml;&szlig;ten Strafe (rot umrandet; bei Gleichstand die erste Zeile um Zeile): erst wird die Kante "
        "aufgenommen, dann ausgeschlossen. Ein Zweig endet, sobald seine Schranke die beste L&auml;nge "
