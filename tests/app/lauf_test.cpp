@@ -787,6 +787,28 @@ TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest
   EXPECT_GT(n, k + 1);  // steps in between passed unseen
   EXPECT_EQ(LeisteIn("k4.png"), tsp::SCHRITT_TEXT(m.schritte[n]));
   EXPECT_EQ(LeisteIn("k5.png"), tsp::SCHRITT_TEXT(m.schritte[n]));  // and it stays there
+
+  // Page Down from the start stops on the first new best; from there the
+  // right arrow walks to the first exclude step, whose matrix is the node
+  // that chose the excluded edge.
+  std::size_t erste = 0;
+  while (erste < m.schritte.size() && tsp::SCHRITT_BESTLAENGE(m.schritte[erste]) < 0) ++erste;
+  std::size_t aus = erste + 1;
+  while (aus < m.schritte.size() && m.schritte[aus].art != tsp::SCHRITTTYP::AUSGESCHLOSSEN) ++aus;
+  ASSERT_LT(aus, m.schritte.size());
+  const tsp::BAB_KNOTEN& gewaehlt = m.knoten[m.knoten_zu[aus]];
+  ASSERT_EQ(gewaehlt.ausgang, tsp::BAB_AUSGANG::VERZWEIGT);
+  EXPECT_EQ(gewaehlt.spalten[gewaehlt.spalte], m.schritte[aus].entfernt[0].nach);
+  std::string s = LeisteAendert() + "key pgdn\nidle 30\nsnapshot a1.png\n";
+  for (std::size_t i = erste; i < aus; ++i) s += "key right\nidle 4\n";
+  s += "key tab\nidle 5\nsnapshot a2.png\nkey end\n";
+  tsp::AKTUELL = aktuell;
+  ASSERT_TRUE(Rechne(30, s));
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(LeisteIn("a1.png"), tsp::SCHRITT_TEXT(m.schritte[erste]));
+  EXPECT_EQ(LeisteIn("a2.png"), tsp::KNOTEN_TEXT(gewaehlt));
+  tsp::ZEICHNE_KNOTEN(gewaehlt);
+  EXPECT_TRUE(WieLeinwand("a2.png", 15, 584));
 }
 
 // Keys typed in the menu belong to no run: Escape, End and Space pressed
