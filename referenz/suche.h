@@ -2,7 +2,8 @@
 // the product had them before they were made fast. The tests compare the
 // product against them (tests/solver/suche_differenz_test.cpp); the
 // benchmarks measure both in one run (bench/exakt_bench.cpp). The only
-// addition is the node counter of the branch and bound.
+// additions are the node counter of the branch and bound and, when asked,
+// its nodes as on paper (the fast form reports the same while watched).
 //
 // Intended pairs: each routine here has a fast form in the product that
 // repeats its steps and tie-breaks on purpose, so a search for copied code
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "workbench/kern/babknoten.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg::referenz {
@@ -76,8 +79,16 @@ struct BabLauf {
   std::int64_t TWEIGHT = MAXSTRECKE;
   bool gefunden = false;
   std::uint64_t knoten = 0;
+  std::vector<tsp::BAB_KNOTEN>* papier = nullptr;  // the nodes, when asked
 
   std::int32_t& w(int r, int c) { return (*W)[r][c]; }
+};
+
+// Where a node comes from: its parent's number, the branch, the edge.
+struct Herkunft {
+  std::uint64_t eltern = 0;
+  tsp::BAB_ZWEIG zweig = tsp::BAB_ZWEIG::WURZEL;
+  tsp::KANTE kante;
 };
 
 inline bool Verboten(std::int64_t v) { return v >= MAXSTRECKE; }
@@ -113,7 +124,7 @@ inline std::int64_t REDUCE(BabLauf& b, int SIZE, const Liste& ROW, const Liste& 
 }
 
 inline void BESTEDGE(BabLauf& b, int SIZE, const Liste& ROW, const Liste& COL, int& R, int& C,
-                     std::int32_t& MOST) {
+                     std::int32_t& MOST, std::vector<tsp::BAB_NULL>* papierNullen = nullptr) {
   std::int32_t zeilenstrafe[MAXSTADT + 1];
   std::int32_t spaltenstrafe[MAXSTADT + 1];
   for (int I = 1; I <= SIZE; ++I) {
@@ -149,6 +160,7 @@ inline void BESTEDGE(BabLauf& b, int SIZE, const Liste& ROW, const Liste& COL, i
     for (int J = 1; J <= SIZE; ++J) {
       if (b.w(ROW[I], COL[J]) != 0) continue;
       const std::int32_t summe = zeilenstrafe[I] + spaltenstrafe[J];
+      if (papierNullen) papierNullen->push_back({static_cast<std::uint8_t>(I - 1), static_cast<std::uint8_t>(J - 1), summe});
       if (summe > MOST) {
         R = I;
         C = J;
@@ -158,13 +170,46 @@ inline void BESTEDGE(BabLauf& b, int SIZE, const Liste& ROW, const Liste& COL, i
   }
 }
 
-inline void EXPLORE(BabLauf& b, int EDGES, std::int64_t COST, const Liste& ROW, const Liste& COL) {
+// The node as on paper after its reduction; the caller adds how it ends.
+inline tsp::BAB_KNOTEN PAPIER(BabLauf& b, const Herkunft& h, int EDGES, std::int64_t vorher, std::int64_t COST,
+                              const Liste& ROW, const Liste& COL, const std::int32_t* ROWRED,
+                              const std::int32_t* COLRED) {
+  const int SIZE = b.n - EDGES;
+  tsp::BAB_KNOTEN k;
+  k.nummer = b.knoten;
+  k.eltern = h.eltern;
+  k.zweig = h.zweig;
+  k.kante = h.kante;
+  k.tiefe = EDGES;
+  for (int I = 1; I <= SIZE; ++I) {
+    k.zeilen.push_back(ROW[I]);
+    k.spalten.push_back(COL[I]);
+    k.zeilen_reduktion.push_back(ROWRED[I]);
+    k.spalten_reduktion.push_back(COLRED[I]);
+    for (int J = 1; J <= SIZE; ++J) k.matrix.push_back(std::min(b.w(ROW[I], COL[J]), MAXSTRECKE));
+  }
+  k.kosten_vorher = vorher;
+  k.reduktion = COST - vorher;
+  k.schranke = COST;
+  k.bestlaenge = b.gefunden ? b.TWEIGHT : -1;
+  k.ausgang = tsp::BAB_AUSGANG::SCHRANKE;
+  for (int I = 1; I <= SIZE; ++I) {
+    if (Verboten(ROWRED[I]) || Verboten(COLRED[I])) k.ausgang = tsp::BAB_AUSGANG::LEER;
+  }
+  return k;
+}
+
+inline void EXPLORE(BabLauf& b, int EDGES, std::int64_t COST, const Liste& ROW, const Liste& COL,
+                    const Herkunft& h = {}) {
   ++b.knoten;
+  const std::uint64_t nummer = b.knoten;
   const int SIZE = b.n - EDGES;
   std::int32_t ROWRED[MAXSTADT + 1];
   std::int32_t COLRED[MAXSTADT + 1];
 
+  const std::int64_t vorher = COST;
   COST += REDUCE(b, SIZE, ROW, COL, ROWRED, COLRED);
+  if (b.papier && COST >= b.TWEIGHT) b.papier->push_back(PAPIER(b, h, EDGES, vorher, COST, ROW, COL, ROWRED, COLRED));
   if (COST < b.TWEIGHT) {
     if (EDGES == b.n - 2) {
       std::copy(b.FWDPTR, b.FWDPTR + MAXSTADT + 1, b.BEST);
@@ -175,14 +220,35 @@ inline void EXPLORE(BabLauf& b, int EDGES, std::int64_t COST, const Liste& ROW, 
         b.BEST[ROW[1]] = COL[1];
         b.BEST[ROW[2]] = COL[2];
       }
+      if (b.papier) {
+        tsp::BAB_KNOTEN k = PAPIER(b, h, EDGES, vorher, COST, ROW, COL, ROWRED, COLRED);
+        k.ausgang = tsp::BAB_AUSGANG::RUNDREISE;
+        tsp::STADTNR stadt = 1;
+        for (int c = 1; c <= b.n; ++c) {
+          k.rundreise.push_back(stadt);
+          stadt = b.BEST[stadt];
+        }
+        k.rundreise.push_back(1);
+        b.papier->push_back(k);
+      }
       b.TWEIGHT = COST;
       b.gefunden = true;
     } else {
       int R = 1;
       int C = 1;
       std::int32_t MOST = 0;
-      BESTEDGE(b, SIZE, ROW, COL, R, C, MOST);
+      tsp::BAB_KNOTEN knoten;
+      if (b.papier) knoten = PAPIER(b, h, EDGES, vorher, COST, ROW, COL, ROWRED, COLRED);
+      BESTEDGE(b, SIZE, ROW, COL, R, C, MOST, b.papier ? &knoten.nullen : nullptr);
       const std::int64_t LOWERBOUND = COST + MOST;
+      if (b.papier) {
+        knoten.ausgang = tsp::BAB_AUSGANG::VERZWEIGT;
+        knoten.zeile = R - 1;
+        knoten.spalte = C - 1;
+        knoten.strafe = MOST;
+        knoten.ausschluss_schranke = LOWERBOUND;
+        b.papier->push_back(knoten);
+      }
 
       const STADTNR von = ROW[R];
       const STADTNR nach = COL[C];
@@ -202,15 +268,27 @@ inline void EXPLORE(BabLauf& b, int EDGES, std::int64_t COST, const Liste& ROW, 
       for (int k = 1, z = 1; k <= SIZE; ++k) {
         if (k != C) NEWCOL[z++] = COL[k];
       }
-      EXPLORE(b, EDGES + 1, COST, NEWROW, NEWCOL);
+      EXPLORE(b, EDGES + 1, COST, NEWROW, NEWCOL, Herkunft{nummer, tsp::BAB_ZWEIG::EIN, {von, nach}});
       b.w(LAST, FIRST) = gemerkt;
       b.BACKPTR[nach] = 0;
       b.FWDPTR[von] = 0;
 
       if (LOWERBOUND < b.TWEIGHT) {
         b.w(von, nach) = MAXSTRECKE;
-        EXPLORE(b, EDGES, COST, ROW, COL);
+        EXPLORE(b, EDGES, COST, ROW, COL, Herkunft{nummer, tsp::BAB_ZWEIG::AUS, {von, nach}});
         b.w(von, nach) = 0;
+      } else if (b.papier) {
+        tsp::BAB_KNOTEN n;
+        n.eltern = nummer;
+        n.zweig = tsp::BAB_ZWEIG::AUS;
+        n.kante = {von, nach};
+        n.tiefe = EDGES;
+        n.kosten_vorher = COST;
+        n.schranke = LOWERBOUND;
+        n.reduktion = MOST;
+        n.bestlaenge = b.gefunden ? b.TWEIGHT : -1;
+        n.ausgang = tsp::BAB_AUSGANG::NICHT_BESUCHT;
+        b.papier->push_back(n);
       }
     }
   }
@@ -238,8 +316,8 @@ inline void PERMUTATION(tsp::WEG& W) {
 
 // Branch and bound on the prepared matrix W (ENTFTAB with MAXSTRECKE on the
 // diagonal), changed and restored in place. Returns the number of EXPLORE
-// calls.
-inline std::uint64_t BAB(tsp::ENTFMATRIX& W, tsp::WEG& ROUTE) {
+// calls; `papier`, when given, receives every node as on paper.
+inline std::uint64_t BAB(tsp::ENTFMATRIX& W, tsp::WEG& ROUTE, std::vector<tsp::BAB_KNOTEN>* papier = nullptr) {
   const int n = tsp::STADTANZAHL;
   if (n < 1) return 0;
   if (n == 1) {
@@ -249,6 +327,7 @@ inline std::uint64_t BAB(tsp::ENTFMATRIX& W, tsp::WEG& ROUTE) {
   detail::BabLauf b;
   b.W = &W;
   b.n = n;
+  b.papier = papier;
   detail::Liste ROW;
   detail::Liste COL;
   for (int i = 1; i <= n; ++i) {

@@ -39,6 +39,25 @@ PY
 "$BATCH" solve "$tmp/burma14.tsp" --method 12 --start 1 --save "$tmp/burma14-ni.tsp" >/dev/null
 "$BATCH" animate "$tmp/burma14-ni.tsp" docs/schritte-2opt.gif --method 34 --delay 700 >/dev/null
 
+# Branch and bound worked as on paper: the five-city table of the README,
+# the page `worked` writes and the window's matrix view of its first node.
+cat >"$tmp/fuenf.atsp" <<'TSP'
+NAME: fuenf
+TYPE: ATSP
+DIMENSION: 5
+EDGE_WEIGHT_TYPE: EXPLICIT
+EDGE_WEIGHT_FORMAT: FULL_MATRIX
+EDGE_WEIGHT_SECTION
+0 20 30 10 11
+15 0 16 4 2
+3 5 0 2 4
+19 6 18 0 3
+16 4 7 16 0
+TSP
+"$BATCH" import "$tmp/fuenf.atsp" "$tmp/fuenf.tsp"
+# Without a folder: the page names the file as typed.
+(cd "$tmp" && "$OLDPWD/$BATCH" worked fuenf.tsp "$OLDPWD/docs/bab-rechenweg.html" --method 30 \
+   --picture "$OLDPWD/docs/bab-matrix.png") >/dev/null
 # Every method on five public instances against the proved optimum.
 files=()
 for name in burma14 ulysses22 bays29 dantzig42 berlin52; do

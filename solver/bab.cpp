@@ -30,6 +30,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "solver/bab_papier.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
 #include "solver/suche.h"
@@ -113,6 +114,14 @@ struct BabLauf {
   std::int64_t TWEIGHT = kVerboten;
   bool gefunden = false;
   std::uint64_t knoten = 0;
+  // Only while watched: the node in progress at each level, its parent, the
+  // branch that made it, and its reductions.
+  std::uint64_t knotenNr[MAXSTADT];
+  std::uint64_t elternNr[MAXSTADT];
+  tsp::BAB_ZWEIG zweig[MAXSTADT];
+  KANTE zweigKante[MAXSTADT];
+  Wert zeilenRed[MAXSTADT];
+  Wert spaltenRed[MAXSTADT];
 };
 
 // What a watcher is shown of a node: the fixed edges as paths, 0 between
@@ -124,6 +133,7 @@ template <int S>
   s.art = art;
   s.tiefe = art == SCHRITTTYP::AUFGENOMMEN ? d + 1 : d;
   s.schranke = schranke;
+  s.nummer = b.knoten;
   if (art != SCHRITTTYP::RUNDREISE) {
     const KANTE k{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
     if (art == SCHRITTTYP::AUFGENOMMEN) {
@@ -151,6 +161,117 @@ template <int S>
     s.weg = s.beste;
     s.laenge = tsp::WEGLAENGE(s.weg);
   }
+  MELDE(f, s);
+}
+
+// A cut step's tours: the fixed edges as paths, 0 between them, and the
+// best round trip so far.
+template <int S>
+void SchnittWege(const BabLauf<S>& b, SCHRITT& s) {
+  for (int c = 1; c <= b.n; ++c) {
+    if (b.BACKPTR[c] != 0 || b.FWDPTR[c] == 0) continue;
+    if (!s.weg.empty()) s.weg.push_back(0);
+    for (STADTNR x = static_cast<STADTNR>(c); x != 0; x = b.FWDPTR[x]) s.weg.push_back(x);
+  }
+  s.laenge = tsp::WEGLAENGE(s.weg);
+  if (!b.gefunden) return;
+  STADTNR stadt = 1;
+  for (int k = 1; k <= b.n; ++k) {
+    s.beste.push_back(stadt);
+    stadt = b.BEST[stadt];
+  }
+  s.beste.push_back(1);
+}
+
+// The node at level d as on paper, from the working matrix right after its
+// reduction; then the cut step where the node ends so. `ausgang` is
+// VERZWEIGT, SCHRANKE (the reason then follows from the reductions) or
+// RUNDREISE (b.BEST holds the trip, `bisher` the best length before it).
+template <int S>
+[[gnu::cold, gnu::noinline]] void MeldePapier(const FORTSCHRITT& f, BabLauf<S>& b, int d, tsp::BAB_AUSGANG ausgang,
+                                              std::int64_t COST, std::int64_t bisher) {
+  tsp::BAB_KNOTEN k;
+  k.nummer = b.knoten;
+  b.knotenNr[d] = b.knoten;
+  k.eltern = b.elternNr[d];
+  k.zweig = b.zweig[d];
+  k.kante = b.zweigKante[d];
+  k.tiefe = d;
+  const int m = b.n - d;
+  const Wert* q = reinterpret_cast<const Wert*>(b.M[d]);
+  const int L = b.K * S;
+  k.zeilen.assign(b.ROW[d], b.ROW[d] + m);
+  k.spalten.assign(b.COL[d], b.COL[d] + m);
+  k.matrix.reserve(static_cast<std::size_t>(m) * m);
+  for (int i = 0; i < m; ++i) {
+    for (int j = 0; j < m; ++j) k.matrix.push_back(q[i * L + j]);
+  }
+  k.zeilen_reduktion.assign(b.zeilenRed, b.zeilenRed + m);
+  k.spalten_reduktion.assign(b.spaltenRed, b.spaltenRed + m);
+  k.kosten_vorher = b.kostenEin[d];
+  k.schranke = COST;
+  k.reduktion = COST - k.kosten_vorher;
+  k.bestlaenge = bisher;
+  k.ausgang = ausgang;
+  if (ausgang == tsp::BAB_AUSGANG::SCHRANKE) {
+    for (int i = 0; i < m; ++i) {
+      if (k.zeilen_reduktion[i] >= kVerboten || k.spalten_reduktion[i] >= kVerboten) k.ausgang = tsp::BAB_AUSGANG::LEER;
+    }
+  }
+  if (ausgang == tsp::BAB_AUSGANG::VERZWEIGT) {
+    BAB_STRAFEN(k);
+    k.zeile = b.R[d];
+    k.spalte = b.C[d];
+    k.strafe = static_cast<std::int32_t>(b.untergrenze[d] - COST);
+    k.ausschluss_schranke = b.untergrenze[d];
+  }
+  if (ausgang == tsp::BAB_AUSGANG::RUNDREISE) {
+    STADTNR stadt = 1;
+    for (int c = 1; c <= b.n; ++c) {
+      k.rundreise.push_back(stadt);
+      stadt = b.BEST[stadt];
+    }
+    k.rundreise.push_back(1);
+  }
+  f.beobachter->Knoten(k);
+  if (k.ausgang == tsp::BAB_AUSGANG::SCHRANKE || k.ausgang == tsp::BAB_AUSGANG::LEER) {
+    SCHRITT s;
+    s.art = SCHRITTTYP::ABGESCHNITTEN;
+    s.tiefe = d;
+    s.schranke = COST;
+    s.bestlaenge = bisher;
+    s.nummer = b.knoten;
+    s.ohne_eintrag = k.ausgang == tsp::BAB_AUSGANG::LEER;
+    if (k.zweig == tsp::BAB_ZWEIG::EIN) s.hinzu[s.anzahl_hinzu++] = k.kante;
+    if (k.zweig == tsp::BAB_ZWEIG::AUS) s.entfernt[s.anzahl_entfernt++] = k.kante;
+    SchnittWege(b, s);
+    MELDE(f, s);
+  }
+}
+
+// The exclude branch of the node at level d is not visited: its bound
+// reaches the best length.
+template <int S>
+[[gnu::cold, gnu::noinline]] void MeldeNichtBesucht(const FORTSCHRITT& f, const BabLauf<S>& b, int d) {
+  tsp::BAB_KNOTEN k;
+  k.eltern = b.knotenNr[d];
+  k.zweig = tsp::BAB_ZWEIG::AUS;
+  k.kante = KANTE{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
+  k.tiefe = d;
+  k.kosten_vorher = b.kosten[d];
+  k.schranke = b.untergrenze[d];
+  k.reduktion = k.schranke - k.kosten_vorher;
+  k.bestlaenge = b.gefunden ? b.TWEIGHT : -1;
+  k.ausgang = tsp::BAB_AUSGANG::NICHT_BESUCHT;
+  f.beobachter->Knoten(k);
+  SCHRITT s;
+  s.art = SCHRITTTYP::ABGESCHNITTEN;
+  s.tiefe = d;
+  s.schranke = k.schranke;
+  s.bestlaenge = k.bestlaenge;
+  s.nummer = b.knoten;
+  s.entfernt[s.anzahl_entfernt++] = k.kante;
+  SchnittWege(b, s);
   MELDE(f, s);
 }
 
@@ -225,7 +346,7 @@ template <typename V>
 // One node: reduce the matrix of level d, then either cut, record a trip (a
 // 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
 // the node branches; its edge is then in R[d], C[d].
-template <int S, bool kBerichten>
+template <int S, bool kBerichten, bool kZeigen>
 TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   using V = typename BabLauf<S>::V;
   using U = typename BabLauf<S>::U;
@@ -264,7 +385,12 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     zeilenReduzieren = true;
   }
   std::int64_t COST = b.kostenEin[d] + summe;
-  if (COST >= b.TWEIGHT) return false;
+  // A watched node is reduced in full, to be shown so.
+  if constexpr (kZeigen) {
+    std::memcpy(b.zeilenRed, zeilenMin, sizeof(Wert) * m);
+  } else {
+    if (COST >= b.TWEIGHT) return false;
+  }
 
   // The reductions are written at once, only in the few rows and columns
   // that have them, so the pass below only reads the matrix. A node that
@@ -283,6 +409,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   Wert* const m0 = reinterpret_cast<Wert*>(M);
   const int L = K * kSpuren;  // entries per matrix row
   for (int j = 0; j < m; ++j) {
+    if constexpr (kZeigen) b.spaltenRed[j] = 0;
     if (spaltenNullen[j] > 0) continue;
     Wert* e = m0 + j;
     Wert klein = kVerboten;
@@ -290,8 +417,13 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     if (klein == 0) continue;
     COST += klein;
     for (int i = 0; i < m; ++i) e[i * L] -= e[i * L] != kVerboten ? klein : 0;
+    if constexpr (kZeigen) b.spaltenRed[j] = klein;
   }
-  if (COST >= b.TWEIGHT) return false;
+  const std::int64_t bisher = b.gefunden ? b.TWEIGHT : -1;
+  if (COST >= b.TWEIGHT) {
+    if constexpr (kZeigen) MeldePapier(f, b, d, tsp::BAB_AUSGANG::SCHRANKE, COST, bisher);
+    return false;
+  }
 
   const STADTNR* ROW = b.ROW[d];
   const STADTNR* COL = b.COL[d];
@@ -307,7 +439,10 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     }
     b.TWEIGHT = COST;
     b.gefunden = true;
-    if (kBerichten && f.beobachter) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::RUNDREISE, d, COST);
+    if constexpr (kZeigen) {
+      MeldePapier(f, b, d, tsp::BAB_AUSGANG::RUNDREISE, COST, bisher);
+      MeldeKnoten(f, b, SCHRITTTYP::RUNDREISE, d, COST);
+    }
     return false;
   }
 
@@ -452,6 +587,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   b.untergrenze[d] = COST + MOST;
   b.R[d] = Rb;
   b.C[d] = Cb;
+  if constexpr (kZeigen) MeldePapier(f, b, d, tsp::BAB_AUSGANG::VERZWEIGT, COST, bisher);
   return true;
 }
 
@@ -552,17 +688,28 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
 
 // --- the descent, without recursion ----------------------------------------
 
-template <int S, bool kBerichten>
+// kZeigen: someone watches, and sees every node (chosen once per run, so a
+// normal run carries nothing of it).
+template <int S, bool kBerichten, bool kZeigen>
 [[gnu::always_inline]] inline void SUCHE(BabLauf<S>& b) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  const bool beobachtet = kBerichten && f.beobachter != nullptr;
   int d = 0;
   b.kostenEin[0] = 0;
+  if constexpr (kZeigen) {
+    b.elternNr[0] = 0;
+    b.zweig[0] = tsp::BAB_ZWEIG::WURZEL;
+    b.zweigKante[0] = KANTE{};
+  }
   for (;;) {
     // Descend through include branches while nodes branch.
-    while (KNOTEN<S, kBerichten>(b, d, f)) {
+    while (KNOTEN<S, kBerichten, kZeigen>(b, d, f)) {
       NIMM_KANTE(b, d);
-      if (beobachtet) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::AUFGENOMMEN, d, b.kosten[d]);
+      if constexpr (kZeigen) {
+        b.elternNr[d + 1] = b.knotenNr[d];
+        b.zweig[d + 1] = tsp::BAB_ZWEIG::EIN;
+        b.zweigKante[d + 1] = KANTE{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
+        MeldeKnoten(f, b, SCHRITTTYP::AUFGENOMMEN, d, b.kosten[d]);
+      }
       ++d;
     }
     // Back up to the nearest level whose exclude branch is still open.
@@ -576,6 +723,7 @@ template <int S, bool kBerichten>
       b.pfadEnde[b.FIRST[d]] = von;
       b.pfadAnfang[b.LAST[d]] = nach;
       if (b.untergrenze[d] < b.TWEIGHT) break;
+      if constexpr (kZeigen) MeldeNichtBesucht(f, b, d);
     }
     // Exclude the edge: forbid it and reduce the same matrix again.
     Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * S + b.C[d];
@@ -585,7 +733,12 @@ template <int S, bool kBerichten>
     }
     *e = kVerboten;
     b.kostenEin[d] = b.kosten[d];
-    if (beobachtet) [[unlikely]] MeldeKnoten(f, b, SCHRITTTYP::AUSGESCHLOSSEN, d, b.untergrenze[d]);
+    if constexpr (kZeigen) {
+      b.elternNr[d] = b.knotenNr[d];
+      b.zweig[d] = tsp::BAB_ZWEIG::AUS;
+      b.zweigKante[d] = KANTE{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
+      MeldeKnoten(f, b, SCHRITTTYP::AUSGESCHLOSSEN, d, b.untergrenze[d]);
+    }
   }
 }
 
@@ -597,15 +750,15 @@ template <int S, bool kBerichten>
 // Never inlined into its caller, which frees the run: in WebAssembly a call
 // that may throw from a function with something to clean up goes out
 // through JavaScript and back, and here that would be every node.
-template <bool kBerichten>
+template <bool kBerichten, bool kZeigen>
 [[gnu::noinline]] void SucheGrund(BabLauf<4>& b) {
-  SUCHE<4, kBerichten>(b);
+  SUCHE<4, kBerichten, kZeigen>(b);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-template <bool kBerichten>
+template <bool kBerichten, bool kZeigen>
 [[gnu::noinline]] __attribute__((target("avx2"))) void SucheBreit(BabLauf<8>& b) {
-  SUCHE<8, kBerichten>(b);
+  SUCHE<8, kBerichten, kZeigen>(b);
 }
 #endif
 
@@ -692,13 +845,16 @@ std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
     ROUTE = WEG{1, 1};
     return 0;
   }
+  const bool zeigen = kBerichten && f.beobachter != nullptr;
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool breit = __builtin_cpu_supports("avx2");
-  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) return LOESE<8, kBerichten>(ROUTE, SucheBreit<kBerichten>);
+  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) {
+    return LOESE<8, kBerichten>(ROUTE, zeigen ? SucheBreit<kBerichten, kBerichten> : SucheBreit<kBerichten, false>);
+  }
 #else
   (void)befehle;
 #endif
-  return LOESE<4, kBerichten>(ROUTE, SucheGrund<kBerichten>);
+  return LOESE<4, kBerichten>(ROUTE, zeigen ? SucheGrund<kBerichten, kBerichten> : SucheGrund<kBerichten, false>);
 }
 
 template std::uint64_t BAB_LAUF<true>(WEG& ROUTE, BAB_BEFEHLE befehle);

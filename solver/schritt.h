@@ -10,6 +10,7 @@
 #include <string>
 
 #include "solver/fortschritt.h"
+#include "workbench/kern/babknoten.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/schritt.h"
 
@@ -24,6 +25,10 @@ using tsp::SCHRITTTYP;
 class BEOBACHTER {
  public:
   virtual void Schritt(const SCHRITT& s) = 0;
+  // Method 30: a node of the search, just before the step it leads to (a
+  // cut, a new best trip or the include of its edge). Most watchers want
+  // only the steps.
+  virtual void Knoten(const tsp::BAB_KNOTEN& k) { (void)k; }
 
  protected:
   ~BEOBACHTER() = default;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/batch/gemeinsam.h"
+#include "app/batch/knoten_json.h"
 #include "platform/cp437.h"
 
 namespace tsp_batch {
@@ -30,6 +31,7 @@ const char* Art(SCHRITTTYP a) {
     case SCHRITTTYP::TAUSCH: return "exchange";
     case SCHRITTTYP::STUFE: return "level";
     case SCHRITTTYP::STARTSTADT: return "start";
+    case SCHRITTTYP::ABGESCHNITTEN: return "cut";
   }
   return "?";
 }
@@ -44,10 +46,18 @@ nlohmann::ordered_json Kanten(const tsp_alg::KANTE* k, int anzahl) {
 struct SCHREIBER : tsp_alg::BEOBACHTER {
   std::optional<std::uint64_t> max;
   std::uint64_t gezeigt = 0;
+  std::optional<nlohmann::ordered_json> knoten;  // method 30: goes with the next step
   void Schritt(const SCHRITT& s) override {
     if (max && gezeigt >= *max) return;
     ++gezeigt;
-    std::cout << SCHRITT_JSON(s, gezeigt).dump() << '\n';
+    nlohmann::ordered_json j = SCHRITT_JSON(s, gezeigt);
+    if (knoten) j["node"] = std::move(*knoten);
+    knoten.reset();
+    std::cout << j.dump() << '\n';
+  }
+  void Knoten(const tsp::BAB_KNOTEN& k) override {
+    if (max && gezeigt >= *max) return;
+    knoten = KNOTEN_JSON(k);
   }
 };
 
@@ -146,6 +156,16 @@ std::string SPUR_HILFE() {
   exchange), "swapped" (two cities), "appended_path", "tree", "sub_tours"
   (the two joined), "checked" and "total" (orders), "tried", "accepted"
   and "uphill" (moves of a level). Lengths and distances in thousandths.
+  Method 30 counts its nodes in "text" and adds the kind "cut"; a step that
+  a node of its search leads to (the include of the node's edge, a cut, a new best round trip)
+  carries that node as "node": "number", "parent" (0: none), "branch"
+  (root, include, exclude) and "edge", "depth", "end" (branch, cut_bound,
+  cut_no_entry, round_trip, or exclude_cut: an exclude branch cut unvisited,
+  number 0, no matrix), "rows" and "columns" (cities), "matrix" (after the
+  reduction, null forbidden), "row_reductions", "column_reductions",
+  "cost_before", "reduction", "bound", "best_length" (once there is one),
+  for a branch "zeros" ([from, to, penalty] each), "chosen", "penalty" and
+  "exclude_bound", for a round trip "round_trip".
   --max-steps K  list the first K steps only; the result line still comes.
 
 )";

@@ -23,6 +23,7 @@
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
 #include "app/batch/optimum.h"
+#include "app/batch/rechenweg.h"
 #include "app/batch/spur.h"
 #include "app/batch/animation.h"
 #include "programmversion.h"
@@ -38,6 +39,7 @@ Usage:
   tsp-batch solve FILE --method N [options]
   tsp-batch trace FILE --method N [options of solve] [--max-steps K]
   tsp-batch animate FILE OUT.gif --method N [options of solve] [--delay MS] [--scale K] [--max-frames F]
+  tsp-batch worked FILE OUT.html --method 30 [options of solve] [--max-nodes K]
   tsp-batch import IN OUT [--as-map]
   tsp-batch export IN OUT [--tour T]
   tsp-batch optimum FILE [--time-limit SEC]
@@ -48,7 +50,7 @@ Usage:
   tsp-batch --help
   tsp-batch --version
 
-)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() +
+)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() +
          R"(  --help         this text.
   --version      the program's version.
   Options also take the form --name=value. Numbers are plain decimals
@@ -129,6 +131,8 @@ int Start(int argc, char** argv) {
   CLI::App* trace = SPUR_ANMELDEN(app, spur);
   ANIMATION_OPTIONEN animation;
   CLI::App* animate = ANIMATION_ANMELDEN(app, animation);
+  RECHENWEG_OPTIONEN rechenweg;
+  CLI::App* worked = RECHENWEG_ANMELDEN(app, rechenweg);
   IMPORT_OPTIONEN import_o;
   CLI::App* import_c = IMPORT_ANMELDEN(app, import_o);
   EXPORT_OPTIONEN export_o;
@@ -181,6 +185,14 @@ int Start(int argc, char** argv) {
     if (fehler.empty()) fehler = ANIMATION_AUFTRAG_LESEN(animation, a);
     if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
     return ANIMIEREN(a);
+  }
+  if (worked->parsed()) {
+    if (rechenweg.loese.hilfe) return HilfeAus();
+    std::string fehler = Uebrige(worked->remaining(), rechenweg.loese);
+    RECHENWEG_AUFTRAG a;
+    if (fehler.empty()) fehler = RECHENWEG_AUFTRAG_LESEN(rechenweg, a);
+    if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
+    return RECHENWEG_SCHREIBEN(a);
   }
   // The other commands: their own help flag, then their run.
   const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {

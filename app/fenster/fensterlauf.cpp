@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/bildschirm/start.h"
 
@@ -70,12 +72,19 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
     gewartet_ += std::chrono::steady_clock::now() - beginn;
     if (f_.abbruch.load()) throw tsp_alg::ABGEBROCHEN{};
   }
+  // Method 30: its node, just before the step it leads to.
+  void Knoten(const tsp::BAB_KNOTEN& k) override {
+    auto neu = std::make_shared<const tsp::BAB_KNOTEN>(k);
+    const std::lock_guard<std::mutex> lock(m_);
+    knoten_ = std::move(neu);
+  }
 
   // The window's side. A step not taken yet goes into `s`.
-  bool Nimm(tsp::SCHRITT& s) {
+  bool Nimm(tsp::SCHRITT& s, std::shared_ptr<const tsp::BAB_KNOTEN>& k) {
     const std::lock_guard<std::mutex> lock(m_);
     if (genommen_ == gemeldet_) return false;
     s = schritt_;
+    k = knoten_;
     genommen_ = gemeldet_;
     return true;
   }
@@ -108,6 +117,7 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
   std::mutex m_;
   std::condition_variable cv_;
   tsp::SCHRITT schritt_;
+  std::shared_ptr<const tsp::BAB_KNOTEN> knoten_;  // the latest node (method 30)
   std::uint64_t gemeldet_ = 0;  // steps handed over
   std::uint64_t genommen_ = 0;  // the last one the window took
   std::uint64_t frei_ = 0;      // the last one the method may go on past
@@ -177,7 +187,49 @@ struct SCHRITTANSICHT {
   tsp::SCHRITTVERLAUF verlauf;
   TITELMARKE marke;
   lauf::UHR::time_point tempo_seit{};  // the pace last changed; named a while
+  // Tab: the current node's matrix instead of the map (method 30).
+  bool matrix = false;
+  tsp::SCHRITT schritt;
+  std::shared_ptr<const tsp::BAB_KNOTEN> knoten;
+  // The latest node of each depth: an exclude step shows the node whose
+  // edge it excludes, not the last node of the include branch before it.
+  std::vector<std::shared_ptr<const tsp::BAB_KNOTEN>> ebenen;
+  // Page Down: on without holding until the next new best, then paused.
+  bool vorlauf = false;
+  std::int64_t beste = -1;
 };
+
+// A step just taken, with the node it belongs to.
+void Genommen(SCHRITTANSICHT& a) {
+  a.verlauf.Merke(a.schritt);
+  if (!a.knoten) return;
+  const auto tiefe = static_cast<std::size_t>(a.knoten->tiefe);
+  if (a.knoten->nummer != 0) {
+    if (a.ebenen.size() <= tiefe) a.ebenen.resize(tiefe + 1);
+    a.ebenen[tiefe] = a.knoten;
+  }
+  const auto d = static_cast<std::size_t>(a.schritt.tiefe);
+  if (a.schritt.art == tsp::SCHRITTTYP::AUSGESCHLOSSEN && d < a.ebenen.size() && a.ebenen[d]) a.knoten = a.ebenen[d];
+}
+
+// The step on the screen in the chosen view.
+void Zeige(SCHRITTANSICHT& a) {
+  if (a.matrix && a.knoten) {
+    tsp::ZEICHNE_KNOTEN(*a.knoten);
+    a.text = tsp::KNOTEN_TEXT(*a.knoten);
+  } else {
+    tsp::ZEICHNE_SCHRITT(a.schritt, a.verlauf);
+    a.text = tsp::SCHRITT_TEXT(a.schritt);
+  }
+}
+
+// Whether the step shows a better result than every step before it.
+bool NeuesBestes(SCHRITTANSICHT& a, const tsp::SCHRITT& s) {
+  const std::int64_t l = tsp::SCHRITT_BESTLAENGE(s);
+  if (l < 0 || (a.beste >= 0 && l >= a.beste)) return false;
+  a.beste = l;
+  return true;
+}
 
 // One polling tick of a watched run: the keys of the step view, then the
 // next step on the screen when the pace allows. True while the bar belongs
@@ -192,6 +244,11 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   if (schneller) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
   if (langsamer) a.tempo = std::max(a.tempo - 1, 0);
   if (schneller || langsamer) a.tempo_seit = lauf::UHR::now();
+  if (platform::TakeKey(platform::kKeyTab, v) && a.gezeigt) {
+    a.matrix = !a.matrix;
+    Zeige(a);
+  }
+  if (platform::TakeExtendedKey(platform::kExtPgDn, v)) a.vorlauf = true;
   if (platform::TakeExtendedKey(platform::kExtEnd, v)) {
     a.durch = true;
     a.marke.Weg();
@@ -201,15 +258,37 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   const bool tempo_neu =
       a.tempo_seit != lauf::UHR::time_point{} && lauf::UHR::now() - a.tempo_seit < kTempoAnzeige;
   a.marke.Zeige(a.pause ? std::string("Pause") : tempo_neu ? std::string(kTempoText[a.tempo]) : std::string());
+  if (a.vorlauf) {
+    // Steps pass unseen for a tick at most, then the screen shows the last.
+    const auto ende = lauf::UHR::now() + kSchrittTakt;
+    bool neu = false;
+    while (!neu && lauf::UHR::now() < ende) {
+      if (a.haelt) folge.Weiter(kNaechsterSchritt);
+      a.haelt = false;
+      if (!folge.Nimm(a.schritt, a.knoten)) break;
+      a.haelt = true;
+      Genommen(a);
+      neu = NeuesBestes(a, a.schritt);
+    }
+    if (a.haelt) {
+      if (neu) {
+        a.vorlauf = false;
+        a.pause = true;
+      }
+      Zeige(a);
+      a.gezeigt = true;
+      a.seit = lauf::UHR::now();
+    }
+    return a.gezeigt;
+  }
   if (a.haelt && (a.pause ? einzeln : lauf::UHR::now() - a.seit >= kTempo[a.tempo])) {
     a.haelt = false;
     folge.Weiter(kNaechsterSchritt);
   }
-  tsp::SCHRITT s;
-  if (!a.haelt && folge.Nimm(s)) {
-    a.verlauf.Merke(s);
-    tsp::ZEICHNE_SCHRITT(s, a.verlauf);
-    a.text = tsp::SCHRITT_TEXT(s);
+  if (!a.haelt && folge.Nimm(a.schritt, a.knoten)) {
+    Genommen(a);
+    NeuesBestes(a, a.schritt);
+    Zeige(a);
     a.haelt = true;
     a.gezeigt = true;
     a.seit = lauf::UHR::now();

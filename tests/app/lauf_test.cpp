@@ -29,6 +29,7 @@
 #include "solver/schritt.h"
 #include "tests/prozesse.h"
 #include "tests/workbench/bildschirm.h"
+#include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -738,6 +739,100 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
   // the title is whole again.
   EXPECT_EQ(Lies(2, 4, 15, 97).find("Pause"), std::string::npos);
   EXPECT_EQ(TitelIn("e1.png").substr(92, 5), "Pause");
+}
+
+// Method 30: Tab shows the current node's matrix instead of the map and
+// back, on the same paused step; Page Down runs on to the next new best
+// round trip and stops there; the result is the normal run's.
+struct KnotenMitschrift final : tsp_alg::BEOBACHTER {
+  std::vector<tsp::SCHRITT> schritte;
+  std::vector<tsp::BAB_KNOTEN> knoten;
+  // Per step: its node, the latest before it; for an exclude step the node
+  // whose edge it excludes, the latest visited one of its depth.
+  std::vector<std::size_t> knoten_zu;
+  void Schritt(const tsp::SCHRITT& s) override {
+    schritte.push_back(s);
+    std::size_t i = knoten.size() - 1;
+    if (s.art == tsp::SCHRITTTYP::AUSGESCHLOSSEN) {
+      while (i > 0 && (knoten[i].nummer == 0 || knoten[i].tiefe != s.tiefe)) --i;
+    }
+    knoten_zu.push_back(i);
+  }
+  void Knoten(const tsp::BAB_KNOTEN& k) override { knoten.push_back(k); }
+};
+
+TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest) {
+  KnotenMitschrift m;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  {
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    tsp_alg::BERECHNE(30, {0, 0, ""});
+  }
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  tsp::AKTUELL = aktuell;
+  ASSERT_GT(m.schritte.size(), 4u);
+
+  tsp::SCHRITTANZEIGE = true;
+  // Space once the first step is on the bar: the keys are the run's own.
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + "key space\nidle 10\nsnapshot k1.png\nkey tab\nidle 5\nsnapshot k2.png\n"
+                         "key tab\nidle 5\nsnapshot k3.png\nkey pgdn\nidle 30\nsnapshot k4.png\n"
+                         "idle 60\nsnapshot k5.png\nkey end\n"));
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+
+  const std::string k1 = LeisteIn("k1.png");
+  std::size_t k = 0;
+  while (k < m.schritte.size() && tsp::SCHRITT_TEXT(m.schritte[k]) != k1) ++k;
+  ASSERT_LT(k, m.schritte.size()) << k1;
+  const tsp::BAB_KNOTEN& knoten = m.knoten[m.knoten_zu[k]];
+  // The matrix: its bar and its picture; then the map of the same step.
+  EXPECT_EQ(LeisteIn("k2.png"), tsp::KNOTEN_TEXT(knoten));
+  tsp::ZEICHNE_KNOTEN(knoten);
+  EXPECT_TRUE(WieLeinwand("k2.png", 15, 584));
+  EXPECT_FALSE(WieLeinwand("k1.png", 15, 584));
+  EXPECT_EQ(LeisteIn("k3.png"), k1);
+  tsp::SCHRITTVERLAUF verlauf;
+  tsp::ZEICHNE_SCHRITT(m.schritte[k], verlauf);
+  EXPECT_TRUE(WieLeinwand("k3.png", 15, 584));
+
+  // The next step after k with a better round trip than any before it.
+  std::int64_t beste = -1;
+  for (std::size_t i = 0; i <= k; ++i) {
+    const std::int64_t l = tsp::SCHRITT_BESTLAENGE(m.schritte[i]);
+    if (l >= 0 && (beste < 0 || l < beste)) beste = l;
+  }
+  std::size_t n = k + 1;
+  for (; n < m.schritte.size(); ++n) {
+    const std::int64_t l = tsp::SCHRITT_BESTLAENGE(m.schritte[n]);
+    if (l >= 0 && (beste < 0 || l < beste)) break;
+  }
+  ASSERT_LT(n, m.schritte.size());
+  EXPECT_GT(n, k + 1);  // steps in between passed unseen
+  EXPECT_EQ(LeisteIn("k4.png"), tsp::SCHRITT_TEXT(m.schritte[n]));
+  EXPECT_EQ(LeisteIn("k5.png"), tsp::SCHRITT_TEXT(m.schritte[n]));  // and it stays there
+
+  // Page Down from the start stops on the first new best; from there the
+  // right arrow walks to the first exclude step, whose matrix is the node
+  // that chose the excluded edge.
+  std::size_t erste = 0;
+  while (erste < m.schritte.size() && tsp::SCHRITT_BESTLAENGE(m.schritte[erste]) < 0) ++erste;
+  std::size_t aus = erste + 1;
+  while (aus < m.schritte.size() && m.schritte[aus].art != tsp::SCHRITTTYP::AUSGESCHLOSSEN) ++aus;
+  ASSERT_LT(aus, m.schritte.size());
+  const tsp::BAB_KNOTEN& gewaehlt = m.knoten[m.knoten_zu[aus]];
+  ASSERT_EQ(gewaehlt.ausgang, tsp::BAB_AUSGANG::VERZWEIGT);
+  EXPECT_EQ(gewaehlt.spalten[gewaehlt.spalte], m.schritte[aus].entfernt[0].nach);
+  std::string s = LeisteAendert() + "key pgdn\nidle 30\nsnapshot a1.png\n";
+  for (std::size_t i = erste; i < aus; ++i) s += "key right\nidle 4\n";
+  s += "key tab\nidle 5\nsnapshot a2.png\nkey end\n";
+  tsp::AKTUELL = aktuell;
+  ASSERT_TRUE(Rechne(30, s));
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(LeisteIn("a1.png"), tsp::SCHRITT_TEXT(m.schritte[erste]));
+  EXPECT_EQ(LeisteIn("a2.png"), tsp::KNOTEN_TEXT(gewaehlt));
+  tsp::ZEICHNE_KNOTEN(gewaehlt);
+  EXPECT_TRUE(WieLeinwand("a2.png", 15, 584));
 }
 
 // Keys typed in the menu belong to no run: Escape, End and Space pressed

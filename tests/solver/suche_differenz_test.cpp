@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "solver/fortschritt.h"
+#include "solver/schritt.h"
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
 #include "suche_hilfe.h"
@@ -217,6 +218,95 @@ TEST(SucheDifferenz, BabOnPatternedTables) {
     }
     VergleicheBab();
   }
+}
+
+// A node as on paper in one line, every field, so that a difference shows
+// where it is.
+std::string Papier(const tsp::BAB_KNOTEN& k) {
+  std::string t = "#" + std::to_string(k.nummer) + " parent " + std::to_string(k.eltern) + " branch " +
+                  std::to_string(static_cast<int>(k.zweig)) + " edge " + std::to_string(k.kante.von) + "-" +
+                  std::to_string(k.kante.nach) + " depth " + std::to_string(k.tiefe) + " end " +
+                  std::to_string(static_cast<int>(k.ausgang)) + " before " + std::to_string(k.kosten_vorher) +
+                  " reduced " + std::to_string(k.reduktion) + " bound " + std::to_string(k.schranke) + " best " +
+                  std::to_string(k.bestlaenge) + " rows";
+  for (const auto z : k.zeilen) t += " " + std::to_string(z);
+  t += " cols";
+  for (const auto z : k.spalten) t += " " + std::to_string(z);
+  t += " rowred";
+  for (const auto z : k.zeilen_reduktion) t += " " + std::to_string(z);
+  t += " colred";
+  for (const auto z : k.spalten_reduktion) t += " " + std::to_string(z);
+  t += " matrix";
+  for (const auto z : k.matrix) t += " " + std::to_string(z);
+  t += " zeros";
+  for (const auto& z : k.nullen) {
+    t += " " + std::to_string(z.zeile) + "," + std::to_string(z.spalte) + ":" + std::to_string(z.strafe);
+  }
+  t += " chosen " + std::to_string(k.zeile) + "," + std::to_string(k.spalte) + " penalty " +
+       std::to_string(k.strafe) + " exclude " + std::to_string(k.ausschluss_schranke) + " trip " +
+       Text(k.rundreise);
+  return t;
+}
+
+struct PapierMitschrift : BEOBACHTER {
+  std::vector<tsp::BAB_KNOTEN> knoten;
+  std::uint64_t schritte = 0;
+  std::uint64_t schnitte = 0;
+  void Schritt(const SCHRITT& s) override {
+    ++schritte;
+    if (s.art == SCHRITTTYP::ABGESCHNITTEN) ++schnitte;
+  }
+  void Knoten(const tsp::BAB_KNOTEN& k) override { knoten.push_back(k); }
+};
+
+TEST(SucheDifferenz, WatchedBabShowsTheNodesOfTheStraightforwardForm) {
+  // Every node's matrix, reductions, bound, penalties, choice and end as the
+  // plain form has them, in the same order; watching changes neither the
+  // nodes nor the trip.
+  std::uint64_t knoten = 0;
+  int leer = 0;
+  int nichtBesucht = 0;
+  for (const Art art : kArten) {
+    for (int n = 2; n <= 14; ++n) {
+      for (std::uint32_t s = 1; s <= 3; ++s) {
+        const std::uint32_t seed = static_cast<std::uint32_t>(5000 * n + s);
+        Tabelle(art, n, seed);
+        SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
+        tsp::ENTFMATRIX w = referenz::BAB_MATRIX();
+        std::vector<tsp::BAB_KNOTEN> erwartet;
+        tsp::WEG routeRef{4, 4, 4};
+        const std::uint64_t zahl = referenz::BAB(w, routeRef, &erwartet);
+        ASSERT_EQ(erwartet.size() >= zahl, true);
+        for (const BAB_BEFEHLE befehle : {BAB_BEFEHLE::PROZESSOR, BAB_BEFEHLE::GRUND}) {
+          PapierMitschrift m;
+          FORTSCHRITT f;
+          f.beobachter = &m;
+          FORTSCHRITT_BINDUNG bindung(f);
+          tsp::WEG route{4, 4, 4};
+          EXPECT_EQ(BAB_LAUF<true>(route, befehle), zahl);
+          EXPECT_EQ(Text(route), Text(routeRef));
+          ASSERT_EQ(m.knoten.size(), erwartet.size());
+          for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            ASSERT_EQ(Papier(m.knoten[i]), Papier(erwartet[i])) << "record " << i;
+          }
+          std::uint64_t schnitte = 0;
+          for (const auto& k : erwartet) {
+            const bool schnitt = k.ausgang == tsp::BAB_AUSGANG::SCHRANKE || k.ausgang == tsp::BAB_AUSGANG::LEER ||
+                                 k.ausgang == tsp::BAB_AUSGANG::NICHT_BESUCHT;
+            schnitte += schnitt;
+            leer += k.ausgang == tsp::BAB_AUSGANG::LEER;
+            nichtBesucht += k.ausgang == tsp::BAB_AUSGANG::NICHT_BESUCHT;
+          }
+          EXPECT_EQ(m.schnitte, schnitte);
+        }
+        knoten += zahl;
+      }
+    }
+  }
+  // The tables reach every way a node can end.
+  EXPECT_GT(leer, 0);
+  EXPECT_GT(nichtBesucht, 0);
+  EXPECT_GT(knoten, 10000u);
 }
 
 TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {

@@ -25,6 +25,12 @@ std::string MitLaenge(std::string t, std::int64_t l) {
   return t;
 }
 
+// Method 30 counts its nodes in the bar.
+std::string Knoten(const SCHRITT& s) {
+  if (s.nummer == 0) return {};
+  return "Knoten " + Zahl(s.nummer) + ": ";
+}
+
 std::string Beste(std::int64_t l) {
   if (l < 0) return {};
   return ", beste " + Laenge(l);
@@ -192,13 +198,24 @@ std::string SCHRITT_TEXT(const SCHRITT& s) {
     case SCHRITTTYP::AUFGENOMMEN:
     case SCHRITTTYP::AUSGESCHLOSSEN: {
       const bool ein = s.art == SCHRITTTYP::AUFGENOMMEN;
-      t = "Tiefe " + Zahl(static_cast<std::uint64_t>(s.tiefe)) + ": Kante " +
+      t = (s.nummer ? "Knoten " + Zahl(s.nummer) + ", " : std::string()) + "Tiefe " + Zahl(static_cast<std::uint64_t>(s.tiefe)) + ": Kante " +
           Kante(ein ? s.hinzu[0] : s.entfernt[0]) + (ein ? " aufgenommen" : " ausgeschlossen") +
-          " - Schranke " + Laenge(s.schranke);
+          " - Schranke " + Laenge(s.schranke) + Beste(s.bestlaenge);
       break;
     }
     case SCHRITTTYP::RUNDREISE:
-      t = MitLaenge("Neue beste Rundreise", s.laenge);
+      t = Knoten(s) + MitLaenge("Neue beste Rundreise", s.laenge);
+      break;
+    case SCHRITTTYP::ABGESCHNITTEN:
+      t = Knoten(s);
+      if (s.ohne_eintrag) {
+        t += "Zeile oder Spalte ohne erlaubten Eintrag: abgeschnitten";
+      } else if (s.bestlaenge >= 0) {
+        t += "Schranke " + Laenge(s.schranke) + std::string(" >= beste Länge "_cp) + Laenge(s.bestlaenge) +
+             ": abgeschnitten";
+      } else {
+        t += "Schranke " + Laenge(s.schranke) + " zu hoch: abgeschnitten";
+      }
       break;
     case SCHRITTTYP::TAUSCH: {
       const std::string gewinn = s.gewinn != SCHRITT::kKein ? ": Gewinn " + Laenge(s.gewinn) : std::string();

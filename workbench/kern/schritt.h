@@ -25,6 +25,7 @@ enum class SCHRITTTYP : std::uint8_t {
   TAUSCH,        // 31-34, 37-39: an exchange made, pass `nummer`
   STUFE,         // 35, 36: temperature or threshold level `nummer` done
   STARTSTADT,    // automatic start sweep: start city `stadt` gave `weg`, best `beste`
+  ABGESCHNITTEN,  // 30: a branch cut, its bound `schranke` against `bestlaenge`
 };
 
 // The rule value that chose a step, besides a plain distance (`entfernung`):
@@ -64,7 +65,8 @@ struct SCHRITT {
   int tiefe = -1;                 // 30: the number of fixed edges
   double temperatur = 0.0;        // 35, 36: the level's temperature or threshold
   bool schwelle = false;          // 36: a threshold, not a temperature
-  std::uint64_t nummer = 0;       // try, pass or level, from 1
+  std::uint64_t nummer = 0;       // try, pass or level, from 1; 30: the nodes so far
+  bool ohne_eintrag = false;      // 30, a cut: a row or column has no allowed entry
 
   // Why the step was taken: the values that decided it (none: kKein, 0 or
   // empty). Filled only where the method knows them.

@@ -1,0 +1,148 @@
+#include "app/batch/rechenweg.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "app/batch/gemeinsam.h"
+#include "app/batch/rechenweg_seite.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/png.h"
+#include "workbench/bildschirm/bild.h"
+#include "workbench/bildschirm/matrixbild.h"
+#include "solver/schritt.h"
+
+namespace tsp_batch {
+
+namespace {
+
+// Keeps the nodes up to the tree's limit; matrices only as far as the page
+// shows them, so a long search does not fill the memory.
+struct SAMMLER : tsp_alg::BEOBACHTER {
+  RECHENWEG* r = nullptr;
+  bool matrizen = true;
+  std::uint64_t bild_knoten = 0;  // this node is kept whole for the picture
+  std::optional<tsp::BAB_KNOTEN> bild;
+  void Schritt(const tsp_alg::SCHRITT& s) override { (void)s; }
+  void Knoten(const tsp::BAB_KNOTEN& k) override {
+    if (k.nummer != 0 && k.nummer == bild_knoten) bild = k;
+    ++r->eintraege;
+    if (k.nummer != 0) r->besucht = k.nummer;
+    if (r->knoten.size() >= kRechenwegBaumGrenze) return;
+    r->knoten.push_back(k);
+    if (!matrizen || k.nummer > r->max_matrizen) {
+      tsp::BAB_KNOTEN& e = r->knoten.back();
+      e.matrix = {};
+      e.nullen = {};
+    }
+  }
+};
+
+}  // namespace
+
+CLI::App* RECHENWEG_ANMELDEN(CLI::App& app, RECHENWEG_OPTIONEN& o) {
+  CLI::App* c = LOESEN_ANMELDEN(app, o.loese, "worked");
+  TEXT_OPTION(*c, "--max-nodes", o.max_knoten);
+  TEXT_OPTION(*c, "--picture", o.bild);
+  TEXT_OPTION(*c, "--picture-node", o.bild_knoten);
+  return c;
+}
+
+std::string RECHENWEG_AUFTRAG_LESEN(RECHENWEG_OPTIONEN o, RECHENWEG_AUFTRAG& a) {
+  // The second FILE is the page; solve takes one FILE only.
+  if (o.loese.weitere_datei.empty() || o.loese.weitere_datei == " ") return "worked needs FILE and OUT.html";
+  a.ziel = o.loese.weitere_datei;
+  o.loese.weitere_datei.clear();
+  if (o.max_knoten) {
+    const std::optional<std::int64_t> k = GANZE_ZAHL(*o.max_knoten);
+    if (!k || *k < 0) return "--max-nodes needs a whole number >= 0, not '" + *o.max_knoten + "'";
+    a.max_knoten = static_cast<std::uint64_t>(*k);
+  }
+  a.bild = o.bild;
+  if (o.bild_knoten) {
+    const std::optional<std::int64_t> k = GANZE_ZAHL(*o.bild_knoten);
+    if (!k || *k < 1) return "--picture-node needs a node number >= 1, not '" + *o.bild_knoten + "'";
+    if (!o.bild) return "--picture-node needs --picture";
+    a.bild_knoten = static_cast<std::uint64_t>(*k);
+  }
+  const std::string fehler = LOESE_AUFTRAG_LESEN(o.loese, a.loese);
+  if (!fehler.empty()) return fehler;
+  if (a.loese.verfahren != 30) return "worked shows method 30 (branch and bound) only, not " + std::to_string(a.loese.verfahren);
+  return {};
+}
+
+int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
+  RECHENWEG r;
+  r.max_matrizen = a.max_knoten;
+  SAMMLER sammler;
+  sammler.r = &r;
+  if (a.bild) sammler.bild_knoten = a.bild_knoten;
+  a.loese.beobachter = &sammler;
+  // The table is known once the file is loaded, before the first node.
+  LOESUNG l;
+  const int status = LOESEN(a.loese, l);
+  if (status != kFertig) {
+    if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
+    return status;
+  }
+  if (a.bild && !sammler.bild) {
+    std::cerr << "tsp-batch: --picture-node " << a.bild_knoten << ": the search visited " << r.besucht
+              << " nodes\n";
+    return kAbgelehnt;
+  }
+  r.datei = a.loese.datei;
+  r.n = tsp::STADTANZAHL;
+  if (r.n > kRechenwegMatrixStaedte) {
+    for (tsp::BAB_KNOTEN& k : r.knoten) {
+      k.matrix = {};
+      k.nullen = {};
+    }
+  }
+  for (int i = 1; i <= r.n; ++i) {
+    for (int j = 1; j <= r.n; ++j) r.tabelle.push_back(tsp::ENTFTAB[i][j]);
+  }
+  r.tour = l.tour;
+  r.laenge = l.laenge;
+  std::ostringstream zeile;
+  LOESUNG_SCHREIBEN(l, zeile);
+  r.loesung = zeile.str();
+  std::string grund;
+  if (!platform::WriteFile(a.ziel, RECHENWEG_HTML(r), &grund)) return SCHREIBFEHLER(a.ziel, grund);
+  if (a.bild) {
+    // The screen as the window shows it after the run, the map replaced
+    // by the node's matrix as Tab shows it in the step view.
+    if (!tsp::ZEICHNE_BILD(tsp::TOUR_WAHL::AKTUELLER_WEG)) {
+      std::cerr << "tsp-batch: Grafik nicht verfügbar\n";
+      return kAbgelehnt;
+    }
+    tsp::ZEICHNE_KNOTEN(*sammler.bild);
+    const std::vector<std::uint8_t> pixel = tsp::VERGROESSERT(1);
+    if (!platform::WritePalettePng(*a.bild, pixel.data(), platform::CanvasWidth(), platform::CanvasHeight(), &grund)) {
+      return SCHREIBFEHLER(*a.bild, grund);
+    }
+  }
+  std::cout << r.loesung;
+  return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
+}
+
+std::string RECHENWEG_HILFE() {
+  return R"(worked FILE OUT.html --method 30 [the options of solve] [--max-nodes K]
+  Runs branch and bound (method 30) as solve does and writes its worked
+  solution as one self-contained HTML page in German, printable on A4: the
+  distance table, then every node in the order of the search with its
+  reduced matrix (reductions in an extra row and column, the penalty under
+  each zero, the chosen zero marked, forbidden entries as infinity), its
+  bound and the decision; the search tree as inline SVG; the result. Then
+  prints solve's line.
+  --max-nodes K  show the matrices of the first K nodes only (default 200);
+                 above 12 cities no matrices are shown. The tree shows up
+                 to 1000 nodes.
+  --picture P.png  also write the window's matrix view of one node (as Tab
+                 shows it in the step view) as a PNG of the screen.
+  --picture-node N  that node (default 1).
+
+)";
+}
+
+}  // namespace tsp_batch
