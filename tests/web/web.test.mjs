@@ -388,6 +388,7 @@ const gespeichert = (page) =>
 
 // New random cities and "Speichern" under NAME.
 async function neuSpeichern(page, name) {
+  await page.bringToFront();  // a tab out of view gets its timers late
   await klick(page, menue(2));
   await tasten(page, 'Enter');
   await klick(page, menue(9));
@@ -505,7 +506,7 @@ describe('the stored folder', () => {
     await neuSpeichern(a, 'tabA2.tsp');
     const alle = ['tabA1.tsp', 'tabA2.tsp', 'tabB1.tsp'];
     for (const p of [a, b]) {
-      for (const n of alle) await p.waitForFunction((x) => { try { return Module.FS.stat('/tsp/' + x).size > 0; } catch (e) { return false; } }, { timeout: 5000 }, n);
+      for (const n of alle) await p.waitForFunction((x) => { try { return Module.FS.stat('/tsp/' + x).size > 0; } catch (e) { return false; } }, { timeout: 5000, polling: 100 }, n);
     }
     await pause(1000);  // a timed whole-folder write would have struck by now
     const c = await openPage(browser.browser, server.url);
@@ -518,7 +519,7 @@ describe('the stored folder', () => {
     await knopf.click();
     await c.waitForFunction(() => !Array.from(document.querySelectorAll('#dateiliste span')).some((s) => s.textContent.startsWith('tabA1.tsp ')));
     assert.deepEqual((await gespeichert(c)).filter((n) => n.startsWith('tab')), ['tabA2.tsp', 'tabB1.tsp']);
-    await a.waitForFunction(() => { try { Module.FS.stat('/tsp/tabA1.tsp'); return false; } catch (e) { return true; } }, { timeout: 5000 });
+    await a.waitForFunction(() => { try { Module.FS.stat('/tsp/tabA1.tsp'); return false; } catch (e) { return true; } }, { timeout: 5000, polling: 100 });
     for (const p of [a, b, c]) await p.close();
   });
 
@@ -533,8 +534,8 @@ describe('the stored folder', () => {
       copyFileSync(BURMA, path.join(dir, 'Übung Städte 1.tsp'));
       writeFileSync(path.join(dir, 'kaputt.tsp'), 'das ist keine Instanz\n');
       await (await page.$('#open')).uploadFile(path.join(dir, 'Übung Städte 1.tsp'));
-      await page.waitForFunction(() => document.title !== '' && window.tspBilder > 0);
-      await pause(500);
+      await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/Übung_Städte_1.tsp').size > 0; } catch (e) { return false; } });
+      await pause(300);
       await ruhig(page);
       const erwartet = desktop(skriptKlick(menue(10)) + 'key backspace\ntype burma14.tsp\nkey enter\n', [BURMA]);
       gleichesBild(await canvasRgb(page), erwartet, 'the file with umlauts loaded');
@@ -555,6 +556,75 @@ describe('the stored folder', () => {
       rmSync(dir, { recursive: true, force: true });
     }
     await page.close();
+  });
+});
+
+describe('files given during a run, files of the former store', () => {
+  test('a file chosen during a run loads after it', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await (await page.$('#open')).uploadFile(SWISS);
+    await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/swiss42.tsp').size > 0; } catch (e) { return false; } });
+    await pause(300);
+    await ruhig(page);
+    await klick(page, menue(6));
+    await klick(page, verfahren(30));
+    const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+    const [x, y] = menue(7);
+    await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { delay: 80 });
+    await pause(500);
+    await (await page.$('#open')).uploadFile(BURMA);
+    await pause(300);
+    await page.focus('#screen');
+    await page.keyboard.press('Escape');
+    const erwartet = desktop(
+      skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+        skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n' + skriptKlick(menue(10)) +
+        'key backspace\ntype burma14.tsp\nkey enter\n',
+      [SWISS, BURMA],
+    );
+    let bild = null;
+    for (let i = 0; i < 50 && !(bild && bild.equals(erwartet)); ++i) {
+      await pause(100);
+      bild = await canvasRgb(page);
+    }
+    gleichesBild(bild, erwartet, 'burma14 loaded after the cancelled run');
+    await page.close();
+  });
+
+  // The former page kept the whole folder in a database of its own ("/tsp",
+  // one entry per path): its files are taken over on the first start.
+  test('files the former page stored are there after the update', async () => {
+    const neu = await startServer(SITE);  // a port of its own: an origin that has never run the page
+    try {
+      const page = await browser.browser.newPage();
+      await page.goto(neu.url + 'LIESMICH-gibt-es-nicht');
+      await page.evaluate(
+        () =>
+          new Promise((fertig, fehler) => {
+            const r = indexedDB.open('/tsp', 21);
+            r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA');
+            r.onsuccess = () => {
+              const t = r.result.transaction('FILE_DATA', 'readwrite');
+              const s = t.objectStore('FILE_DATA');
+              s.put({ timestamp: new Date(), mode: 16877 }, '/tsp');
+              s.put({ timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('alt\n') }, '/tsp/alt.tsp');
+              t.oncomplete = () => {
+                r.result.close();
+                fertig();
+              };
+              t.onerror = () => fehler(t.error);
+            };
+            r.onerror = () => fehler(r.error);
+          }),
+      );
+      await page.goto(neu.url);
+      await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+      assert.equal((await datei(page, 'alt.tsp')).toString(), 'alt\n');
+      assert.deepEqual(await gespeichert(page), ['alt.tsp']);
+      await page.close();
+    } finally {
+      neu.stop();
+    }
   });
 });
 
