@@ -124,11 +124,14 @@ struct BenannteTaste {
 };
 constexpr std::array<BenannteTaste, 15> kBenannt{{
     {"Enter", false, kKeyEnter},     {"Backspace", false, kKeyBackspace}, {"Escape", false, kKeyEscape},
-    {"Tab", false, kKeyTab},         {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
+    {"Tab", false, 0},               {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
     {"PageUp", true, kExtPgUp},      {"ArrowLeft", true, kExtLeft},       {"ArrowRight", true, kExtRight},
     {"End", true, kExtEnd},          {"ArrowDown", true, kExtDown},       {"PageDown", true, kExtPgDn},
     {"Insert", true, kExtIns},       {"Delete", true, kExtDel},           {"Clear", false, 0},
 }};
+
+// Tab is the browser's: the program has no use for it, and with it the
+// keyboard leaves the canvas for the page's buttons.
 
 // Browsers hand the Print key to the system and often report only its
 // release; either one takes the picture, once per press.

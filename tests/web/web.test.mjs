@@ -637,6 +637,12 @@ describe('the page explains itself', () => {
     await page.keyboard.type('abc+');
     for (const k of ['Escape', 'End']) await page.keyboard.press(k);
     await ruhig(page);
+    // Tab leaves the canvas for the page's buttons (and types nothing).
+    await page.focus('#screen');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
     await klick(page, menue(9));
     const erwartet = desktop(skriptKlick(menue(2)) + 'key enter\n' + skriptKlick(menue(9)));
     gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'the save prompt');
