@@ -227,7 +227,7 @@ describe('a session in the page', () => {
         assert.equal(png.length, angebot.groesse);
         writeFileSync(path.join(dir, 'seite.png'), png);
         gleichesBild(readPngRgb(path.join(dir, 'seite.png')).rgb, canvas, 'the picture');
-        assert.ok(png.length <= render * 1.5, `picture ${png.length} bytes, render ${render}`);
+        assert.ok(png.length <= render * 1.2, `picture ${png.length} bytes, render ${render}`);
       }
     } finally {
       rmSync(dir, { recursive: true, force: true });
