@@ -238,6 +238,7 @@
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 60000);
     angeboten.push({ name: name, groesse: inhalt.length });
+    window.tspZuletzt = inhalt;  // for the tests
   }
 
   const CRC = (() => {

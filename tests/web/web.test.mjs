@@ -519,6 +519,20 @@ describe('the stored folder', () => {
     await knopf.click();
     await c.waitForFunction(() => !Array.from(document.querySelectorAll('#dateiliste span')).some((s) => s.textContent.startsWith('tabA1.tsp ')));
     assert.deepEqual((await gespeichert(c)).filter((n) => n.startsWith('tab')), ['tabA2.tsp', 'tabB1.tsp']);
+    // "Alle herunterladen": one zip that unpacks to the files.
+    const vorher = await c.evaluate(() => window.tspAngeboten.length);
+    await c.click('#alle');
+    await c.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    assert.equal(await c.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1].name), 'tsp-dateien.zip');
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-alle-'));
+    try {
+      writeFileSync(path.join(dir, 'alle.zip'), Buffer.from(await c.evaluate(() => Array.from(window.tspZuletzt))));
+      execFileSync('python3', ['-m', 'zipfile', '-e', path.join(dir, 'alle.zip'), path.join(dir, 'aus')]);
+      for (const n of ['tabA2.tsp', 'tabB1.tsp']) assert.deepEqual(readFileSync(path.join(dir, 'aus', n)), await datei(c, n), n);
+      assert.ok(!existsSync(path.join(dir, 'aus', 'tabA1.tsp')));
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
     await a.waitForFunction(() => { try { Module.FS.stat('/tsp/tabA1.tsp'); return false; } catch (e) { return true; } }, { timeout: 5000, polling: 100 });
     for (const p of [a, b, c]) await p.close();
   });
