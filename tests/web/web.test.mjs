@@ -422,8 +422,10 @@ async function kurzeSitzung(url) {
   await page.evaluate(() => window.tspAbgelegt());
   const text = await datei(page, 'kurz.tsp');
   assert.equal(aktuellerWeg(text.toString('latin1')).length, 13, 'the method gave a tour');
+  await pause(700);  // the page learns of the save within half a second
   await page.reload();
   await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+  assert.deepEqual(page.dialoge, [], 'saved: leaving asks nothing');
   assert.deepEqual(await datei(page, 'kurz.tsp'), text);
   const dir = mkdtempSync(path.join(tmpdir(), 'tsp-kurz-'));
   try {

@@ -28,9 +28,10 @@ void BILDER_NEBEN(const std::string& UTF8_NAME) {
   BILD_VERZEICHNIS = std::filesystem::path(UTF8_NAME).parent_path().string();
 }
 
-// The instance's cities as a number: what was last saved or loaded, to tell
-// whether leaving loses work. The cities only, since a method may write the
-// tours and tables while the question is asked.
+// The instance (cities, and a table of its own where it is not the map's)
+// as a number: what was last saved or loaded, to tell whether leaving loses
+// work. Not the tours: a method may write them while the question is asked;
+// tables are written on this thread only.
 std::uint64_t FINGERABDRUCK() {
   std::uint64_t h = 1469598103934665603ull;
   const auto mische = [&h](std::int64_t v) {
@@ -42,6 +43,10 @@ std::uint64_t FINGERABDRUCK() {
   for (int i = 1; i <= STADTANZAHL; ++i) {
     mische(STADTKARTE[i].X);
     mische(STADTKARTE[i].Y);
+  }
+  if (ENTFTABOK && ENTFTABTYP != KART) {
+    for (int i = 1; i <= STADTANZAHL; ++i)
+      for (int j = 1; j <= STADTANZAHL; ++j) mische(ENTFTAB[i][j]);
   }
   return h;
 }
