@@ -36,9 +36,8 @@ target_link_options(tsp-workbench PRIVATE
   -sTOTAL_STACK=1048576
   -sDEFAULT_PTHREAD_STACK_SIZE=8388608
   -sFORCE_FILESYSTEM=1
-  -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
-  "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_oeffnen','_tsp_web_herunterladen']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_oeffnen','_tsp_web_herunterladen','_tsp_web_bild']"
   --pre-js ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
 set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
 

@@ -42,6 +42,10 @@ struct Ereignis {
 std::mutex g_sperre;
 std::deque<Ereignis> g_ereignisse;
 
+// Whether leaving the page loses work; asked while the program waits.
+bool (*g_ungesichert)() = nullptr;
+constexpr std::uint64_t kUnsavedEveryMs = 500;
+
 void Einreihen(Ereignis e) {
   const std::lock_guard<std::mutex> lock(g_sperre);
   g_ereignisse.push_back(std::move(e));
@@ -120,11 +124,14 @@ struct BenannteTaste {
 };
 constexpr std::array<BenannteTaste, 15> kBenannt{{
     {"Enter", false, kKeyEnter},     {"Backspace", false, kKeyBackspace}, {"Escape", false, kKeyEscape},
-    {"Tab", false, kKeyTab},         {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
+    {"Tab", false, 0},               {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
     {"PageUp", true, kExtPgUp},      {"ArrowLeft", true, kExtLeft},       {"ArrowRight", true, kExtRight},
     {"End", true, kExtEnd},          {"ArrowDown", true, kExtDown},       {"PageDown", true, kExtPgDn},
     {"Insert", true, kExtIns},       {"Delete", true, kExtDel},           {"Clear", false, 0},
 }};
+
+// Tab is the browser's: the program has no use for it, and with it the
+// keyboard leaves the canvas for the page's buttons.
 
 // Browsers hand the Print key to the system and often report only its
 // release; either one takes the picture, once per press.
@@ -142,10 +149,6 @@ EM_BOOL Taste(int typ, const EmscriptenKeyboardEvent* k, void*) {
   // arrives as Ctrl+Alt and types.
   if ((k->ctrlKey || k->metaKey) && !k->altKey) return EM_FALSE;
   if (std::strcmp(k->key, "F5") == 0) {
-    // F5 is the program's (the step view) only while the canvas has the
-    // focus; elsewhere on the page it reloads as usual.
-    if (EM_ASM_INT({ return document.activeElement === document.getElementById('screen') ? 1 : 0; }) == 0)
-      return EM_FALSE;
     Ereignis e;
     e.art = Ereignis::Art::kErweitert;
     e.wert = kExtF5;
@@ -196,8 +199,12 @@ class WebBackend final : public Backend {
       emscripten_set_mousemove_callback_on_thread("#screen", nullptr, EM_TRUE, Maus, haupt);
       emscripten_set_mouseup_callback_on_thread(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
                                                 LoslassenIrgendwo, haupt);
-      emscripten_set_keydown_callback_on_thread(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, Taste, haupt);
-      emscripten_set_keyup_callback_on_thread(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, Taste, haupt);
+      // Keys are the program's only while the canvas has the focus: typed
+      // into the page's controls or beside them they reach nothing, and
+      // the browser keeps its own keys there (F5 reloads, Enter and Space
+      // press a button).
+      emscripten_set_keydown_callback_on_thread("#screen", nullptr, EM_TRUE, Taste, haupt);
+      emscripten_set_keyup_callback_on_thread("#screen", nullptr, EM_TRUE, Taste, haupt);
       registriert_ = true;
     }
     MAIN_THREAD_EM_ASM({ Module.tspGroesse($0, $1); }, width, height);
@@ -240,6 +247,14 @@ class WebBackend final : public Backend {
     if (!bereit_ && what != Reading::kNothing && CanvasGeneration() == presented_) {
       MAIN_THREAD_EM_ASM({ Module.tspBereit(); });
       bereit_ = true;
+    }
+    if (g_ungesichert != nullptr && what != Reading::kNothing && now - gefragt_ >= kUnsavedEveryMs) {
+      gefragt_ = now;
+      const int u = g_ungesichert() ? 1 : 0;
+      if (u != ungesichert_) {
+        ungesichert_ = u;
+        MAIN_THREAD_ASYNC_EM_ASM({ Module.tspUngesichert($0); }, u);
+      }
     }
     if (!news && what != Reading::kNothing) usleep(1000);
   }
@@ -339,12 +354,20 @@ class WebBackend final : public Backend {
   bool bereit_ = false;
   bool unseen_button_ = false;
   std::uint64_t unseen_since_ = 0;
+  std::uint64_t gefragt_ = 0;
+  int ungesichert_ = 0;
   std::string title_;
 };
 
 }  // namespace
 
 void UseWebBackend() { InstallBackend(new WebBackend()); }
+
+void SetUnsavedQuery(bool (*query)()) { g_ungesichert = query; }
+
+void ShowEnded() {
+  MAIN_THREAD_EM_ASM({ Module.tspEnde(); });
+}
 
 }  // namespace platform
 
@@ -361,5 +384,8 @@ EMSCRIPTEN_KEEPALIVE void tsp_web_oeffnen(const char* name) {
 EMSCRIPTEN_KEEPALIVE void tsp_web_herunterladen() {
   platform::Einreihen(platform::Nur(platform::Ereignis::Art::kHerunterladen));
 }
+
+// The page's picture button: as the Print key.
+EMSCRIPTEN_KEEPALIVE void tsp_web_bild() { platform::Einreihen(platform::Nur(platform::Ereignis::Art::kBild)); }
 
 }  // extern "C"

@@ -6,8 +6,8 @@
 // the page as an RGBA frame for putImageData on <canvas id="screen">.
 // The page (web_seite.js) adds what a window has not: the instance folder
 // in the browser's storage, a file chooser and dropping a file on the
-// canvas, a download link for the instance; the Print key downloads the
-// picture it saves.
+// canvas, a download button for the instance; the Print key and the page's
+// picture button download the picture they save.
 //
 // Usage (before InitGraph):
 //   platform::UseWebBackend();
@@ -16,5 +16,12 @@
 namespace platform {
 
 void UseWebBackend();
+
+// Asked while the program waits for input (twice a second at most) whether
+// leaving the page now would lose work; the page then asks before it goes.
+void SetUnsavedQuery(bool (*query)());
+
+// The program has ended: the page says so and how to start it again.
+void ShowEnded();
 
 }  // namespace platform

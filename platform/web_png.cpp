@@ -1,12 +1,13 @@
 // The PNG files of png.h for the browser build, where libpng is not at hand:
-// the same indexed image with the 256-entry palette, its pixel rows in
-// stored (uncompressed) deflate blocks. A file is larger than libpng's, the
-// pixels are the same. Reading PNGs back is for the desktop's tests only.
+// the same indexed image with the 256-entry palette, compressed by a small
+// deflate of its own (hash-chain matches, Huffman codes made for the
+// picture). Reading PNGs back is for the desktop's tests only.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -51,28 +52,261 @@ void Chunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<s
   Be32(out, Crc(out.data() + start, out.size() - start));
 }
 
-// A zlib stream of stored blocks (each at most 65535 bytes).
-std::vector<std::uint8_t> Stored(const std::vector<std::uint8_t>& raw) {
+// Deflate's bits go out least significant first; Huffman codes are
+// defined most significant first, so they are reversed on the way.
+struct Bits {
+  std::vector<std::uint8_t>& out;
+  std::uint32_t acc = 0;
+  int n = 0;
+  void Put(std::uint32_t v, int bits) {
+    acc |= v << n;
+    n += bits;
+    while (n >= 8) {
+      out.push_back(static_cast<std::uint8_t>(acc));
+      acc >>= 8;
+      n -= 8;
+    }
+  }
+  void Code(std::uint32_t code, int bits) {
+    std::uint32_t r = 0;
+    for (int i = 0; i < bits; ++i) r |= ((code >> i) & 1u) << (bits - 1 - i);
+    Put(r, bits);
+  }
+  void Flush() {
+    if (n > 0) out.push_back(static_cast<std::uint8_t>(acc));
+    acc = 0;
+    n = 0;
+  }
+};
+
+constexpr std::array<int, 29> kLenBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<int, 29> kLenExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<int, 30> kDistBase{1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
+                                        33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
+                                        1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+
+// A literal (len 0) or a match, as the LZ77 pass found it.
+struct Token {
+  std::uint16_t len = 0;  // 0: literal
+  std::uint16_t wert = 0;  // the byte, or the distance
+};
+
+int LenCode(int len) {
+  int i = 28;
+  while (kLenBase[static_cast<std::size_t>(i)] > len) --i;
+  return i;
+}
+
+int DistCode(int dist) {
+  int d = 29;
+  while (kDistBase[static_cast<std::size_t>(d)] > dist) --d;
+  return d;
+}
+
+// Code lengths of a Huffman code for the counts, none longer than LIMIT:
+// too deep a tree is built again from flattened counts.
+std::vector<int> Laengen(std::vector<std::uint32_t> zahl, int limit) {
+  const std::size_t n = zahl.size();
+  std::vector<int> laenge(n, 0);
+  for (;;) {
+    std::vector<std::pair<std::uint64_t, int>> knoten;  // weight, node
+    std::vector<int> eltern;
+    for (std::size_t i = 0; i < n; ++i)
+      if (zahl[i] > 0) {
+        knoten.push_back({zahl[i], static_cast<int>(eltern.size())});
+        eltern.push_back(-1);
+      }
+    std::vector<std::size_t> blatt;
+    for (std::size_t i = 0; i < n; ++i)
+      if (zahl[i] > 0) blatt.push_back(i);
+    std::fill(laenge.begin(), laenge.end(), 0);
+    if (blatt.empty()) return laenge;
+    if (blatt.size() == 1) {
+      laenge[blatt[0]] = 1;
+      return laenge;
+    }
+    const auto groesser = [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second > b.second); };
+    std::make_heap(knoten.begin(), knoten.end(), groesser);
+    while (knoten.size() > 1) {
+      std::pop_heap(knoten.begin(), knoten.end(), groesser);
+      const auto a = knoten.back();
+      knoten.pop_back();
+      std::pop_heap(knoten.begin(), knoten.end(), groesser);
+      const auto b = knoten.back();
+      knoten.pop_back();
+      const int neu = static_cast<int>(eltern.size());
+      eltern.push_back(-1);
+      eltern[static_cast<std::size_t>(a.second)] = neu;
+      eltern[static_cast<std::size_t>(b.second)] = neu;
+      knoten.push_back({a.first + b.first, neu});
+      std::push_heap(knoten.begin(), knoten.end(), groesser);
+    }
+    int tiefste = 0;
+    for (std::size_t k = 0; k < blatt.size(); ++k) {
+      int tiefe = 0;
+      for (int e = eltern[k]; e >= 0; e = eltern[static_cast<std::size_t>(e)]) ++tiefe;
+      laenge[blatt[k]] = tiefe;
+      tiefste = std::max(tiefste, tiefe);
+    }
+    if (tiefste <= limit) return laenge;
+    for (auto& z : zahl)
+      if (z > 0) z = z / 2 + 1;
+  }
+}
+
+// Canonical codes for the lengths.
+std::vector<std::uint32_t> Codes(const std::vector<int>& laenge) {
+  std::array<std::uint32_t, 16> anzahl{};
+  for (const int l : laenge) ++anzahl[static_cast<std::size_t>(l)];
+  anzahl[0] = 0;
+  std::array<std::uint32_t, 16> naechster{};
+  std::uint32_t code = 0;
+  for (std::size_t bits = 1; bits < 16; ++bits) {
+    code = (code + anzahl[bits - 1]) << 1;
+    naechster[bits] = code;
+  }
+  std::vector<std::uint32_t> codes(laenge.size(), 0);
+  for (std::size_t i = 0; i < laenge.size(); ++i)
+    if (laenge[i] > 0) codes[i] = naechster[static_cast<std::size_t>(laenge[i])]++;
+  return codes;
+}
+
+// A zlib stream of one deflate block with codes made for the picture and
+// greedy matches from a hash chain: the screen's large even areas and
+// repeated rows shrink to a few kilobytes, about as libpng writes them.
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
+  constexpr int kWindow = 32768;
+  constexpr int kHashBits = 15;
+  constexpr int kChain = 32;
+  const int n = static_cast<int>(raw.size());
+  std::vector<int> head(std::size_t{1} << kHashBits, -1);
+  std::vector<int> prev(static_cast<std::size_t>(n), -1);
+  const auto hash = [&raw](int i) {
+    const std::uint32_t v = (std::uint32_t{raw[static_cast<std::size_t>(i)]} << 16) |
+                            (std::uint32_t{raw[static_cast<std::size_t>(i) + 1]} << 8) | raw[static_cast<std::size_t>(i) + 2];
+    return static_cast<std::size_t>((v * 2654435761u) >> (32 - kHashBits));
+  };
+  const auto insert = [&](int i) {
+    if (i + 2 >= n) return;
+    const std::size_t h = hash(i);
+    prev[static_cast<std::size_t>(i)] = head[h];
+    head[h] = i;
+  };
+  std::vector<Token> tokens;
+  std::vector<std::uint32_t> lit(286, 0);
+  std::vector<std::uint32_t> dst(30, 0);
+  int i = 0;
+  while (i < n) {
+    int best = 0;
+    int dist = 0;
+    if (i + 2 < n) {
+      const int most = std::min(258, n - i);
+      int c = head[hash(i)];
+      for (int k = 0; k < kChain && c >= 0 && i - c <= kWindow; ++k, c = prev[static_cast<std::size_t>(c)]) {
+        int l = 0;
+        while (l < most && raw[static_cast<std::size_t>(c + l)] == raw[static_cast<std::size_t>(i + l)]) ++l;
+        if (l > best) {
+          best = l;
+          dist = i - c;
+          if (l == most) break;
+        }
+      }
+    }
+    if (best >= 3) {
+      tokens.push_back({static_cast<std::uint16_t>(best), static_cast<std::uint16_t>(dist)});
+      ++lit[static_cast<std::size_t>(257 + LenCode(best))];
+      ++dst[static_cast<std::size_t>(DistCode(dist))];
+      for (int k = 0; k < best; ++k) insert(i + k);
+      i += best;
+    } else {
+      tokens.push_back({0, raw[static_cast<std::size_t>(i)]});
+      ++lit[raw[static_cast<std::size_t>(i)]];
+      insert(i);
+      ++i;
+    }
+  }
+  ++lit[256];
+  if (std::all_of(dst.begin(), dst.end(), [](std::uint32_t z) { return z == 0; })) dst[0] = 1;
+  const std::vector<int> lit_laenge = Laengen(lit, 15);
+  const std::vector<int> dst_laenge = Laengen(dst, 15);
+  const std::vector<std::uint32_t> lit_code = Codes(lit_laenge);
+  const std::vector<std::uint32_t> dst_code = Codes(dst_laenge);
+
+  int hlit = 286;
+  while (hlit > 257 && lit_laenge[static_cast<std::size_t>(hlit - 1)] == 0) --hlit;
+  int hdist = 30;
+  while (hdist > 1 && dst_laenge[static_cast<std::size_t>(hdist - 1)] == 0) --hdist;
+  // Both length lists in one, run-length coded (16: repeat the last, 17 and
+  // 18: runs of zeros).
+  std::vector<int> alle(lit_laenge.begin(), lit_laenge.begin() + hlit);
+  alle.insert(alle.end(), dst_laenge.begin(), dst_laenge.begin() + hdist);
+  std::vector<std::pair<int, int>> cl;  // symbol, extra value
+  std::vector<std::uint32_t> cl_zahl(19, 0);
+  for (std::size_t k = 0; k < alle.size();) {
+    std::size_t lauf = 1;
+    while (k + lauf < alle.size() && alle[k + lauf] == alle[k]) ++lauf;
+    if (alle[k] == 0 && lauf >= 3) {
+      const int m = static_cast<int>(std::min<std::size_t>(lauf, 138));
+      if (m >= 11) cl.push_back({18, m - 11});
+      else cl.push_back({17, m - 3});
+      k += static_cast<std::size_t>(m);
+    } else if (alle[k] != 0 && lauf >= 4) {
+      cl.push_back({alle[k], 0});
+      const int m = static_cast<int>(std::min<std::size_t>(lauf - 1, 6));
+      cl.push_back({16, m - 3});
+      k += static_cast<std::size_t>(m) + 1;
+    } else {
+      cl.push_back({alle[k], 0});
+      ++k;
+    }
+  }
+  for (const auto& c : cl) ++cl_zahl[static_cast<std::size_t>(c.first)];
+  const std::vector<int> cl_laenge = Laengen(cl_zahl, 7);
+  const std::vector<std::uint32_t> cl_code = Codes(cl_laenge);
+  constexpr std::array<int, 19> kOrdnung{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+  int hclen = 19;
+  while (hclen > 4 && cl_laenge[static_cast<std::size_t>(kOrdnung[static_cast<std::size_t>(hclen - 1)])] == 0) --hclen;
+
   std::vector<std::uint8_t> z{0x78, 0x01};
-  std::size_t at = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-    const bool last = at + n == raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(static_cast<std::uint8_t>(n));
-    z.push_back(static_cast<std::uint8_t>(n >> 8));
-    z.push_back(static_cast<std::uint8_t>(~n));
-    z.push_back(static_cast<std::uint8_t>(~n >> 8));
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-             raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-    at += n;
-  } while (at < raw.size());
-  std::uint32_t a = 1, b = 0;
+  Bits b{z};
+  b.Put(1, 1);  // the last block
+  b.Put(2, 2);  // codes of its own
+  b.Put(static_cast<std::uint32_t>(hlit - 257), 5);
+  b.Put(static_cast<std::uint32_t>(hdist - 1), 5);
+  b.Put(static_cast<std::uint32_t>(hclen - 4), 4);
+  for (int k = 0; k < hclen; ++k)
+    b.Put(static_cast<std::uint32_t>(cl_laenge[static_cast<std::size_t>(kOrdnung[static_cast<std::size_t>(k)])]), 3);
+  for (const auto& c : cl) {
+    const auto sym = static_cast<std::size_t>(c.first);
+    b.Code(cl_code[sym], cl_laenge[sym]);
+    if (c.first == 16) b.Put(static_cast<std::uint32_t>(c.second), 2);
+    else if (c.first == 17) b.Put(static_cast<std::uint32_t>(c.second), 3);
+    else if (c.first == 18) b.Put(static_cast<std::uint32_t>(c.second), 7);
+  }
+  for (const Token& t : tokens) {
+    if (t.len == 0) {
+      b.Code(lit_code[t.wert], lit_laenge[t.wert]);
+      continue;
+    }
+    const int lc = LenCode(t.len);
+    const auto ls = static_cast<std::size_t>(257 + lc);
+    b.Code(lit_code[ls], lit_laenge[ls]);
+    b.Put(static_cast<std::uint32_t>(t.len - kLenBase[static_cast<std::size_t>(lc)]), kLenExtra[static_cast<std::size_t>(lc)]);
+    const int dc = DistCode(t.wert);
+    const auto ds = static_cast<std::size_t>(dc);
+    b.Code(dst_code[ds], dst_laenge[ds]);
+    b.Put(static_cast<std::uint32_t>(t.wert - kDistBase[ds]), dc < 4 ? 0 : dc / 2 - 1);
+  }
+  b.Code(lit_code[256], lit_laenge[256]);
+  b.Flush();
+  std::uint32_t a = 1, s2 = 0;
   for (const std::uint8_t v : raw) {
     a = (a + v) % 65521;
-    b = (b + a) % 65521;
+    s2 = (s2 + a) % 65521;
   }
-  Be32(z, (b << 16) | a);
+  Be32(z, (s2 << 16) | a);
   return z;
 }
 
@@ -103,7 +337,7 @@ bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int w
     const std::uint8_t* row = indices + static_cast<std::size_t>(y) * width;
     raw.insert(raw.end(), row, row + width);
   }
-  Chunk(out, "IDAT", Stored(raw));
+  Chunk(out, "IDAT", Deflate(raw));
   Chunk(out, "IEND", {});
   // The same one writer as every other file of the program.
   return WriteFile(path, std::string_view(reinterpret_cast<const char*>(out.data()), out.size()), reason);

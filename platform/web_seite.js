@@ -6,54 +6,371 @@
 (function () {
   if (typeof document === 'undefined') return;  // the program's threads load this file too
 
-  const ORDNER = '/tsp';  // the instance folder, kept in IndexedDB
+  const ORDNER = '/tsp';  // the instance folder: a file system in memory, each file mirrored in IndexedDB
   let zeichnung = null;
   let leinwand = null;
-  let speicherLaeuft = false;
-  let speicherNochmal = false;
   const angeboten = [];  // what was handed out, for the tests
 
   function speicher() {
     return HEAPU8.buffer === wasmMemory.buffer ? HEAPU8 : new Uint8Array(wasmMemory.buffer);
   }
 
-  // Writes the folder to IndexedDB; a request meanwhile runs once more after.
-  function sichern() {
-    return new Promise((fertig) => {
-      if (speicherLaeuft) {
-        speicherNochmal = true;
-        fertig();
-        return;
-      }
-      speicherLaeuft = true;
-      FS.syncfs(false, () => {
-        speicherLaeuft = false;
-        if (speicherNochmal) {
-          speicherNochmal = false;
-          sichern().then(fertig);
-        } else {
-          fertig();
-        }
+  function status(text) {
+    const s = document.getElementById('status');
+    if (s) s.textContent = text;
+  }
+
+  // --- the stored folder -------------------------------------------------
+  // One record per file (key: its name), written when the program closes or
+  // renames the file and deleted when it is deleted: two tabs on the same
+  // folder never write each other's files. What a tab stores it tells the
+  // others at once (BroadcastChannel); a tab that was asleep reads the
+  // store again when it comes back.
+  const DB = 'tsp-workbench';
+  const LAGER = 'dateien';
+  const kanal = typeof BroadcastChannel !== 'undefined' ? new BroadcastChannel('tsp-workbench-ordner') : null;
+  const bekannt = new Map();  // name -> time of the record this tab has in its folder
+  const offen = new Set();  // names whose change is still to be stored
+  let vonAussen = false;  // writing what came from the store: nothing to store back
+  let dbVersprechen = null;
+
+  function db() {
+    if (!dbVersprechen) {
+      dbVersprechen = new Promise((fertig, fehler) => {
+        const r = indexedDB.open(DB, 1);
+        r.onupgradeneeded = () => r.result.createObjectStore(LAGER);
+        r.onsuccess = () => fertig(r.result);
+        r.onerror = () => fehler(r.error);
       });
+    }
+    return dbVersprechen;
+  }
+
+  function auftrag(art, arbeit) {
+    return db().then((d) => new Promise((fertig, fehler) => {
+      const t = d.transaction(LAGER, art);
+      let ergebnis;
+      arbeit(t.objectStore(LAGER), (e) => { ergebnis = e; });
+      t.oncomplete = () => fertig(ergebnis);
+      t.onerror = () => fehler(t.error);
+      t.onabort = () => fehler(t.error);
+    }));
+  }
+
+  function alleSaetze() {
+    return auftrag('readonly', (s, setze) => {
+      const saetze = new Map();
+      s.openCursor().onsuccess = (e) => {
+        const c = e.target.result;
+        if (!c) return setze(saetze);
+        saetze.set(c.key, c.value);
+        c.continue();
+      };
     });
   }
 
-  // The largest whole multiple of the picture that fits beside the controls,
-  // as the desktop window does; shrunk to fit when not even one does.
-  function anordnen() {
-    if (!leinwand) return;
-    const rand = document.getElementById('leiste');
-    const hoehe = window.innerHeight - (rand ? rand.offsetHeight : 0) - 8;
-    const breite = window.innerWidth - 8;
-    const f = Math.min(breite / leinwand.width, hoehe / leinwand.height);
-    const k = f >= 1 ? Math.floor(f) : f;
-    leinwand.style.width = Math.floor(leinwand.width * k) + 'px';
-    leinwand.style.height = Math.floor(leinwand.height * k) + 'px';
+  // Names the folder's listing shows: no hidden scratch files (".tsp.XXXXXX").
+  const gespeichert = (name) => name.length > 0 && name[0] !== '.' && name.indexOf('/') < 0;
+
+  function imOrdner(pfad) {
+    if (typeof pfad !== 'string') return null;
+    const p = pfad.startsWith('/') ? pfad : FS.cwd() + '/' + pfad;
+    if (!p.startsWith(ORDNER + '/')) return null;
+    const name = p.slice(ORDNER.length + 1);
+    return gespeichert(name) ? name : null;
   }
 
-  // File names in the folder: what the prompt can type back.
+  function vormerken(name) {
+    if (name === null || vonAussen) return;
+    offen.add(name);
+    setTimeout(ablegen, 0);
+  }
+
+  function lokal(name) {
+    try {
+      return FS.readFile(ORDNER + '/' + name);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  let ablegenLaeuft = Promise.resolve();
+  function ablegen() {
+    const namen = Array.from(offen);
+    offen.clear();
+    if (!namen.length) return ablegenLaeuft;
+    const schritt = ablegenLaeuft.then(async () => {
+      for (const name of namen) {
+        const inhalt = lokal(name);
+        const zeit = Date.now();
+        try {
+          await auftrag('readwrite', (s) => {
+            if (inhalt) s.put({ inhalt: inhalt, zeit: zeit }, name);
+            else s.delete(name);
+          });
+        } catch (e) {
+          status('Achtung: "' + name + '" ließ sich nicht im Browser speichern (' + e + ').');
+          continue;
+        }
+        if (inhalt) bekannt.set(name, zeit);
+        else bekannt.delete(name);
+        if (kanal) kanal.postMessage({ name: name, zeit: zeit, inhalt: inhalt });
+      }
+    });
+    ablegenLaeuft = schritt.catch(() => {});
+    return schritt;
+  }
+
+  function hineinschreiben(name, inhalt, zeit) {
+    vonAussen = true;
+    try {
+      if (inhalt) FS.writeFile(ORDNER + '/' + name, inhalt);
+      else if (lokal(name)) FS.unlink(ORDNER + '/' + name);
+    } catch (e) {
+      // A name the memory file system refuses stays in the store only.
+    } finally {
+      vonAussen = false;
+    }
+    if (inhalt) bekannt.set(name, zeit);
+    else bekannt.delete(name);
+  }
+
+  // The store's state into the folder: new and changed files in, files
+  // another tab deleted out. A change of this tab still waiting wins.
+  async function abgleichen() {
+    const saetze = await alleSaetze();
+    // (No destructuring in this file: emscripten's minifier does not read it.)
+    saetze.forEach((satz, name) => {
+      if (!offen.has(name) && bekannt.get(name) !== satz.zeit) hineinschreiben(name, satz.inhalt, satz.zeit);
+    });
+    for (const name of Array.from(bekannt.keys())) {
+      if (!saetze.has(name) && !offen.has(name)) hineinschreiben(name, null, 0);
+    }
+  }
+
+  if (kanal) {
+    kanal.onmessage = (e) => {
+      const m = e.data;
+      if (typeof FS === 'undefined' || !m || typeof m.name !== 'string' || !gespeichert(m.name)) return;
+      if (offen.has(m.name)) return;
+      hineinschreiben(m.name, m.inhalt || null, m.zeit);
+    };
+  }
+
+  // The folder's first contents: the store, and once the files a former
+  // version of this page kept in its own database (one for the whole folder).
+  async function alteDateien() {
+    if (localStorage.getItem('tsp-alte-dateien') === '1' || !indexedDB.databases) return;
+    const alle = await indexedDB.databases();
+    if (!alle.some((d) => d.name === ORDNER)) {
+      localStorage.setItem('tsp-alte-dateien', '1');
+      return;
+    }
+    const alt = await new Promise((fertig) => {
+      const r = indexedDB.open(ORDNER);
+      r.onsuccess = () => fertig(r.result);
+      r.onerror = () => fertig(null);
+    });
+    if (!alt || !alt.objectStoreNames.contains('FILE_DATA')) return;
+    const saetze = await new Promise((fertig) => {
+      const gefunden = [];
+      const c = alt.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').openCursor();
+      c.onsuccess = (e) => {
+        const z = e.target.result;
+        if (!z) return fertig(gefunden);
+        gefunden.push([z.key, z.value]);
+        z.continue();
+      };
+      c.onerror = () => fertig(gefunden);
+    });
+    alt.close();
+    const vorhanden = await alleSaetze();
+    await auftrag('readwrite', (s) => {
+      for (const paar of saetze) {
+        const pfad = paar[0];
+        const wert = paar[1];
+        const name = String(pfad).slice(ORDNER.length + 1);
+        if (String(pfad).startsWith(ORDNER + '/') && gespeichert(name) && wert && wert.contents && !vorhanden.has(name)) {
+          s.put({ inhalt: new Uint8Array(wert.contents), zeit: Date.now() }, name);
+        }
+      }
+    });
+    localStorage.setItem('tsp-alte-dateien', '1');
+  }
+
+  // Each change the program makes in the folder is stored when the file is
+  // closed, renamed (saving writes a scratch file and renames it) or deleted.
+  function ueberwachen() {
+    const schliessen = FS.close;
+    FS.close = function (stream) {
+      const pfad = stream && stream.path;
+      const geschrieben = stream && (stream.flags & 3) !== 0;
+      const r = schliessen.apply(this, arguments);
+      if (geschrieben) vormerken(imOrdner(pfad));
+      return r;
+    };
+    const umbenennen = FS.rename;
+    FS.rename = function (alt, neu) {
+      const r = umbenennen.apply(this, arguments);
+      vormerken(imOrdner(alt));
+      vormerken(imOrdner(neu));
+      return r;
+    };
+    const loeschen = FS.unlink;
+    FS.unlink = function (pfad) {
+      const r = loeschen.apply(this, arguments);
+      vormerken(imOrdner(pfad));
+      return r;
+    };
+  }
+
+  function dateienImOrdner() {
+    return FS.readdir(ORDNER).filter((n) => gespeichert(n) && FS.isFile(FS.stat(ORDNER + '/' + n).mode)).sort();
+  }
+
+  // --- downloads -----------------------------------------------------------
+  function anbieten(inhalt, name) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([inhalt]));
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+    angeboten.push({ name: name, groesse: inhalt.length });
+    window.tspZuletzt = inhalt;  // for the tests
+  }
+
+  const CRC = (() => {
+    const t = new Uint32Array(256);
+    for (let n = 0; n < 256; ++n) {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+      t[n] = c >>> 0;
+    }
+    return t;
+  })();
+  function crc32(d) {
+    let c = 0xFFFFFFFF;
+    for (let i = 0; i < d.length; ++i) c = CRC[(c ^ d[i]) & 255] ^ (c >>> 8);
+    return (c ^ 0xFFFFFFFF) >>> 0;
+  }
+
+  // A zip archive without compression (files of a few kilobytes); names in
+  // UTF-8 (flag bit 11), so umlauts arrive as typed.
+  function zip(dateien) {
+    const teile = [];
+    const verzeichnis = [];
+    let stelle = 0;
+    const kodierer = new TextEncoder();
+    for (const datei of dateien) {
+      const name = datei[0];
+      const inhalt = datei[1];
+      const n = kodierer.encode(name);
+      const crc = crc32(inhalt);
+      const kopf = new DataView(new ArrayBuffer(30));
+      kopf.setUint32(0, 0x04034b50, true);
+      kopf.setUint16(4, 20, true);
+      kopf.setUint16(6, 0x0800, true);
+      kopf.setUint32(14, crc, true);
+      kopf.setUint32(18, inhalt.length, true);
+      kopf.setUint32(22, inhalt.length, true);
+      kopf.setUint16(26, n.length, true);
+      const eintrag = new DataView(new ArrayBuffer(46));
+      eintrag.setUint32(0, 0x02014b50, true);
+      eintrag.setUint16(4, 20, true);
+      eintrag.setUint16(6, 20, true);
+      eintrag.setUint16(8, 0x0800, true);
+      eintrag.setUint32(16, crc, true);
+      eintrag.setUint32(20, inhalt.length, true);
+      eintrag.setUint32(24, inhalt.length, true);
+      eintrag.setUint16(28, n.length, true);
+      eintrag.setUint32(42, stelle, true);
+      teile.push(new Uint8Array(kopf.buffer), n, inhalt);
+      verzeichnis.push(new Uint8Array(eintrag.buffer), n);
+      stelle += 30 + n.length + inhalt.length;
+    }
+    const groesse = verzeichnis.reduce((s, t) => s + t.length, 0);
+    const ende = new DataView(new ArrayBuffer(22));
+    ende.setUint32(0, 0x06054b50, true);
+    ende.setUint16(8, dateien.length, true);
+    ende.setUint16(10, dateien.length, true);
+    ende.setUint32(12, groesse, true);
+    ende.setUint32(16, stelle, true);
+    const alles = [...teile, ...verzeichnis, new Uint8Array(ende.buffer)];
+    const z = new Uint8Array(alles.reduce((s, t) => s + t.length, 0));
+    let i = 0;
+    for (const t of alles) {
+      z.set(t, i);
+      i += t.length;
+    }
+    return z;
+  }
+
+  async function alleHerunterladen() {
+    await abgleichen();
+    const namen = dateienImOrdner();
+    if (!namen.length) {
+      status('Im Ordner liegen noch keine Dateien.');
+      return;
+    }
+    anbieten(zip(namen.map((n) => [n, FS.readFile(ORDNER + '/' + n)])), 'tsp-dateien.zip');
+  }
+
+  // --- the files dialog ------------------------------------------------------
+  async function dateienZeigen() {
+    await abgleichen();
+    const liste = document.getElementById('dateiliste');
+    liste.textContent = '';
+    const namen = dateienImOrdner();
+    if (!namen.length) {
+      const li = document.createElement('li');
+      li.textContent = 'Noch keine Dateien gespeichert.';
+      liste.appendChild(li);
+    }
+    for (const name of namen) {
+      const li = document.createElement('li');
+      const t = document.createElement('span');
+      t.textContent = name + ' (' + FS.stat(ORDNER + '/' + name).size + ' Bytes) ';
+      const hol = document.createElement('button');
+      hol.type = 'button';
+      hol.textContent = 'Herunterladen';
+      hol.addEventListener('click', () => anbieten(FS.readFile(ORDNER + '/' + name), name));
+      const weg = document.createElement('button');
+      weg.type = 'button';
+      weg.textContent = 'Löschen';
+      weg.addEventListener('click', async () => {
+        if (!window.confirm('"' + name + '" endgültig löschen?')) return;
+        try {
+          FS.unlink(ORDNER + '/' + name);
+        } catch (e) {
+          // gone already (another tab)
+        }
+        await ablegen();
+        dateienZeigen();
+      });
+      li.append(t, hol, ' ', weg);
+      liste.appendChild(li);
+    }
+    const d = document.getElementById('dateien');
+    if (!d.open) d.showModal();
+  }
+
+  // --- names of chosen files -------------------------------------------------
+  // Kept as far as the screen's code page can show and the prompt can type
+  // them: letters with umlauts and accents stay, other accented letters lose
+  // the accent, spaces and the rest become "_".
+  const BEHALTEN = 'ÄÖÜäöüßÉéèêëáàâíìîïóòôúùûçÇñÑåÅæÆ';
   function dateiname(name) {
-    const n = name.replace(/[^A-Za-z0-9._-]/g, '_');
+    let n = '';
+    for (const ch of name.normalize('NFC')) {
+      if (/[A-Za-z0-9._-]/.test(ch) || BEHALTEN.includes(ch)) n += ch;
+      else {
+        const ohne = ch.normalize('NFD').replace(/[\u0300-\u036f]/g, '');
+        n += /^[A-Za-z]$/.test(ohne) ? ohne : '_';
+      }
+    }
+    n = n.replace(/^\.+/, '');
     return n.length ? n : 'datei.tsp';
   }
 
@@ -61,10 +378,37 @@
     const name = dateiname(datei.name);
     const inhalt = new Uint8Array(await datei.arrayBuffer());
     FS.writeFile(ORDNER + '/' + name, inhalt);
-    await sichern();
     ccall('tsp_web_oeffnen', null, ['string'], [name]);
   }
 
+  // --- the picture's size ------------------------------------------------------
+  // Whole multiples as the desktop window, or 1.5 (each pixel one or two
+  // wide: every line stays); below one the picture shrinks smoothly, since
+  // dropping whole rows would lose edges and letters.
+  function faktor(f) {
+    if (f >= 2) return { k: Math.floor(f), scharf: true };
+    if (f >= 1.5) return { k: 1.5, scharf: true };
+    if (f >= 1) return { k: 1, scharf: true };
+    return { k: f, scharf: false };
+  }
+  function anordnen() {
+    if (!leinwand) return;
+    let oben = 0;
+    for (const id of ['leiste', 'schritte', 'hinweis']) {
+      const e = document.getElementById(id);
+      if (e && !e.hidden) oben += e.offsetHeight;
+    }
+    const hoehe = window.innerHeight - oben - 8;
+    const breite = window.innerWidth - 8;
+    const f = faktor(Math.min(breite / leinwand.width, hoehe / leinwand.height));
+    const k = f.k;
+    const scharf = f.scharf;
+    leinwand.style.width = Math.floor(leinwand.width * k) + 'px';
+    leinwand.style.height = Math.floor(leinwand.height * k) + 'px';
+    leinwand.classList.toggle('scharf', scharf);
+  }
+
+  // --- what the program calls ----------------------------------------------------
   Module.tspGroesse = (w, h) => {
     leinwand = document.getElementById('screen');
     leinwand.width = w;
@@ -80,6 +424,9 @@
   };
   Module.tspBereit = () => {
     leinwand.setAttribute('data-ready', '1');
+    const l = document.getElementById('laden');
+    if (l) l.hidden = true;
+    anordnen();
   };
   Module.tspZeiger = (sichtbar) => {
     if (leinwand) leinwand.style.cursor = sichtbar ? 'default' : 'none';
@@ -91,45 +438,67 @@
     } catch (e) {
       return 0;
     }
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([inhalt]));
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    angeboten.push({ name: name, groesse: inhalt.length });
+    anbieten(inhalt, name);
     return 1;
+  };
+  let ungesichert = false;
+  Module.tspUngesichert = (ja) => {
+    ungesichert = ja !== 0;
+  };
+  // "Ende" answered with "Ja": the program has ended, the page says so and
+  // how to start again.
+  Module.tspEnde = () => {
+    ungesichert = false;
+    document.body.classList.add('beendet');
+    const e = document.getElementById('ende');
+    if (e) {
+      e.hidden = false;
+      const knopf = document.getElementById('neustart');
+      if (knopf) knopf.focus();
+    }
+    for (const id of ['oeffnen', 'download', 'bild']) {
+      const k = document.getElementById(id);
+      if (k) k.disabled = true;
+    }
+    status('Programm beendet.');
   };
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir(ORDNER);
-    FS.mount(IDBFS, {}, ORDNER);
     FS.chdir(ORDNER);
+    ueberwachen();
     addRunDependency('tsp-ordner');
-    FS.syncfs(true, () => removeRunDependency('tsp-ordner'));
+    alteDateien()
+      .catch(() => {})
+      .then(() => abgleichen())
+      .catch((e) => status('Die gespeicherten Dateien ließen sich nicht lesen (' + e + ').'))
+      .then(() => removeRunDependency('tsp-ordner'));
   });
-  Module.onExit = () => {
-    document.getElementById('status').textContent = 'Programm beendet.';
-    sichern();
-  };
+  Module.onExit = () => Module.tspEnde();
 
-  // Saving, a picture or a series writes into the folder: it goes to
-  // IndexedDB within half a second, and when the page is left.
-  setInterval(() => {
-    if (typeof FS !== 'undefined' && calledRun) sichern();
-  }, 500);
-  window.addEventListener('pagehide', () => sichern());
+  // Back in view: what other tabs did meanwhile (a sleeping tab may have
+  // missed their messages).
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'visible' && typeof FS !== 'undefined' && calledRun) abgleichen();
+  });
+  window.addEventListener('beforeunload', (e) => {
+    if (!ungesichert) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
 
-  window.tspSichern = sichern;
+  window.tspAbgelegt = () => ablegen().then(() => ablegenLaeuft);
+  window.tspAbgleichen = abgleichen;
   window.tspAngeboten = angeboten;
+  window.tspDateiname = dateiname;
   window.addEventListener('resize', anordnen);
-  window.addEventListener('DOMContentLoaded', () => {
+  // The page loads this script after its own parsing may have ended.
+  function einrichten() {
     const bild = document.getElementById('screen');
-    // The program's keys that the browser has a use for too (F5) go to the
-    // program only while the canvas has the focus: it takes it at the start
-    // and with every press on it (the program's handler keeps the press from
-    // moving the focus by itself).
+    // Keys reach the program only while the canvas has the focus: it takes
+    // it at the start and with every press on it (the program's handler
+    // keeps the press from moving the focus by itself).
     bild.focus();
     bild.addEventListener('mousedown', () => bild.focus());
     bild.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -139,14 +508,44 @@
       if (e.dataTransfer.files.length) uebernehmen(e.dataTransfer.files[0]);
     });
     const oeffnen = document.getElementById('open');
+    document.getElementById('oeffnen').addEventListener('click', () => oeffnen.click());
     oeffnen.addEventListener('change', () => {
       if (oeffnen.files.length) uebernehmen(oeffnen.files[0]);
       oeffnen.value = '';
       bild.focus();
     });
-    document.getElementById('download').addEventListener('click', (e) => {
-      e.preventDefault();
+    document.getElementById('download').addEventListener('click', () => {
       ccall('tsp_web_herunterladen', null, [], []);
+      bild.focus();
     });
-  });
+    document.getElementById('bild').addEventListener('click', () => {
+      ccall('tsp_web_bild', null, [], []);
+      bild.focus();
+    });
+    document.getElementById('dateienknopf').addEventListener('click', () => dateienZeigen());
+    document.getElementById('alle').addEventListener('click', () => alleHerunterladen());
+    document.getElementById('hinweisalle').addEventListener('click', () => alleHerunterladen());
+    document.getElementById('dateienzu').addEventListener('click', () => {
+      document.getElementById('dateien').close();
+      bild.focus();
+    });
+    document.getElementById('neustart').addEventListener('click', () => location.reload());
+    // Said once: the files live in this browser only.
+    const hinweis = document.getElementById('hinweis');
+    if (localStorage.getItem('tsp-hinweis') !== '1') hinweis.hidden = false;
+    document.getElementById('verstanden').addEventListener('click', () => {
+      localStorage.setItem('tsp-hinweis', '1');
+      hinweis.hidden = true;
+      anordnen();
+      bild.focus();
+    });
+    // Without it the browser may clear the folder when space runs short.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then((ja) => {
+        window.tspDauerhaft = ja;
+      }, () => {});
+    }
+  }
+  if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', einrichten);
+  else einrichten();
 })();

@@ -3,6 +3,8 @@
 #   scripts/web.sh               builds the page into build-web/site/
 #   scripts/web.sh serve [PORT]  serves build-web/site/ on 127.0.0.1 (default
 #                                port 8080) with the headers its threads need
+#   scripts/web.sh dist          builds, then packs the site with a LIESMICH
+#                                into build-web/tsp-workbench-web-VERSION.zip
 # Needs Debian's emscripten (installed here when missing); nothing is fetched
 # from elsewhere. The screen font is made by the native generator, since the
 # browser build has no zlib to read the console font with.
@@ -15,6 +17,11 @@ if [ "${1:-}" = serve ]; then
   PORT=${2:-8080}
   [ -f "$OUT/site/index.html" ] || { echo "build-web/site/ is missing: run scripts/web.sh first" >&2; exit 1; }
   exec python3 "$ROOT/scripts/web_server.py" "$OUT/site" "$PORT"
+fi
+
+DIST=0
+if [ "${1:-}" = dist ]; then
+  DIST=1
 fi
 
 need=()
@@ -45,10 +52,15 @@ emcmake cmake -S . -B "$OUT/wasm" -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON \
   -DTSP_FONT_SOURCE="$OUT/host/font_data.cpp" >/dev/null
 cmake --build "$OUT/wasm" -j "${JOBS:-2}" --target tsp-workbench tsp-web-vergleich
 
+VERSION=$(sed -n 's/^project(tsp_workbench VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 cp platform/web_seite.html "$OUT/site/index.html"
 for f in tsp-workbench.js tsp-workbench.wasm tsp-workbench.worker.js; do
   cp "$OUT/wasm/$f" "$OUT/site/$f"
 done
+# The service worker's cache is named after the version and the files, so
+# any new build replaces what browsers keep.
+STAND=$(cat "$OUT/site/index.html" "$OUT/site"/tsp-workbench.* platform/web_sw.js | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$VERSION-$STAND/" platform/web_sw.js > "$OUT/site/sw.js"
 # The benchmark page of bench/web.md, beside the site.
 mkdir -p "$OUT/bench"
 cp bench/web_vergleich.html "$OUT/bench/index.html"
@@ -56,3 +68,39 @@ for f in tsp-web-vergleich.js tsp-web-vergleich.wasm tsp-web-vergleich.worker.js
   cp "$OUT/wasm/$f" "$OUT/bench/$f"
 done
 echo "built $OUT/site (serve with: scripts/web.sh serve)"
+
+if [ "$DIST" = 1 ]; then
+  ZIP=$OUT/tsp-workbench-web-$VERSION.zip
+  python3 - "$OUT/site" "$ZIP" "tsp-workbench-web-$VERSION" "$VERSION" <<'PY'
+import pathlib, sys, zipfile
+site, ziel, ordner, version = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+liesmich = f"""TSP-Werkbank im Browser, Version {version}
+
+So kommt die Seite auf einen Webspace (Schul-Server, Homepage, statisches Hosting):
+1. Dieses Archiv entpacken.
+2. Alle Dateien aus dem Ordner {ordner} unverändert in ein Verzeichnis des
+   Webspace hochladen (per FTP oder im Dateimanager des Anbieters):
+   index.html, sw.js, tsp-workbench.js, tsp-workbench.wasm, tsp-workbench.worker.js
+3. Die Adresse dieses Verzeichnisses im Browser öffnen, z. B.
+   https://www.meine-schule.de/tsp/
+   Beim ersten Besuch lädt sich die Seite einmal neu. Danach läuft sie auf
+   diesem Rechner auch ohne Internet.
+
+Am Server ist nichts einzustellen. Die Adresse muss mit https:// beginnen
+(oder http://localhost sein). Ein Doppelklick auf index.html (file://) geht nicht.
+
+Auf dem eigenen Rechner ausprobieren: im Ordner {ordner} ein Terminal öffnen,
+   python3 -m http.server 8000
+eingeben und im Browser http://localhost:8000/ öffnen.
+
+Gespeicherte Dateien bleiben im Browser des Rechners, auf dem gespeichert wurde.
+Zum Sichern: "Meine Dateien ..." -> "Alle herunterladen".
+"""
+with zipfile.ZipFile(ziel, "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr(f"{ordner}/LIESMICH.txt", liesmich)
+    for f in sorted(site.iterdir()):
+        if f.is_file():
+            z.write(f, f"{ordner}/{f.name}")
+print(f"wrote {ziel}")
+PY
+fi

@@ -183,8 +183,9 @@ void EINE_BERECHNUNG() {
     if (fertig && zeile != nullptr && zeile->baum) BaumAnsicht();
   }
   if (!fertig) {
-    Abgebrochen();
+    // The picture's message first: the cancel is what the bar keeps.
     BildMelden();
+    Abgebrochen();
     return;
   }
 

@@ -4,11 +4,17 @@
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/web_backend.h"
+#include "workbench/bildschirm/dateien.h"
 
 int main() {
   // Emscripten starts with the mask 0777, and saved files would be
   // unreadable, to the program itself too.
   ::umask(022);
   platform::UseWebBackend();
-  return tsp_alg::HAUPTPROGRAMM();
+  platform::SetUnsavedQuery(tsp::INSTANZ_UNGESICHERT);
+  const int status = tsp_alg::HAUPTPROGRAMM();
+  // Without this the last screen (the question "Ende") would stay as if
+  // the program still listened.
+  platform::ShowEnded();
+  return status;
 }

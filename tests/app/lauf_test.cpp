@@ -453,6 +453,19 @@ TEST_F(FensterLauf, EscapeEndsTheExternalProgramAndKeepsTheTour) {
 
 // Both close controls ask while the run goes on: "Nein" lets it go on
 // (here until Escape), "Ja" cancels it and ends the program.
+// The picture key during a run saves at once and says so after the run; a
+// cancel is still what the bar keeps at the end.
+TEST_F(FensterLauf, CancelAfterThePictureKeyStillSaysCancelled) {
+  Viereck();
+  ASSERT_TRUE(Rechne(40, Schlafen() + LeisteAendert() + "key print\nidle 3\nkey esc\n"));
+  EXPECT_EQ(Leiste(), "Berechnung abgebrochen");
+  EXPECT_EQ(LeistenFarbe(), 4);
+  int bilder = 0;
+  for (const auto& e : fs::directory_iterator(tsp::BILD_VERZEICHNIS.empty() ? fs::path(".") : fs::path(tsp::BILD_VERZEICHNIS)))
+    if (e.path().extension() == ".png" && e.path().filename().string().rfind("tsp-", 0) == 0) ++bilder;
+  EXPECT_EQ(bilder, 1);
+}
+
 TEST_F(FensterLauf, ClosingDuringARunAsksWhileTheRunGoesOn) {
   Viereck();
   const tsp::WEG aktuell = tsp::AKTUELL;

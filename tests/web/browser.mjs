@@ -26,6 +26,24 @@ export async function startServer(dir) {
   return { url, stop: () => server.kill() };
 }
 
+// A plain static server without any headers of its own, as a school's web
+// space or a free static host serves the site.
+export async function startPlainServer(dir) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  const url = await new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (d) => {
+      text += d;
+      const m = text.match(/port (\d+)/);
+      if (m) resolve(`http://127.0.0.1:${m[1]}/`);
+    });
+    server.on('exit', (code) => reject(new Error(`server ended with ${code}`)));
+  });
+  return { url, stop: () => server.kill() };
+}
+
 export async function startBrowser() {
   const profile = mkdtempSync(path.join(tmpdir(), 'tsp-chromium-'));
   const browser = await puppeteer.launch({
@@ -68,10 +86,16 @@ export async function canvasRgb(page, y1 = 0, y2 = 599) {
 // Opens the page and waits for the first screen.
 export async function openPage(browser, url) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1000, height: 700 });
+  await page.setViewport({ width: 1024, height: 768 });
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(e.message));
   page.fehler = fehler;
+  // Questions (leaving with unsaved work, deleting a file) are answered yes.
+  page.dialoge = [];
+  page.on('dialog', (d) => {
+    page.dialoge.push(d.type());
+    d.accept();
+  });
   await page.goto(url);
   await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
   return page;

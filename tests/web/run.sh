@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Stage "web" of scripts/test.sh: builds the page (scripts/web.sh), installs
+# Stage "web" of scripts/test.sh: builds the page and its archive
+# (scripts/web.sh dist), installs
 # puppeteer-core from the lockfile and runs the browser tests in Debian's
 # headless chromium against the native build in build/ (tsp-batch,
 # tsp_skriptlauf), or in TSP_NATIVE_BUILD.
@@ -13,7 +14,7 @@ for p in chromium nodejs npm; do
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "$p"
   fi
 done
-bash scripts/web.sh
+bash scripts/web.sh dist
 cd tests/web
 npm ci --no-audit --no-fund --loglevel=error
 node --test --test-reporter=tap

@@ -2,18 +2,23 @@
 // program: the first screen against the scripted backend's snapshot, a
 // session's tour against tsp-batch on the file the page saved, branch and
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
-// the instance folder across a reload, the download link, the picture key,
-// the refusal of method 40 and F5 (the step view) on the canvas.
+// the instance folder across a reload, the download button, the picture key
+// and button, the refusal of method 40 and F5 (the step view) on the canvas.
+// The page around it: the same session with the headers and from a plain
+// static server (through the page's service worker), offline, from the
+// unpacked archive and as a file; two tabs on one folder; names of chosen
+// files; keys outside the canvas; the end; the picture's size.
 //
-// Needs: build-web/site (scripts/web.sh) and a native build with tsp-batch
-// and tsp_skriptlauf (TSP_NATIVE_BUILD, default build/).
+// Needs: build-web/site and the archive (scripts/web.sh dist) and a native
+// build with tsp-batch and tsp_skriptlauf (TSP_NATIVE_BUILD, default build/).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, canvasRgb, openPage, startBrowser, startServer } from './browser.mjs';
+import { ROOT, canvasRgb, openPage, startBrowser, startPlainServer, startServer } from './browser.mjs';
 import { readPngRgb } from './png.mjs';
 
 const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
@@ -198,24 +203,40 @@ describe('a session in the page', () => {
     await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
     await ruhig(page);
     const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
-    assert.equal(angebot.name, 'instanz.tsp');
+    assert.equal(angebot.name, 'sitzung.tsp', 'named as saved');
     assert.equal(angebot.groesse, (await datei(page, 'sitzung.tsp')).length);
   });
 
-  test('the Print key saves the picture in the folder and hands it out', async () => {
-    const vorher = await page.evaluate(() => window.tspAngeboten.length);
-    await page.keyboard.press('PrintScreen');
-    await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
-    const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
-    assert.match(angebot.name, /^tsp-\d{4}-\d\d-\d\d-\d{6}\.png$/);
-    const png = await datei(page, angebot.name);
-    assert.equal(png.length, angebot.groesse);
-    assert.equal(png.subarray(1, 4).toString(), 'PNG');
+  // The key, then the page's button: two pictures, each the canvas pixel for
+  // pixel, and no larger than the desktop's libpng makes it (tsp-batch render).
+  test('the Print key and the picture button save the picture in the folder and hand it out', async () => {
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-bild-'));
+    try {
+      writeFileSync(path.join(dir, 'sitzung.tsp'), await datei(page, 'sitzung.tsp'));
+      execFileSync(BATCH, ['render', path.join(dir, 'sitzung.tsp'), path.join(dir, 'render.png')]);
+      const render = readFileSync(path.join(dir, 'render.png')).length;
+      for (const ausloeser of [() => page.keyboard.press('PrintScreen'), () => page.click('#bild')]) {
+        await ruhig(page);
+        const canvas = await canvasRgb(page);
+        const vorher = await page.evaluate(() => window.tspAngeboten.length);
+        await ausloeser();
+        await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+        const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
+        assert.match(angebot.name, /^tsp-\d{4}-\d\d-\d\d-\d{6}(-\d+)?\.png$/);
+        const png = await datei(page, angebot.name);
+        assert.equal(png.length, angebot.groesse);
+        writeFileSync(path.join(dir, 'seite.png'), png);
+        gleichesBild(readPngRgb(path.join(dir, 'seite.png')).rgb, canvas, 'the picture');
+        assert.ok(png.length <= render * 1.2, `picture ${png.length} bytes, render ${render}`);
+      }
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 
   test('the saved file survives a reload and loads as on the desktop', async () => {
     const vorher = await datei(page, 'sitzung.tsp');
-    await page.evaluate(() => window.tspSichern());
+    await page.evaluate(() => window.tspAbgelegt());
     await page.reload();
     await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
     assert.deepEqual(await datei(page, 'sitzung.tsp'), vorher);
@@ -249,12 +270,12 @@ describe('keys the browser has a use for too', () => {
     await tasten(page, 'F5');
     assert.equal(await page.evaluate(() => window.tspF5Verhindert), true);
     gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(desktop('key f5\n'), BAR.y1, BAR.y2), 'bar after F5');
-    // With the focus on the file chooser F5 is the browser's again (sent as
-    // a page event, which reloads nothing whatever happens to it).
+    // With the focus on a button F5 is the browser's again (sent as a page
+    // event, which reloads nothing whatever happens to it).
     const bar = await canvasRgb(page, BAR.y1, BAR.y2);
-    await page.focus('#open');
+    await page.focus('#download');
     await page.evaluate(() => {
-      window.dispatchEvent(new KeyboardEvent('keydown', { key: 'F5', bubbles: true, cancelable: true }));
+      document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'F5', bubbles: true, cancelable: true }));
     });
     await ruhig(page);
     assert.equal(await page.evaluate(() => window.tspF5Verhindert), false);
@@ -332,6 +353,357 @@ describe('running methods', () => {
     // The main menu still answers: "Verfahren" opens the choice again.
     await klick(page, menue(6));
     assert.notDeepEqual(await canvasRgb(page, 100, 110), zeilen(bild, 100, 110));
+    await page.close();
+  });
+});
+
+// --- the page around the program -------------------------------------------
+
+const SITE = path.join(ROOT, 'build-web/site');
+const VERSION = readFileSync(path.join(ROOT, 'CMakeLists.txt'), 'utf8').match(/project\(tsp_workbench VERSION ([0-9.]+)/)[1];
+
+const vorhanden = (page, name) =>
+  page.evaluate((n) => {
+    try {
+      return Module.FS.stat('/tsp/' + n).size > 0;
+    } catch (e) {
+      return false;
+    }
+  }, name);
+
+// The names the page's store holds (read from IndexedDB itself).
+const gespeichert = (page) =>
+  page.evaluate(
+    () =>
+      new Promise((fertig, fehler) => {
+        const r = indexedDB.open('tsp-workbench');
+        r.onsuccess = () => {
+          const k = r.result.transaction('dateien').objectStore('dateien').getAllKeys();
+          k.onsuccess = () => fertig(k.result.slice().sort());
+          k.onerror = () => fehler(k.error);
+        };
+        r.onerror = () => fehler(r.error);
+      }),
+  );
+
+// New random cities and "Speichern" under NAME.
+async function neuSpeichern(page, name) {
+  await page.bringToFront();  // a tab out of view gets its timers late
+  await klick(page, menue(2));
+  await tasten(page, 'Enter');
+  await klick(page, menue(9));
+  await tasten(page, 'Backspace');
+  await tippen(page, name);
+  await tasten(page, 'Enter');
+  await page.evaluate(() => window.tspAbgelegt());
+}
+
+// The short session, the same on every kind of server: the first screen as
+// on the desktop, nearest neighbour on 12 random cities, a save, a reload
+// that finds the file and loads it as the desktop does.
+async function kurzeSitzung(url) {
+  const page = await openPage(browser.browser, url);
+  assert.equal(await page.evaluate(() => self.crossOriginIsolated), true);
+  gleichesBild(await canvasRgb(page), desktop(''), 'first screen');
+  await klick(page, menue(2));
+  await tasten(page, 'Backspace', 'Backspace');
+  await tippen(page, '12');
+  await tasten(page, 'Enter');
+  await klick(page, menue(4));
+  await klick(page, antwort(1, 4));
+  await klick(page, menue(6));
+  await klick(page, verfahren(6));
+  await klick(page, antwort(2, 3));
+  await klick(page, menue(7), 1000);
+  await klick(page, menue(9));
+  await tasten(page, 'Backspace');
+  await tippen(page, 'kurz.tsp');
+  await tasten(page, 'Enter');
+  await page.evaluate(() => window.tspAbgelegt());
+  const text = await datei(page, 'kurz.tsp');
+  assert.equal(aktuellerWeg(text.toString('latin1')).length, 13, 'the method gave a tour');
+  await pause(700);  // the page learns of the save within half a second
+  await page.reload();
+  await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+  assert.deepEqual(page.dialoge, [], 'saved: leaving asks nothing');
+  assert.deepEqual(await datei(page, 'kurz.tsp'), text);
+  const dir = mkdtempSync(path.join(tmpdir(), 'tsp-kurz-'));
+  try {
+    writeFileSync(path.join(dir, 'kurz.tsp'), text);
+    await klick(page, menue(10));
+    await tasten(page, 'Backspace');
+    await tippen(page, 'kurz.tsp');
+    await tasten(page, 'Enter');
+    const erwartet = desktop(skriptKlick(menue(10)) + 'key backspace\ntype kurz.tsp\nkey enter\n', [
+      path.join(dir, 'kurz.tsp'),
+    ]);
+    gleichesBild(await canvasRgb(page), erwartet, 'kurz.tsp loaded after the reload');
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  assert.deepEqual(page.fehler, []);
+  return page;
+}
+
+describe('any web space', () => {
+  test('the session with the headers', async () => {
+    const page = await kurzeSitzung(server.url);
+    await page.close();
+  });
+
+  test('the session from a plain static server, then offline', async () => {
+    const schlicht = await startPlainServer(SITE);
+    try {
+      const page = await kurzeSitzung(schlicht.url);
+      assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true, 'the worker serves the page');
+      // Offline: the server is gone, the worker's cache opens the page with
+      // the stored files.
+      schlicht.stop();
+      await page.reload();
+      await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+      assert.equal(await vorhanden(page, 'kurz.tsp'), true);
+      gleichesBild(await canvasRgb(page), desktop(''), 'first screen offline');
+      await page.close();
+    } finally {
+      schlicht.stop();
+    }
+  });
+
+  test('the archive of scripts/web.sh dist, unpacked and served, runs', async () => {
+    const zip = path.join(ROOT, `build-web/tsp-workbench-web-${VERSION}.zip`);
+    assert.ok(existsSync(zip), `${zip} (scripts/web.sh dist)`);
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-zip-'));
+    let schlicht;
+    try {
+      execFileSync('python3', ['-m', 'zipfile', '-e', zip, dir]);
+      const site = path.join(dir, `tsp-workbench-web-${VERSION}`);
+      assert.match(readFileSync(path.join(site, 'LIESMICH.txt'), 'utf8'), /Webspace/);
+      schlicht = await startPlainServer(site);
+      const page = await openPage(browser.browser, schlicht.url);
+      gleichesBild(await canvasRgb(page), desktop(''), 'first screen from the archive');
+      assert.deepEqual(page.fehler, []);
+      await page.close();
+    } finally {
+      schlicht?.stop();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
+  test('opened as a file it says in German how to open it', async () => {
+    const page = await browser.browser.newPage();
+    await page.goto(pathToFileURL(path.join(SITE, 'index.html')).href);
+    const text = await page.$eval('#stopp', (e) => (e.hidden ? '' : e.textContent));
+    assert.match(text, /python3 -m http\.server/);
+    assert.match(text, /Webspace/);
+    await page.close();
+  });
+});
+
+describe('the stored folder', () => {
+  test('two tabs save different files: each sees the other\'s, a new tab finds all, one can be deleted', async () => {
+    const a = await openPage(browser.browser, server.url);
+    const b = await openPage(browser.browser, server.url);
+    await neuSpeichern(a, 'tabA1.tsp');
+    await neuSpeichern(b, 'tabB1.tsp');
+    await neuSpeichern(a, 'tabA2.tsp');
+    const alle = ['tabA1.tsp', 'tabA2.tsp', 'tabB1.tsp'];
+    for (const p of [a, b]) {
+      for (const n of alle) await p.waitForFunction((x) => { try { return Module.FS.stat('/tsp/' + x).size > 0; } catch (e) { return false; } }, { timeout: 5000, polling: 100 }, n);
+    }
+    await pause(1000);  // a timed whole-folder write would have struck by now
+    const c = await openPage(browser.browser, server.url);
+    for (const n of alle) assert.equal(await vorhanden(c, n), true, n);
+    assert.deepEqual((await gespeichert(c)).filter((n) => n.startsWith('tab')), alle);
+    // Deleting in the files dialog of the new tab: gone from the store and
+    // from the other tabs.
+    await c.click('#dateienknopf');
+    const knopf = await c.waitForSelector('xpath///li[span[starts-with(., "tabA1.tsp ")]]/button[. = "Löschen"]');
+    await knopf.click();
+    await c.waitForFunction(() => !Array.from(document.querySelectorAll('#dateiliste span')).some((s) => s.textContent.startsWith('tabA1.tsp ')));
+    assert.deepEqual((await gespeichert(c)).filter((n) => n.startsWith('tab')), ['tabA2.tsp', 'tabB1.tsp']);
+    // "Alle herunterladen": one zip that unpacks to the files.
+    const vorher = await c.evaluate(() => window.tspAngeboten.length);
+    await c.click('#alle');
+    await c.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    assert.equal(await c.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1].name), 'tsp-dateien.zip');
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-alle-'));
+    try {
+      writeFileSync(path.join(dir, 'alle.zip'), Buffer.from(await c.evaluate(() => Array.from(window.tspZuletzt))));
+      execFileSync('python3', ['-m', 'zipfile', '-e', path.join(dir, 'alle.zip'), path.join(dir, 'aus')]);
+      for (const n of ['tabA2.tsp', 'tabB1.tsp']) assert.deepEqual(readFileSync(path.join(dir, 'aus', n)), await datei(c, n), n);
+      assert.ok(!existsSync(path.join(dir, 'aus', 'tabA1.tsp')));
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+    await a.waitForFunction(() => { try { Module.FS.stat('/tsp/tabA1.tsp'); return false; } catch (e) { return true; } }, { timeout: 5000, polling: 100 });
+    for (const p of [a, b, c]) await p.close();
+  });
+
+  test('a chosen file keeps its umlauts; a refused one does not stay', async () => {
+    const page = await openPage(browser.browser, server.url);
+    assert.deepEqual(
+      await page.evaluate(() => ['Übung Städte 1.tsp', 'Łódź.tsp', '../x.tsp', '...'].map(window.tspDateiname)),
+      ['Übung_Städte_1.tsp', '_ódz.tsp', '_x.tsp', 'datei.tsp'],
+    );
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-wahl-'));
+    try {
+      copyFileSync(BURMA, path.join(dir, 'Übung Städte 1.tsp'));
+      writeFileSync(path.join(dir, 'kaputt.tsp'), 'das ist keine Instanz\n');
+      await (await page.$('#open')).uploadFile(path.join(dir, 'Übung Städte 1.tsp'));
+      await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/Übung_Städte_1.tsp').size > 0; } catch (e) { return false; } });
+      await pause(300);
+      await ruhig(page);
+      const erwartet = desktop(skriptKlick(menue(10)) + 'key backspace\ntype burma14.tsp\nkey enter\n', [BURMA]);
+      gleichesBild(await canvasRgb(page), erwartet, 'the file with umlauts loaded');
+      await page.evaluate(() => window.tspAbgelegt());
+      assert.ok((await gespeichert(page)).includes('Übung_Städte_1.tsp'));
+      await (await page.$('#open')).uploadFile(path.join(dir, 'kaputt.tsp'));
+      let rot = false;
+      for (let i = 0; i < 50 && !rot; ++i) {
+        await pause(100);
+        const bild = await canvasRgb(page, 590, 590);
+        rot = bild[9] === ROT[0] && bild[10] === ROT[1] && bild[11] === ROT[2];
+      }
+      assert.ok(rot, 'the file is refused');
+      await page.evaluate(() => window.tspAbgelegt());
+      assert.equal(await vorhanden(page, 'kaputt.tsp'), false);
+      assert.ok(!(await gespeichert(page)).includes('kaputt.tsp'));
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+    await page.close();
+  });
+});
+
+describe('files given during a run, files of the former store', () => {
+  test('a file chosen during a run loads after it', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await (await page.$('#open')).uploadFile(SWISS);
+    await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/swiss42.tsp').size > 0; } catch (e) { return false; } });
+    await pause(300);
+    await ruhig(page);
+    await klick(page, menue(6));
+    await klick(page, verfahren(30));
+    const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+    const [x, y] = menue(7);
+    await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { delay: 80 });
+    await pause(500);
+    await (await page.$('#open')).uploadFile(BURMA);
+    await pause(300);
+    await page.focus('#screen');
+    await page.keyboard.press('Escape');
+    const erwartet = desktop(
+      skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+        skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n' + skriptKlick(menue(10)) +
+        'key backspace\ntype burma14.tsp\nkey enter\n',
+      [SWISS, BURMA],
+    );
+    let bild = null;
+    for (let i = 0; i < 50 && !(bild && bild.equals(erwartet)); ++i) {
+      await pause(100);
+      bild = await canvasRgb(page);
+    }
+    gleichesBild(bild, erwartet, 'burma14 loaded after the cancelled run');
+    await page.close();
+  });
+
+  // The former page kept the whole folder in a database of its own ("/tsp",
+  // one entry per path): its files are taken over on the first start.
+  test('files the former page stored are there after the update', async () => {
+    const neu = await startServer(SITE);  // a port of its own: an origin that has never run the page
+    try {
+      const page = await browser.browser.newPage();
+      await page.goto(neu.url + 'LIESMICH-gibt-es-nicht');
+      await page.evaluate(
+        () =>
+          new Promise((fertig, fehler) => {
+            const r = indexedDB.open('/tsp', 21);
+            r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA');
+            r.onsuccess = () => {
+              const t = r.result.transaction('FILE_DATA', 'readwrite');
+              const s = t.objectStore('FILE_DATA');
+              s.put({ timestamp: new Date(), mode: 16877 }, '/tsp');
+              s.put({ timestamp: new Date(), mode: 33188, contents: new TextEncoder().encode('alt\n') }, '/tsp/alt.tsp');
+              t.oncomplete = () => {
+                r.result.close();
+                fertig();
+              };
+              t.onerror = () => fehler(t.error);
+            };
+            r.onerror = () => fehler(r.error);
+          }),
+      );
+      await page.goto(neu.url);
+      await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+      assert.equal((await datei(page, 'alt.tsp')).toString(), 'alt\n');
+      assert.deepEqual(await gespeichert(page), ['alt.tsp']);
+      await page.close();
+    } finally {
+      neu.stop();
+    }
+  });
+});
+
+describe('the page explains itself', () => {
+  test('keys typed with the focus outside the canvas reach nothing', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await klick(page, menue(2));
+    await tasten(page, 'Enter');
+    await page.focus('#download');
+    await page.keyboard.type('abc+');
+    for (const k of ['Escape', 'End']) await page.keyboard.press(k);
+    await ruhig(page);
+    // Tab leaves the canvas for the page's buttons (and types nothing).
+    await page.focus('#screen');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'screen');
+    await klick(page, menue(9));
+    const erwartet = desktop(skriptKlick(menue(2)) + 'key enter\n' + skriptKlick(menue(9)));
+    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'the save prompt');
+    await tasten(page, 'Escape');
+    // The new cities are saved nowhere: leaving asks first.
+    await pause(700);
+    await page.reload();
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    assert.deepEqual(page.dialoge, ['beforeunload']);
+    await page.close();
+  });
+
+  test('"Ende" and "Ja" end visibly, and the page says how to start again', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await klick(page, menue(11));
+    await klick(page, antwort(2, 3));
+    await page.waitForSelector('#ende:not([hidden])', { timeout: 5000 });
+    assert.match(await page.$eval('#ende', (e) => e.textContent), /neu laden/);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'neustart');
+    await page.click('#neustart');
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    assert.equal(await page.$eval('#ende', (e) => e.hidden), true);
+    await page.close();
+  });
+
+  test('the picture grows by the largest factor that fits, and shrinks smoothly', async () => {
+    const page = await openPage(browser.browser, server.url);
+    for (const [w, h, breiten, scharf] of [
+      [1024, 768, [800], true],
+      [1920, 1080, [1200], true],
+      [1800, 1400, [1600], true],
+      [640, 480, null, false],
+    ]) {
+      await page.setViewport({ width: w, height: h });
+      await pause(100);
+      const r = await page.$eval('#screen', (c) => {
+        const b = c.getBoundingClientRect();
+        return { w: b.width, h: b.height, unten: b.bottom, scharf: c.classList.contains('scharf') };
+      });
+      if (breiten) assert.ok(breiten.includes(r.w), `${w}x${h}: ${r.w} wide`);
+      else assert.ok(r.w < 640 && r.w > 400, `${w}x${h}: ${r.w} wide`);
+      assert.ok(Math.abs(r.w * 600 - r.h * 800) <= 800, `${w}x${h}: ${r.w}x${r.h} keeps the proportions`);
+      assert.ok(r.unten <= h, `${w}x${h}: the whole picture is in view`);
+      assert.equal(r.scharf, scharf, `${w}x${h}: crisp pixels`);
+    }
     await page.close();
   });
 });

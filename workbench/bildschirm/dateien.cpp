@@ -1,6 +1,8 @@
 #include "workbench/bildschirm/dateien.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <system_error>
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
@@ -24,6 +26,39 @@ constexpr std::string_view kDateinamePrompt = "Dateiname($=dir)? ";
 // The picture key saves beside the instance the user works on.
 void BILDER_NEBEN(const std::string& UTF8_NAME) {
   BILD_VERZEICHNIS = std::filesystem::path(UTF8_NAME).parent_path().string();
+}
+
+// The instance (cities, and a table of its own where it is not the map's)
+// as a number: what was last saved or loaded, to tell whether leaving loses
+// work. Not the tours: a method may write them while the question is asked;
+// tables are written on this thread only.
+std::uint64_t FINGERABDRUCK() {
+  std::uint64_t h = 1469598103934665603ull;
+  const auto mische = [&h](std::int64_t v) {
+    h ^= static_cast<std::uint64_t>(v);
+    h *= 1099511628211ull;
+  };
+  mische(STADTANZAHL);
+  mische(ENTFTABTYP);
+  for (int i = 1; i <= STADTANZAHL; ++i) {
+    mische(STADTKARTE[i].X);
+    mische(STADTKARTE[i].Y);
+  }
+  if (ENTFTABOK && ENTFTABTYP != KART) {
+    for (int i = 1; i <= STADTANZAHL; ++i)
+      for (int j = 1; j <= STADTANZAHL; ++j) mische(ENTFTAB[i][j]);
+  }
+  return h;
+}
+
+std::uint64_t g_gesichert = 0;
+// The name the instance was last saved or loaded under (UTF-8, without its
+// folder): the download is named so.
+std::string g_dateiname;
+
+void GESICHERT(const std::string& UTF8_NAME) {
+  g_gesichert = FINGERABDRUCK();
+  g_dateiname = std::filesystem::path(UTF8_NAME).filename().string();
 }
 }  // namespace
 
@@ -69,11 +104,14 @@ bool SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
   return r.status == SPEICHER_STATUS::OK;
 }
 
-void LADEN_MIT_ANZEIGE(const std::string& NAME) {
+bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
   LADE_BERICHT bericht;
   const std::string datei = platform::Cp437ToUtf8(NAME);
   const LADE_STATUS s = LADEN(datei, &bericht);
-  if (s == LADE_STATUS::OK) BILDER_NEBEN(datei);
+  if (s == LADE_STATUS::OK) {
+    BILDER_NEBEN(datei);
+    GESICHERT(datei);
+  }
   if (s == LADE_STATUS::FEHLER) {
     // A TSPLIB file says what is wrong and where.
     if (bericht.fehler.empty()) {
@@ -93,6 +131,7 @@ void LADEN_MIT_ANZEIGE(const std::string& NAME) {
   if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
   WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
   maus::ZEIGE_MAUS();
+  return s != LADE_STATUS::FEHLER;
 }
 
 void DATEI_SPEICHERN() {
@@ -102,7 +141,10 @@ void DATEI_SPEICHERN() {
   }
   const std::string name = DATEINAME(kDateinamePrompt);
   LAENGE_AUS(AKTUELL);
-  if (SPEICHERN_MIT_MELDUNG(name)) BILDER_NEBEN(platform::Cp437ToUtf8(name));
+  if (SPEICHERN_MIT_MELDUNG(name)) {
+    BILDER_NEBEN(platform::Cp437ToUtf8(name));
+    GESICHERT(platform::Cp437ToUtf8(name));
+  }
   maus::VERSTECKE_MAUS();
   WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);
   maus::ZEIGE_MAUS();
@@ -115,9 +157,15 @@ bool SEITEN_ANLIEGEN() {
   switch (r.kind) {
     case platform::PageRequest::Kind::kNone:
       return false;
-    case platform::PageRequest::Kind::kOpen:
-      LADEN_MIT_ANZEIGE(platform::Utf8ToCp437(r.file));
+    case platform::PageRequest::Kind::kOpen: {
+      // The page copied the file into the folder to load it: one that is
+      // refused does not stay there.
+      if (!LADEN_MIT_ANZEIGE(platform::Utf8ToCp437(r.file))) {
+        std::error_code ec;
+        std::filesystem::remove(r.file, ec);
+      }
       return true;
+    }
     case platform::PageRequest::Kind::kDownload:
       break;
   }
@@ -127,9 +175,12 @@ bool SEITEN_ANLIEGEN() {
   }
   // Outside the instance folder, so the download leaves no file behind there.
   const std::string pfad = "/tmp/tsp-download.tsp";
-  SPEICHERN_MIT_MELDUNG(pfad);
-  platform::OfferFile(pfad, "instanz.tsp");
+  if (!SPEICHERN_MIT_MELDUNG(pfad)) return true;
+  const std::string name = g_dateiname.empty() ? std::string("instanz.tsp") : g_dateiname;
+  if (platform::OfferFile(pfad, name)) GESICHERT(name);
   return true;
 }
+
+bool INSTANZ_UNGESICHERT() { return STADTANZAHL > 0 && FINGERABDRUCK() != g_gesichert; }
 
 }  // namespace tsp

@@ -19,13 +19,20 @@ bool SPEICHERN_MIT_MELDUNG(const std::string& NAME);
 // Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure,
 // followed by the reason and its line for a TSPLIB file. A note of a TSPLIB
 // import (scaled distances) takes the place of the length display.
-// Redraws map, tour and message bar in every case.
-void LADEN_MIT_ANZEIGE(const std::string& NAME);
+// Redraws map, tour and message bar in every case. False when the file was
+// refused.
+bool LADEN_MIT_ANZEIGE(const std::string& NAME);
 
 // Serves a request of the page around the canvas (platform::PageRequest):
 // loads a handed-over file as "Laden" does, or saves the instance as
-// "Speichern" would into a scratch file and offers it for download. False
-// when none was waiting.
+// "Speichern" would into a scratch file and offers it for download under the
+// name it was last saved or loaded under ("instanz.tsp" before that). A
+// handed-over file that is refused is deleted again. False when none was
+// waiting.
 bool SEITEN_ANLIEGEN();
+
+// True when the instance has cities that differ from those last saved,
+// loaded or downloaded: leaving now would lose them.
+bool INSTANZ_UNGESICHERT();
 
 }  // namespace tsp
