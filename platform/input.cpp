@@ -147,6 +147,15 @@ bool QuitRequested() { return g_quit_requested.load(); }
 
 bool TakeQuitRequest() { return g_quit_requested.exchange(false); }
 
+namespace {
+// Written by the program's thread, read where the backend receives keys.
+std::atomic<bool> g_tab_wanted{false};
+}  // namespace
+
+void SetTabWanted(bool wanted) { g_tab_wanted.store(wanted); }
+
+bool TabWanted() { return g_tab_wanted.load(); }
+
 bool TakeKey(std::uint8_t code, int after) {
   bool found = false;
   for (std::size_t i = static_cast<std::size_t>(std::max(after, 0)); i < g_keys.size();) {

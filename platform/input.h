@@ -152,6 +152,12 @@ void ForgetKeysAfter(int kept);
 // before this call never reaches the program; the next press does.
 void ForgetClicks();
 
+// Whether Tab is the program's (the step view switches its picture with it)
+// or the surroundings' (a browser page moves the focus to its controls with
+// it). A window on the desktop always hands Tab to the program.
+void SetTabWanted(bool wanted);
+bool TabWanted();
+
 // The picture key (Print) asks the program to keep the picture it shows; the
 // platform knows nothing of the program's screen, so the program installs
 // what to do. Without a handler the key does nothing. Called from inside a

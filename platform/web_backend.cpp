@@ -124,14 +124,15 @@ struct BenannteTaste {
 };
 constexpr std::array<BenannteTaste, 15> kBenannt{{
     {"Enter", false, kKeyEnter},     {"Backspace", false, kKeyBackspace}, {"Escape", false, kKeyEscape},
-    {"Tab", false, 0},               {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
+    {"Tab", false, kKeyTab},         {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
     {"PageUp", true, kExtPgUp},      {"ArrowLeft", true, kExtLeft},       {"ArrowRight", true, kExtRight},
     {"End", true, kExtEnd},          {"ArrowDown", true, kExtDown},       {"PageDown", true, kExtPgDn},
     {"Insert", true, kExtIns},       {"Delete", true, kExtDel},           {"Clear", false, 0},
 }};
 
-// Tab is the browser's: the program has no use for it, and with it the
-// keyboard leaves the canvas for the page's buttons.
+// Tab is the browser's (the keyboard leaves the canvas for the page's
+// buttons with it) except while the program wants it: the step view
+// switches between the map and branch and bound's matrix with Tab.
 
 // Browsers hand the Print key to the system and often report only its
 // release; either one takes the picture, once per press.
@@ -158,6 +159,7 @@ EM_BOOL Taste(int typ, const EmscriptenKeyboardEvent* k, void*) {
   for (const BenannteTaste& t : kBenannt) {
     if (std::strcmp(k->key, t.name) != 0) continue;
     if (t.code == 0) return EM_FALSE;
+    if (t.code == kKeyTab && (!TabWanted() || k->shiftKey)) return EM_FALSE;
     Ereignis e;
     e.art = t.erweitert ? Ereignis::Art::kErweitert : Ereignis::Art::kTaste;
     e.wert = t.code;

@@ -313,6 +313,7 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
   SCHRITTANSICHT ansicht;
   ansicht.tasten_vorher = tasten_vorher;
   if (schritte) f.beobachter = &folge;
+  platform::SetTabWanted(schritte);
   const auto abbrechen = [&] {
     f.abbruch.store(true);
     folge.Wecken();
@@ -351,6 +352,7 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
     tsp::RECHEN_MELDUNG(zeile, serie);
   };
   const auto aufraeumen = [&] {
+    platform::SetTabWanted(false);
     ansicht.marke.Weg();
     platform::SetPictureHandler(&tsp::BILD_SPEICHERN);
     platform::ForgetClicks();
