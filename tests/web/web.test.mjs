@@ -316,12 +316,13 @@ describe('running methods', () => {
     const verschieden = new Set(balken.map((b) => b.toString('base64')));
     assert.ok(verschieden.size >= 3, `progress line changed ${verschieden.size - 1} times in 1.5 s`);
     assert.ok(!balken.some((b) => b.equals(vorher)));
-    // The cancel message as the desktop shows it after Escape; the worker
+    // The cancel message as the desktop shows it after Escape (pressed once
+    // the run has begun: a key typed before it is not the run's); the worker
     // notices the cancel at its next check, so the page gets a moment.
     const erwartet = zeilen(
       desktop(
         skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
-          skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n',
+          skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'idle 3\nkey esc\n',
         [SWISS],
       ),
       BAR.y1,
