@@ -46,7 +46,8 @@ struct SCHREIBER : tsp_alg::BEOBACHTER {
   void Schritt(const SCHRITT& s) override {
     if (max && gezeigt >= *max) return;
     ++gezeigt;
-    std::cout << SCHRITT_JSON(s, gezeigt).dump() << '\n';
+    std::cout << JSON_TEXT(SCHRITT_JSON(s, gezeigt)) << '\n';
+    AUSGABE_MERKEN();
   }
 };
 
