@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
@@ -208,6 +209,12 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
 
   // --- the files: the whole set or none of it, so that --force never leaves
   // a mix of an old and a new set ---
+  // A folder made for a set that is not written goes again (when empty).
+  const auto weg = [](const std::string* d) {
+    std::error_code e;
+    fs::remove(*d, e);
+  };
+  std::unique_ptr<const std::string, decltype(weg)> angelegt(ordner_da ? nullptr : &o.ordner, weg);
   platform::FileSet satz;
   std::vector<std::string> zeilen;
   std::uint64_t saat = a.saat;
@@ -226,6 +233,7 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     saat = NAECHSTE_SAAT(saat);
   }
   if (const int s = DATEIEN_SCHREIBEN(satz); s != kFertig) return s;
+  angelegt.reset();
   for (const std::string& z : zeilen) std::cout << z << '\n';
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
