@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,14 @@ namespace platform {
 
 namespace {
 
+std::atomic<const std::atomic<bool>*> g_cancel{nullptr};
+thread_local FileSet* t_set = nullptr;
+
+bool Cancelled() {
+  const std::atomic<bool>* f = g_cancel.load();
+  return f != nullptr && f->load();
+}
+
 bool Fail(std::string* reason, std::string text) {
   if (reason) *reason = std::move(text);
   return false;
@@ -20,11 +29,22 @@ bool Fail(std::string* reason, std::string text) {
 
 bool FailErrno(std::string* reason, int error) { return Fail(reason, ErrorText(error)); }
 
-// Writes all of DATA; errno tells why not.
+// Writes all of DATA; errno tells why not. A descriptor without blocking (a
+// device or FIFO) is waited for in short naps, so that a reader that does not
+// read cannot hold a cancelled program.
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
+    if (Cancelled()) {
+      errno = ECANCELED;
+      return false;
+    }
     const ssize_t w = ::write(fd, data.data(), data.size());
     if (w < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        pollfd p{fd, POLLOUT, 0};
+        (void)::poll(&p, 1, 100);
+        continue;
+      }
       if (errno == EINTR) continue;
       return false;
     }
@@ -37,33 +57,16 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// The file the name stands for: a symbolic link is followed, so that saving
-// replaces the linked file and keeps the link.
-std::string TargetPath(const std::string& name) {
-  struct stat st;
-  if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char* real = ::realpath(name.c_str(), nullptr);
-    if (real) {
-      std::string path(real);
-      std::free(real);
-      return path;
-    }
-  }
-  return name;
-}
-
 // A device or FIFO that exists: written in place. The open creates and
 // truncates nothing; O_NONBLOCK makes a FIFO without a reader fail at once
-// (ENXIO) instead of waiting forever, and is dropped again so that a reader
-// that is slow only slows the writing down.
+// (ENXIO) instead of waiting forever, and stays: a reader that is slow only
+// slows the writing down (WriteAll waits for it).
 bool WriteInPlace(const std::string& path, std::string_view data, std::string* reason) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENXIO) return Fail(reason, "FIFO ohne Leser");
     return FailErrno(reason, errno);
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   if (!WriteAll(fd, data)) {
     const int error = errno;
     ::close(fd);
@@ -82,14 +85,16 @@ mode_t NewMode(bool exists, const struct stat& st) {
   return 0666 & ~mask;
 }
 
-bool Replace(const std::string& target, bool exists, const struct stat& st, std::string_view data,
-             std::string* reason) {
-  // The temporary file lives in the target's directory, so that the rename
-  // replaces the target in one step.
+// Writes the temporary file beside the target (the rename then replaces the
+// target in one step): every byte, the permissions, the sync and the close
+// checked. Its name into TEMP; false with the reason, nothing left behind.
+bool Prepare(const std::string& target, bool exists, const struct stat& st, std::string_view data,
+             std::string& temp, std::string* reason) {
   const std::size_t cut = target.find_last_of('/');
-  std::string temp = (cut == std::string::npos ? std::string() : target.substr(0, cut + 1)) + ".tsp.XXXXXX";
+  temp = (cut == std::string::npos ? std::string() : target.substr(0, cut + 1)) + ".tsp.XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
+    temp.clear();
     if (errno == ENOENT) return Fail(reason, "Ordner nicht vorhanden");
     return FailErrno(reason, errno);
   }
@@ -99,21 +104,108 @@ bool Replace(const std::string& target, bool exists, const struct stat& st, std:
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error = errno;
   if (error == 0) (void)::fchmod(fd, NewMode(exists, st));
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
-  if (error == 0) {
-    // What was regular a moment ago must still be, or be gone.
-    struct stat now;
-    if (::stat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) error = EEXIST;
-  }
-  if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temp.c_str());
-    if (error == EEXIST) return Fail(reason, "keine gewöhnliche Datei");
+    temp.clear();
     return FailErrno(reason, error);
   }
   return true;
 }
 
+// The temporary over the target, unless the target turned into something
+// that is not a regular file meanwhile. The temporary is gone afterwards
+// either way.
+bool Rename(const std::string& temp, const std::string& target, std::string* reason) {
+  int error = 0;
+  struct stat now;
+  if (::stat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) error = EEXIST;
+  if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error == 0) return true;
+  ::unlink(temp.c_str());
+  if (error == EEXIST) return Fail(reason, "keine gewöhnliche Datei");
+  return FailErrno(reason, error);
+}
+
 }  // namespace
+
+std::string WriteTarget(const std::string& name) {
+  // The links are followed by hand: realpath needs the last file to exist,
+  // and a link to a file not yet written must stay a link too.
+  std::string path = name;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return path;
+    to.resize(static_cast<std::size_t>(n));
+    if (to[0] != '/') {
+      const std::size_t cut = path.find_last_of('/');
+      if (cut != std::string::npos) to = path.substr(0, cut + 1) + to;
+    }
+    path = to;
+  }
+  return name;
+}
+
+void SetWriteCancel(const std::atomic<bool>* flag) { g_cancel.store(flag); }
+
+FileSet::FileSet() {
+  if (t_set != nullptr) {
+    nested_ = true;
+    return;
+  }
+  t_set = this;
+}
+
+FileSet::~FileSet() {
+  if (open_) Discard();
+}
+
+void FileSet::Discard() {
+  for (const Entry& e : entries_)
+    if (!e.temp.empty()) ::unlink(e.temp.c_str());
+  entries_.clear();
+  open_ = false;
+  if (!nested_ && t_set == this) t_set = nullptr;
+}
+
+bool FileSet::Commit(std::string* failedPath, std::string* reason) {
+  if (nested_ || !open_) {
+    Discard();
+    return Fail(reason, "Dateien schon geschrieben");
+  }
+  // Closed first: the writes below are this set's own.
+  t_set = nullptr;
+  const auto fail = [&](const Entry& e) {
+    if (failedPath) *failedPath = e.name;
+    Discard();
+    return false;
+  };
+  // Devices and FIFOs cannot be put back: they are written first, so that
+  // one that fails still leaves every regular target as it was.
+  for (const Entry& e : entries_) {
+    if (Cancelled()) {
+      Fail(reason, ErrorText(ECANCELED));
+      return fail(e);
+    }
+    if (e.temp.empty() && !WriteInPlace(e.target, e.data, reason)) return fail(e);
+  }
+  if (!entries_.empty() && Cancelled()) {
+    Fail(reason, ErrorText(ECANCELED));
+    return fail(entries_.front());
+  }
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (e.temp.empty()) continue;
+    const std::string temp = std::move(e.temp);
+    e.temp.clear();
+    if (!Rename(temp, e.target, reason)) return fail(e);
+  }
+  entries_.clear();
+  open_ = false;
+  return true;
+}
 
 std::string ErrorText(int error) {
   switch (error) {
@@ -130,34 +222,64 @@ std::string ErrorText(int error) {
     case ENAMETOOLONG: return "Name zu lang";
     case ENXIO: return "Gerät nicht bereit";
     case EPIPE: return "Leser beendet";
+    case ECANCELED: return "abgebrochen";
     case EMFILE:
     case ENFILE: return "zu viele offene Dateien";
     default: return std::string("Fehler ") + std::to_string(error) + " (" + std::strerror(error) + ")";
   }
 }
 
+std::string FileReason(const std::string& reason) {
+  for (const char* satz : {"nicht ", "ist ", "größer "})
+    if (reason.rfind(satz, 0) == 0) return "Datei " + reason;
+  return reason;
+}
+
 bool WriteFile(const std::string& path, std::string_view data, std::string* reason) {
   if (path.empty()) return Fail(reason, "kein Dateiname");
-  const std::string target = TargetPath(path);
+  const std::string target = WriteTarget(path);
   struct stat st{};
+  bool exists = true;
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) return FailErrno(reason, errno);
-    return Replace(target, false, st, data, reason);
+    exists = false;
+  } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode)) {
+    if (t_set != nullptr) {
+      // Checked now, written at the commit.
+      if (::access(target.c_str(), W_OK) != 0) return FailErrno(reason, errno);
+      t_set->entries_.push_back({path, target, {}, std::string(data)});
+      return true;
+    }
+    return WriteInPlace(target, data, reason);
+  } else if (S_ISDIR(st.st_mode)) {
+    return Fail(reason, "ist ein Ordner");
+  } else if (!S_ISREG(st.st_mode)) {
+    return Fail(reason, "keine gewöhnliche Datei");
+  } else if (::access(target.c_str(), W_OK) != 0) {
+    // A file that could not be written in place is not replaced either.
+    return FailErrno(reason, errno);
   }
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode)) return WriteInPlace(target, data, reason);
-  if (S_ISDIR(st.st_mode)) return Fail(reason, "ist ein Ordner");
-  if (!S_ISREG(st.st_mode)) return Fail(reason, "keine gewöhnliche Datei");
-  // A file that could not be written in place is not replaced either.
-  if (::access(target.c_str(), W_OK) != 0) return FailErrno(reason, errno);
-  return Replace(target, true, st, data, reason);
+  std::string temp;
+  if (!Prepare(target, exists, st, data, temp, reason)) return false;
+  if (t_set != nullptr) {
+    t_set->entries_.push_back({path, target, temp, {}});
+    return true;
+  }
+  if (Cancelled()) {
+    ::unlink(temp.c_str());
+    return FailErrno(reason, ECANCELED);
+  }
+  return Rename(temp, target, reason);
 }
 
 bool ReadFileBounded(const std::string& path, std::size_t limit, std::string& contents, std::string* reason) {
   contents.clear();
   if (path.empty()) return Fail(reason, "kein Dateiname");
   // A FIFO waits here for its writer, as any program reading one does.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return FailErrno(reason, errno);
+  int fd = -1;
+  while ((fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC)) < 0 && errno == EINTR && !Cancelled()) {
+  }
+  if (fd < 0) return FailErrno(reason, errno == EINTR ? ECANCELED : errno);
   struct stat st{};
   if (::fstat(fd, &st) == 0) {
     if (S_ISDIR(st.st_mode)) {
@@ -173,8 +295,8 @@ bool ReadFileBounded(const std::string& path, std::size_t limit, std::string& co
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
+      if (errno == EINTR && !Cancelled()) continue;
+      const int error = errno == EINTR ? ECANCELED : errno;
       ::close(fd);
       contents.clear();
       return FailErrno(reason, error);

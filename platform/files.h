@@ -7,8 +7,22 @@
 // that exists and is a device or a FIFO is written into directly (it cannot
 // be replaced, and renaming over it would put an ordinary file in its
 // place); a directory or any other kind of file is refused. Nothing is ever
-// renamed over a file that is not a regular one. A symbolic link is followed:
-// the file it names is replaced and the link stays.
+// renamed over a file that is not a regular one. A symbolic link is followed,
+// also one whose file does not exist yet: the file it names is written and
+// the link stays.
+//
+// Several files as one: while a FileSet is open on a thread, every WriteFile
+// of that thread only prepares its file (the temporary written and synced,
+// a device or FIFO checked and its data kept); Commit then writes the devices
+// and FIFOs and renames every temporary, one rename after the other with no
+// other work between them. A failure before the renames leaves every target
+// as it was and removes every temporary; a set that is never committed (an
+// early return, a cancel) is removed the same way. Only a crash or a failing
+// rename between two renames can leave some targets new and the others old.
+//
+// Cancel: SetWriteCancel names a flag (set by a signal handler); once it is
+// set, a write that blocks (a FIFO whose reader does not read) gives up at
+// its next interruption and Commit renames nothing.
 //
 // Reading: ReadFileBounded reads a whole file up to a limit and refuses
 // anything larger at once, so an endless device (/dev/zero, /dev/urandom) or
@@ -25,15 +39,52 @@
 // Datenträger"), without the file name; the caller names the file.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 // Writes DATA as the new contents of PATH (see above). False with the reason
 // in *REASON (when given) on any error or an empty PATH.
 bool WriteFile(const std::string& path, std::string_view data, std::string* reason = nullptr);
+
+// The file WriteFile writes for PATH: symbolic links followed, also to a file
+// that does not exist yet. PATH itself when it is no link (or the links go
+// round in a circle).
+std::string WriteTarget(const std::string& path);
+
+// See above. Sets are not nested: a FileSet opened while another is open on
+// the same thread is refused (Commit fails).
+class FileSet {
+ public:
+  FileSet();
+  ~FileSet();
+  FileSet(const FileSet&) = delete;
+  FileSet& operator=(const FileSet&) = delete;
+  // Writes every prepared file; false with the file (as WriteFile was given
+  // it) and the reason. Renames nothing when a device write fails or the
+  // cancel flag is set; closes the set either way.
+  bool Commit(std::string* failedPath = nullptr, std::string* reason = nullptr);
+
+ private:
+  struct Entry {
+    std::string name;    // as the caller gave it
+    std::string target;  // links followed
+    std::string temp;    // empty: written in place at Commit
+    std::string data;    // for in-place targets only
+  };
+  void Discard();
+  std::vector<Entry> entries_;
+  bool open_ = true;
+  bool nested_ = false;
+  friend bool WriteFile(const std::string&, std::string_view, std::string*);
+};
+
+// The flag that cancels writing (see above); nullptr: none.
+void SetWriteCancel(const std::atomic<bool>* flag);
 
 // The largest input file the readers of instance files take: an instance has
 // at most 75 cities, and its file (a full table of 75 x 75 entries with
@@ -48,5 +99,9 @@ bool ReadFileBounded(const std::string& path, std::size_t limit, std::string& co
 
 // The reason text for an errno value, in the words the functions above use.
 std::string ErrorText(int error);
+
+// A reason of the functions above as said of the file: "Datei nicht
+// vorhanden", "Datei größer als 4 MiB", but "keine Berechtigung" as it is.
+std::string FileReason(const std::string& reason);
 
 }  // namespace platform

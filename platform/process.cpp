@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <thread>
 
@@ -21,6 +22,27 @@ namespace {
 
 constexpr int kPollMillis = 50;
 constexpr auto kGraceTime = std::chrono::seconds(2);
+
+// Whether the program itself has ended; it stays a zombie, so that its
+// process group id cannot be taken by another process meanwhile.
+bool LeaderEnded(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+// What the pipe holds now, without waiting for more.
+bool Drain(int fd, std::string& output, std::size_t limit) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return true;
+    if (output.size() + static_cast<std::size_t>(got) > limit) return false;
+    output.append(buffer, static_cast<std::size_t>(got));
+  }
+}
 
 void Reap(pid_t pid) {
   int status = 0;
@@ -121,7 +143,23 @@ RunStatus RunProgramCancellable(const std::string& line, std::string& output,
     pollfd p{pipefd[0], POLLIN, 0};
     const int ready = poll(&p, 1, kPollMillis);
     if (ready < 0 && errno != EINTR) break;
-    if (ready <= 0) continue;
+    if (ready <= 0) {
+      // The program has ended, but something it started in the background
+      // keeps the pipe open: its answer is what it wrote up to its end, and
+      // what it left behind is stopped rather than waited for.
+      if (ready == 0 && LeaderEnded(pid)) {
+        const bool ok = Drain(pipefd[0], output, outputLimit);
+        kill(-pid, SIGTERM);
+        if (!ok) {
+          close(pipefd[0]);
+          Reap(pid);
+          output.clear();
+          return RunStatus::OutputTooLarge;
+        }
+        break;
+      }
+      continue;
+    }
     const ssize_t got = read(pipefd[0], buffer, sizeof buffer);
     if (got > 0) {
       if (output.size() + static_cast<std::size_t>(got) > outputLimit) {

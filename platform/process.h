@@ -24,7 +24,9 @@ inline constexpr bool kProgramsCanRun = true;
 std::vector<std::string> SplitCommandLine(const std::string& line);
 
 // Starts the program, reads its whole standard output while it runs and
-// waits for its end. Standard input is empty; standard error stays with the
+// waits for its end. The output ends with the program: what it started in
+// the background and left holding the output open is not waited for but
+// gets SIGTERM (its process group). Standard input is empty; standard error stays with the
 // caller's. True when it ended by itself with any exit status; false (output
 // empty) when it cannot be started or grows its output beyond kOutputLimit.
 bool RunProgram(const std::string& line, std::string& output);

@@ -90,6 +90,7 @@ std::vector<std::uint64_t> BILDER_WAEHLEN(std::uint64_t gesamt, const std::vecto
                                           std::uint64_t platz) {
   std::set<std::uint64_t> w;
   if (gesamt == 0 || platz == 0) return {};
+  if (platz == 1) return {1};
   if (gesamt <= platz) {
     for (std::uint64_t i = 1; i <= gesamt; ++i) w.insert(i);
     return {w.begin(), w.end()};
@@ -141,6 +142,9 @@ std::string ANIMATION_AUFTRAG_LESEN(ANIMATION_OPTIONEN o, ANIMATION_AUFTRAG& a) 
 }
 
 int ANIMIEREN(ANIMATION_AUFTRAG a) {
+  std::vector<PFAD> pfade = {{"FILE", a.loese.datei, false}, {"OUT.gif", a.ziel}};
+  if (a.loese.ziel) pfade.push_back({"--save", *a.loese.ziel, true, true});
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
   // Both runs must see the same random numbers.
   if (!a.loese.saat) {
     a.loese.saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -166,6 +170,8 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
   zeichner.hundertstel = (a.verzoegerung_ms + 5) / 10;
   zeichner.gif = &gif;
   a.loese.beobachter = &zeichner;
+  // The saved instance (--save) and the picture: both or neither.
+  platform::FileSet dateien;
   LOESUNG l;
   const int status = LOESEN(a.loese, l);
   if (status != kFertig) {
@@ -181,6 +187,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
   }
   std::string grund;
   if (!platform::WriteFile(a.ziel, bytes, &grund)) return SCHREIBFEHLER(a.ziel, grund);
+  if (const int s = DATEIEN_SCHREIBEN(dateien); s != kFertig) return s;
   LOESUNG_SCHREIBEN(l, std::cout);
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }

@@ -1,10 +1,12 @@
 #include "app/batch/dateien.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 
 #include "app/batch/gemeinsam.h"
+#include "platform/files.h"
 #include "solver/verfahren.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/kern/model.h"
@@ -18,18 +20,11 @@ namespace {
 // The NAME a TSPLIB file gets: the file name without its extension.
 std::string Name(const std::string& pfad) { return std::filesystem::path(pfad).stem().string(); }
 
-// Two names for one file: the same path written differently, or two links
-// to it.
-bool GleicheDatei(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  if (std::filesystem::equivalent(a, b, ec) && !ec) return true;
-  const auto normal = [](const std::string& p) {
-    std::error_code e;
-    const std::filesystem::path abs = std::filesystem::absolute(p, e);
-    const std::filesystem::path k = std::filesystem::weakly_canonical(abs, e);
-    return e ? abs.lexically_normal() : k;
-  };
-  return normal(a) == normal(b);
+// Whether a picture's name asks for SVG.
+bool SvgName(const std::string& pfad) {
+  std::string endung = pfad.size() >= 4 ? pfad.substr(pfad.size() - 4) : "";
+  for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return endung == ".svg";
 }
 
 }  // namespace
@@ -45,15 +40,31 @@ CLI::App* IMPORT_ANMELDEN(CLI::App& app, IMPORT_OPTIONEN& o) {
 
 int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
   if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("import needs IN and OUT");
-  const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN_DATEI(o.ein, o.als_karte);
+  if (const std::string f = PFADE_PRUEFEN({{"IN", o.ein, false}, {"OUT", o.aus}}); !f.empty())
+    return BENUTZUNGSFEHLER(f);
+  // Read once: the file may be a FIFO.
+  std::string inhalt, grund;
+  if (!platform::ReadFileBounded(o.ein, platform::kInstanceFileLimit, inhalt, &grund)) {
+    std::cerr << "Fehler beim Laden! " << o.ein << ": " << platform::FileReason(grund) << '\n';
+    return kAbgelehnt;
+  }
+  const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN(inhalt, o.als_karte);
   if (!r.ok) {
-    std::cerr << "tsp-batch: " << o.ein << ": " << r.fehler << '\n';
+    // A file of the workbench's own format needs no import: say so rather
+    // than name the first line TSPLIB does not know.
+    grund = r.fehler;
+    if (tsp::LADEN_TEXT(inhalt) == tsp::LADE_STATUS::OK && tsp::STADTANZAHL >= 1)
+      grund = "schon eine Instanzdatei der Werkbank, kein TSPLIB (solve, export und render lesen sie direkt)";
+    std::cerr << "Fehler beim Laden! " << o.ein << ": " << grund << '\n';
     return kAbgelehnt;
   }
   for (const std::string& h : r.instanz.hinweise) std::cerr << "tsp-batch: " << o.ein << ": " << h << '\n';
   tsp::INSTANZ_SETZEN(r.instanz);
   const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(o.aus);
-  if (w.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(o.aus, w.fehler);
+  if (w.status != tsp::SPEICHER_STATUS::OK) {
+    if (w.fehler == platform::ErrorText(ECANCELED)) return ABGEBROCHEN("no file written");
+    return SCHREIBFEHLER(o.aus, w.fehler);
+  }
   return kFertig;
 }
 
@@ -69,7 +80,9 @@ CLI::App* EXPORT_ANMELDEN(CLI::App& app, EXPORT_OPTIONEN& o) {
 int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
   if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("export needs IN and OUT");
   if (o.tour && o.tour->empty()) return BENUTZUNGSFEHLER("empty --tour file name");
-  if (o.tour && GleicheDatei(*o.tour, o.aus)) return BENUTZUNGSFEHLER("--tour " + *o.tour + " is the same file as OUT");
+  std::vector<PFAD> pfade = {{"IN", o.ein, false}, {"OUT", o.aus}};
+  if (o.tour) pfade.push_back({"--tour", *o.tour});
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
   if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
   if (tsp::STADTANZAHL < 1) {
     std::cerr << "tsp-batch: " << o.ein << ": no cities to export\n";
@@ -86,11 +99,13 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
       return kAbgelehnt;
     }
   }
+  // Both files or neither.
+  platform::FileSet dateien;
   std::string grund;
   if (!tsp::TEXT_SPEICHERN(o.aus, tsp::TSPLIB_TEXT(tsp::INSTANZ_HOLEN(), name), &grund))
     return SCHREIBFEHLER(o.aus, grund);
   if (tour && !tsp::TEXT_SPEICHERN(*o.tour, *tour, &grund)) return SCHREIBFEHLER(*o.tour, grund);
-  return kFertig;
+  return DATEIEN_SCHREIBEN(dateien);
 }
 
 CLI::App* RENDER_ANMELDEN(CLI::App& app, RENDER_OPTIONEN& o) {
@@ -117,18 +132,26 @@ int RENDERN(const RENDER_OPTIONEN& o) {
                                                   : "--scale must be 1.." + std::to_string(tsp::BILD_MAX_FAKTOR));
   }
   if (o.svg && o.svg->empty()) return BENUTZUNGSFEHLER("empty --svg file name");
-  if (o.svg && GleicheDatei(*o.svg, o.aus)) return BENUTZUNGSFEHLER("--svg " + *o.svg + " is the same file as OUT.png");
+  std::vector<PFAD> pfade = {{"FILE", o.ein, false}, {"OUT.png", o.aus}};
+  if (o.svg) pfade.push_back({"--svg", *o.svg});
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
   // The menu column shows the method grid's entry, as in the window.
   tsp_alg::REGISTRIEREN();
   if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
+  // Both pictures or neither; a name ending in .svg gets SVG, whichever
+  // option gives it.
+  platform::FileSet dateien;
   std::string fehler;
-  if (!tsp::RENDER_PNG(o.aus, wahl, static_cast<int>(faktor), fehler) ||
-      (o.svg && !tsp::RENDER_SVG(*o.svg, wahl, fehler))) {
+  const auto bild = [&](const std::string& pfad) {
+    return SvgName(pfad) ? tsp::RENDER_SVG(pfad, wahl, fehler)
+                         : tsp::RENDER_PNG(pfad, wahl, static_cast<int>(faktor), fehler);
+  };
+  if (!bild(o.aus) || (o.svg && !bild(*o.svg))) {
     // A failed write reads as every command's ("Fehler beim Speichern! ...").
     std::cerr << (fehler.rfind("Fehler beim", 0) == 0 ? "" : "tsp-batch: ") << fehler << '\n';
     return kAbgelehnt;
   }
-  return kFertig;
+  return DATEIEN_SCHREIBEN(dateien);
 }
 
 std::string DATEIEN_HILFE() {
@@ -149,13 +172,14 @@ export IN OUT [--tour T]
   FULL_MATRIX in thousandths, the map coordinates as display data). Importing
   OUT gives back the same table.
   --tour T       also write the current tour as the TSPLIB tour file T (it
-                 must be a complete round trip).
+                 must be a complete round trip). Both files or neither.
 
 render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   Draws the workbench screen for the instance as the window shows it after
   loading: the map with the cities and the current tour (default), the
   previous tour, or both as the tour overlay draws them, K times 800x600
   (K = 1..8, default 1). --svg writes the same picture as an SVG as well.
+  A name ending in .svg gets SVG (at any --scale), any other PNG.
 
 )";
 }

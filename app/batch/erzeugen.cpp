@@ -1,8 +1,9 @@
 // tsp-batch generate, read top to bottom:
 //   the request  options -> AUFTRAG (kind, sizes, count, first seed, names)
 //   the check    DIR and every name before the first file is written
-//   the files    per file: seed, the window's random instance, "Speichern",
-//                one JSON line
+//   the files    per file: seed, the window's random instance, "Speichern"
+//                into the set; then the set renamed at once, one JSON line
+//                per file
 #include "app/batch/erzeugen.h"
 
 #include <CLI/CLI.hpp>
@@ -10,11 +11,13 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <vector>
 
 #include "app/batch/gemeinsam.h"
+#include "app/lauf/kommando.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "workbench/kern/model.h"
@@ -204,9 +207,19 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
   if (a.saat_von_uhr)
     std::cerr << "tsp-batch: seed " << a.saat << " from the clock (--seed " << a.saat << " makes these files again)\n";
 
-  // --- the files ---
+  // --- the files: the whole set or none of it, so that --force never leaves
+  // a mix of an old and a new set ---
+  // A folder made for a set that is not written goes again (when empty).
+  const auto weg = [](const std::string* d) {
+    std::error_code e;
+    fs::remove(*d, e);
+  };
+  std::unique_ptr<const std::string, decltype(weg)> angelegt(ordner_da ? nullptr : &o.ordner, weg);
+  platform::FileSet satz;
+  std::vector<std::string> zeilen;
   std::uint64_t saat = a.saat;
   for (const DATEI& d : dateien) {
+    if (lauf::UNTERBROCHEN()) return ABGEBROCHEN("no file written");
     platform::Randomize(saat);
     tsp::ZUFALLSINSTANZ(a.typ, d.staedte);
     const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad);
@@ -216,9 +229,12 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     j["kind"] = a.art;
     j["cities"] = d.staedte;
     j["seed"] = saat;
-    std::cout << j.dump() << '\n';
+    zeilen.push_back(JSON_TEXT(j));
     saat = NAECHSTE_SAAT(saat);
   }
+  if (const int s = DATEIEN_SCHREIBEN(satz); s != kFertig) return s;
+  angelegt.reset();
+  for (const std::string& z : zeilen) std::cout << z << '\n';
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
 
@@ -254,6 +270,9 @@ std::string ERZEUGEN_HILFE() {
                   that the load name fits the window's input line.
   --force         overwrite existing files. Without it nothing is written
                   when any of the names exists (exit status 2).
+  The files are written as one set: when one cannot be written (a folder of
+  that name, no room), none replaces anything. SIGINT or SIGTERM before the
+  set is complete write none of it.
 
 )";
 }

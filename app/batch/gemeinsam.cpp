@@ -1,12 +1,16 @@
 #include "app/batch/gemeinsam.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 
+#include "app/lauf/kommando.h"
 #include "platform/files.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -87,13 +91,21 @@ int SCHREIBFEHLER(const std::string& datei, const std::string& grund) {
   return kAbgelehnt;
 }
 
+namespace {
+int g_ausgabe_fehler = 0;
+}
+
+void AUSGABE_MERKEN() {
+  if (g_ausgabe_fehler == 0 && !std::cout) g_ausgabe_fehler = errno != 0 ? errno : EIO;
+}
+
 bool AUSGABE_PRUEFEN() {
   // A write that failed while the text was put out left its errno; a flush
   // that fails now sets its own.
   if (std::cout) errno = 0;
   std::cout.flush();
   if (std::cout) return true;
-  const int fehler = errno;
+  const int fehler = g_ausgabe_fehler != 0 ? g_ausgabe_fehler : errno;
   std::cerr << "tsp-batch: Fehler beim Schreiben der Standardausgabe: "
             << (fehler != 0 ? platform::ErrorText(fehler) : std::string("Schreibfehler")) << '\n';
   return false;
@@ -103,6 +115,59 @@ nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w) {
   nlohmann::ordered_json a = nlohmann::ordered_json::array();
   for (const tsp::STADTNR c : w) a.push_back(static_cast<int>(c));
   return a;
+}
+
+std::string JSON_TEXT(const nlohmann::ordered_json& j) {
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+namespace {
+
+// The normalised absolute path of the file a name writes to.
+std::filesystem::path Normal(const std::string& pfad) {
+  std::error_code e;
+  const std::filesystem::path abs = std::filesystem::absolute(platform::WriteTarget(pfad), e);
+  const std::filesystem::path k = std::filesystem::weakly_canonical(abs, e);
+  return e ? abs.lexically_normal() : k;
+}
+
+bool GleicheDatei(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  const bool da_a = ::stat(a.c_str(), &sa) == 0;
+  const bool da_b = ::stat(b.c_str(), &sb) == 0;
+  if (da_a && da_b) return S_ISREG(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  if (da_a || da_b) return false;
+  return Normal(a) == Normal(b);
+}
+
+}  // namespace
+
+std::string PFADE_PRUEFEN(const std::vector<PFAD>& pfade) {
+  for (std::size_t i = 0; i < pfade.size(); ++i) {
+    const PFAD& p = pfade[i];
+    if (!p.ausgabe) continue;
+    for (std::size_t k = 0; k < pfade.size(); ++k) {
+      const PFAD& q = pfade[k];
+      // Each pair of outputs once; inputs in any order.
+      if (k == i || (q.ausgabe && k > i)) continue;
+      if (!q.ausgabe && p.darf_eingabe_sein) continue;
+      if (GleicheDatei(p.pfad, q.pfad))
+        return p.option + " " + p.pfad + " is the same file as " + q.option + (q.pfad == p.pfad ? "" : " " + q.pfad);
+    }
+  }
+  return {};
+}
+
+int ABGEBROCHEN(const std::string& was) {
+  std::cerr << "tsp-batch: cancelled by " << lauf::ABBRUCH_SIGNAL() << (was.empty() ? "" : ": ") << was << '\n';
+  return lauf::ABBRUCH_STATUS();
+}
+
+int DATEIEN_SCHREIBEN(platform::FileSet& dateien) {
+  std::string datei, grund;
+  if (dateien.Commit(&datei, &grund)) return kFertig;
+  if (grund == platform::ErrorText(ECANCELED)) return ABGEBROCHEN("no file written");
+  return SCHREIBFEHLER(datei, grund);
 }
 
 bool INSTANZ_LADEN(const std::string& datei) {
@@ -124,7 +189,7 @@ void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& zi
 
 void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe) {
   sub.set_help_flag();
-  sub.add_flag("--help", hilfe);
+  sub.add_flag("--help,-h", hilfe);
 }
 
 }  // namespace tsp_batch

@@ -7,11 +7,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "workbench/kern/model.h"
 
 namespace CLI {
 class App;
+}
+
+namespace platform {
+class FileSet;
 }
 
 namespace tsp_batch {
@@ -21,10 +26,10 @@ namespace tsp_batch {
 constexpr int kFertig = 0;
 constexpr int kAbgelehnt = 1;
 constexpr int kBenutzung = 2;
-// A run stopped from outside: its time limit passed (3), Ctrl-C (130, as a
-// shell reports a program ended by SIGINT).
+// A run stopped by its time limit (3). One stopped by SIGINT or SIGTERM ends
+// with 128 + the signal's number (130, 143), as a shell reports a program
+// ended by it: lauf::ABBRUCH_STATUS().
 constexpr int kZeitUm = 3;
-constexpr int kUnterbrochen = 130;
 
 // One line on stderr for wrong usage, with the hint where to look; returns
 // kBenutzung.
@@ -61,8 +66,38 @@ int SCHREIBFEHLER(const std::string& datei, const std::string& grund);
 // Flushes standard output; on a write error (a full disk, /dev/full) says so
 // on stderr and returns false.
 bool AUSGABE_PRUEFEN();
+// Keeps the reason of the first failed write to standard output, for
+// AUSGABE_PRUEFEN, where output goes on after it (the steps of trace).
+void AUSGABE_MERKEN();
 
 nlohmann::ordered_json JSON_LISTE(const tsp::WEG& w);
+
+// One JSON line's text: bytes that are no UTF-8 (a file name in another
+// encoding) become U+FFFD instead of failing the line.
+std::string JSON_TEXT(const nlohmann::ordered_json& j);
+
+// A file a command reads (ausgabe false) or writes, with the option that
+// names it ("FILE", "OUT", "--tour").
+struct PFAD {
+  std::string option;
+  std::string pfad;
+  bool ausgabe = true;
+  bool darf_eingabe_sein = false;  // --save: saving in place is meant
+};
+// Every output against every input and every other output, before anything
+// runs: one file under two names (the same device and inode, links followed,
+// or the same normalised path for a file not there yet). The usage message
+// naming both, empty when none clash. Devices and FIFOs never clash.
+std::string PFADE_PRUEFEN(const std::vector<PFAD>& pfade);
+
+// Commits the files a command prepared in a platform::FileSet. On failure
+// the message naming the file ("Fehler beim Speichern! FILE: reason") or,
+// after SIGINT or SIGTERM, that nothing was written; the exit status.
+int DATEIEN_SCHREIBEN(platform::FileSet& dateien);
+
+// The signal's note on stderr ("tsp-batch: cancelled by SIGINT" and WAS when
+// given) and its exit status.
+int ABGEBROCHEN(const std::string& was = "");
 
 }  // namespace tsp_batch
 
@@ -79,7 +114,7 @@ bool INSTANZ_LADEN(const std::string& datei);
 // a repeated option takes its last value.
 void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& ziel);
 
-// Adds "--help" to a subcommand; it shows the program's whole help.
+// Adds "--help" and "-h" to a subcommand; it shows the command's help.
 void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe);
 
 }  // namespace tsp_batch

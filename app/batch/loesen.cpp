@@ -60,7 +60,7 @@ std::string Zahl(const char* name, const std::optional<std::string>& w, std::opt
 CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o, const char* befehl) {
   CLI::App* solve = app.add_subcommand(befehl);
   solve->set_help_flag();
-  solve->add_flag("--help", o.hilfe);
+  solve->add_flag("--help,-h", o.hilfe);
   // Unknown options are reported in the workbench's own words.
   solve->allow_extras();
   solve->add_option_function<std::vector<std::string>>("FILE", [&o](const std::vector<std::string>& d) {
@@ -172,7 +172,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   const int v = a.verfahren;
   const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(v);
   if (const tsp::ABLEHNUNG nein = tsp_alg::PRUEFE_LAUF(v); nein != tsp::ABLEHNUNG::KEINE) {
-    std::cerr << tsp::ABLEHNUNGSTEXT(nein) << '\n';
+    std::cerr << "tsp-batch: " << tsp::ABLEHNUNGSTEXT(nein) << '\n';
     return kAbgelehnt;
   }
 
@@ -193,8 +193,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   l.titel = platform::Cp437ToUtf8(z.titel);
 
   // The method runs beside this thread, which stops it at the time limit or
-  // at Ctrl-C and keeps the progress line of a terminal.
-  lauf::SIGINT_ABFANGEN();
+  // at SIGINT or SIGTERM and keeps the progress line of a terminal.
   tsp_alg::FORTSCHRITT fortschritt;
   fortschritt.beobachter = a.beobachter;
   tsp_alg::ERGEBNIS e;
@@ -211,7 +210,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
     l.typ = tsp::WEGTYP(tsp::AKTUELL);
     l.sekunden = ausgang.sekunden;
-    return ausgang.grund == lauf::GRUND::SIGNAL ? kUnterbrochen : kZeitUm;
+    return ausgang.grund == lauf::GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {
     tsp::VORHER = vorher;
@@ -258,7 +257,7 @@ void LOESUNG_SCHREIBEN(const LOESUNG& l, std::ostream& aus) {
   j["seconds"] = l.sekunden;
   if (l.abgebrochen) j["cancelled"] = true;
   if (l.baum) j["tree"] = JSON_LISTE(*l.baum);
-  aus << j.dump() << '\n';
+  aus << JSON_TEXT(j) << '\n';
 }
 
 std::string LOESEN_HILFE() {
@@ -292,7 +291,8 @@ Options:
   --time-limit SEC  stop the method after SEC seconds (a number above 0):
                  exit status 3 and the JSON line with "cancelled":true, the
                  tour as loaded and "seconds" the time run; nothing is saved.
-                 Ctrl-C stops a run the same way, with exit status 130.
+                 Ctrl-C (SIGINT) and SIGTERM stop a run the same way, with
+                 exit status 130 and 143.
                  While a method runs, a terminal on stderr shows its progress
                  in one line, cleared at the end.
 )";

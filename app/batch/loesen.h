@@ -63,8 +63,8 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a);
 
 // Loads the instance, checks it, runs the method and saves when asked. Writes
 // a refusal to stderr and returns its exit status; kFertig with `l` filled.
-// A run stopped by its time limit or by Ctrl-C returns kZeitUm or
-// kUnterbrochen with `l` filled and l.abgebrochen set. On a terminal, stderr
+// A run stopped by its time limit or by SIGINT or SIGTERM returns kZeitUm or
+// lauf::ABBRUCH_STATUS() with `l` filled and l.abgebrochen set. On a terminal, stderr
 // shows a progress line while the method runs.
 int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l);
 

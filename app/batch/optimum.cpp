@@ -31,7 +31,7 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   }
   if (!INSTANZ_LADEN(o.datei)) return kAbgelehnt;
   if (!tsp::ENTFTABOK) {
-    std::cerr << "Keine Entfernungstabelle vorhanden!\n";
+    std::cerr << "tsp-batch: Keine Entfernungstabelle vorhanden!\n";
     return kAbgelehnt;
   }
 
@@ -41,7 +41,8 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   lauf::WACHE wache;
   wache.zeitgrenze = grenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
-  lauf::KOMMANDO_RECHNEN(f, [&] { e = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); }, wache);
+  const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, [&] { e = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); }, wache);
+  const bool abgebrochen = a.grund == lauf::GRUND::SIGNAL && !e.bewiesen;
 
   // --- the writer ---
   nlohmann::ordered_json j;
@@ -50,8 +51,10 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   j["proved"] = e.bewiesen;
   j["seconds"] = e.sekunden;
   j["nodes"] = e.knoten;
-  std::cout << j.dump() << '\n';
+  if (abgebrochen) j["cancelled"] = true;
+  std::cout << JSON_TEXT(j) << '\n';
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
+  if (abgebrochen) return lauf::ABBRUCH_STATUS();
   return e.bewiesen ? kFertig : kZeitUm;
 }
 
@@ -62,7 +65,8 @@ std::string OPTIMUM_HILFE() {
   ones) and prints one line of JSON:
     {"tour":[1,3,2,1],"length":17000,"proved":true,"seconds":0.001,"nodes":1}
   When SEC seconds end the search first: "proved":false with the best tour
-  found, exit status 3.
+  found, exit status 3. SIGINT or SIGTERM end it the same way, with
+  "cancelled":true and exit status 130 or 143.
 
 )";
 }

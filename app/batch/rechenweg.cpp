@@ -73,6 +73,12 @@ std::string RECHENWEG_AUFTRAG_LESEN(RECHENWEG_OPTIONEN o, RECHENWEG_AUFTRAG& a) 
 }
 
 int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
+  std::vector<PFAD> pfade = {{"FILE", a.loese.datei, false}, {"OUT.html", a.ziel}};
+  if (a.bild) pfade.push_back({"--picture", *a.bild});
+  if (a.loese.ziel) pfade.push_back({"--save", *a.loese.ziel, true, true});
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  // The page, the picture and the saved instance (--save): all or none.
+  platform::FileSet dateien;
   RECHENWEG r;
   r.max_matrizen = a.max_knoten;
   SAMMLER sammler;
@@ -122,6 +128,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
       return SCHREIBFEHLER(*a.bild, grund);
     }
   }
+  if (const int st = DATEIEN_SCHREIBEN(dateien); st != kFertig) return st;
   std::cout << r.loesung;
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }

@@ -53,7 +53,8 @@ struct SCHREIBER : tsp_alg::BEOBACHTER {
     nlohmann::ordered_json j = SCHRITT_JSON(s, gezeigt);
     if (knoten) j["node"] = std::move(*knoten);
     knoten.reset();
-    std::cout << j.dump() << '\n';
+    std::cout << JSON_TEXT(j) << '\n';
+    AUSGABE_MERKEN();
   }
   void Knoten(const tsp::BAB_KNOTEN& k) override {
     if (max && gezeigt >= *max) return;

@@ -6,8 +6,9 @@
 // Exit status: 0 done; 1 the file cannot be loaded, the method refuses the
 // instance (tour type, table) or finds no result, the result cannot be saved
 // or standard output cannot be written; 2 wrong usage, a city number outside
-// the instance, or files generate would overwrite without --force; 3 the time
-// limit stopped the run; 130 Ctrl-C stopped it.
+// the instance, two names for one file, or files generate would overwrite
+// without --force; 3 the time limit stopped the run; 130 Ctrl-C (SIGINT) and
+// 143 SIGTERM stopped the command.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <csignal>
@@ -26,11 +27,18 @@
 #include "app/batch/rechenweg.h"
 #include "app/batch/spur.h"
 #include "app/batch/animation.h"
+#include "app/lauf/kommando.h"
 #include "programmversion.h"
 
 namespace {
 
 using namespace tsp_batch;
+
+// The parts of the help on each command, in the order of the usage lines.
+std::string Befehle() {
+  return LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() +
+         DATEIEN_HILFE() + ERZEUGEN_HILFE();
+}
 
 std::string Hilfe() {
   return R"(tsp-batch: run a method of the TSP workbench on an instance file, without a window.
@@ -47,18 +55,25 @@ Usage:
             [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html [--seeds LINES]]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
+  tsp-batch COMMAND --help
   tsp-batch --help
   tsp-batch --version
 
-)" + LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() +
-         R"(  --help         this text.
-  --version      the program's version.
+)" + Befehle() + R"(  --help, -h     this text; after a command, that command's part only.
+  --version, -V  the program's version.
   Options also take the form --name=value. Numbers are plain decimals
   (digits, a leading - in whole numbers, one point in seconds; no exponent);
   a value too large for its option is refused. Input files larger than 4 MiB
   are refused. Every file is written to a temporary file beside it and then
   renamed, so a failed write leaves an existing file as it was; an existing
-  device or FIFO is written into, a directory is refused.
+  device or FIFO is written into, a directory is refused. A command that
+  writes several files renames them only when all of them are written. No
+  output may be one of the command's inputs or another of its outputs
+  (exit status 2; solve --save may name FILE).
+  SIGINT (Ctrl-C) and SIGTERM cancel every command: the run stops, no file
+  is renamed any more, and the command prints what it has (solve, trace,
+  animate the "cancelled" line, optimum its best tour, compare the runs it
+  finished, generate the files it wrote); exit status 130 or 143.
 
 Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE"),
 the method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
@@ -66,13 +81,36 @@ vorhanden!") or gives no result (method 40: the program cannot be started,
 ends by a signal or prints no tour), the result cannot be saved ("Fehler beim
 Speichern! FILE: reason") or standard output cannot be written; 2 wrong usage,
 a city outside the instance or a file generate would overwrite without --force;
-3 a time limit ended the run first (solve, optimum); 130 Ctrl-C stopped a
-solve run.
+3 a time limit ended the run first (solve, optimum); 130 SIGINT (Ctrl-C),
+143 SIGTERM stopped the command.
 )";
 }
 
-int HilfeAus() {
-  std::cout << Hilfe();
+// The part of the help that belongs to one command: from the line that
+// starts with its name to the next line that starts with another command.
+std::string Abschnitt(const std::string& befehl) {
+  const std::string alle = Befehle();
+  std::size_t anfang = alle.rfind(befehl + " ", 0) == 0 ? 0 : alle.find("\n" + befehl + " ");
+  if (anfang == std::string::npos) return {};
+  if (alle[anfang] == '\n') ++anfang;
+  std::size_t ende = anfang;
+  for (;;) {
+    ende = alle.find('\n', ende);
+    if (ende == std::string::npos || ende + 1 >= alle.size()) break;
+    ++ende;
+    if (alle[ende] >= 'a' && alle[ende] <= 'z') break;
+  }
+  return alle.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+}
+
+int HilfeAus(const std::string& befehl = "") {
+  if (befehl.empty()) {
+    std::cout << Hilfe();
+  } else {
+    std::cout << "Usage: tsp-batch " << Abschnitt(befehl)
+              << "Options also take the form --name=value. tsp-batch --help shows every\n"
+                 "command, the exit status and how files are written.\n";
+  }
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
 
@@ -115,9 +153,9 @@ std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
 
 int Start(int argc, char** argv) {
   if (argc < 2) return BENUTZUNGSFEHLER("missing command");
-  if (argc == 2 && std::string(argv[1]) == "--version") {
+  if (argc == 2 && (std::string(argv[1]) == "--version" || std::string(argv[1]) == "-V")) {
     std::cout << "tsp-batch " << tsp_paket::kProgrammVersion << '\n';
-    return kFertig;
+    return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
   }
   CLI::App app;
   app.set_help_flag();
@@ -153,7 +191,10 @@ int Start(int argc, char** argv) {
     app.parse(args);
   } catch (const CLI::ArgumentMismatch& e) {
     // An option at the end without its value.
-    if (loese.hilfe || spur.loese.hilfe || animation.loese.hilfe) return HilfeAus();
+    if (loese.hilfe) return HilfeAus("solve");
+    if (spur.loese.hilfe) return HilfeAus("trace");
+    if (animation.loese.hilfe) return HilfeAus("animate");
+    if (rechenweg.loese.hilfe) return HilfeAus("worked");
     const std::string text = e.what();
     return BENUTZUNGSFEHLER("missing value after " + text.substr(0, text.find(':')));
   } catch (const CLI::ParseError& e) {
@@ -162,7 +203,7 @@ int Start(int argc, char** argv) {
   if (hilfe) return HilfeAus();
   if (!app.remaining().empty()) return BENUTZUNGSFEHLER("unknown command '" + app.remaining().front() + "'");
   if (solve->parsed()) {
-    if (loese.hilfe) return HilfeAus();
+    if (loese.hilfe) return HilfeAus("solve");
     std::string fehler = Uebrige(solve->remaining(), loese);
     LOESE_AUFTRAG a;
     if (fehler.empty()) fehler = LOESE_AUFTRAG_LESEN(loese, a);
@@ -170,7 +211,7 @@ int Start(int argc, char** argv) {
     return LOESEN_UND_AUSGEBEN(a);
   }
   if (trace->parsed()) {
-    if (spur.loese.hilfe) return HilfeAus();
+    if (spur.loese.hilfe) return HilfeAus("trace");
     std::string fehler = Uebrige(trace->remaining(), spur.loese);
     LOESE_AUFTRAG a;
     std::optional<std::uint64_t> max;
@@ -179,7 +220,7 @@ int Start(int argc, char** argv) {
     return SPUREN(a, max);
   }
   if (animate->parsed()) {
-    if (animation.loese.hilfe) return HilfeAus();
+    if (animation.loese.hilfe) return HilfeAus("animate");
     std::string fehler = Uebrige(animate->remaining(), animation.loese);
     ANIMATION_AUFTRAG a;
     if (fehler.empty()) fehler = ANIMATION_AUFTRAG_LESEN(animation, a);
@@ -187,7 +228,7 @@ int Start(int argc, char** argv) {
     return ANIMIEREN(a);
   }
   if (worked->parsed()) {
-    if (rechenweg.loese.hilfe) return HilfeAus();
+    if (rechenweg.loese.hilfe) return HilfeAus("worked");
     std::string fehler = Uebrige(worked->remaining(), rechenweg.loese);
     RECHENWEG_AUFTRAG a;
     if (fehler.empty()) fehler = RECHENWEG_AUFTRAG_LESEN(rechenweg, a);
@@ -197,7 +238,7 @@ int Start(int argc, char** argv) {
   // The other commands: their own help flag, then their run.
   const auto befehl = [&](CLI::App* c, bool h, auto lauf) -> std::optional<int> {
     if (!c->parsed()) return std::nullopt;
-    if (h) return HilfeAus();
+    if (h) return HilfeAus(c->get_name());
     for (const std::string& r : c->remaining())
       if (IstOption(r)) return BENUTZUNGSFEHLER(UnbekannteOption(r));
     if (!c->remaining().empty()) return BENUTZUNGSFEHLER("unexpected argument '" + c->remaining().front() + "'");
@@ -218,10 +259,14 @@ int main(int argc, char** argv) {
   // A file size limit (ulimit -f) then fails the write with EFBIG, which the
   // writer reports, instead of killing the program halfway.
   std::signal(SIGXFSZ, SIG_IGN);
+  lauf::SIGNALE_ABFANGEN();
+  int status = kAbgelehnt;
   try {
-    return Start(argc, argv);
+    status = Start(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << "tsp-batch: " << e.what() << '\n';
-    return kAbgelehnt;
   }
+  // A command cut short by a signal says so by its status, whatever failed
+  // on the way out (a read or write the signal interrupted).
+  return lauf::UNTERBROCHEN() ? lauf::ABBRUCH_STATUS() : status;
 }

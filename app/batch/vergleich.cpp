@@ -2,8 +2,12 @@
 //   the request  options -> AUFTRAG (methods chosen, left out, start method)
 //   the runs     per file: load, optimum, start tour, every method
 //   the summary  the rows per method (vergleich_ausgabe.h)
-//   the writers  table, CSV or JSON on stdout, then the files: the charts
-//                (PNG, or SVG by the name's ending), the summary CSV, the report
+//   the writers  table, CSV or JSON on stdout, then the files as one set: the
+//                charts (PNG, or SVG by the name's ending), the summary CSV,
+//                the report
+// SIGINT or SIGTERM end the runs at once; the table then holds the runs
+// finished before, marked as cut short, and the files are written only with
+// --keep-partial.
 // Every computation runs through the headless waiting policy (lauf/kommando.h)
 // with the per-run time limit; notes go to stderr.
 #include "app/batch/vergleich.h"
@@ -210,6 +214,8 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
   }
   tsp_alg::OPTIMUM_ERGEBNIS opt;
   Rechnen(f, a, datei + ": optimum", [&] { opt = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); });
+  // A file whose optimum a signal cut short has nothing to compare against.
+  if (lauf::UNTERBROCHEN()) return true;
   if (!opt.bewiesen)
     std::cerr << "tsp-batch: " << datei << ": optimum not proved within the time limit; gaps are to the best tour found\n";
   const tsp::WEG geladen = tsp::AKTUELL;
@@ -227,6 +233,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     tsp_alg::ERGEBNIS e;
     Rechnen(f, a, datei + ": method " + std::to_string(a.von),
             [&] { e = tsp_alg::BERECHNE(a.von, MethodenAuftrag(a)); });
+    if (lauf::UNTERBROCHEN()) return true;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN)
       std::cerr << "tsp-batch: " << datei << ": method " << a.von << " cancelled after the time limit of "
                 << a.zeitgrenze << " s\n";
@@ -237,6 +244,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
   }
 
   for (const int k : a.methoden) {
+    if (lauf::UNTERBROCHEN()) return true;
     const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(k);
     const std::string wo = "tsp-batch: " + datei + ": method " + std::to_string(k);
     tsp::AKTUELL = z.verbessert ? startweg : geladen;
@@ -264,6 +272,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       sekunden = std::round(s * 1e6) / 1e6;
     });
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
+      if (lauf::UNTERBROCHEN()) return true;
       std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
       continue;
     }
@@ -302,12 +311,20 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
   wert("--command", o.kommando);
   wert("--seed", o.saat);
   wert("--time-limit", o.zeitgrenze);
+  sub->add_flag("--keep-partial", o.teilweise_behalten);
   return sub;
 }
 
 int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   AUFTRAG a;
   if (const std::string f = AuftragLesen(o, a); !f.empty()) return BENUTZUNGSFEHLER(f);
+  std::vector<PFAD> pfade;
+  for (const std::string& d : o.dateien) pfade.push_back({"FILE", d, false});
+  if (o.saaten) pfade.push_back({"--seeds", *o.saaten, false});
+  for (const auto& [wert, name] : {std::pair{&a.diagramm, "--chart"}, std::pair{&a.zeitdiagramm, "--chart-time"},
+                                   std::pair{&a.summen_csv, "--summary-csv"}, std::pair{&a.bericht, "--report"}})
+    if (*wert) pfade.push_back({name, **wert});
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
 
   tsp_alg::REGISTRIEREN();
   tsp_alg::FORTSCHRITT fortschritt;
@@ -315,9 +332,16 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   std::vector<tsp_alg::VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
-  for (const std::string& datei : o.dateien)
+  for (const std::string& datei : o.dateien) {
+    if (lauf::UNTERBROCHEN()) break;
     if (!DateiVergleichen(datei, a, fortschritt, instanzen, laeufe, ohne_rundreise)) status = kAbgelehnt;
+  }
+  const bool abgebrochen = lauf::UNTERBROCHEN();
   for (const int k : ohne_rundreise) std::cerr << "tsp-batch: method " << k << " left out: it gives no round trip\n";
+  if (laeufe.empty() && !abgebrochen) {
+    std::cerr << "tsp-batch: no run to compare: every method was left out, cancelled or failed\n";
+    return kAbgelehnt;
+  }
 
   const auto summen = tsp_alg::ZUSAMMENFASSEN(laeufe);
   const auto je_groesse = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(laeufe);
@@ -325,10 +349,22 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     tsp_alg::SCHREIBE_CSV(std::cout, laeufe);
   } else if (a.format == "json") {
     tsp_alg::SCHREIBE_JSON(std::cout, laeufe, summen, je_groesse);
+    if (abgebrochen) {
+      nlohmann::ordered_json j;
+      j["cancelled"] = true;
+      j["signal"] = lauf::ABBRUCH_SIGNAL();
+      std::cout << JSON_TEXT(j) << '\n';
+    }
   } else {
     tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen, je_groesse);
+    if (abgebrochen) std::cout << "\nCut short by " << lauf::ABBRUCH_SIGNAL() << ": only the runs above were finished.\n";
   }
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
+  if (abgebrochen && !o.teilweise_behalten)
+    return ABGEBROCHEN(std::to_string(laeufe.size()) + " runs finished; no chart or report written (--keep-partial)");
+
+  // Every file or none.
+  platform::FileSet dateien;
   std::string fehler;
   if (a.diagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.diagramm,
                                                  tsp_alg::LUECKEN_DIAGRAMM(summen, tsp_alg::DATEIEN(laeufe)), fehler))
@@ -343,6 +379,9 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   if (a.bericht &&
       !platform::WriteFile(*a.bericht, tsp_alg::BERICHT_HTML({o.kommandozeile, instanzen, laeufe}), &fehler))
     return SCHREIBFEHLER(*a.bericht, fehler);
+  // A signal during the writing stops the renames.
+  if (const int s = DATEIEN_SCHREIBEN(dateien); s != kFertig) return s;
+  if (abgebrochen) return ABGEBROCHEN(std::to_string(laeufe.size()) + " runs finished");
   return status;
 }
 
@@ -402,6 +441,13 @@ std::string VERGLEICH_HILFE() {
   --seed S        seed of the random methods (default 0), for repeatable tables.
   --time-limit SEC  for the optimum and for each run (default 60); a run
                   that is cancelled is left out with a note.
+  --keep-partial  after SIGINT or SIGTERM, still write the charts, the
+                  summary CSV and the report of the runs finished.
+  SIGINT or SIGTERM stop the runs at once: the table (csv, json) holds the
+  runs finished before, marked as cut short (a last line "Cut short by
+  SIGINT: ..." or {"cancelled":true,"signal":"SIGINT"}; csv: stderr only),
+  exit status 130 or 143. When no run could be compared at all, nothing is
+  printed or written and the exit status is 1.
   Notes (left-out methods, unproved optima) go to stderr; so does a progress
   line when stderr is a terminal.
 

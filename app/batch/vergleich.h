@@ -17,6 +17,7 @@ struct VERGLEICH_OPTIONEN {
   std::optional<std::string> methoden, von, format, diagramm, versuche, kommando, saat, zeitgrenze;
   std::optional<std::string> zeitdiagramm, summen_csv, bericht, saaten;
   std::string kommandozeile;  // for the report
+  bool teilweise_behalten = false;  // --keep-partial
   bool hilfe = false;
 };
 CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o);

@@ -224,7 +224,7 @@ void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
     j["optimum_proved"] = l.optimum_bewiesen;
     j["gap_percent"] = zahl(LUECKE(l.laenge, l.optimum));
     j["seconds"] = l.sekunden;
-    aus << j.dump() << '\n';
+    aus << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   }
   // The fields of before first, in their order; the spread after them.
   auto summe = [&](const VERGLEICH_SUMME& s) {
@@ -242,7 +242,7 @@ void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
     j["stddev_gap_percent"] = zahl(s.streuung.stdabw);
     j["ci95_low_percent"] = zahl(s.streuung.ci95_unten);
     j["ci95_high_percent"] = zahl(s.streuung.ci95_oben);
-    aus << j.dump() << '\n';
+    aus << j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
   };
   for (const VERGLEICH_SUMME& s : summen) summe(s);
   if (GROESSEN(je_groesse) < 2) return;

@@ -8,6 +8,7 @@
 
 #include "app/lauf/fortschritt_text.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "solver/hintergrund.h"
 
 namespace lauf {
@@ -15,9 +16,15 @@ namespace lauf {
 namespace {
 
 std::atomic<bool> g_unterbrochen{false};
+std::atomic<int> g_signal{0};
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void BeiSigint(int) { g_unterbrochen.store(true); }
+extern "C" void BeiSignal(int nummer) {
+  int keins = 0;
+  g_signal.compare_exchange_strong(keins, nummer);
+  g_unterbrochen.store(true);
+}
 
 // Columns of the terminal, so that the line never wraps (a wrapped line
 // cannot be rewritten with a carriage return).
@@ -29,14 +36,32 @@ std::size_t Spalten(std::FILE* datei) {
 
 }  // namespace
 
-void SIGINT_ABFANGEN() {
+void SIGNALE_ABFANGEN() {
+  // No SA_RESTART: a call that blocks (a FIFO, a slow reader) returns with
+  // EINTR, and its caller looks at the flag.
   struct sigaction sa {};
-  sa.sa_handler = BeiSigint;
+  sa.sa_handler = BeiSignal;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+  platform::SetWriteCancel(&g_unterbrochen);
 }
 
 bool UNTERBROCHEN() { return g_unterbrochen.load(); }
+
+int ABBRUCH_STATUS() {
+  const int s = g_signal.load();
+  return s == 0 ? 0 : 128 + s;
+}
+
+const char* ABBRUCH_SIGNAL() {
+  switch (g_signal.load()) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    default: return "";
+  }
+}
 
 std::FILE* TERMINAL(std::FILE* datei) { return isatty(fileno(datei)) ? datei : nullptr; }
 

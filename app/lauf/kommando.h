@@ -1,10 +1,10 @@
 // The waiting policy of the headless commands around one computation: a time
-// limit, Ctrl-C, and a progress line on a terminal. The computation runs
+// limit, Ctrl-C or SIGTERM, and a progress line on a terminal. The computation runs
 // beside the calling thread through the one run routine (IM_HINTERGRUND);
 // this side only reads the run's progress record and may ask it to stop.
 //
 // Usage:
-//   lauf::SIGINT_ABFANGEN();                        // once, before the run
+//   lauf::SIGNALE_ABFANGEN();                       // once, at the start
 //   tsp_alg::FORTSCHRITT f;
 //   lauf::WACHE wache;
 //   wache.zeitgrenze = 10;
@@ -25,10 +25,18 @@ namespace lauf {
 
 enum class GRUND { KEINER, ZEIT, SIGNAL };
 
-// Installs a SIGINT handler that only records the signal; the waiting side
-// turns it into a cancel. Until then Ctrl-C ends the program as usual.
-void SIGINT_ABFANGEN();
+// Installs one handler for SIGINT and SIGTERM that only records the signal:
+// the waiting side turns it into a cancel, the file writer renames nothing
+// more (platform::SetWriteCancel), and each command ends at its next check.
+// SIGPIPE is ignored, so that a reader that stops is a write error with its
+// reason. Until then both signals end the program as usual.
+void SIGNALE_ABFANGEN();
 bool UNTERBROCHEN();
+// The exit status of a program stopped by the signal that came first, as a
+// shell reports it (130 for SIGINT, 143 for SIGTERM); 0 before any.
+int ABBRUCH_STATUS();
+// "SIGINT" or "SIGTERM"; "" before any.
+const char* ABBRUCH_SIGNAL();
 
 // `datei` when it is a terminal, otherwise nullptr (no progress line).
 std::FILE* TERMINAL(std::FILE* datei);

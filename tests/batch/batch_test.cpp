@@ -15,6 +15,22 @@ TEST_F(Batch, HelpNamesEveryOption) {
                           "--command", "--seed", "--save", "--help"})
       EXPECT_NE(e.aus.find(o), std::string::npos) << o;
   }
+  // A command's help is that command's part; -h and -V are the short forms.
+  const std::string alles = Starte({"--help"}).aus;
+  EXPECT_EQ(Starte({"-h"}).aus, alles);
+  EXPECT_EQ(Starte({"-V"}).aus, Starte({"--version"}).aus);
+  for (const char* befehl : {"solve", "trace", "animate", "import", "export", "optimum", "compare", "render", "generate"}) {
+    for (const char* flagge : {"--help", "-h"}) {
+      const Ergebnis e = Starte({befehl, flagge});
+      EXPECT_EQ(e.status, 0);
+      EXPECT_EQ(e.aus.rfind(std::string("Usage: tsp-batch ") + befehl + " ", 0), 0u) << e.aus;
+      EXPECT_LT(e.aus.size(), alles.size() / 3) << befehl;
+      for (const char* anderer : {"\nsolve ", "\nimport ", "\ngenerate ", "\nExit status"})
+        if (std::string("\n") + befehl + " " != anderer) {
+          EXPECT_EQ(e.aus.find(anderer), std::string::npos) << befehl;
+        }
+    }
+  }
 }
 
 // Wrong usage: exit 2, nothing on stdout, one line on stderr pointing to
@@ -84,14 +100,21 @@ TEST_F(Batch, LoadAndSolveCheckRefusals) {
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6", "--start", "9"},
        "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
       // Method 33 takes only complete round trips (type 113); 1 2 3 is 112.
-      {{"solve", kDaten + "/offen.tsp", "--method", "33"}, "Falscher Wegtyp!\n"},
-      {{"solve", kDaten + "/offen.tsp", "--method", "39"}, "Falscher Wegtyp!\n"},
+      {{"solve", kDaten + "/offen.tsp", "--method", "33"}, "tsp-batch: Falscher Wegtyp!\n"},
+      {{"solve", kDaten + "/offen.tsp", "--method", "39"}, "tsp-batch: Falscher Wegtyp!\n"},
+      // import loads too, and knows the workbench's own files.
+      {{"import", (dir_ / "fehlt.tsp").string(), (dir_ / "aus.tsp").string()},
+       "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
+      {{"import", kBeispiel, (dir_ / "aus.tsp").string()},
+       "Fehler beim Laden! " + kBeispiel +
+           ": schon eine Instanzdatei der Werkbank, kein TSPLIB (solve, export und render lesen sie direkt)\n"},
   };
   for (const auto& [args, text] : faelle) {
     const Ergebnis e = Starte(args);
-    EXPECT_EQ(e.status, 1) << args[1] << " " << args[3];
+    EXPECT_EQ(e.status, 1) << args[0] << " " << args[1];
     EXPECT_EQ(e.aus, "");
     EXPECT_EQ(e.fehler, text);
+    EXPECT_FALSE(fs::exists(dir_ / "aus.tsp"));
   }
 }
 

@@ -171,6 +171,12 @@ TEST_F(Befehle, RenderWritesTheScreenAtTheScale) {
       anders += p.r != q.r || p.g != q.g || p.b != q.b;
     }
   EXPECT_EQ(anders, 0);
+  // A name ending in .svg gets the SVG, as --svg writes it.
+  const std::string svg = (dir_ / "b.svg").string(), zweit = (dir_ / "z.svg").string();
+  ASSERT_EQ(Starte({"render", kBeispiel, svg}).status, 0);
+  ASSERT_EQ(Starte({"render", kBeispiel, (dir_ / "x.png").string(), "--svg", zweit}).status, 0);
+  EXPECT_EQ(LiesDatei(svg).rfind("<?xml", 0), 0u);
+  EXPECT_EQ(LiesDatei(svg), LiesDatei(zweit));
 }
 
 // compare: every run against the proved optimum; no method beats it, the

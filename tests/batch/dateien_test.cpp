@@ -5,12 +5,14 @@
 // no answer, and the messages of wrong numbers and names.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 #include <atomic>
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "tests/batch/batch_lauf.h"
@@ -116,7 +118,7 @@ class Dateien : public Batch {
   static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
 };
 
-enum class ZIEL { DATEI, OHNE_ORDNER, GERAET_VOLL, GERAET_NULL, FIFO_OHNE_LESER, FIFO_MIT_LESER, ORDNER, GRENZE };
+enum class ZIEL { DATEI, OHNE_ORDNER, GERAET_VOLL, GERAET_NULL, FIFO_OHNE_LESER, FIFO_MIT_LESER, ORDNER, GRENZE, LINK_INS_LEERE };
 
 struct Zielfall {
   ZIEL art;
@@ -178,6 +180,7 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
       {ZIEL::FIFO_MIT_LESER, "FIFO with reader", 0, ""},
       {ZIEL::ORDNER, "directory", 1, "ist ein Ordner"},
       {ZIEL::GRENZE, "file size limit", 1, "Datei zu groß (Grenze der Dateigröße)"},
+      {ZIEL::LINK_INS_LEERE, "link to a file not there yet", 0, ""},
   };
   const std::string alt = "alter Inhalt\n";
   int nr = 0;
@@ -214,6 +217,9 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
         case ZIEL::ORDNER:
           fs::create_directory(ziel);
           std::ofstream(ziel / "drin") << alt;
+          break;
+        case ZIEL::LINK_INS_LEERE:
+          fs::create_symlink("../" + ordner.filename().string() + "_echt", ziel);
           break;
       }
       std::optional<FifoLeser> leser;
@@ -261,6 +267,14 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
           EXPECT_TRUE(da && S_ISDIR(st.st_mode));
           EXPECT_EQ(LiesDatei(ziel / "drin"), alt);
           break;
+        case ZIEL::LINK_INS_LEERE: {
+          // The link stays and the file it names is written.
+          EXPECT_TRUE(da && S_ISLNK(st.st_mode));
+          const fs::path echt = dir_ / (ordner.filename().string() + "_echt");
+          EXPECT_TRUE(fs::is_regular_file(echt));
+          EXPECT_GT(fs::file_size(echt), 20u);
+          break;
+        }
       }
       // Nothing but the target in its folder: no temporary file is left.
       for (const auto& e : fs::directory_iterator(ordner))
@@ -356,7 +370,8 @@ TEST_F(Dateien, ExternalProgramWithoutAnAnswerFails) {
 // A write error on standard output is a failure with a message.
 TEST_F(Dateien, FullStandardOutputFails) {
   const std::vector<std::vector<std::string>> befehle = {
-      {"solve", kBeispiel, "--method", "6"}, {"optimum", kBeispiel}, {"compare", kBeispiel, "--methods", "6"}, {"--help"}};
+      {"solve", kBeispiel, "--method", "6"}, {"optimum", kBeispiel}, {"compare", kBeispiel, "--methods", "6"},
+      {"trace", kBeispiel, "--method", "6", "--start", "1"}, {"--help"}, {"export", "-h"}, {"--version"}, {"-V"}};
   for (const std::vector<std::string>& b : befehle) {
     SCOPED_TRACE(b[0]);
     const Lauf l = Starten(b, "/dev/full");
@@ -365,26 +380,184 @@ TEST_F(Dateien, FullStandardOutputFails) {
   }
 }
 
-// One file under two names is refused before anything is written; the
-// number of orders method 4 would try is named.
-TEST_F(Dateien, OneFileForTwoOutputsIsRefused) {
-  const std::string png = (dir_ / "bild.png").string();
-  const std::string tsp = (dir_ / "x.tsp").string();
-  const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
-      {{"export", kBeispiel, tsp, "--tour", tsp}, "--tour " + tsp + " is the same file as OUT"},
-      {{"export", kBeispiel, tsp, "--tour", (dir_ / "." / "x.tsp").string()}, "is the same file as OUT"},
-      {{"render", kBeispiel, png, "--svg", png}, "--svg " + png + " is the same file as OUT.png"},
-  };
-  for (const auto& [args, text] : faelle) {
-    const Lauf l = Starten(args);
-    EXPECT_EQ(l.status, 2);
-    EXPECT_NE(l.fehler.find(text), std::string::npos) << l.fehler;
-    EXPECT_FALSE(fs::exists(png) || fs::exists(tsp));
+// Every file below a folder: its bytes, a link's target, "<dir>" or
+// "<fifo>", so that one comparison shows anything written, replaced or left.
+std::map<std::string, std::string> Bestand(const fs::path& ordner) {
+  std::map<std::string, std::string> b;
+  for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+    const std::string name = e.path().lexically_relative(ordner).string();
+    if (e.is_symlink()) {
+      b[name] = "-> " + fs::read_symlink(e.path()).string();
+    } else if (e.is_directory()) {
+      b[name] = "<dir>";
+    } else if (e.is_fifo()) {
+      b[name] = "<fifo>";
+    } else {
+      b[name] = LiesDatei(e.path());
+    }
   }
+  return b;
+}
+
+// One file under two names, and a second file that fails after the first
+// was written: refused or failed, and every file byte for byte as before
+// (nothing written, no temporary left). Output = input and two outputs the
+// same are usage errors found before anything runs (exit 2, both options
+// named); an output that cannot be written takes the others with it (exit
+// 1, the failed file named).
+TEST_F(Dateien, ClashingOrFailingOutputsChangeNothing) {
+  const fs::path k = dir_ / "k";
+  fs::create_directory(k);
+  const std::string e = (k / "e.tsp").string();
+  fs::copy_file(kBeispiel, e);
+  const std::string seeds = (k / "s.txt").string();
+  std::ofstream(seeds) << "{\"file\":\"e.tsp\",\"kind\":\"map\",\"cities\":3,\"seed\":1}\n";
+  fs::create_symlink("e.tsp", k / "link.tsp");
+  std::ofstream(k / "alt.png") << "alt\n";
+  fs::create_directories(k / "gen" / "inst1.tsp");
+  std::ofstream(k / "gen" / "inst0.tsp") << "alt\n";
+  const auto in = [&](const char* n) { return (k / n).string(); };
+  const std::string x = in("x.tsp"), b = in("b.png"), q = in("q.svg"), z = in("z.csv"), a = in("a.gif");
+  const std::string fehlt = (k / "nodir").string();
+
+  struct Fall {
+    std::vector<std::string> args;
+    int status;
+    std::string meldung;  // stderr, exactly for usage errors, a part of it otherwise
+  };
+  const auto benutzung = [](const std::string& t) { return "tsp-batch: " + t + " (see tsp-batch --help)\n"; };
+  const std::vector<Fall> faelle = {
+      // An output is an input.
+      {{"render", e, e}, 2, benutzung("OUT.png " + e + " is the same file as FILE")},
+      {{"render", e, b, "--svg", e}, 2, benutzung("--svg " + e + " is the same file as FILE")},
+      {{"animate", e, e, "--method", "6"}, 2, benutzung("OUT.gif " + e + " is the same file as FILE")},
+      {{"worked", e, e, "--method", "30"}, 2, benutzung("OUT.html " + e + " is the same file as FILE")},
+      {{"import", e, e}, 2, benutzung("OUT " + e + " is the same file as IN")},
+      {{"export", e, x, "--tour", e}, 2, benutzung("--tour " + e + " is the same file as IN")},
+      {{"export", e, in("link.tsp")}, 2, benutzung("OUT " + in("link.tsp") + " is the same file as IN " + e)},
+      {{"export", e, (k / "." / "e.tsp").string()}, 2,
+       benutzung("OUT " + (k / "." / "e.tsp").string() + " is the same file as IN " + e)},
+      {{"compare", e, "--methods", "6", "--report", e}, 2, benutzung("--report " + e + " is the same file as FILE")},
+      {{"compare", e, "--methods", "6", "--report", seeds, "--seeds", seeds}, 2, benutzung("--report " + seeds + " is the same file as --seeds")},
+      // Two outputs are one file, there already or not yet.
+      {{"export", e, x, "--tour", x}, 2, benutzung("--tour " + x + " is the same file as OUT")},
+      {{"export", e, x, "--tour", (k / "." / "x.tsp").string()}, 2,
+       benutzung("--tour " + (k / "." / "x.tsp").string() + " is the same file as OUT " + x)},
+      {{"render", e, b, "--svg", b}, 2, benutzung("--svg " + b + " is the same file as OUT.png")},
+      {{"animate", e, a, "--method", "6", "--save", a}, 2, benutzung("--save " + a + " is the same file as OUT.gif")},
+      {{"worked", e, in("w.html"), "--method", "30", "--picture", in("w.html")}, 2,
+       benutzung("--picture " + in("w.html") + " is the same file as OUT.html")},
+      {{"compare", e, "--methods", "6", "--chart", q, "--chart-time", q}, 2, benutzung("--chart-time " + q + " is the same file as --chart")},
+      {{"compare", e, "--methods", "6", "--summary-csv", z, "--report", z}, 2, benutzung("--report " + z + " is the same file as --summary-csv")},
+      {{"compare", e, "--methods", "6", "--chart", in("alt.png"), "--report", (k / ".." / "k" / "alt.png").string()}, 2,
+       "is the same file as --chart"},
+      // One output fails after another was written.
+      {{"export", e, x, "--tour", fehlt + "/x.tour"}, 1,
+       "Fehler beim Speichern! " + fehlt + "/x.tour: Ordner nicht vorhanden\n"},
+      {{"render", e, b, "--svg", fehlt + "/x.svg"}, 1,
+       "Fehler beim Speichern! " + fehlt + "/x.svg: Ordner nicht vorhanden\n"},
+      {{"animate", e, a, "--method", "6", "--start", "1", "--save", fehlt + "/s.tsp"}, 1,
+       "Fehler beim Speichern! " + fehlt + "/s.tsp: Ordner nicht vorhanden\n"},
+      {{"worked", e, in("w.html"), "--method", "30", "--picture", fehlt + "/w.png"}, 1,
+       "Fehler beim Speichern! " + fehlt + "/w.png: Ordner nicht vorhanden\n"},
+      {{"compare", e, "--methods", "6", "--chart", b, "--summary-csv", z, "--report", fehlt + "/r.html"}, 1,
+       "Fehler beim Speichern! " + fehlt + "/r.html: Ordner nicht vorhanden\n"},
+      {{"generate", in("gen"), "--kind", "map", "--cities", "5", "--count", "3", "--seed", "1", "--force"}, 1,
+       "Fehler beim Speichern! " + in("gen") + "/inst1.tsp: ist ein Ordner\n"},
+  };
+  const auto vorher = Bestand(k);
+  for (const Fall& f : faelle) {
+    std::string zeile;
+    for (const std::string& w : f.args) zeile += w + " ";
+    SCOPED_TRACE(zeile);
+    const Lauf l = Starten(f.args);
+    EXPECT_EQ(l.status, f.status) << l.fehler;
+    if (f.status == 2) {
+      EXPECT_EQ(l.aus, "");
+      if (f.meldung.back() == '\n') {
+        EXPECT_EQ(l.fehler, f.meldung);
+      } else {
+        EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+      }
+    } else {
+      EXPECT_TRUE(l.fehler.size() >= f.meldung.size() &&
+                  l.fehler.compare(l.fehler.size() - f.meldung.size(), std::string::npos, f.meldung) == 0)
+          << l.fehler;
+    }
+    EXPECT_EQ(Bestand(k), vorher);
+  }
+  // solve --save onto its own input saves in place.
+  EXPECT_EQ(Starten({"solve", e, "--method", "6", "--start", "1", "--save", e}).status, 0);
+  EXPECT_NE(LiesDatei(e), LiesDatei(kBeispiel));
+
   const std::string burma = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib/burma14.tsp";
   const Lauf l = Starten({"compare", burma, "--methods", "4,6"});
   EXPECT_EQ(l.status, 0);
   EXPECT_NE(l.fehler.find("method 4 left out: 14! orders are too many"), std::string::npos) << l.fehler;
+}
+
+// A compare in which nothing could be compared is a failure: no table, no
+// file, a message.
+TEST_F(Dateien, CompareWithoutAnyRunFails) {
+  const std::string burma = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib/burma14.tsp";
+  const std::string bild = (dir_ / "c.png").string();
+  const std::vector<std::vector<std::string>> faelle = {
+      {"compare", burma, "--methods", "4", "--chart", bild},
+      {"compare", kBeispiel, "--methods", "40", "--command", "/nonexistent/prog", "--chart", bild},
+      {"compare", kBeispiel, "--methods", "40", "--format", "json", "--chart", bild},
+  };
+  for (const auto& args : faelle) {
+    SCOPED_TRACE(args[3]);
+    const Lauf l = Starten(args);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.aus, "");
+    EXPECT_NE(l.fehler.find("tsp-batch: no run to compare"), std::string::npos) << l.fehler;
+    EXPECT_FALSE(fs::exists(bild));
+  }
+}
+
+// A FIFO whose reader goes away while the program writes: a write error with
+// its reason (exit 1), not a death by SIGPIPE.
+TEST_F(Dateien, FifoWhoseReaderStopsIsAWriteError) {
+  const std::string fifo = (dir_ / "bild").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const int leser = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(leser, 0);
+  // A small pipe fills at once, so the writer is seen waiting.
+  ASSERT_GT(::fcntl(leser, F_SETPIPE_SZ, 4096), 0);
+  std::thread zu([&] {
+    int drin = 0;
+    while (::ioctl(leser, FIONREAD, &drin) == 0 && drin < 4096)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::close(leser);
+  });
+  const Lauf l = Starten({"render", kBeispiel, fifo, "--scale", "4"});
+  zu.join();
+  EXPECT_EQ(l.status, 1);
+  EXPECT_EQ(l.fehler, "Fehler beim Speichern! " + fifo + ": Leser beendet\n");
+}
+
+// Names that are no UTF-8 still give valid JSON lines (the bytes replaced),
+// and every file is written.
+TEST_F(Dateien, NamesThatAreNoUtf8GiveValidJson) {
+  const fs::path ordner = dir_ / "d\xff";
+  const Lauf g = Starten({"generate", ordner.string(), "--kind", "map", "--cities", "5", "--count", "2", "--seed", "1"});
+  EXPECT_EQ(g.status, 0) << g.fehler;
+  EXPECT_TRUE(fs::exists(ordner / "inst0.tsp") && fs::exists(ordner / "inst1.tsp"));
+  const Lauf c = Starten({"compare", (ordner / "inst0.tsp").string(), "--methods", "6", "--format", "json"});
+  EXPECT_EQ(c.status, 0) << c.fehler;
+  for (const std::string* aus : {&g.aus, &c.aus}) {
+    std::istringstream zeilen(*aus);
+    int n = 0;
+    for (std::string z; std::getline(zeilen, z); ++n) {
+      const Json j = Json::parse(z, nullptr, false);
+      ASSERT_FALSE(j.is_discarded()) << z;
+      if (j.contains("file")) {
+        EXPECT_NE(j["file"].get<std::string>().find("d\xef\xbf\xbd"), std::string::npos);
+      }
+    }
+    EXPECT_EQ(n, 2);
+  }
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ TEST_F(Animation, LastFrameIsRendersScreenOfTheResult) {
     SCOPED_TRACE("method " + v);
     std::vector<std::string> optionen = {"--method", v, "--seed", "3"};
     if (v == "12") optionen.insert(optionen.end(), {"--start", "1"});
-    std::vector<std::string> animate = {"animate", datei, gif, "--max-frames", "4", "--scale", "2"};
+    // At most F frames, also at the least F there is.
+    const std::size_t max_bilder = v == "12" ? 4 : 2;
+    std::vector<std::string> animate = {"animate", datei, gif, "--max-frames", std::to_string(max_bilder), "--scale", "2"};
     std::vector<std::string> solve = {"solve", datei, "--save", gespeichert};
     animate.insert(animate.end(), optionen.begin(), optionen.end());
     solve.insert(solve.end(), optionen.begin(), optionen.end());
@@ -142,9 +144,9 @@ TEST_F(Animation, LastFrameIsRendersScreenOfTheResult) {
     ASSERT_TRUE(platform::ReadGifFrames(gif, bilder, w, h));
     EXPECT_EQ(w, 1600);
     EXPECT_EQ(h, 1200);
-    // Three steps at most (the first, the last, one between) and the result.
+    // Steps (the first, the last, some between) and the result.
     ASSERT_GE(bilder.size(), 2u);
-    EXPECT_LE(bilder.size(), 4u);
+    EXPECT_LE(bilder.size(), max_bilder);
     platform::RgbImage bild;
     ASSERT_TRUE(platform::ReadPngRgb(png, bild));
     int abweichend = 0;

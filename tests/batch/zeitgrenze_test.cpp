@@ -1,17 +1,21 @@
-// tsp-batch stopped from outside: a time limit and Ctrl-C cancel the run,
-// the external program of method 40 is ended and reaped, the loaded tour is
-// reported unchanged and nothing is saved; a run within its limit is as
-// without one.
+// tsp-batch stopped from outside: a time limit, Ctrl-C and SIGTERM cancel the
+// run, the external program of method 40 is ended and reaped, the loaded
+// tour is reported unchanged and nothing is saved; every command stopped by
+// a signal prints what it has and leaves no temporary file; a run within its
+// limit is as without one.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -103,6 +107,124 @@ TEST_F(Zeitgrenze, CtrlCCancelsAndEndsWithStatus130) {
   EXPECT_EQ(Ende(pid), 130) << Fehler();
   EXPECT_FALSE(Laeuft(schlaf));
   PruefeAbgebrochen();
+}
+
+// The JSON lines of a text; fails on a line cut short.
+std::vector<Json> Zeilen(const std::string& text) {
+  std::vector<Json> z;
+  std::istringstream ein(text);
+  for (std::string zeile; std::getline(ein, zeile);) {
+    Json j = Json::parse(zeile, nullptr, false);
+    EXPECT_FALSE(j.is_discarded()) << zeile;
+    z.push_back(std::move(j));
+  }
+  EXPECT_TRUE(text.empty() || text.back() == '\n');
+  return z;
+}
+
+// SIGINT and SIGTERM into every long-running command while it is at work
+// (an external program running, a search under way, a FIFO being written):
+// the status of the signal, what the command had so far on stdout, no file
+// written, no temporary file anywhere.
+TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
+  const std::string e = (dir_ / "e.tsp").string();
+  fs::copy_file(kBeispiel, e);
+  // A 75-city map whose optimum takes seconds to prove.
+  ASSERT_EQ(Ende(Starte({"generate", (dir_ / "hart").string(), "--kind", "map", "--cities", "75", "--count", "1",
+                         "--seed", "1000"})),
+            0);
+  const std::string hart = (dir_ / "hart" / "inst0.tsp").string();
+  const fs::path satz = dir_ / "satz";
+  const auto kind_da = [](pid_t pid) {
+    while (Kind(pid) == 0 && Laeuft(pid)) std::this_thread::sleep_for(5ms);
+  };
+  const std::vector<std::string> schlaf = {"--method", "40", "--command", "sleep 3600"};
+  const auto mit = [&](std::vector<std::string> a) {
+    a.insert(a.end(), schlaf.begin(), schlaf.end());
+    return a;
+  };
+  int fifo_leser = -1;
+  struct Fall {
+    const char* name;
+    std::vector<std::string> args;
+    std::function<void(pid_t)> bereit;  // returns once the command is at work
+    std::function<void(const std::string& aus)> pruefe;  // stdout
+  };
+  const auto abgebrochen = [](const std::string& aus) {
+    const std::vector<Json> z = Zeilen(aus);
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.back()["cancelled"], true);
+    EXPECT_EQ(z.back()["tour"], Json::parse("[1,2,3,1]"));
+  };
+  const std::vector<Fall> faelle = {
+      {"solve", mit({"solve", e, "--save", (dir_ / "erg.tsp").string()}), kind_da,
+       [&](const std::string& aus) {
+         abgebrochen(aus);
+         EXPECT_EQ(Zeilen(aus).size(), 1u);
+       }},
+      {"trace", mit({"trace", e}), kind_da, abgebrochen},
+      {"animate", mit({"animate", e, (dir_ / "a.gif").string()}), kind_da, abgebrochen},
+      {"optimum", {"optimum", hart}, [](pid_t) { std::this_thread::sleep_for(300ms); },
+       [](const std::string& aus) {
+         const std::vector<Json> z = Zeilen(aus);
+         ASSERT_EQ(z.size(), 1u);
+         EXPECT_EQ(z[0]["proved"], false);
+         EXPECT_EQ(z[0]["cancelled"], true);
+         EXPECT_EQ(z[0]["tour"].size(), 76u);
+       }},
+      {"compare table",
+       {"compare", e, "--methods", "6,40", "--command", "sleep 3600", "--chart", (dir_ / "c.png").string()}, kind_da,
+       [](const std::string& aus) {
+         EXPECT_NE(aus.find("TSP: Nearest Neighbour"), std::string::npos) << aus;
+         EXPECT_EQ(aus.find("Externes Programm"), std::string::npos) << aus;
+         EXPECT_NE(aus.find("Cut short by SIG"), std::string::npos) << aus;
+       }},
+      {"compare json", {"compare", e, "--methods", "6,40", "--command", "sleep 3600", "--format", "json"}, kind_da,
+       [](const std::string& aus) {
+         const std::vector<Json> z = Zeilen(aus);
+         ASSERT_EQ(z.size(), 3u);
+         EXPECT_EQ(z[0]["method"], 6);
+         EXPECT_EQ(z[1]["summary"], true);
+         EXPECT_EQ(z[2]["cancelled"], true);
+       }},
+      // generate writes its set at the end: the FIFO among its names blocks
+      // there, before any file is renamed.
+      {"generate",
+       {"generate", satz.string(), "--kind", "map", "--cities", "75", "--count", "3", "--seed", "1", "--force"},
+       [&](pid_t pid) {
+         int drin = 0;
+         while (::ioctl(fifo_leser, FIONREAD, &drin) == 0 && drin < 4096 && Laeuft(pid))
+           std::this_thread::sleep_for(5ms);
+       },
+       [&](const std::string& aus) {
+         EXPECT_EQ(aus, "");
+         EXPECT_EQ(LiesDatei(satz / "inst0.tsp"), "alt\n");
+         EXPECT_FALSE(fs::exists(satz / "inst2.tsp"));
+       }},
+  };
+  for (const Fall& f : faelle) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+      SCOPED_TRACE(std::string(f.name) + (signal == SIGINT ? " SIGINT" : " SIGTERM"));
+      fs::remove_all(satz);
+      fs::create_directory(satz);
+      std::ofstream(satz / "inst0.tsp") << "alt\n";
+      ASSERT_EQ(::mkfifo((satz / "inst1.tsp").c_str(), 0644), 0);
+      fifo_leser = ::open((satz / "inst1.tsp").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      ASSERT_GT(::fcntl(fifo_leser, F_SETPIPE_SZ, 4096), 0);
+
+      const pid_t pid = Starte(f.args);
+      f.bereit(pid);
+      ASSERT_TRUE(Laeuft(pid)) << Fehler();
+      ASSERT_EQ(kill(pid, signal), 0);
+      EXPECT_EQ(Ende(pid), 128 + signal) << Fehler();
+      ::close(fifo_leser);
+      f.pruefe(Aus());
+      for (const char* datei : {"erg.tsp", "a.gif", "c.png"}) EXPECT_FALSE(fs::exists(dir_ / datei)) << datei;
+      for (const auto& d : fs::recursive_directory_iterator(dir_))
+        EXPECT_NE(d.path().filename().string().rfind(".tsp.", 0), 0u) << d.path();
+      EXPECT_EQ(Fehler().find("Fehler"), std::string::npos) << Fehler();
+    }
+  }
 }
 
 TEST_F(Zeitgrenze, RunWithinItsLimitIsAsWithoutOne) {

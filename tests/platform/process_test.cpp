@@ -86,4 +86,24 @@ TEST(ProcessTest, UncancelledRunsReadTheWholeOutput) {
   EXPECT_TRUE(ausgabe.empty());
 }
 
+// A program that ends while something it started in the background still
+// holds its output: the answer is what it wrote, the run ends with it (an
+// endless wait here would hang the test), and what it left is stopped.
+TEST(ProcessTest, BackgroundChildDoesNotHoldTheOutput) {
+  const fs::path ordner = fs::temp_directory_path() / ("tsp_process_" + std::to_string(getpid()) + "_b");
+  fs::remove_all(ordner);
+  fs::create_directories(ordner);
+  const fs::path skript = ordner / "hinten.sh";
+  std::ofstream(skript) << "echo 1 2 3 1\nsleep 3600 &\necho $! > " << (ordner / "kind").string() << "\n";
+  std::atomic<bool> abbruch{false};
+  std::string ausgabe;
+  EXPECT_EQ(platform::RunProgramCancellable("sh " + skript.string(), ausgabe, abbruch), platform::RunStatus::Ended);
+  EXPECT_EQ(ausgabe, "1 2 3 1\n");
+  const pid_t kind = LiesPid(ordner / "kind");
+  ASSERT_GT(kind, 0);
+  for (int i = 0; i < 200 && Laeuft(kind); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(Laeuft(kind));
+  fs::remove_all(ordner);
+}
+
 }  // namespace

@@ -377,7 +377,7 @@ LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {
   NEUSTART();
   std::string text, grund;
   if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
-    if (BERICHT) BERICHT->fehler = "Datei " + grund;
+    if (BERICHT) BERICHT->fehler = platform::FileReason(grund);
     return LADE_STATUS::FEHLER;
   }
   return LADEN_TEXT(text, BERICHT);

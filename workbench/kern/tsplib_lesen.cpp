@@ -631,7 +631,7 @@ TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
   std::string text, grund;
   if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
     TSPLIB_IMPORT erg;
-    erg.fehler = "Datei " + grund;
+    erg.fehler = platform::FileReason(grund);
     return erg;
   }
   return TSPLIB_LESEN(text, ALS_KARTE);
