@@ -45,6 +45,12 @@ bool SPRACHE_WAEHLEN(std::string_view code) {
   return false;
 }
 
+std::string SPRACHLISTE() {
+  std::string liste;
+  for (const std::string_view code : kSprachcodes) liste.append(liste.empty() ? "" : ", ").append(code);
+  return liste;
+}
+
 std::string_view SPRACHE_DER_UMGEBUNG(const char* lc_all, const char* lc_messages, const char* lang) {
   for (const char* wert : {lc_all, lc_messages, lang}) {
     if (wert == nullptr || *wert == '\0') continue;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tsp {
@@ -19,6 +20,8 @@ std::size_t SPRACHE();
 // Chooses the language by its code; false, and nothing changed, for a code
 // the catalogue lacks. Chosen once at start, before any thread runs.
 bool SPRACHE_WAEHLEN(std::string_view code);
+// The codes for a message: "de, en".
+std::string SPRACHLISTE();
 
 // The language the locale variables ask for: the first of LC_ALL,
 // LC_MESSAGES, LANG that is set and not empty; a catalogue language whose
