@@ -121,7 +121,8 @@ TEST_F(Sprache, EveryTextHasEveryLanguageAndFitsItsBox) {
     }
 }
 
-// A session in English: the menu, the grid, a method's title and question.
+// A session in English: the menu, the grid, a method's title and question, a
+// message.
 TEST_F(Sprache, EnglishMenuGridTitleAndQuestion) {
   ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("en"));
   Starte(true);
@@ -145,6 +146,10 @@ TEST_F(Sprache, EnglishMenuGridTitleAndQuestion) {
   EXPECT_EQ(Lies(5, 589, 15, 30), "Automatic start city?");
   EXPECT_EQ(Lies(271, 589, 15, 30), "yes");
   EXPECT_EQ(Lies(537, 589, 15, 30), "no");
+  // A message of the screen's own.
+  tsp::NEUSTART();
+  EXPECT_EQ(Menue(Eintrag(kEntfernungen)), -1);
+  EXPECT_EQ(Leiste(), "No cities!");
   // The end question: "Yes" where "Ja" is, and it ends.
   Skript(Eintrag(kEnde));
   EXPECT_THROW(tsp::TSPMENUE({}), platform::ScriptEnded);
