@@ -163,7 +163,8 @@ int Start(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return BENUTZUNGSFEHLER(e.what());
   }
-  if (sprache && !tsp::SPRACHE_WAEHLEN(*sprache)) return BENUTZUNGSFEHLER("unknown language '" + *sprache + "' for --lang (" + tsp::SPRACHLISTE() + ")");
+  if (sprache && !tsp::SPRACHE_WAEHLEN(*sprache))
+    return BENUTZUNGSFEHLER("unknown language '" + *sprache + "' for --lang (" + tsp::SPRACHLISTE() + ")");
   if (!sprache) tsp::SPRACHE_WAEHLEN(tsp::SPRACHE_DER_UMGEBUNG());
   if (hilfe) return HilfeAus();
   if (!app.remaining().empty()) return BENUTZUNGSFEHLER("unknown command '" + app.remaining().front() + "'");

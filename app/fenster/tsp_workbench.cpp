@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     } else if (a.starts_with("--lang=")) {
       sprache = a.substr(7);
     } else {
-      std::cerr << "tsp-workbench: " << (a == "--lang" ? "missing value after --lang" : "unknown argument '" + std::string(a) + "'")
+      std::cerr << "tsp-workbench: "
+                << (a == "--lang" ? "missing value after --lang" : "unknown argument '" + std::string(a) + "'")
                 << " (see tsp-workbench --help)\n";
       return 2;
     }

@@ -100,7 +100,8 @@ void BILDSCHIRM() {
     if (!menu.empty()) menu += '|';
     menu += TEXT(text);
   };
-  for (const std::string_view text : {"Neu"_cp, "Städte~ergänzen"_cp, "Städte~löschen"_cp, "Entfer-~nungen"_cp, "Weg"_cp})
+  for (const std::string_view text :
+       {"Neu"_cp, "Städte~ergänzen"_cp, "Städte~löschen"_cp, "Entfer-~nungen"_cp, "Weg"_cp})
     eintrag(text);
   if (VERFANZAHL != 0) eintrag("Verfahren"_cp);
   eintrag(TSP_AUFRUF);

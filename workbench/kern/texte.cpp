@@ -74,7 +74,9 @@ std::string_view TEXT(std::string_view deutsch) {
 
 std::size_t KATALOGGROESSE() { return kKatalog.size(); }
 
-std::string_view KATALOG_DEUTSCH(std::size_t i) { return i < kKatalog.size() ? kKatalog[i].id : std::string_view{}; }
+std::string_view KATALOG_DEUTSCH(std::size_t i) {
+  return i < kKatalog.size() ? kKatalog[i].id : std::string_view{};
+}
 
 std::string_view KATALOG_TEXT(std::size_t i, std::size_t s) {
   return i < kKatalog.size() && s < kSprachcodes.size() ? kKatalog[i].text[s] : std::string_view{};
