@@ -3,6 +3,8 @@
 # program itself: the workbench screen drawn by `tsp-batch render` and the
 # charts of `tsp-batch compare`. Run it after a change of the screen.
 set -euo pipefail
+# The pictures show the German screen, whatever the locale of the machine.
+export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 BATCH=build/app/tsp-batch
 if [ ! -x "$BATCH" ]; then

@@ -6,7 +6,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev libglpk-dev
   libsdl2-dev libx11-dev libpng-dev libgif-dev console-setup-linux
   xvfb xauth xdotool
-  help2man desktop-file-utils dpkg-dev man-db
+  help2man desktop-file-utils dpkg-dev man-db gettext
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

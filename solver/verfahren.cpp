@@ -15,6 +15,7 @@
 #include "solver/suche.h"
 #include "solver/tausch.h"
 #include "solver/verschmelzen.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp_alg {
 
@@ -258,7 +259,7 @@ void REGISTRIEREN() {
   for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
     const VERFAHREN_ZEILE& z = VERFAHRENSTABELLE[k - 1];
     std::string text(1, z.flag);
-    text.append(z.label).append("|").append(z.titel);
+    text.append(tsp::TEXT(z.label)).append("|").append(tsp::TEXT(z.titel));
     tsp::VERFTEXT[k] = text;
     tsp::VERFWEGTYPEN[k] = WEGTYPEN_VON(k);
   }

@@ -29,6 +29,7 @@
 #include "app/batch/animation.h"
 #include "app/lauf/kommando.h"
 #include "programmversion.h"
+#include "workbench/kern/texte.h"
 
 namespace {
 
@@ -161,6 +162,9 @@ int Start(int argc, char** argv) {
   app.set_help_flag();
   bool hilfe = false;
   app.add_flag("--help,-h", hilfe);
+  // Before the command: the language of the texts; the locale without it.
+  std::optional<std::string> sprache;
+  app.add_option("--lang", sprache);
   app.allow_extras();
   app.require_subcommand(0, 1);
   LOESE_OPTIONEN loese;
@@ -200,6 +204,9 @@ int Start(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return BENUTZUNGSFEHLER(e.what());
   }
+  if (sprache && !tsp::SPRACHE_WAEHLEN(*sprache))
+    return BENUTZUNGSFEHLER("unknown language '" + *sprache + "' for --lang (" + tsp::SPRACHLISTE() + ")");
+  if (!sprache) tsp::SPRACHE_WAEHLEN(tsp::SPRACHE_DER_UMGEBUNG());
   if (hilfe) return HilfeAus();
   if (!app.remaining().empty()) return BENUTZUNGSFEHLER("unknown command '" + app.remaining().front() + "'");
   if (solve->parsed()) {

@@ -1,14 +1,17 @@
-// tsp-workbench: the interactive window program. Its only arguments are
-// --help and --version, answered before any window opens (the manual page is
-// made from them at build time, on machines without a display).
+// tsp-workbench: the interactive window program. Its arguments are --lang,
+// and --help and --version, answered before any window opens (the manual page
+// is made from them at build time, on machines without a display).
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/input.h"
 #include "platform/sdl_backend.h"
 #include "programmversion.h"
+#include "workbench/kern/texte.h"
 
 namespace {
 
@@ -16,11 +19,12 @@ constexpr const char* kHilfe =
     R"(tsp-workbench: teach and compare methods for the Travelling Salesman Problem in a window.
 
 Usage:
-  tsp-workbench
+  tsp-workbench [--lang de|en]
   tsp-workbench --help
   tsp-workbench --version
 
-Opens the workbench window (German screen texts). Place up to 75 cities on the
+Opens the workbench window (German screen texts; --lang en gives English menus,
+method grid and titles). Place up to 75 cities on the
 map with the mouse or at random, make the distance table from the map or at
 random (symmetric or asymmetric), build tours by hand, pick one of 40 solution
 methods from the grid and run it: the tour is drawn with its length, type code
@@ -33,6 +37,9 @@ and bound's current matrix instead of the map, End runs to the end); F11 toggles
 the picture as a PNG file next to the instance files.
 
 Options:
+  --lang de|en   the language of the screen texts; without it the locale
+                 variables LC_ALL, LC_MESSAGES, LANG (the first one set)
+                 decide: English for en*, German otherwise.
   --help         this text.
   --version      the program's version.
 
@@ -50,8 +57,24 @@ int main(int argc, char** argv) {
     std::cout << "tsp-workbench " << tsp_paket::kProgrammVersion << '\n';
     return 0;
   }
-  if (argc > 1) {
-    std::cerr << "tsp-workbench: unknown argument '" << argv[1] << "' (see tsp-workbench --help)\n";
+  // --lang CODE or --lang=CODE; without it the locale decides.
+  std::string_view sprache = tsp::SPRACHE_DER_UMGEBUNG();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--lang" && i + 1 < argc) {
+      sprache = argv[++i];
+    } else if (a.starts_with("--lang=")) {
+      sprache = a.substr(7);
+    } else {
+      std::cerr << "tsp-workbench: "
+                << (a == "--lang" ? "missing value after --lang" : "unknown argument '" + std::string(a) + "'")
+                << " (see tsp-workbench --help)\n";
+      return 2;
+    }
+  }
+  if (!tsp::SPRACHE_WAEHLEN(sprache)) {
+    std::cerr << "tsp-workbench: unknown language '" << sprache << "' for --lang (" << tsp::SPRACHLISTE()
+              << ")\n";
     return 2;
   }
   // A file size limit then fails a save with a message instead of ending

@@ -8,6 +8,7 @@
 #include "toolkit/maus.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/kern/stoppuhr.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -51,19 +52,19 @@ void MENUE(std::int16_t ABSTAND, std::string_view MENU, std::uint16_t BACKCOL,
 
 void LAENGE_AUS(const WEG& W) {
   if (ENTFTABOK) {
-    MELDUNG("Länge des dargestellten Weges: "_cp, grafik::kHinweis);
+    MELDUNG(TEXT("Länge des dargestellten Weges: "_cp), grafik::kHinweis);
     maus::VERSTECKE_MAUS();
     grafik::OUTREAL(static_cast<double>(WEGLAENGE(W)) / 1000.0, 1, 3);
     MAUS_ZEIGEN();
   } else {
-    MELDUNG("Keine Entfernungstabelle vorhanden"_cp, grafik::kHinweis);
+    MELDUNG(TEXT("Keine Entfernungstabelle vorhanden"_cp), grafik::kHinweis);
   }
   LETZTE_MELDUNG = true;
 }
 
 void WEGTYP_AUS(const WEG& W) {
   maus::VERSTECKE_MAUS();
-  MELDUNG("Typ des dargestellten Weges: "_cp, grafik::kHinweis);
+  MELDUNG(TEXT("Typ des dargestellten Weges: "_cp), grafik::kHinweis);
   grafik::OUTINT(WEGTYP(W), 1);
   MAUS_ZEIGEN();
 }

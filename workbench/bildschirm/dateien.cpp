@@ -15,6 +15,7 @@
 #include "workbench/bildschirm/bild.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -83,7 +84,7 @@ std::string DATEINAME(std::string_view PROMPT) {
                          static_cast<std::int16_t>(UNTEN - 10), 10, 1, 1, grafik::kMagenta,
                          grafik::kWeiss);
       grafik::TEXTBOX();
-      MELDUNG("(Maus-)Taste drücken"_cp, grafik::kFrage);
+      MELDUNG(TEXT("(Maus-)Taste drücken"_cp), grafik::kFrage);
       std::string muster = name;
       if (muster.back() == '$') muster += "*.tsp";
       muster.erase(muster.find('$'), 1);
@@ -100,7 +101,7 @@ bool SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
   // Names are typed in the screen's code page; the file system takes UTF-8.
   const SPEICHER_ERGEBNIS r = SPEICHERN(platform::Cp437ToUtf8(NAME));
   if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);
-  if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!"_cp, grafik::kFehler);
+  if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG(TEXT("Fehler beim Speichern!"_cp), grafik::kFehler);
   return r.status == SPEICHER_STATUS::OK;
 }
 
@@ -115,7 +116,7 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
   if (s == LADE_STATUS::FEHLER) {
     // A TSPLIB file says what is wrong and where.
     if (bericht.fehler.empty()) {
-      MELDUNG("Fehler beim Laden!"_cp, grafik::kFehler);
+      MELDUNG(TEXT("Fehler beim Laden!"_cp), grafik::kFehler);
     } else {
       MELDUNG(platform::Utf8ToCp437("Fehler beim Laden! " + bericht.fehler), grafik::kFehler);
     }
@@ -136,7 +137,7 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
 
 void DATEI_SPEICHERN() {
   if (STADTANZAHL == 0) {
-    MELDUNG("Nichts zum Speichern!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Nichts zum Speichern!"_cp), grafik::kFehler);
     return;
   }
   const std::string name = DATEINAME(kDateinamePrompt);
@@ -170,7 +171,7 @@ bool SEITEN_ANLIEGEN() {
       break;
   }
   if (STADTANZAHL == 0) {
-    MELDUNG("Nichts zum Speichern!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Nichts zum Speichern!"_cp), grafik::kFehler);
     return true;
   }
   // Outside the instance folder, so the download leaves no file behind there.

@@ -11,6 +11,7 @@
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/zufallsinstanz.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -19,11 +20,11 @@ using platform::operator""_cp;
 void ENTFERNUNGEN() {
   maus::VERSTECKE_MAUS();
   if (STADTANZAHL == 0) {
-    MELDUNG("Keine Stadt vorhanden!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Keine Stadt vorhanden!"_cp), grafik::kFehler);
     MAUS_ZEIGEN();
     return;
   }
-  MENUE(-4, "aus Karte|symmetrisch|asymmetrisch|anzeigen"_cp, grafik::kFrage, grafik::kSchwarz,
+  MENUE(-4, TEXT("aus Karte|symmetrisch|asymmetrisch|anzeigen"_cp), grafik::kFrage, grafik::kSchwarz,
         MENUE2);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
@@ -39,10 +40,10 @@ void ENTFERNUNGEN() {
       break;
     case 4:
       if (!ENTFTABOK) {
-        MELDUNG("Keine Entfernungstabelle vorhanden!"_cp, grafik::kFehler);
+        MELDUNG(TEXT("Keine Entfernungstabelle vorhanden!"_cp), grafik::kFehler);
         break;
       }
-      MELDUNG("(Maus-)Taste drücken"_cp, grafik::kFrage);
+      MELDUNG(TEXT("(Maus-)Taste drücken"_cp), grafik::kFrage);
       ZEIGE_ENTFTAB();
       if (!grafik::BOXOUTEXIT) {
         MAUS_ZEIGEN();

@@ -9,6 +9,7 @@
 #include "workbench/kern/model.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/bildschirm/verfahrenwahl.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -35,12 +36,12 @@ bool NaechsterFreierSchritt() {
 
 void SERIE_STARTEN() {
   if (VERFANZAHL > 0 && VERFAHREN == 0) {
-    MELDUNG("Kein Verfahren gewählt!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Kein Verfahren gewählt!"_cp), grafik::kFehler);
     return;
   }
-  LNAME = DATEINAME("Name beim Laden(*=var)? "_cp);
+  LNAME = DATEINAME(TEXT("Name beim Laden(*=var)? "_cp));
   SNAME.clear();
-  if (!LNAME.empty()) SNAME = DATEINAME("Name beim Speichern(*=var)? "_cp);
+  if (!LNAME.empty()) SNAME = DATEINAME(TEXT("Name beim Speichern(*=var)? "_cp));
   if (SNAME.empty()) LNAME.clear();
   VNAME = '/';
   WEGKARTE(AKTUELL, true, grafik::kBraun, grafik::kGelb);

@@ -10,6 +10,7 @@
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/kern/zahltext.h"
 #include "workbench/kern/zufallsinstanz.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -62,7 +63,7 @@ void EINE_STADT() {
 }
 
 void NEU() {
-  MENUE(-3, "Alles löschen?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+  MENUE(-3, TEXT("Alles löschen?|Ja|Nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);
   maus::VERSTECKE_MAUS();
@@ -83,7 +84,7 @@ void STAEDTE_ERGAENZEN() {
   maus::VERSTECKE_MAUS();
   int n = 1;
   if (STADTANZAHL < MAXSTADT) {
-    MELDUNG("Wie viele neue Städte? "_cp, grafik::kFrage);
+    MELDUNG(TEXT("Wie viele neue Städte? "_cp), grafik::kFrage);
     std::string nstr = std::to_string(MAXSTADT - STADTANZAHL);
     grafik::GINPUT(nstr, 4, grafik::kFrage.HINTERGRUND, grafik::kFrage.SCHRIFT);
     LAENGE_AUS(AKTUELL);
@@ -101,11 +102,11 @@ void STAEDTE_ERGAENZEN() {
 void STAEDTE_LOESCHEN() {
   maus::VERSTECKE_MAUS();
   if (STADTANZAHL == 0) {
-    MELDUNG("Keine Stadt vorhanden!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Keine Stadt vorhanden!"_cp), grafik::kFehler);
     MAUS_ZEIGEN();
     return;
   }
-  MELDUNG("Erste und letzte zu löschende Stadt auswählen!"_cp, grafik::kFrage);
+  MELDUNG(TEXT("Erste und letzte zu löschende Stadt auswählen!"_cp), grafik::kFrage);
   STADTNR START = STADTWAHL(1);
   grafik::WINDOWON();
   platform::SetColor(grafik::kCyan);
@@ -117,7 +118,7 @@ void STAEDTE_LOESCHEN() {
     grafik::NUMDOT(grafik::XV(STADTKARTE[i].X), grafik::YV(STADTKARTE[i].Y), i);
   grafik::WINDOWOFF();
 
-  MENUE(-3, "Wirklich löschen?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+  MENUE(-3, TEXT("Wirklich löschen?|Ja|Nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
   maus::WARTE_MAUS(0);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(1);

@@ -17,6 +17,7 @@
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/entfernungen.h"
 #include "workbench/kern/seriennamen.h"
+#include "workbench/kern/texte.h"
 #include "workbench/bildschirm/staedte.h"
 #include "workbench/bildschirm/verfahrenwahl.h"
 #include "workbench/bildschirm/wege.h"
@@ -93,14 +94,18 @@ void BILDSCHIRM() {
   grafik::CLOSEBUTTON(static_cast<std::int16_t>(maxx - 14), 2, static_cast<std::int16_t>(maxx - 4),
                       12, grafik::kHellgrau, grafik::kSchwarz, BUTTON);
 
+  // "Verfahren" only with a registry; the caller names the compute entry.
   std::string menu;
-  if (VERFANZAHL != 0) {
-    menu = "Neu|Städte~ergänzen|Städte~löschen|Entfer-~nungen|Weg|Verfahren|"_cp;
-  } else {
-    menu = "Neu|Städte~ergänzen|Städte~löschen|Entfer-~nungen|Weg|"_cp;
-  }
-  menu += TSP_AUFRUF;
-  menu += "|Serie|Speichern|Laden|Ende";
+  const auto eintrag = [&menu](std::string_view text) {
+    if (!menu.empty()) menu += '|';
+    menu += TEXT(text);
+  };
+  for (const std::string_view text :
+       {"Neu"_cp, "Städte~ergänzen"_cp, "Städte~löschen"_cp, "Entfer-~nungen"_cp, "Weg"_cp})
+    eintrag(text);
+  if (VERFANZAHL != 0) eintrag("Verfahren"_cp);
+  eintrag(TSP_AUFRUF);
+  for (const std::string_view text : {"Serie"_cp, "Speichern"_cp, "Laden"_cp, "Ende"_cp}) eintrag(text);
   grafik::VMENU(static_cast<std::int16_t>(RECHTS + 1), static_cast<std::int16_t>(OBEN + 1),
                 static_cast<std::int16_t>(maxx - 1), static_cast<std::int16_t>(UNTEN - 1),
                 VERFANZAHL != 0 ? -11 : -10, menu, 1, 1, grafik::kDunkelgrau, grafik::kHellgrau,
@@ -113,10 +118,10 @@ namespace {
 void SchrittanzeigeUmschalten() {
   SCHRITTANZEIGE = !SCHRITTANZEIGE;
   if (SCHRITTANZEIGE) {
-    MELDUNG("Schrittanzeige an: Leertaste Pause, Pfeil rechts Schritt, +/- Tempo, Ende bis Schluss, Esc Abbruch"_cp,
+    MELDUNG(TEXT("Schrittanzeige an: Leertaste Pause, Pfeil rechts Schritt, +/- Tempo, Ende bis Schluss, Esc Abbruch"_cp),
             grafik::kHinweis);
   } else {
-    MELDUNG("Schrittanzeige aus"_cp, grafik::kHinweis);
+    MELDUNG(TEXT("Schrittanzeige aus"_cp), grafik::kHinweis);
   }
 }
 
@@ -197,7 +202,7 @@ namespace {
 // "Wirklich beenden?" in the message bar and one click on it; true for "Ja".
 bool BeendenGefragt() {
   maus::VERSTECKE_MAUS();
-  MENUE(-3, "Wirklich beenden?|Ja|Nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+  MENUE(-3, TEXT("Wirklich beenden?|Ja|Nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);

@@ -8,6 +8,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -46,7 +47,7 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
                 static_cast<std::int16_t>(UNTEN - 10), static_cast<std::int16_t>(-VERFFORMAT.X),
                 static_cast<std::int16_t>(-VERFFORMAT.Y), 1, grafik::kMagenta, grafik::kSchwarz,
                 MENUE2);
-  MELDUNG("Lösungsverfahren wählen!"_cp, grafik::kFrage);
+  MELDUNG(TEXT("Lösungsverfahren wählen!"_cp), grafik::kFrage);
   for (int i = 1; i <= VERFANZAHL; ++i)
     grafik::RMENUENTRY(static_cast<std::uint16_t>(i), Bezeichnung(VERFTEXT[i]), 1, grafik::kWeiss,
                        MENUE2);
@@ -61,7 +62,7 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
                     static_cast<std::int16_t>(OBEN - 1), TSP_TITEL, 1, 1, grafik::kBlau,
                     grafik::kWeiss);
     if (!VERFTEXT[i].empty() && VERFTEXT[i][0] == '+') {
-      MENUE(-3, "Automat. Startpunktwahl?|ja|nein"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+      MENUE(-3, TEXT("Automat. Startpunktwahl?|ja|nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
       LinksKlick();
       STARTPUNKTWAHL = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
     } else {
@@ -75,7 +76,7 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
 
 bool LOESEN(const WEGTYPMENGE& WEGTYPEN) {
   if (VERFANZAHL != 0 && VERFAHREN == 0) {
-    MELDUNG("Kein Verfahren gewählt!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Kein Verfahren gewählt!"_cp), grafik::kFehler);
     return false;
   }
   if (const ABLEHNUNG a = LAUF_ABLEHNUNG(WEGTYPEN); a != ABLEHNUNG::KEINE) {

@@ -8,6 +8,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -21,7 +22,7 @@ constexpr std::string_view kManuellMenue = "neuer Weg|Unterbrechung|fertig";
 // back, which the message replaced.
 void MAXWARNUNG() {
   grafik::WINDOWOFF();
-  MELDUNG("Maximal 255 Wegpunkte möglich!"_cp, grafik::kFehler);
+  MELDUNG(TEXT("Maximal 255 Wegpunkte möglich!"_cp), grafik::kFehler);
   maus::WARTE_MAUS(0);
   MAUS_ZEIGEN();
   maus::WARTE();
@@ -101,16 +102,16 @@ void MANUELLWEG(WEG& W) {
 void WEG_BESTIMMEN() {
   maus::VERSTECKE_MAUS();
   if (STADTANZAHL == 0) {
-    MELDUNG("Keine Stadt vorhanden!"_cp, grafik::kFehler);
+    MELDUNG(TEXT("Keine Stadt vorhanden!"_cp), grafik::kFehler);
     MAUS_ZEIGEN();
     return;
   }
   const bool kurz = VORHER.empty();
   if (!kurz) {
-    MENUE(-5, "Überlagerung|vorheriger|manuell|nach Nummern|zufällig"_cp, grafik::kFrage,
+    MENUE(-5, TEXT("Überlagerung|vorheriger|manuell|nach Nummern|zufällig"_cp), grafik::kFrage,
           grafik::kSchwarz, MENUE2);
   } else {
-    MENUE(-3, "manuell|nach Nummern|zufällig"_cp, grafik::kFrage, grafik::kSchwarz, MENUE2);
+    MENUE(-3, TEXT("manuell|nach Nummern|zufällig"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
   }
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
@@ -124,7 +125,7 @@ void WEG_BESTIMMEN() {
       ZEICHNE_WEG(VORHER, true, grafik::kDunkelgrau);
       ZEICHNE_WEG(AKTUELL, false, grafik::kBraun);
       ZEICHNE_KARTE(false, grafik::kGelb);
-      MELDUNG("(Maus-)Taste drücken"_cp, grafik::kFrage);
+      MELDUNG(TEXT("(Maus-)Taste drücken"_cp), grafik::kFrage);
       MAUS_ZEIGEN();
       maus::WARTE0();
       maus::VERSTECKE_MAUS();

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The catalogue generator refuses what would break the screen and its check
+names every text a language lacks. Run: katalog_test.py KATALOG_PY"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+KATALOG = sys.argv.pop(1)
+
+KOPF = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
+
+
+def po(ordner, name, eintraege):
+    pfad = os.path.join(ordner, name)
+    with open(pfad, 'w', encoding='utf-8') as f:
+        f.write(KOPF)
+        for zeilen in eintraege:
+            f.write(zeilen + '\n\n')
+    return pfad
+
+
+def lauf(*args):
+    return subprocess.run([sys.executable, KATALOG, *args], capture_output=True, text=True)
+
+
+class Katalog(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.d = self.tmp.name
+        self.de = po(self.d, 'de.po', ['msgid "Städte"\nmsgstr "Städte"',
+                                       'msgid "Ja|Nein"\nmsgstr "Ja|Nein"',
+                                       'msgid "Lange "\n"Zeile"\nmsgstr "Lange "\n"Zeile"'])
+        self.aus = os.path.join(self.d, 'katalog.inc')
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def test_table_with_lacking_text_falling_back(self):
+        en = po(self.d, 'en.po', ['msgid "Städte"\nmsgstr "Cities"',
+                                  '#, fuzzy\nmsgid "Ja|Nein"\nmsgstr "Yes|No"'])
+        r = lauf(self.aus, self.de, en)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(self.aus, encoding='utf-8') as f:
+            inhalt = f.read()
+        self.assertIn('{"Städte"_cp, {{"Städte"_cp, "Cities"_cp}}}', inhalt)
+        self.assertIn('{"Ja|Nein"_cp, {{"Ja|Nein"_cp, {}}}}', inhalt)  # fuzzy counts as lacking
+        self.assertIn('{"Lange Zeile"_cp, {{"Lange Zeile"_cp, {}}}}', inhalt)
+        self.assertIn('kSprachcodes = {{"de", "en"}}', inhalt)
+        # The check names both texts English lacks.
+        r = lauf('--pruefen', self.de, en)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout.splitlines(), ["en: lacks 'Ja|Nein'", "en: lacks 'Lange Zeile'"])
+
+    def test_complete_language_passes_the_check(self):
+        en = po(self.d, 'en.po', ['msgid "Städte"\nmsgstr "Cities"', 'msgid "Ja|Nein"\nmsgstr "Yes|No"',
+                                  'msgid "Lange Zeile"\nmsgstr "Long line"'])
+        r = lauf('--pruefen', self.de, en)
+        self.assertEqual((r.returncode, r.stdout), (0, ''))
+
+    def test_refused(self):
+        faelle = {
+            'German differs from its msgid': (['msgid "Städte"\nmsgstr "Staedte"'], None),
+            'another answer count': (None, ['msgid "Ja|Nein"\nmsgstr "Yes"']),
+            'a text German lacks': (None, ['msgid "Neu"\nmsgstr "New"']),
+            'a text twice': (None, ['msgid "Städte"\nmsgstr "A"', 'msgid "Städte"\nmsgstr "B"']),
+            'plural forms': (None, ['msgid "Städte"\nmsgid_plural "x"\nmsgstr[0] "A"']),
+            'a bad escape': (None, ['msgid "Städte"\nmsgstr "A\\q"']),
+        }
+        for name, (de, en) in faelle.items():
+            with self.subTest(name):
+                de_pfad = po(self.d, 'de.po', de) if de else self.de
+                en_pfad = po(self.d, 'en.po', en or [])
+                if os.path.exists(self.aus):
+                    os.remove(self.aus)
+                r = lauf(self.aus, de_pfad, en_pfad)
+                self.assertEqual(r.returncode, 1, name)
+                self.assertTrue(r.stderr.startswith('katalog.py: '), r.stderr)
+                self.assertFalse(os.path.exists(self.aus))
+                if de:
+                    self.de = po(self.d, 'de.po', ['msgid "Städte"\nmsgstr "Städte"',
+                                                   'msgid "Ja|Nein"\nmsgstr "Ja|Nein"',
+                                                   'msgid "Lange "\n"Zeile"\nmsgstr "Lange "\n"Zeile"'])
+
+
+if __name__ == '__main__':
+    unittest.main()

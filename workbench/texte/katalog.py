@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""The text catalogue's .po files turned into the table compiled into the programs.
+
+  katalog.py OUT.inc de.po en.po ...    writes the table; the first file is German,
+                                        the language the texts are written in
+  katalog.py --pruefen de.po en.po ...  lists every text a language lacks; exit 1 if any
+
+A language's code is its file name (en.po: "en"). The msgid is the German text
+as the code writes it; German's msgstr repeats it, so German cannot drift from
+what the code shows. A text a language lacks (no entry, empty or fuzzy) falls
+back to German in the programs; the check names it.
+"""
+import os
+import sys
+
+ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
+
+
+class Fehler(Exception):
+    pass
+
+
+def zeichenkette(zeile, ort):
+    zeile = zeile.strip()
+    if len(zeile) < 2 or zeile[0] != '"' or zeile[-1] != '"':
+        raise Fehler(f'{ort}: a quoted string expected')
+    aus = []
+    i = 1
+    while i < len(zeile) - 1:
+        c = zeile[i]
+        if c == '\\':
+            i += 1
+            if i >= len(zeile) - 1 or zeile[i] not in ESCAPES:
+                raise Fehler(f'{ort}: unknown escape')
+            aus.append(ESCAPES[zeile[i]])
+        elif c == '"':
+            raise Fehler(f'{ort}: unescaped quote')
+        else:
+            aus.append(c)
+        i += 1
+    return ''.join(aus)
+
+
+def lies_po(pfad):
+    """msgid -> msgstr in file order; fuzzy entries count as lacking (empty)."""
+    eintraege = {}
+    msgid = msgstr = None
+    feld = None
+    fuzzy = False
+
+    def ablegen():
+        nonlocal msgid, msgstr, fuzzy
+        if msgid is not None:
+            if msgstr is None:
+                raise Fehler(f'{pfad}: msgid without msgstr: {msgid!r}')
+            if msgid != '':  # the header
+                if msgid in eintraege:
+                    raise Fehler(f'{pfad}: msgid twice: {msgid!r}')
+                eintraege[msgid] = '' if fuzzy else msgstr
+        msgid = msgstr = None
+        fuzzy = False
+
+    with open(pfad, encoding='utf-8') as f:
+        for nr, zeile in enumerate(f, 1):
+            ort = f'{pfad}:{nr}'
+            zeile = zeile.rstrip('\n')
+            if not zeile.strip():
+                ablegen()
+                feld = None
+            elif zeile.startswith('#'):
+                if msgstr is not None:
+                    ablegen()
+                if zeile.startswith('#,'):
+                    fuzzy = fuzzy or 'fuzzy' in [x.strip() for x in zeile[2:].split(',')]
+            elif zeile.startswith('msgid '):
+                if msgstr is not None:
+                    ablegen()
+                elif msgid is not None:
+                    raise Fehler(f'{ort}: msgid without msgstr')
+                msgid = zeichenkette(zeile[6:], ort)
+                feld = 'id'
+            elif zeile.startswith('msgstr '):
+                if msgid is None:
+                    raise Fehler(f'{ort}: msgstr without msgid')
+                msgstr = zeichenkette(zeile[7:], ort)
+                feld = 'str'
+            elif zeile.startswith('"'):
+                if feld == 'id':
+                    msgid += zeichenkette(zeile, ort)
+                elif feld == 'str':
+                    msgstr += zeichenkette(zeile, ort)
+                else:
+                    raise Fehler(f'{ort}: a string outside an entry')
+            else:
+                raise Fehler(f'{ort}: not supported here (msgctxt and plural forms are not used)')
+    ablegen()
+    return eintraege
+
+
+def code_von(pfad):
+    return os.path.splitext(os.path.basename(pfad))[0]
+
+
+def laden(pfade):
+    if not pfade:
+        raise Fehler('no .po files given')
+    quelle = lies_po(pfade[0])
+    for msgid, msgstr in quelle.items():
+        if msgstr != msgid:
+            raise Fehler(f'{pfade[0]}: German text differs from its msgid: {msgid!r}')
+    sprachen = [(code_von(pfade[0]), quelle)]
+    for pfad in pfade[1:]:
+        texte = lies_po(pfad)
+        for msgid, msgstr in texte.items():
+            if msgid not in quelle:
+                raise Fehler(f'{pfad}: text not in {os.path.basename(pfade[0])}: {msgid!r}')
+            # A menu's entries are counted by "|": another count moves every click.
+            if msgstr and msgstr.count('|') != msgid.count('|'):
+                raise Fehler(f'{pfad}: a different number of "|" entries: {msgid!r}')
+        sprachen.append((code_von(pfad), texte))
+    return list(quelle), sprachen
+
+
+def cpp(text):
+    aus = []
+    for c in text:
+        if c == '\\':
+            aus.append('\\\\')
+        elif c == '"':
+            aus.append('\\"')
+        elif c == '\n':
+            aus.append('\\n')
+        elif c == '\t':
+            aus.append('\\t')
+        else:
+            aus.append(c)
+    return '"' + ''.join(aus) + '"_cp'
+
+
+def schreiben(ziel, pfade):
+    ids, sprachen = laden(pfade)
+    namen = ' '.join(os.path.basename(p) for p in pfade)
+    zeilen = [
+        f'// Made by workbench/texte/katalog.py from {namen}; edit those files, not this one.',
+        f'inline constexpr std::size_t kSprachanzahl = {len(sprachen)};',
+        'inline constexpr std::array<std::string_view, kSprachanzahl> kSprachcodes = {{'
+        + ', '.join(f'"{c}"' for c, _ in sprachen) + '}};',
+        'struct KATALOGZEILE {',
+        '  std::string_view id;',
+        '  std::array<std::string_view, kSprachanzahl> text;  // empty: the language lacks it',
+        '};',
+        f'inline constexpr std::array<KATALOGZEILE, {len(ids)}> kKatalog = {{{{',
+    ]
+    for msgid in ids:
+        texte = ', '.join(cpp(t[msgid]) if t.get(msgid) else '{}' for _, t in sprachen)
+        zeilen.append(f'    {{{cpp(msgid)}, {{{{{texte}}}}}}},')
+    zeilen.append('}};')
+    inhalt = '\n'.join(zeilen) + '\n'
+    # Unchanged contents keep the file's time, so nothing recompiles for nothing.
+    if os.path.exists(ziel):
+        with open(ziel, encoding='utf-8') as f:
+            if f.read() == inhalt:
+                return
+    with open(ziel, 'w', encoding='utf-8') as f:
+        f.write(inhalt)
+
+
+def pruefen(pfade):
+    ids, sprachen = laden(pfade)
+    fehlt = 0
+    for code, texte in sprachen[1:]:
+        for msgid in ids:
+            if not texte.get(msgid):
+                print(f'{code}: lacks {msgid!r}')
+                fehlt += 1
+    return 1 if fehlt else 0
+
+
+def main(argv):
+    try:
+        if len(argv) >= 2 and argv[1] == '--pruefen':
+            return pruefen(argv[2:])
+        if len(argv) < 3:
+            print(__doc__, file=sys.stderr)
+            return 2
+        schreiben(argv[1], argv[2:])
+        return 0
+    except (Fehler, OSError, UnicodeDecodeError) as e:
+        print(f'katalog.py: {e}', file=sys.stderr)
+        return 1
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
