@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 JOBS=$(nproc)
+# The tests compare with the German screen; the machine's locale must not
+# choose the language (the tests of that choice set their own variables).
+export LC_ALL=C.UTF-8
 
 # The normal configuration is the one users build (Release); warnings are
 # errors in both, so that a new warning fails the run.
