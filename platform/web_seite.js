@@ -442,12 +442,19 @@
     return 1;
   };
   // The worked solution of the last run of method 30 (branch and bound):
-  // the program writes it after the run, the button hands it out.
+  // the program writes it after the run, the button hands it out. The
+  // button appears with the first one: before, it would only take a line
+  // of the bar (and of the picture) in a small window.
   let rechenweg = null;
   Module.tspBereithalten = (pfad, name) => {
     rechenweg = pfad ? { pfad: pfad, name: name } : null;
     const k = document.getElementById('rechenweg');
-    if (k) k.disabled = rechenweg === null || document.body.classList.contains('beendet');
+    if (!k) return;
+    k.disabled = rechenweg === null || document.body.classList.contains('beendet');
+    if (rechenweg && k.hidden) {
+      k.hidden = false;
+      anordnen();
+    }
   };
   function rechenwegHerunterladen() {
     if (!rechenweg) return;

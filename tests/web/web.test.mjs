@@ -344,7 +344,7 @@ describe('running methods', () => {
   test('after branch and bound the page hands out its worked solution, as tsp-batch worked writes it', async () => {
     const page = await openPage(browser.browser, server.url);
     const knopf = () => page.$eval('#rechenweg', (k) => k.disabled);
-    assert.equal(await knopf(), true, 'off before any run of method 30');
+    assert.equal(await page.$eval('#rechenweg', (k) => k.hidden), true, 'not there before any run of method 30');
     await (await page.$('#open')).uploadFile(ZWOELF);
     await page.waitForFunction(() => {
       try {
@@ -402,6 +402,7 @@ describe('running methods', () => {
     await klick(page, menue(6));
     await klick(page, verfahren(30));
     await klick(page, menue(7), 1000);
+    assert.equal(await page.$eval('#rechenweg', (k) => k.hidden), false);
     assert.equal(await knopf(), true, 'off after a run of method 30 that collected nothing');
     await page.close();
   });
