@@ -213,6 +213,10 @@ bool OfferFile(const std::string& path, const std::string& name) {
   return g_backend != nullptr && g_backend->OfferFile(path, name);
 }
 
+void KeepForDownload(const std::string& path, const std::string& name) {
+  if (g_backend != nullptr) g_backend->KeepForDownload(path, name);
+}
+
 void PushKey(std::uint8_t code) { g_keys.push_back(code); }
 
 void PushExtendedKey(std::uint8_t code) {

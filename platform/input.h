@@ -82,6 +82,10 @@ class Backend {
   // Hands the written file PATH to the user under NAME (the browser
   // downloads it); false where the backend has no such way.
   virtual bool OfferFile(const std::string& /*path*/, const std::string& /*name*/) { return false; }
+  // Keeps the written file PATH ready for a button of the page that
+  // downloads it under NAME, until the next call; an empty PATH takes it
+  // back. Nothing where the backend has no page.
+  virtual void KeepForDownload(const std::string& /*path*/, const std::string& /*name*/) {}
 };
 
 // Installs a backend (the platform takes ownership). Replaces the previous
@@ -182,6 +186,8 @@ bool PageRequestWaiting();
 PageRequest TakePageRequest();
 // The active backend's OfferFile; false without one.
 bool OfferFile(const std::string& path, const std::string& name);
+// The active backend's KeepForDownload.
+void KeepForDownload(const std::string& path, const std::string& name);
 
 // For backends: feed the shared input state.
 void SetLastOpenError(std::string_view reason);

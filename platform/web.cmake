@@ -25,7 +25,10 @@ add_executable(tsp-workbench
   ${PROJECT_SOURCE_DIR}/app/fenster/tsp_workbench_web.cpp
   ${PROJECT_SOURCE_DIR}/app/fenster/hauptprogramm.cpp
   ${PROJECT_SOURCE_DIR}/app/fenster/fensterlauf.cpp
-  ${PROJECT_SOURCE_DIR}/app/lauf/fortschritt_text.cpp)
+  ${PROJECT_SOURCE_DIR}/app/lauf/fortschritt_text.cpp
+  ${PROJECT_SOURCE_DIR}/app/lauf/html_text.cpp
+  ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_seite.cpp
+  ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_sammler.cpp)
 target_include_directories(tsp-workbench PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(tsp-workbench PRIVATE tsp_workbench tsp_solver tsp_platform_web)
 set_target_properties(tsp-workbench PROPERTIES SUFFIX .js)

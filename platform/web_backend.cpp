@@ -282,6 +282,9 @@ class WebBackend final : public Backend {
     return MAIN_THREAD_EM_ASM_INT({ return Module.tspAnbieten(UTF8ToString($0), UTF8ToString($1)); },
                                   path.c_str(), name.c_str()) != 0;
   }
+  void KeepForDownload(const std::string& path, const std::string& name) override {
+    MAIN_THREAD_EM_ASM({ Module.tspBereithalten(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(), name.c_str());
+  }
 
  private:
   // True when the event changed the button state.

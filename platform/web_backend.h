@@ -6,8 +6,9 @@
 // the page as an RGBA frame for putImageData on <canvas id="screen">.
 // The page (web_seite.js) adds what a window has not: the instance folder
 // in the browser's storage, a file chooser and dropping a file on the
-// canvas, a download button for the instance; the Print key and the page's
-// picture button download the picture they save.
+// canvas, a download button for the instance and one for a file the program
+// keeps ready (the worked solution of branch and bound); the Print key and
+// the page's picture button download the picture they save.
 //
 // Usage (before InitGraph):
 //   platform::UseWebBackend();

@@ -441,6 +441,31 @@
     anbieten(inhalt, name);
     return 1;
   };
+  // The worked solution of the last run of method 30 (branch and bound):
+  // the program writes it after the run, the button hands it out. The
+  // button appears with the first one: before, it would only take a line
+  // of the bar (and of the picture) in a small window.
+  let rechenweg = null;
+  Module.tspBereithalten = (pfad, name) => {
+    rechenweg = pfad ? { pfad: pfad, name: name } : null;
+    const k = document.getElementById('rechenweg');
+    if (!k) return;
+    k.disabled = rechenweg === null || document.body.classList.contains('beendet');
+    if (rechenweg && k.hidden) {
+      k.hidden = false;
+      anordnen();
+    }
+  };
+  function rechenwegHerunterladen() {
+    if (!rechenweg) return;
+    let inhalt;
+    try {
+      inhalt = FS.readFile(rechenweg.pfad);
+    } catch (e) {
+      return;
+    }
+    anbieten(inhalt, rechenweg.name);
+  }
   let ungesichert = false;
   Module.tspUngesichert = (ja) => {
     ungesichert = ja !== 0;
@@ -456,7 +481,7 @@
       const knopf = document.getElementById('neustart');
       if (knopf) knopf.focus();
     }
-    for (const id of ['oeffnen', 'download', 'bild']) {
+    for (const id of ['oeffnen', 'download', 'bild', 'rechenweg']) {
       const k = document.getElementById(id);
       if (k) k.disabled = true;
     }
@@ -520,6 +545,10 @@
     });
     document.getElementById('bild').addEventListener('click', () => {
       ccall('tsp_web_bild', null, [], []);
+      bild.focus();
+    });
+    document.getElementById('rechenweg').addEventListener('click', () => {
+      rechenwegHerunterladen();
       bild.focus();
     });
     document.getElementById('dateienknopf').addEventListener('click', () => dateienZeigen());

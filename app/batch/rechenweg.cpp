@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/batch/gemeinsam.h"
-#include "app/batch/rechenweg_seite.h"
+#include "app/lauf/rechenweg_sammler.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
@@ -14,32 +14,6 @@
 #include "solver/schritt.h"
 
 namespace tsp_batch {
-
-namespace {
-
-// Keeps the nodes up to the tree's limit; matrices only as far as the page
-// shows them, so a long search does not fill the memory.
-struct SAMMLER : tsp_alg::BEOBACHTER {
-  RECHENWEG* r = nullptr;
-  bool matrizen = true;
-  std::uint64_t bild_knoten = 0;  // this node is kept whole for the picture
-  std::optional<tsp::BAB_KNOTEN> bild;
-  void Schritt(const tsp_alg::SCHRITT& s) override { (void)s; }
-  void Knoten(const tsp::BAB_KNOTEN& k) override {
-    if (k.nummer != 0 && k.nummer == bild_knoten) bild = k;
-    ++r->eintraege;
-    if (k.nummer != 0) r->besucht = k.nummer;
-    if (r->knoten.size() >= kRechenwegBaumGrenze) return;
-    r->knoten.push_back(k);
-    if (!matrizen || k.nummer > r->max_matrizen) {
-      tsp::BAB_KNOTEN& e = r->knoten.back();
-      e.matrix = {};
-      e.nullen = {};
-    }
-  }
-};
-
-}  // namespace
 
 CLI::App* RECHENWEG_ANMELDEN(CLI::App& app, RECHENWEG_OPTIONEN& o) {
   CLI::App* c = LOESEN_ANMELDEN(app, o.loese, "worked");
@@ -79,11 +53,10 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
   // The page, the picture and the saved instance (--save): all or none.
   platform::FileSet dateien;
-  RECHENWEG r;
+  lauf::RECHENWEG r;
   r.max_matrizen = a.max_knoten;
-  SAMMLER sammler;
-  sammler.r = &r;
-  if (a.bild) sammler.bild_knoten = a.bild_knoten;
+  lauf::RECHENWEG_SAMMLER sammler(r);
+  if (a.bild) sammler.ganz_knoten = a.bild_knoten;
   a.loese.beobachter = &sammler;
   // The table is known once the file is loaded, before the first node.
   LOESUNG l;
@@ -92,29 +65,17 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
     if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
     return status;
   }
-  if (a.bild && !sammler.bild) {
+  if (a.bild && !sammler.ganz) {
     std::cerr << "tsp-batch: --picture-node " << a.bild_knoten << ": the search visited " << r.besucht
               << " nodes\n";
     return kAbgelehnt;
   }
-  r.datei = a.loese.datei;
-  r.n = tsp::STADTANZAHL;
-  if (r.n > kRechenwegMatrixStaedte) {
-    for (tsp::BAB_KNOTEN& k : r.knoten) {
-      k.matrix = {};
-      k.nullen = {};
-    }
-  }
-  for (int i = 1; i <= r.n; ++i) {
-    for (int j = 1; j <= r.n; ++j) r.tabelle.push_back(tsp::ENTFTAB[i][j]);
-  }
-  r.tour = l.tour;
-  r.laenge = l.laenge;
+  lauf::RECHENWEG_ABSCHLIESSEN(r, a.loese.datei, l.tour, l.laenge);
   std::ostringstream zeile;
   LOESUNG_SCHREIBEN(l, zeile);
   r.loesung = zeile.str();
   std::string grund;
-  if (!platform::WriteFile(a.ziel, RECHENWEG_HTML(r), &grund)) return SCHREIBFEHLER(a.ziel, grund);
+  if (!platform::WriteFile(a.ziel, lauf::RECHENWEG_HTML(r), &grund)) return SCHREIBFEHLER(a.ziel, grund);
   if (a.bild) {
     // The screen as the window shows it after the run, the map replaced
     // by the node's matrix as Tab shows it in the step view.
@@ -122,7 +83,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
       std::cerr << "tsp-batch: Grafik nicht verfügbar\n";
       return kAbgelehnt;
     }
-    tsp::ZEICHNE_KNOTEN(*sammler.bild);
+    tsp::ZEICHNE_KNOTEN(*sammler.ganz);
     const std::vector<std::uint8_t> pixel = tsp::VERGROESSERT(1);
     if (!platform::WritePalettePng(*a.bild, pixel.data(), platform::CanvasWidth(), platform::CanvasHeight(), &grund)) {
       return SCHREIBFEHLER(*a.bild, grund);

@@ -1,6 +1,6 @@
 // tsp-batch worked: runs method 30 as solve does, watching every node of its
 // search, and writes the worked solution as one HTML page
-// (app/batch/rechenweg_seite.h), then solve's line.
+// (app/lauf/rechenweg_seite.h), then solve's line.
 #pragma once
 
 #include <cstdint>

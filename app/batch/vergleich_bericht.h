@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "app/batch/vergleich_ausgabe.h"
+#include "app/lauf/html_text.h"
 
 namespace tsp_alg {
+
+using lauf::HTML_TEXT;
 
 struct VERGLEICH_INSTANZ {
   std::string datei;
@@ -31,10 +34,5 @@ struct VERGLEICH_BERICHT {
 
 // The whole page, UTF-8.
 std::string BERICHT_HTML(const VERGLEICH_BERICHT& b);
-
-// Text for HTML: & < > " ' as references; bytes that are no UTF-8 and
-// control characters other than tab and line feed as U+FFFD, so that any
-// file name gives valid HTML.
-std::string HTML_TEXT(std::string_view utf8);
 
 }  // namespace tsp_alg

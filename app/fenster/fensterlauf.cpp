@@ -56,10 +56,11 @@ constexpr int kTempoStufen = static_cast<int>(std::size(kTempo));
 // asks to.
 class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
  public:
-  explicit SCHRITTFOLGE(const tsp_alg::FORTSCHRITT& f) : f_(f) {}
+  SCHRITTFOLGE(const tsp_alg::FORTSCHRITT& f, tsp_alg::BEOBACHTER* mit) : f_(f), mit_(mit) {}
 
   // The method's thread. A cancel while it stands still ends the run.
   void Schritt(const tsp::SCHRITT& s) override {
+    if (mit_ != nullptr) mit_->Schritt(s);
     std::unique_lock<std::mutex> lock(m_);
     if (durch_) return;
     schritt_ = s;
@@ -74,6 +75,7 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
   }
   // Method 30: its node, just before the step it leads to.
   void Knoten(const tsp::BAB_KNOTEN& k) override {
+    if (mit_ != nullptr) mit_->Knoten(k);
     auto neu = std::make_shared<const tsp::BAB_KNOTEN>(k);
     const std::lock_guard<std::mutex> lock(m_);
     knoten_ = std::move(neu);
@@ -114,6 +116,7 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
 
  private:
   const tsp_alg::FORTSCHRITT& f_;
+  tsp_alg::BEOBACHTER* mit_;  // watches the same run besides
   std::mutex m_;
   std::condition_variable cv_;
   tsp::SCHRITT schritt_;
@@ -298,7 +301,7 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
 
 }  // namespace
 
-LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte) {
+LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte, tsp_alg::BEOBACHTER* mit) {
   const char serie = tsp::SERIENZEICHEN();
   std::string zeile(std::string_view("Lösung wird berechnet"_cp));
   tsp::RECHEN_MELDUNG(zeile, serie);
@@ -309,10 +312,10 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte)
 
   LAUF_ENDE ende;
   tsp_alg::FORTSCHRITT f;
-  SCHRITTFOLGE folge(f);
+  SCHRITTFOLGE folge(f, mit);
   SCHRITTANSICHT ansicht;
   ansicht.tasten_vorher = tasten_vorher;
-  if (schritte) f.beobachter = &folge;
+  f.beobachter = schritte ? &folge : mit;
   platform::SetTabWanted(schritte);
   const auto abbrechen = [&] {
     f.abbruch.store(true);

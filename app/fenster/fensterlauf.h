@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "solver/schritt.h"
 #include "workbench/bildschirm/bild.h"
 
 namespace fenster {
@@ -45,6 +46,10 @@ struct LAUF_ENDE {
 // Escape cancels as above. Every other key and click is forgotten as above;
 // the close question holds the steps until it is answered.
 // Around the map the screen stays what it showed before the run.
-LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte = false);
+//
+// `mit`, when given, watches the run besides (on the method's thread, as
+// the step view does): the browser's collector of method 30's worked page.
+LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte = false,
+                             tsp_alg::BEOBACHTER* mit = nullptr);
 
 }  // namespace fenster

@@ -1,13 +1,17 @@
 #include "app/fenster/hauptprogramm.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/fenster/fensterlauf.h"
+#include "app/lauf/rechenweg_sammler.h"
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/process.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
@@ -15,6 +19,7 @@
 #include "toolkit/maus.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/bildschirm/befehle.h"
+#include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/tsp.h"
 #include "workbench/kern/zahltext.h"
 
@@ -39,6 +44,25 @@ std::optional<tsp::BILD_MELDUNG_T> BILD;
 // The previous tour before the main menu copied the current one over it.
 std::optional<tsp::WEG> VOR_DEM_KLICK;
 
+// Method 30's worked solution after each run (the browser only).
+bool RECHENWEG_SAMMELN = false;
+constexpr int kRechenwegVerfahren = 30;
+// Outside the instance folder, so the page leaves no file behind there.
+constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
+
+// Writes the worked page of the run just finished and hands it to the
+// page's button, named after the instance.
+void RechenwegBereithalten(lauf::RECHENWEG& r) {
+  const std::string name = tsp::INSTANZ_DATEINAME();
+  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string("(nicht gespeichert)") : name, tsp::AKTUELL,
+                               tsp::WEGLAENGE(tsp::AKTUELL));
+  r.kommandozeile = false;
+  // Unwritten, the button stays off: the bar belongs to the run's result.
+  if (!platform::WriteFile(kRechenwegPfad, lauf::RECHENWEG_HTML(r))) return;
+  const std::string stamm = name.empty() ? std::string("instanz") : std::filesystem::path(name).stem().string();
+  platform::KeepForDownload(kRechenwegPfad, stamm + "-rechenweg.html");
+}
+
 // The run beside the window, watched step by step when the step view is on
 // (a series runs without it). A cancelled or failed run keeps the last
 // result (paths, tree) of the runs before; false then, with KEIN_ERGEBNIS set.
@@ -46,8 +70,18 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
   const bool schritte = tsp::SCHRITTANZEIGE && !tsp::SERIE_AKTIV();
-  const fenster::LAUF_ENDE ende =
-      fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); }, schritte);
+  std::optional<lauf::RECHENWEG> rechenweg;
+  std::optional<lauf::RECHENWEG_SAMMLER> sammler;
+  if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
+    // The offer is of the last run of method 30, so this one takes the
+    // previous back. A search that reports its nodes runs about ten times
+    // as long (swiss42: 2.7 s, 34 s): it reports them where the page shows
+    // their matrices, and where the step view has it report them anyway.
+    platform::KeepForDownload({}, {});
+    if (schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) sammler.emplace(rechenweg.emplace());
+  }
+  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); }, schritte,
+                                                              sammler ? &*sammler : nullptr);
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
@@ -61,6 +95,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   tsp::ZEIT1 += ende.gewartet / 86400.0;
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
+  if (sammler) RechenwegBereithalten(*rechenweg);
   return true;
 }
 
@@ -197,6 +232,8 @@ void EINE_BERECHNUNG() {
 }
 
 bool BEENDEN_GEWAEHLT() { return BEENDEN; }
+
+void RECHENWEG_ANBIETEN() { RECHENWEG_SAMMELN = true; }
 
 int HAUPTPROGRAMM() {
   REGISTRIEREN();

@@ -28,6 +28,14 @@ void EINE_BERECHNUNG();
 // computation: the program ends without asking again.
 bool BEENDEN_GEWAEHLT();
 
+// The browser: a run of method 30 on up to 12 cities, or on more in the
+// step view, also collects its worked solution as `tsp-batch worked` writes
+// it (matrices up to 12 cities and of the first 200 nodes, the tree up to
+// 1000 records), and after a finished run the page offers it for download.
+// Any other run of method 30 takes the previous offer back. Not on the
+// desktop, where a run collects nothing.
+void RECHENWEG_ANBIETEN();
+
 // The text of the tries prompt read as a signed decimal whole number; 0 when
 // it is not one (blanks before the number and a sign are allowed, nothing
 // after it, and it must fit into 32 bits).

@@ -12,6 +12,7 @@ int main() {
   ::umask(022);
   platform::UseWebBackend();
   platform::SetUnsavedQuery(tsp::INSTANZ_UNGESICHERT);
+  tsp_alg::RECHENWEG_ANBIETEN();
   const int status = tsp_alg::HAUPTPROGRAMM();
   // Without this the last screen (the question "Ende") would stay as if
   // the program still listened.

@@ -3,7 +3,8 @@
 // session's tour against tsp-batch on the file the page saved, branch and
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
 // the instance folder across a reload, the download button, the picture key
-// and button, the refusal of method 40 and F5 (the step view) on the canvas.
+// and button, branch and bound's worked page against tsp-batch worked, the
+// refusal of method 40 and F5 (the step view) on the canvas.
 // The page around it: the same session with the headers and from a plain
 // static server (through the page's service worker), offline, from the
 // unpacked archive and as a file; two tabs on one folder; names of chosen
@@ -26,6 +27,7 @@ const BATCH = path.join(NATIVE, 'app/tsp-batch');
 const SKRIPTLAUF = path.join(NATIVE, 'tests/web/tsp_skriptlauf');
 const BURMA = path.join(ROOT, 'tests/data/tsplib/burma14.tsp');
 const SWISS = path.join(ROOT, 'tests/data/tsplib/swiss42.tsp');
+const ZWOELF = path.join(ROOT, 'tests/data/tsplib/formate/eil51_12-euc_2d.tsp');
 const BAR = { y1: 585, y2: 599 };  // the message bar's rows
 const ROT = [168, 0, 0];  // palette colour 4, the refusals' bar
 
@@ -335,6 +337,74 @@ describe('running methods', () => {
       nachher = await canvasRgb(page, BAR.y1, BAR.y2);
     }
     gleichesBild(nachher, erwartet, 'bar after Escape');
+    await page.close();
+  });
+
+  // The page that tsp-batch worked writes, from the same code: only its last
+  // paragraph (solve's line, which the browser has not) is missing.
+  test('after branch and bound the page hands out its worked solution, as tsp-batch worked writes it', async () => {
+    const page = await openPage(browser.browser, server.url);
+    const knopf = () => page.$eval('#rechenweg', (k) => k.disabled);
+    assert.equal(await page.$eval('#rechenweg', (k) => k.hidden), true, 'not there before any run of method 30');
+    await (await page.$('#open')).uploadFile(ZWOELF);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/eil51_12-euc_2d.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
+    await klick(page, menue(6));
+    await klick(page, verfahren(30));
+    await klick(page, menue(7), 1000);
+    await page.waitForFunction(() => !document.getElementById('rechenweg').disabled);
+    const vorher = await page.evaluate(() => window.tspAngeboten.length);
+    await page.click('#rechenweg');
+    await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
+    assert.equal(angebot.name, 'eil51_12-euc_2d-rechenweg.html');
+    const seite = Buffer.from(await page.evaluate(() => Array.from(window.tspZuletzt))).toString('utf8');
+    assert.ok(!/<script/i.test(seite), 'no script');
+
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-worked-'));
+    try {
+      copyFileSync(ZWOELF, path.join(dir, 'eil51_12-euc_2d.tsp'));
+      const json = JSON.parse(
+        execFileSync(BATCH, ['solve', 'eil51_12-euc_2d.tsp', '--method', '30'], { cwd: dir }).toString(),
+      );
+      const m = seite.match(/Rundreise ([0-9&ndash;]+), L&auml;nge <b>([0-9.]+)<\/b>/);
+      assert.ok(m, 'the result names tour and length');
+      assert.equal(Math.round(Number(m[2]) * 1000), json.length);
+      assert.deepEqual(m[1].split('&ndash;').map(Number), json.tour);
+      execFileSync(BATCH, ['worked', 'eil51_12-euc_2d.tsp', 'w.html', '--method', '30'], { cwd: dir });
+      const batch = readFileSync(path.join(dir, 'w.html'), 'utf8');
+      const ohneZeile = batch.replace(/<p>Dasselbe wie <code>tsp-batch solve<\/code>:<\/p>\n<pre>[^<]*<\/pre>\n/, '');
+      assert.notEqual(ohneZeile, batch);
+      assert.equal(seite, ohneZeile);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+
+    // A run on more than 12 cities outside the step view reports no nodes
+    // (that would make it about ten times as slow): no page, and the one
+    // of the run before is the last run's no longer.
+    await (await page.$('#open')).uploadFile(BURMA);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
+    await klick(page, menue(6));
+    await klick(page, verfahren(30));
+    await klick(page, menue(7), 1000);
+    assert.equal(await page.$eval('#rechenweg', (k) => k.hidden), false);
+    assert.equal(await knopf(), true, 'off after a run of method 30 that collected nothing');
     await page.close();
   });
 

@@ -182,6 +182,8 @@ bool SEITEN_ANLIEGEN() {
   return true;
 }
 
+std::string INSTANZ_DATEINAME() { return g_dateiname; }
+
 bool INSTANZ_UNGESICHERT() { return STADTANZAHL > 0 && FINGERABDRUCK() != g_gesichert; }
 
 }  // namespace tsp

@@ -31,6 +31,10 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME);
 // waiting.
 bool SEITEN_ANLIEGEN();
 
+// The name the instance was last saved, loaded or downloaded under (UTF-8,
+// without its folder); empty before that.
+std::string INSTANZ_DATEINAME();
+
 // True when the instance has cities that differ from those last saved,
 // loaded or downloaded: leaving now would lose them.
 bool INSTANZ_UNGESICHERT();

@@ -11,7 +11,7 @@
 #include "workbench/kern/babknoten.h"
 #include "workbench/kern/model.h"
 
-namespace tsp_batch {
+namespace lauf {
 
 // Nodes (records in search order) up to this many are drawn in the tree.
 inline constexpr std::size_t kRechenwegBaumGrenze = 1000;
@@ -31,9 +31,13 @@ struct RECHENWEG {
   std::uint64_t eintraege = 0;   // records in all (visited and unvisited excludes)
   tsp::WEG tour;                 // the result
   std::int64_t laenge = 0;
-  std::string loesung;           // the line `solve` prints for this run
+  // Written by `tsp-batch worked`: the page names its option --max-nodes
+  // and ends with `loesung`, the line `solve` prints for this run. The
+  // browser's page has neither.
+  bool kommandozeile = true;
+  std::string loesung;
 };
 
 std::string RECHENWEG_HTML(const RECHENWEG& r);
 
-}  // namespace tsp_batch
+}  // namespace lauf

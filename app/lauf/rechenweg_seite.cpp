@@ -1,12 +1,12 @@
-#include "app/batch/rechenweg_seite.h"
+#include "app/lauf/rechenweg_seite.h"
 
 #include <algorithm>
 #include <map>
 
-#include "app/batch/vergleich_bericht.h"
+#include "app/lauf/html_text.h"
 #include "workbench/kern/zahltext.h"
 
-namespace tsp_batch {
+namespace lauf {
 
 namespace {
 
@@ -14,7 +14,7 @@ using tsp::BAB_AUSGANG;
 using tsp::BAB_KNOTEN;
 using tsp::BAB_ZWEIG;
 
-std::string Html(const std::string& s) { return tsp_alg::HTML_TEXT(s); }
+std::string Html(const std::string& s) { return HTML_TEXT(s); }
 
 // Numbers as the screen writes lengths, but whole ones without ".000" when
 // the whole table is whole: then every reduction, penalty and bound is too.
@@ -289,8 +289,8 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
   }
   if (ende_notiert || r.eintraege > r.knoten.size()) {
     h += "<p class=\"hinweis\">Hier enden die Knoten nach " + std::to_string(gezeigt) + " von " +
-         std::to_string(r.besucht) + " (Grenze --max-nodes " + std::to_string(r.max_matrizen) +
-         "); der Suchbaum unten geht weiter.</p>\n";
+         std::to_string(r.besucht) + " (Grenze " + (r.kommandozeile ? "--max-nodes " : "") +
+         std::to_string(r.max_matrizen) + (r.kommandozeile ? "" : " Knoten") + "); der Suchbaum unten geht weiter.</p>\n";
   }
 
   h += "<h2>Suchbaum</h2>\n<p>Jeder Kasten ein Knoten mit Nummer und Schranke; +a&ndash;b: Kante aufgenommen, "
@@ -304,9 +304,9 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
 
   h += "<h2>Ergebnis</h2>\n<p>Rundreise " + Reise(r.tour) + ", L&auml;nge <b>" + z(r.laenge) + "</b>, nach " +
        std::to_string(r.besucht) + " Knoten.</p>\n";
-  h += "<p>Dasselbe wie <code>tsp-batch solve</code>:</p>\n<pre>" + Html(r.loesung) + "</pre>\n";
+  if (r.kommandozeile) h += "<p>Dasselbe wie <code>tsp-batch solve</code>:</p>\n<pre>" + Html(r.loesung) + "</pre>\n";
   h += "</body>\n</html>\n";
   return h;
 }
 
-}  // namespace tsp_batch
+}  // namespace lauf

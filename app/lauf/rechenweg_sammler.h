@@ -1,0 +1,38 @@
+// The records of method 30's search for its worked page (rechenweg_seite.h),
+// taken while the search runs: `tsp-batch worked` and the browser's window
+// program collect them alike, so both write the same page.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/lauf/rechenweg_seite.h"
+#include "solver/schritt.h"
+
+namespace lauf {
+
+// Keeps the records up to the tree's limit (kRechenwegBaumGrenze), their
+// matrices only for the first `r.max_matrizen` nodes and up to
+// kRechenwegMatrixStaedte cities, so that a long search does not fill the
+// memory. Sees the records on the method's thread: read `r` after the run.
+class RECHENWEG_SAMMLER final : public tsp_alg::BEOBACHTER {
+ public:
+  explicit RECHENWEG_SAMMLER(RECHENWEG& r) : r_(r) {}
+  void Schritt(const tsp_alg::SCHRITT& s) override { (void)s; }
+  void Knoten(const tsp::BAB_KNOTEN& k) override;
+
+  // This node is kept whole besides, whatever the limits (the picture of
+  // `worked`); 0: none.
+  std::uint64_t ganz_knoten = 0;
+  std::optional<tsp::BAB_KNOTEN> ganz;
+
+ private:
+  RECHENWEG& r_;
+};
+
+// After a finished run on the current instance: the page's name for the
+// file, the distance table and the result.
+void RECHENWEG_ABSCHLIESSEN(RECHENWEG& r, const std::string& datei, const tsp::WEG& tour, std::int64_t laenge);
+
+}  // namespace lauf
