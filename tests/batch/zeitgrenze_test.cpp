@@ -44,6 +44,21 @@ pid_t Kind(pid_t eltern) {
   return k.empty() ? 0 : k.front();
 }
 
+// Whether `pid` has its own handlers for SIGINT and SIGTERM yet (the caught
+// signals of /proc/PID/status): before that, either signal would end it by
+// its default action, which says nothing about the command.
+bool FaengtSignale(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string zeile;
+  while (std::getline(status, zeile)) {
+    if (zeile.rfind("SigCgt:", 0) != 0) continue;
+    const unsigned long long maske = std::stoull(zeile.substr(7), nullptr, 16);
+    const unsigned long long beide = (1ULL << (SIGINT - 1)) | (1ULL << (SIGTERM - 1));
+    return (maske & beide) == beide;
+  }
+  return false;
+}
+
 class Zeitgrenze : public datei_test::MitOrdner {
  protected:
   Zeitgrenze() : MitOrdner("tsp_batch_zeit") {}
@@ -164,7 +179,13 @@ TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
        }},
       {"trace", mit({"trace", e}), kind_da, abgebrochen},
       {"animate", mit({"animate", e, (dir_ / "a.gif").string()}), kind_da, abgebrochen},
-      {"optimum", {"optimum", hart}, [](pid_t) { std::this_thread::sleep_for(300ms); },
+      // Into the search: the handlers are there (a sanitizer build starts
+      // slowly), then the proof of that map takes seconds more.
+      {"optimum", {"optimum", hart},
+       [](pid_t pid) {
+         while (!FaengtSignale(pid) && Laeuft(pid)) std::this_thread::sleep_for(5ms);
+         std::this_thread::sleep_for(300ms);
+       },
        [](const std::string& aus) {
          const std::vector<Json> z = Zeilen(aus);
          ASSERT_EQ(z.size(), 1u);
