@@ -51,9 +51,10 @@ for p in "${programme[@]}"; do
   [ -x "$exe" ] || { fail "$p not executable"; continue; }
   "$exe" --version | grep -q "^$p " || fail "installed $p --version"
   # Strings the program keeps as data that point into the source tree; the
-  # names of source files (debug builds' assertion texts) do not count.
+  # names of source files (debug builds' assertion texts, a sanitizer's
+  # notes on globals, generated tables included) do not count.
   treffer=$(objcopy -O binary --only-section=.rodata "$exe" /dev/stdout 2>/dev/null | strings -n 8 |
-            grep -F "$quelle" | grep -Ev '\.(cpp|h|hpp|c)$' || true)
+            grep -F "$quelle" | grep -Ev '\.(cpp|h|hpp|c|inc)$' || true)
   [ -z "$treffer" ] || fail "$p holds source tree paths: $treffer"
   seite=$wurzel/share/man/man1/$p.1.gz
   [ -f "$seite" ] && gzip -dc "$seite" | grep -q "^\.TH \"\?$(echo "$p" | tr a-z A-Z)" || fail "$p.1.gz is no manual page of $p"
