@@ -14,6 +14,7 @@
 #include "toolkit/grafik.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/start.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -188,7 +189,7 @@ BILD_MELDUNG_T BILD_SICHERN() {
   // picture is handed over as well.
   if (m.ok) platform::OfferFile(pfad, name);
   // The name is plain ASCII, the same in code page 437.
-  m.text = m.ok ? std::string("Bild gespeichert: ") + name : std::string("Fehler beim Speichern des Bildes!"_cp);
+  m.text = m.ok ? std::string(TEXT("Bild gespeichert: "_cp)) + name : std::string(TEXT("Fehler beim Speichern des Bildes!"_cp));
   return m;
 }
 
