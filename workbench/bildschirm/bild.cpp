@@ -90,7 +90,7 @@ bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::strin
   std::string grund;
   if (!platform::WritePalettePng(DATEI, pixel.data(), platform::CanvasWidth() * FAKTOR,
                                  platform::CanvasHeight() * FAKTOR, &grund)) {
-    FEHLER = "Fehler beim Speichern! " + DATEI + ": " + grund;
+    FEHLER = std::string(TEXT("Fehler beim Speichern! "_cp)) + DATEI + ": " + GRUND_TEXT(grund);
     return false;
   }
   return true;
@@ -157,7 +157,7 @@ bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
   s += "</svg>\n";
   std::string grund;
   if (!platform::WriteFile(DATEI, s, &grund)) {
-    FEHLER = "Fehler beim Speichern! " + DATEI + ": " + grund;
+    FEHLER = std::string(TEXT("Fehler beim Speichern! "_cp)) + DATEI + ": " + GRUND_TEXT(grund);
     return false;
   }
   return true;

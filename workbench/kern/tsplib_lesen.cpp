@@ -638,7 +638,7 @@ TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
   std::string text, grund;
   if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
     TSPLIB_IMPORT erg;
-    erg.fehler = platform::FileReason(grund);
+    erg.fehler = GRUND_TEXT(platform::FileReason(grund));
     return erg;
   }
   return TSPLIB_LESEN(text, ALS_KARTE);
