@@ -64,10 +64,11 @@ class Katalog(unittest.TestCase):
         os.makedirs(quellen)
         with open(os.path.join(quellen, 'a.cpp'), 'w', encoding='utf-8') as f:
             f.write('MELDUNG(TEXT("Städte"_cp));\nx = T("Lange Zeile"_cp) + U("Stadte"_cp);\n'
-                    'y = TEXT("Ja|Nein"_cp); z = "frei"_cp;\n')
+                    'y = TEXT("Ja|Nein"_cp); z = "frei"_cp;\nw = T("Lange "\n      "Zeile"_cp) + T("Lange "\n  "Zeilen"_cp);\n')
         r = lauf('--im-code', self.de, quellen)
         self.assertEqual(r.returncode, 1)
-        self.assertEqual(r.stdout.splitlines(), [f"{quellen}/a.cpp:2: not in the catalogue: 'Stadte'"])
+        self.assertEqual(r.stdout.splitlines(), [f"{quellen}/a.cpp:2: not in the catalogue: 'Stadte'",
+                                                 f"{quellen}/a.cpp:5: not in the catalogue: 'Lange Zeilen'"])
 
     def test_refused(self):
         faelle = {

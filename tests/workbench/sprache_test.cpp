@@ -119,6 +119,10 @@ TEST_F(Sprache, EveryTextHasEveryLanguageAndFitsItsBox) {
         const std::vector<std::string_view> teile = Teile(text, '|');
         const int breite = (tsp::LEISTE.X2 - tsp::LEISTE.X1 + 1) / static_cast<int>(teile.size());
         for (const std::string_view t : teile) EXPECT_TRUE(Passt(t, breite, 13, 4, 3)) << wo;
+      } else if (id.find('&') != std::string_view::npos && id.find(';') != std::string_view::npos) {
+        // HTML with its entities: a paragraph of the worked page, which the
+        // browser wraps; the screen never shows one.
+        continue;
       } else {
         EXPECT_LE(static_cast<int>(text.size()), leistenzeichen) << wo;
       }

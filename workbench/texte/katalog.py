@@ -180,8 +180,10 @@ def pruefen(pfade):
     return 1 if fehlt else 0
 
 
-# A looked-up literal: TEXT("..."_cp), and the files' short forms T(...) and U(...).
-NACHSCHLAG = re.compile(r'\b(?:TEXT|T|U)\("((?:[^"\\]|\\.)*)"_cp\)')
+# A looked-up literal: TEXT("..."_cp), and the files' short forms T(...) and U(...);
+# a long one may be written as adjacent literals, the last with the suffix.
+NACHSCHLAG = re.compile(r'\b(?:TEXT|T|U)\(((?:\s*"(?:[^"\\]|\\.)*")+)_cp\)')
+STUECK = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
 def im_code(de_pfad, ordner):
@@ -198,7 +200,7 @@ def im_code(de_pfad, ordner):
                 with open(datei, encoding='utf-8') as f:
                     inhalt = f.read()
                 for m in NACHSCHLAG.finditer(inhalt):
-                    text = zeichenkette('"' + m.group(1) + '"', datei)
+                    text = ''.join(zeichenkette('"' + t + '"', datei) for t in STUECK.findall(m.group(1)))
                     if text not in bekannt:
                         zeile = inhalt.count('\n', 0, m.start()) + 1
                         print(f'{datei}:{zeile}: not in the catalogue: {text!r}')
