@@ -55,7 +55,7 @@ constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 // page's button, named after the instance.
 void RechenwegBereithalten(lauf::RECHENWEG& r) {
   const std::string name = tsp::INSTANZ_DATEINAME();
-  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string("(nicht gespeichert)") : name, tsp::AKTUELL,
+  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
                                tsp::WEGLAENGE(tsp::AKTUELL));
   r.kommandozeile = false;
   // Unwritten, the button stays off: the bar belongs to the run's result.

@@ -78,12 +78,12 @@ std::vector<std::uint8_t> VERGROESSERT(int FAKTOR) {
 
 bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::string& FEHLER) {
   if (FAKTOR < 1 || FAKTOR > BILD_MAX_FAKTOR) {
-    FEHLER = "Vergrößerung " + std::to_string(FAKTOR) + " nicht zwischen 1 und " +
-             std::to_string(BILD_MAX_FAKTOR);
+    FEHLER = platform::Cp437ToUtf8(TEXT("Vergrößerung "_cp)) + std::to_string(FAKTOR) +
+             platform::Cp437ToUtf8(TEXT(" nicht zwischen 1 und "_cp)) + std::to_string(BILD_MAX_FAKTOR);
     return false;
   }
   if (!ZEICHNE_BILD(WAHL)) {
-    FEHLER = "Grafik nicht verfügbar";
+    FEHLER = platform::Cp437ToUtf8(TEXT("Grafik nicht verfügbar"_cp));
     return false;
   }
   const std::vector<std::uint8_t> pixel = VERGROESSERT(FAKTOR);
@@ -98,7 +98,7 @@ bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::strin
 
 bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
   if (!ZEICHNE_BILD(WAHL)) {
-    FEHLER = "Grafik nicht verfügbar";
+    FEHLER = platform::Cp437ToUtf8(TEXT("Grafik nicht verfügbar"_cp));
     return false;
   }
   const int w = platform::CanvasWidth();
