@@ -1,8 +1,9 @@
 #!/bin/bash
 # Installs the build into a scratch DESTDIR under another prefix and checks
 # what arrives: exactly the expected files, icons of the sizes their folders
-# name, manual pages with one subsection per tsp-batch command, programs that
-# run from there, and no source tree path compiled into them as data.
+# name, manual pages (English with one subsection per tsp-batch command, and
+# German), programs that run from there, and no source tree path compiled
+# into them as data.
 #   installation_test.sh BUILD_DIR SOURCE_DIR PROGRAM...
 set -euo pipefail
 build=$1
@@ -18,7 +19,7 @@ wurzel=$ziel/opt/tsp
 
 erwartet=()
 for p in "${programme[@]}"; do
-  erwartet+=("bin/$p" "share/man/man1/$p.1.gz")
+  erwartet+=("bin/$p" "share/man/man1/$p.1.gz" "share/man/de/man1/$p.1.gz")
 done
 if [[ " ${programme[*]} " == *" tsp-workbench "* ]]; then
   erwartet+=(share/applications/tsp-workbench.desktop)
@@ -58,6 +59,12 @@ for p in "${programme[@]}"; do
   [ -z "$treffer" ] || fail "$p holds source tree paths: $treffer"
   seite=$wurzel/share/man/man1/$p.1.gz
   [ -f "$seite" ] && gzip -dc "$seite" | grep -q "^\.TH \"\?$(echo "$p" | tr a-z A-Z)" || fail "$p.1.gz is no manual page of $p"
+  # The German page: its own, in German, with the language option.
+  seite=$wurzel/share/man/de/man1/$p.1.gz
+  gzip -dc "$seite" | grep -q "^\.TH $(echo "$p" | tr a-z A-Z) 1" || fail "de/$p.1.gz is no manual page of $p"
+  for zeile in '^\.SH BESCHREIBUNG' 'lang'; do
+    gzip -dc "$seite" | grep -q "$zeile" || fail "de/$p.1.gz lacks $zeile"
+  done
 done
 
 # tsp-batch(1): a subsection per command of its usage lines, and the README's

@@ -15,6 +15,9 @@
     return HEAPU8.buffer === wasmMemory.buffer ? HEAPU8 : new Uint8Array(wasmMemory.buffer);
   }
 
+  // The page's language, as the page chose it (?lang=, the stored choice).
+  const T = (de, en) => (document.documentElement.lang === 'en' ? en : de);
+
   function status(text) {
     const s = document.getElementById('status');
     if (s) s.textContent = text;
@@ -109,7 +112,8 @@
             else s.delete(name);
           });
         } catch (e) {
-          status('Achtung: "' + name + '" ließ sich nicht im Browser speichern (' + e + ').');
+          status(T('Achtung: "' + name + '" ließ sich nicht im Browser speichern (' + e + ').',
+                   'Note: "' + name + '" could not be stored in the browser (' + e + ').'));
           continue;
         }
         if (inhalt) bekannt.set(name, zeit);
@@ -311,7 +315,7 @@
     await abgleichen();
     const namen = dateienImOrdner();
     if (!namen.length) {
-      status('Im Ordner liegen noch keine Dateien.');
+      status(T('Im Ordner liegen noch keine Dateien.', 'There are no files in the folder yet.'));
       return;
     }
     anbieten(zip(namen.map((n) => [n, FS.readFile(ORDNER + '/' + n)])), 'tsp-dateien.zip');
@@ -325,22 +329,22 @@
     const namen = dateienImOrdner();
     if (!namen.length) {
       const li = document.createElement('li');
-      li.textContent = 'Noch keine Dateien gespeichert.';
+      li.textContent = T('Noch keine Dateien gespeichert.', 'No files saved yet.');
       liste.appendChild(li);
     }
     for (const name of namen) {
       const li = document.createElement('li');
       const t = document.createElement('span');
-      t.textContent = name + ' (' + FS.stat(ORDNER + '/' + name).size + ' Bytes) ';
+      t.textContent = name + ' (' + FS.stat(ORDNER + '/' + name).size + T(' Bytes) ', ' bytes) ');
       const hol = document.createElement('button');
       hol.type = 'button';
-      hol.textContent = 'Herunterladen';
+      hol.textContent = T('Herunterladen', 'Download');
       hol.addEventListener('click', () => anbieten(FS.readFile(ORDNER + '/' + name), name));
       const weg = document.createElement('button');
       weg.type = 'button';
-      weg.textContent = 'Löschen';
+      weg.textContent = T('Löschen', 'Delete');
       weg.addEventListener('click', async () => {
-        if (!window.confirm('"' + name + '" endgültig löschen?')) return;
+        if (!window.confirm(T('"' + name + '" endgültig löschen?', 'Delete "' + name + '" for good?'))) return;
         try {
           FS.unlink(ORDNER + '/' + name);
         } catch (e) {
@@ -485,7 +489,7 @@
       const k = document.getElementById(id);
       if (k) k.disabled = true;
     }
-    status('Programm beendet.');
+    status(T('Programm beendet.', 'Program ended.'));
   };
 
   Module.preRun = Module.preRun || [];
@@ -497,7 +501,8 @@
     alteDateien()
       .catch(() => {})
       .then(() => abgleichen())
-      .catch((e) => status('Die gespeicherten Dateien ließen sich nicht lesen (' + e + ').'))
+      .catch((e) => status(T('Die gespeicherten Dateien ließen sich nicht lesen (' + e + ').',
+                              'The stored files could not be read (' + e + ').')))
       .then(() => removeRunDependency('tsp-ordner'));
   });
   Module.onExit = () => Module.tspEnde();

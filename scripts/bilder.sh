@@ -21,6 +21,8 @@ trap 'rm -rf "$tmp"' EXIT
 "$BATCH" solve "$tmp/st70.tsp" --method 6 --save "$tmp/st70-nn.tsp" >/dev/null
 "$BATCH" solve "$tmp/st70-nn.tsp" --method 38 --save "$tmp/st70-38.tsp" >/dev/null
 "$BATCH" render "$tmp/st70-38.tsp" docs/st70-overlay.png --tour both
+# The same screen in English.
+"$BATCH" --lang en render "$tmp/st70-38.tsp" docs/st70-overlay-en.png --tour both
 # The proved optimum of st70 on the screen.
 "$BATCH" optimum "$tmp/st70.tsp" >"$tmp/opt.json"
 python3 - "$tmp/st70.tsp" "$tmp/opt.json" "$tmp/st70-opt.tsp" <<'PY'
@@ -84,4 +86,11 @@ cp "$tmp/exp50/experiment.png" "$tmp/exp50/experiment.html" docs/
 (cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,19,22,33,35 --from 6 \
    --chart-time experiment-zeit.png) >docs/experiment-zeit.txt 2>"$tmp/notes.txt"
 cp "$tmp/wachstum/experiment-zeit.png" docs/
+# The page in English (?lang=en), where the browser build and chromium are
+# there (scripts/web.sh, tests/web/run.sh).
+if [ -f build-web/site/index.html ] && [ -d tests/web/node_modules ] && command -v chromium >/dev/null; then
+  node tests/web/seitenbild.mjs docs/im-browser-en.png
+else
+  echo "docs/im-browser-en.png not made again: needs scripts/web.sh and tests/web/run.sh first" >&2
+fi
 echo "docs/ made again: $(ls docs)"

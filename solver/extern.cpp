@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "solver/auto_start.h"
 #include "solver/fortschritt.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp_alg {
 
@@ -79,21 +80,21 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
     case platform::RunStatus::Cancelled:
       throw ABGEBROCHEN{};
     case platform::RunStatus::NotStarted:
-      if (d.error == ENOENT) throw GESCHEITERT{std::string("Externes Programm nicht gefunden!"_cp)};
-      if (d.error == EACCES) throw GESCHEITERT{std::string("Externes Programm nicht ausführbar!"_cp)};
-      throw GESCHEITERT{"Externes Programm nicht startbar (Fehler " + std::to_string(d.error) + ")!"};
+      if (d.error == ENOENT) throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm nicht gefunden!"_cp))};
+      if (d.error == EACCES) throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm nicht ausführbar!"_cp))};
+      throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm nicht startbar (Fehler "_cp)) + std::to_string(d.error) + ")!"};
     case platform::RunStatus::Signalled: {
 #if defined(__EMSCRIPTEN__)
       const char* name = nullptr;  // no programs run in a browser
 #else
       const char* name = sigabbrev_np(d.signal);
 #endif
-      throw GESCHEITERT{"Externes Programm durch Signal " + std::to_string(d.signal) +
-                        (name ? std::string(" (SIG") + name + ")" : std::string()) + " beendet!"};
+      throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm durch Signal "_cp)) + std::to_string(d.signal) +
+                        (name ? std::string(" (SIG") + name + ")" : std::string()) + std::string(tsp::TEXT(" beendet!"_cp))};
     }
     case platform::RunStatus::OutputTooLarge:
-      throw GESCHEITERT{"Externes Programm gab mehr als " + std::to_string(platform::kOutputLimit >> 20) +
-                        std::string(" MiB aus und wurde beendet!"_cp)};
+      throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm gab mehr als "_cp)) + std::to_string(platform::kOutputLimit >> 20) +
+                        std::string(tsp::TEXT(" MiB aus und wurde beendet!"_cp))};
     case platform::RunStatus::Ended:
       break;
   }
@@ -102,8 +103,9 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   // none, to say more than that nothing came.
   if (W.empty()) {
     if (d.exitCode != 0)
-      throw GESCHEITERT{"Externes Programm endete mit Status " + std::to_string(d.exitCode) + " ohne Weg!"};
-    throw GESCHEITERT{std::string("Externes Programm gab keinen Weg aus!"_cp)};
+      throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm endete mit Status "_cp)) + std::to_string(d.exitCode) +
+                        std::string(tsp::TEXT(" ohne Weg!"_cp))};
+    throw GESCHEITERT{std::string(tsp::TEXT("Externes Programm gab keinen Weg aus!"_cp))};
   }
 }
 
@@ -111,7 +113,7 @@ void EXTERN(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   // Without a program the line would start with the number of cities, and
   // that would be looked up as a program.
   if (platform::SplitCommandLine(KOMMANDO).empty())
-    throw GESCHEITERT{std::string("Kein externes Programm angegeben!"_cp)};
+    throw GESCHEITERT{std::string(tsp::TEXT("Kein externes Programm angegeben!"_cp))};
   std::string zeile = KOMMANDO;
   EXTERN_KOMMANDO(zeile, W);
   EXTERN_BERECHNUNG(zeile, ANFANG, W);
@@ -119,7 +121,7 @@ void EXTERN(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
 
 STADTNR AUTO_EXTERN(const std::string& KOMMANDO, WEG& MWEG) {
   if (platform::SplitCommandLine(KOMMANDO).empty())
-    throw GESCHEITERT{std::string("Kein externes Programm angegeben!"_cp)};
+    throw GESCHEITERT{std::string(tsp::TEXT("Kein externes Programm angegeben!"_cp))};
   std::string zeile = KOMMANDO;
   EXTERN_KOMMANDO(zeile, MWEG);
   return AUTO_STARTPUNKT(

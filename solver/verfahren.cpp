@@ -94,7 +94,7 @@ void BranchAndBound(const AUFTRAG&, ERGEBNIS&) {
   WEG route;
   BAB(route);
   if (route.size() == 0 && tsp::STADTANZAHL >= 2)
-    throw GESCHEITERT{std::string("Branch and Bound fand keine Rundreise unter seiner Längengrenze!"_cp)};
+    throw GESCHEITERT{std::string(tsp::TEXT("Branch and Bound fand keine Rundreise unter seiner Längengrenze!"_cp))};
   if (route.size() != 0) AKTUELL = route;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/batch/gemeinsam.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/gif.h"
 #include "platform/graphics.h"
@@ -15,6 +16,8 @@
 #include "workbench/bildschirm/schrittbild.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
 
 using tsp_alg::SCHRITT;
 using tsp_alg::SCHRITTTYP;
@@ -182,7 +185,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
   const bool gezeichnet = tsp::ZEICHNE_BILD(tsp::TOUR_WAHL::AKTUELLER_WEG);
   if (!gezeichnet || !gif.AddFrame(tsp::VERGROESSERT(a.faktor).data(), 4 * zeichner.hundertstel) ||
       !gif.Finish(bytes)) {
-    std::cerr << "tsp-batch: Animation nicht erstellbar\n";
+    std::cerr << "tsp-batch: " << MELDETEXT("Animation nicht erstellbar"_cp) << '\n';
     return kAbgelehnt;
   }
   std::string grund;

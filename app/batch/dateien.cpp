@@ -6,14 +6,18 @@
 #include <iostream>
 
 #include "app/batch/gemeinsam.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "solver/verfahren.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/kern/model.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/tsplib.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
 
 namespace {
 
@@ -45,7 +49,7 @@ int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
   // Read once: the file may be a FIFO.
   std::string inhalt, grund;
   if (!platform::ReadFileBounded(o.ein, platform::kInstanceFileLimit, inhalt, &grund)) {
-    std::cerr << "Fehler beim Laden! " << o.ein << ": " << platform::FileReason(grund) << '\n';
+    std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << o.ein << ": " << tsp::GRUND_TEXT(platform::FileReason(grund)) << '\n';
     return kAbgelehnt;
   }
   const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN(inhalt, o.als_karte);
@@ -54,8 +58,8 @@ int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
     // than name the first line TSPLIB does not know.
     grund = r.fehler;
     if (tsp::LADEN_TEXT(inhalt) == tsp::LADE_STATUS::OK && tsp::STADTANZAHL >= 1)
-      grund = "schon eine Instanzdatei der Werkbank, kein TSPLIB (solve, export und render lesen sie direkt)";
-    std::cerr << "Fehler beim Laden! " << o.ein << ": " << grund << '\n';
+      grund = MELDETEXT("schon eine Instanzdatei der Werkbank, kein TSPLIB (solve, export und render lesen sie direkt)"_cp);
+    std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << o.ein << ": " << grund << '\n';
     return kAbgelehnt;
   }
   for (const std::string& h : r.instanz.hinweise) std::cerr << "tsp-batch: " << o.ein << ": " << h << '\n';
@@ -148,7 +152,7 @@ int RENDERN(const RENDER_OPTIONEN& o) {
   };
   if (!bild(o.aus) || (o.svg && !bild(*o.svg))) {
     // A failed write reads as every command's ("Fehler beim Speichern! ...").
-    std::cerr << (fehler.rfind("Fehler beim", 0) == 0 ? "" : "tsp-batch: ") << fehler << '\n';
+    std::cerr << (fehler.rfind(MELDETEXT("Fehler beim Speichern! "_cp), 0) == 0 ? "" : "tsp-batch: ") << fehler << '\n';
     return kAbgelehnt;
   }
   return DATEIEN_SCHREIBEN(dateien);

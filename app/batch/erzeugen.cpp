@@ -18,6 +18,7 @@
 
 #include "app/batch/gemeinsam.h"
 #include "app/lauf/kommando.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "workbench/kern/model.h"
@@ -26,6 +27,8 @@
 #include "workbench/kern/zufallsinstanz.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
 
 namespace {
 
@@ -203,7 +206,7 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
                               "; --force overwrites");
   }
   if (!ordner_da && !fs::create_directory(o.ordner, ec))
-    return SCHREIBFEHLER(o.ordner, ec ? platform::ErrorText(ec.value()) : "nicht angelegt");
+    return SCHREIBFEHLER(o.ordner, ec ? platform::ErrorText(ec.value()) : MELDETEXT("nicht angelegt"_cp));
   if (a.saat_von_uhr)
     std::cerr << "tsp-batch: seed " << a.saat << " from the clock (--seed " << a.saat << " makes these files again)\n";
 

@@ -12,9 +12,15 @@
 
 #include "app/lauf/kommando.h"
 #include "platform/files.h"
+#include "platform/cp437.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
+
+std::string MELDETEXT(std::string_view deutsch) { return platform::Cp437ToUtf8(tsp::TEXT(deutsch)); }
 
 int BENUTZUNGSFEHLER(const std::string& text) {
   std::cerr << "tsp-batch: " << text << " (see tsp-batch --help)\n";
@@ -87,7 +93,7 @@ std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std
 }
 
 int SCHREIBFEHLER(const std::string& datei, const std::string& grund) {
-  std::cerr << "Fehler beim Speichern! " << datei << ": " << grund << '\n';
+  std::cerr << MELDETEXT("Fehler beim Speichern! "_cp) << datei << ": " << tsp::GRUND_TEXT(grund) << '\n';
   return kAbgelehnt;
 }
 
@@ -106,8 +112,8 @@ bool AUSGABE_PRUEFEN() {
   std::cout.flush();
   if (std::cout) return true;
   const int fehler = g_ausgabe_fehler != 0 ? g_ausgabe_fehler : errno;
-  std::cerr << "tsp-batch: Fehler beim Schreiben der Standardausgabe: "
-            << (fehler != 0 ? platform::ErrorText(fehler) : std::string("Schreibfehler")) << '\n';
+  std::cerr << "tsp-batch: " << MELDETEXT("Fehler beim Schreiben der Standardausgabe: "_cp)
+            << (fehler != 0 ? tsp::GRUND_TEXT(platform::ErrorText(fehler)) : MELDETEXT("Schreibfehler"_cp)) << '\n';
   return false;
 }
 
@@ -173,7 +179,7 @@ int DATEIEN_SCHREIBEN(platform::FileSet& dateien) {
 bool INSTANZ_LADEN(const std::string& datei) {
   tsp::LADE_BERICHT bericht;
   if (tsp::LADEN(datei, &bericht) != tsp::LADE_STATUS::OK) {
-    std::cerr << "Fehler beim Laden! " << datei;
+    std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << datei;
     if (!bericht.fehler.empty()) std::cerr << ": " << bericht.fehler;
     std::cerr << '\n';
     return false;

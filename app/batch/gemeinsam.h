@@ -59,6 +59,10 @@ ZAHL SEKUNDEN(std::string_view s, double& wert);
 // "NAME is too large: TEXT" for ZU_GROSS, else "NAME needs WAS, not 'TEXT'".
 std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std::string_view text);
 
+// A message's text, given as the German catalogue text (code page 437), in
+// the chosen language as the terminal takes it (UTF-8).
+std::string MELDETEXT(std::string_view deutsch);
+
 // One line "Fehler beim Speichern! DATEI: GRUND" on stderr; returns
 // kAbgelehnt.
 int SCHREIBFEHLER(const std::string& datei, const std::string& grund);

@@ -15,6 +15,7 @@
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "workbench/kern/stoppuhr.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace tsp_batch {
@@ -190,7 +191,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   tsp::STARTPUNKTWAHL = auftrag.anfang == 0;
   tsp::VERFAHREN = static_cast<std::uint8_t>(v);
   l.verfahren = v;
-  l.titel = platform::Cp437ToUtf8(z.titel);
+  l.titel = platform::Cp437ToUtf8(tsp::TEXT(z.titel));
 
   // The method runs beside this thread, which stops it at the time limit or
   // at SIGINT or SIGTERM and keeps the progress line of a terminal.

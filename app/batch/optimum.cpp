@@ -6,10 +6,13 @@
 
 #include "app/batch/gemeinsam.h"
 #include "app/lauf/kommando.h"
+#include "platform/cp437.h"
 #include "solver/optimum.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
 
 CLI::App* OPTIMUM_ANMELDEN(CLI::App& app, OPTIMUM_OPTIONEN& o) {
   CLI::App* sub = app.add_subcommand("optimum");
@@ -31,7 +34,7 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   }
   if (!INSTANZ_LADEN(o.datei)) return kAbgelehnt;
   if (!tsp::ENTFTABOK) {
-    std::cerr << "tsp-batch: Keine Entfernungstabelle vorhanden!\n";
+    std::cerr << "tsp-batch: " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
     return kAbgelehnt;
   }
 

@@ -6,6 +6,7 @@
 
 #include "app/batch/gemeinsam.h"
 #include "app/lauf/rechenweg_sammler.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
@@ -14,6 +15,8 @@
 #include "solver/schritt.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
 
 CLI::App* RECHENWEG_ANMELDEN(CLI::App& app, RECHENWEG_OPTIONEN& o) {
   CLI::App* c = LOESEN_ANMELDEN(app, o.loese, "worked");
@@ -80,7 +83,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
     // The screen as the window shows it after the run, the map replaced
     // by the node's matrix as Tab shows it in the step view.
     if (!tsp::ZEICHNE_BILD(tsp::TOUR_WAHL::AKTUELLER_WEG)) {
-      std::cerr << "tsp-batch: Grafik nicht verfügbar\n";
+      std::cerr << "tsp-batch: " << MELDETEXT("Grafik nicht verfügbar"_cp) << '\n';
       return kAbgelehnt;
     }
     tsp::ZEICHNE_KNOTEN(*sammler.ganz);

@@ -56,11 +56,19 @@ Usage:
             [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html [--seeds LINES]]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
+  tsp-batch --lang de|en COMMAND ...
   tsp-batch COMMAND --help
   tsp-batch --help
   tsp-batch --version
 
-)" + Befehle() + R"(  --help, -h     this text; after a command, that command's part only.
+)" + Befehle() + R"(  --lang de|en   before the command: the language of the texts it prints and
+                 writes (messages, method titles, step texts, the screen render
+                 and animate draw); JSON field names and stored files stay as
+                 they are. Without it every command speaks German, except
+                 render and animate, whose screen follows the locale (LC_ALL,
+                 LC_MESSAGES, LANG: English for en*), so a script's output
+                 does not change with the user's locale.
+  --help, -h     this text; after a command, that command's part only.
   --version, -V  the program's version.
   Options also take the form --name=value. Numbers are plain decimals
   (digits, a leading - in whole numbers, one point in seconds; no exponent);
@@ -109,8 +117,9 @@ int HilfeAus(const std::string& befehl = "") {
     std::cout << Hilfe();
   } else {
     std::cout << "Usage: tsp-batch " << Abschnitt(befehl)
-              << "Options also take the form --name=value. tsp-batch --help shows every\n"
-                 "command, the exit status and how files are written.\n";
+              << "Options also take the form --name=value; tsp-batch --lang en " << befehl
+              << " ... gives its texts in English.\ntsp-batch --help shows every command, the exit "
+                 "status and how files are written.\n";
   }
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
@@ -162,7 +171,7 @@ int Start(int argc, char** argv) {
   app.set_help_flag();
   bool hilfe = false;
   app.add_flag("--help,-h", hilfe);
-  // Before the command: the language of the texts; the locale without it.
+  // Before the command: the language of the texts.
   std::optional<std::string> sprache;
   app.add_option("--lang", sprache);
   app.allow_extras();
@@ -206,7 +215,10 @@ int Start(int argc, char** argv) {
   }
   if (sprache && !tsp::SPRACHE_WAEHLEN(*sprache))
     return BENUTZUNGSFEHLER("unknown language '" + *sprache + "' for --lang (" + tsp::SPRACHLISTE() + ")");
-  if (!sprache) tsp::SPRACHE_WAEHLEN(tsp::SPRACHE_DER_UMGEBUNG());
+  // What a command prints or writes for a script (JSON, tables, messages)
+  // stays German unless asked for; only the screen that render and animate
+  // draw follows the locale, as the window does.
+  if (!sprache && (render_c->parsed() || animate->parsed())) tsp::SPRACHE_WAEHLEN(tsp::SPRACHE_DER_UMGEBUNG());
   if (hilfe) return HilfeAus();
   if (!app.remaining().empty()) return BENUTZUNGSFEHLER("unknown command '" + app.remaining().front() + "'");
   if (solve->parsed()) {

@@ -37,8 +37,11 @@
 #include "solver/verfahren.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/stoppuhr.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp_batch {
+
+using platform::operator""_cp;
 
 using tsp_alg::VERFAHREN_ZEILE;
 
@@ -209,7 +212,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
                       std::vector<tsp_alg::VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
   if (!INSTANZ_LADEN(datei)) return false;
   if (!tsp::ENTFTABOK) {
-    std::cerr << "tsp-batch: " << datei << ": Keine Entfernungstabelle vorhanden!\n";
+    std::cerr << "tsp-batch: " << datei << ": " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
     return false;
   }
   tsp_alg::OPTIMUM_ERGEBNIS opt;
@@ -265,7 +268,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     // workbench's stopwatch counts whole milliseconds, and on small maps most
     // constructions take less, which a chart of the growth must still show.
     double sekunden = 0;
-    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(z.titel), [&] {
+    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel)), [&] {
       const auto beginn = std::chrono::steady_clock::now();
       e = tsp_alg::BERECHNE(k, MethodenAuftrag(a));
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
@@ -284,7 +287,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       ohne_rundreise.insert(k);
       continue;
     }
-    laeufe.push_back({datei, k, std::string(z.titel), e.anfang, tsp::WEGLAENGE(tsp::AKTUELL), opt.laenge,
+    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel)), e.anfang, tsp::WEGLAENGE(tsp::AKTUELL), opt.laenge,
                       opt.bewiesen, sekunden, staedte});
     if (opt.bewiesen && laeufe.back().laenge < opt.laenge)
       std::cerr << wo << " is shorter than the proved optimum\n";

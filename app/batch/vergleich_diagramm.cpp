@@ -10,10 +10,14 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp_alg {
 
 namespace {
+
+// A heading in the chosen language.
+std::string T(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch)); }
 
 using platform::operator""_cp;
 
@@ -126,7 +130,7 @@ bool AlsPng(const std::string& pfad, const ZEICHNUNG& z, std::string& fehler) {
   using namespace platform;
   InitGraph(VGA256, kMode800x600);
   if (GraphResult() != grOk) {
-    fehler = "Grafik nicht verfügbar";
+    fehler = platform::Cp437ToUtf8(tsp::TEXT("Grafik nicht verfügbar"_cp));
     return false;
   }
   const int band_hoehe = CanvasHeight();
@@ -214,9 +218,9 @@ ZEICHNUNG LUECKEN_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& summen, int datei
     return z;
   }
 
-  m.Text(kRand, kRand, "Abweichung vom Optimum in Prozent, " + std::to_string(dateien) + " Dateien", 1);
+  m.Text(kRand, kRand, T("Abweichung vom Optimum in Prozent, "_cp) + std::to_string(dateien) + T(" Dateien"_cp), 1);
   m.Text(kRand, kRand + 12,
-         std::string("Kasten: 1. bis 3. Quartil, roter Strich: Median (Zahl rechts), Linie: kleinste bis größte"_cp),
+         T("Kasten: 1. bis 3. Quartil, roter Strich: Median (Zahl rechts), Linie: kleinste bis größte"_cp),
          8);
   double hoechste = 0;
   for (const VERGLEICH_SUMME& s : summen) hoechste = std::max(hoechste, s.streuung.groesste.value_or(0));
@@ -309,8 +313,8 @@ ZEICHNUNG ZEIT_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& je_groesse) {
     return py1 - static_cast<int>(std::lround((std::log10(s) - sy0) / (sy1 - sy0) * (py1 - py0)));
   };
 
-  m.Text(kRand, kRand, std::string("Mittlere Rechenzeit gegen die Städtezahl (beide Achsen logarithmisch)"_cp), 1);
-  m.Text(kRand, 22, "Sekunden", 0);
+  m.Text(kRand, kRand, T("Mittlere Rechenzeit gegen die Städtezahl (beide Achsen logarithmisch)"_cp), 1);
+  m.Text(kRand, 22, T("Sekunden"_cp), 0);
   // Grid at the decades, short marks at 2..9 times a decade.
   for (int e = nx0; e <= nx1; ++e) {
     const double d = std::pow(10.0, e);
@@ -332,9 +336,9 @@ ZEICHNUNG ZEIT_DIAGRAMM(const std::vector<VERGLEICH_SUMME>& je_groesse) {
   m.Linie(px0, py1, px1, py1, 8);
   m.Linie(px1, py0, px1, py1, 8);
   m.Linie(px0, py0, px1, py0, 8);
-  const std::string achse(std::string("Städte"_cp));
+  const std::string achse(T("Städte"_cp));
   m.Text((px0 + px1) / 2 - 4 * static_cast<int>(achse.size()), py1 + 18, achse, 0);
-  if (geklemmt) m.Text(kRand, py1 + 30, std::string("Zeiten unter 10 µs sind bei 10 µs gezeichnet."_cp), 8);
+  if (geklemmt) m.Text(kRand, py1 + 30, T("Zeiten unter 10 µs sind bei 10 µs gezeichnet."_cp), 8);
 
   // Colours that stand out on white, taken in turn.
   static constexpr int kFarben[] = {1, 4, 2, 5, 6, 3, 8, 9, 12, 13, 0};

@@ -23,6 +23,7 @@
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/bildschirm/start.h"
+#include "workbench/kern/texte.h"
 
 namespace fenster {
 
@@ -303,7 +304,7 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
 
 LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte, tsp_alg::BEOBACHTER* mit) {
   const char serie = tsp::SERIENZEICHEN();
-  std::string zeile(std::string_view("Lösung wird berechnet"_cp));
+  std::string zeile(tsp::TEXT("Lösung wird berechnet"_cp));
   tsp::RECHEN_MELDUNG(zeile, serie);
   platform::Poll();  // the message is on the screen before the run starts
   const int tasten_vorher = platform::PendingKeys();

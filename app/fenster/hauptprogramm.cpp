@@ -21,6 +21,7 @@
 #include "workbench/bildschirm/befehle.h"
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/tsp.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 
 namespace tsp_alg {
@@ -54,7 +55,7 @@ constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 // page's button, named after the instance.
 void RechenwegBereithalten(lauf::RECHENWEG& r) {
   const std::string name = tsp::INSTANZ_DATEINAME();
-  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string("(nicht gespeichert)") : name, tsp::AKTUELL,
+  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
                                tsp::WEGLAENGE(tsp::AKTUELL));
   r.kommandozeile = false;
   // Unwritten, the button stays off: the bar belongs to the run's result.
@@ -88,7 +89,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     // The dispatch has put the current tour back; the previous one is what
     // it was before the click on the compute entry.
     if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
-    KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string("Berechnung abgebrochen"_cp) : e.fehler;
+    KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string(tsp::TEXT("Berechnung abgebrochen"_cp)) : e.fehler;
     return false;
   }
   // The time shown is the method's: the pauses of the step view are not.
@@ -114,10 +115,10 @@ void BildMelden() {
 // Method 1: shortest paths from a picked city, then one path per click on an
 // end city until the right button alone is pressed. False when cancelled.
 bool KuerzesteWege(int verfahren) {
-  tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
+  tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
   ANFANG = tsp::STADTWAHL(1);
   if (!Berechne(verfahren)) return false;
-  tsp::MELDUNG("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp, 2, 15);
+  tsp::MELDUNG(tsp::TEXT("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp), 2, 15);
   do {
     grafik::WINDOWON();
     platform::SetColor(15);
@@ -128,7 +129,7 @@ bool KuerzesteWege(int verfahren) {
     if (maus::MAUS_STATUS != 2 && ENDE != 0 && LETZTER_LAUF.wege) {
       tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
       tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
-      tsp::MELDUNG("Länge des kürzesten Weges: "_cp, 1, 15);
+      tsp::MELDUNG(tsp::TEXT("Länge des kürzesten Weges: "_cp), 1, 15);
       grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
     }
   } while (maus::MAUS_STATUS != 2);
@@ -138,7 +139,7 @@ bool KuerzesteWege(int verfahren) {
 // Method 29: switch between round trip, tree and both until "fertig".
 void BaumAnsicht() {
   WAHL = 1;
-  tsp::MENUE(-4, "Ergebnis|Baum|Überlagerung|fertig"_cp, 2, 15, 0, DESC);
+  tsp::MENUE(-4, tsp::TEXT("Ergebnis|Baum|Überlagerung|fertig"_cp), 2, 15, 0, DESC);
   do {
     switch (WAHL) {
       case 1:
@@ -177,14 +178,14 @@ void EINE_BERECHNUNG() {
     if (z != nullptr && (z->fragen & BEFEHL)) {
       // Nothing ran: the previous tour is what it was before the click.
       if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
-      tsp::MELDUNG("Externe Programme laufen im Browser nicht!"_cp, grafik::kFehler);
+      tsp::MELDUNG(tsp::TEXT("Externe Programme laufen im Browser nicht!"_cp), grafik::kFehler);
       return;
     }
   }
   if (tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
   } else {
-    tsp::MELDUNG("Startpunkt wählen!"_cp, 2, 15);
+    tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
     ANFANG = tsp::STADTWAHL(255);
   }
 
@@ -197,19 +198,19 @@ void EINE_BERECHNUNG() {
     fertig = KuerzesteWege(verfahren);
   } else {
     if (fragen & HINZU) {
-      tsp::MELDUNG("Hinzuzufügenden Punkt wählen!"_cp, 2, 15);
+      tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), 2, 15);
       ANFANG = tsp::STADTWAHL(255);
     }
     int anzahl = 0;
     if (fragen & VERSUCHE) {
-      tsp::MELDUNG("Wie viele Versuche? "_cp, 2, 15);
+      tsp::MELDUNG(tsp::TEXT("Wie viele Versuche? "_cp), 2, 15);
       std::string s;
       grafik::GINPUT(s, 10, 2, 15);
       anzahl = ZAHL_AUS_TEXT(s);
     }
     std::string kommando;
     if (fragen & BEFEHL) {
-      tsp::MELDUNG("Kommando? "_cp, 2, 15);
+      tsp::MELDUNG(tsp::TEXT("Kommando? "_cp), 2, 15);
       grafik::GINPUT(KOMMANDO, 69, 2, 15);
       // The command is typed in the screen's code page; the system takes UTF-8.
       kommando = platform::Cp437ToUtf8(KOMMANDO);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 
 namespace lauf {
@@ -12,17 +13,20 @@ using platform::operator""_cp;
 
 namespace {
 
+// A piece of the line in the chosen language, joined as in German.
+std::string T(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch)); }
+
 std::string Laenge(std::int64_t tausendstel) { return tsp::LAENGE_TEXT(tausendstel); }
 std::string Zahl(std::uint64_t n) { return tsp::ZAHL_TEXT(n); }
 
-std::string Von(std::uint64_t i, std::uint64_t n) { return Zahl(i) + " von " + Zahl(n); }
+std::string Von(std::uint64_t i, std::uint64_t n) { return Zahl(i) + T(" von "_cp) + Zahl(n); }
 
 std::string Startpunkt(const FORTSCHRITT_STAND& s) {
-  return "Startpunkt " + Von(static_cast<std::uint64_t>(s.stadt), static_cast<std::uint64_t>(s.staedte));
+  return T("Startpunkt "_cp) + Von(static_cast<std::uint64_t>(s.stadt), static_cast<std::uint64_t>(s.staedte));
 }
 
 std::string Beste(const FORTSCHRITT_STAND& s, std::string_view wort) {
-  if (s.beste < 0) return ", noch keine Rundreise bekannt";
+  if (s.beste < 0) return T(", noch keine Rundreise bekannt"_cp);
   return std::string(", ") + std::string(wort) + " " + Laenge(s.beste);
 }
 
@@ -42,7 +46,7 @@ FORTSCHRITT_STAND STAND_LESEN(const FORTSCHRITT& f) {
 }
 
 std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
-  std::string t(std::string_view("Lösung wird berechnet ("_cp));
+  std::string t(tsp::TEXT("Lösung wird berechnet ("_cp));
   t += Zahl(sekunden > 0 ? static_cast<std::uint64_t>(sekunden) : 0);
   t += " s)";
   std::string rest;
@@ -58,28 +62,28 @@ std::string FORTSCHRITT_TEXT(const FORTSCHRITT_STAND& s, double sekunden) {
         // Truncated, so 100 % shows only when every order is done.
         const double anteil = static_cast<double>(s.schritte) * 1000.0 / static_cast<double>(s.gesamt);
         std::snprintf(buf, sizeof buf, "%.1f %%", static_cast<double>(static_cast<std::uint64_t>(anteil)) / 10.0);
-        rest = Zahl(s.schritte) + " von " + Zahl(s.gesamt) + " Reihenfolgen (" + buf + ")";
+        rest = Zahl(s.schritte) + T(" von "_cp) + Zahl(s.gesamt) + T(" Reihenfolgen ("_cp) + buf + ")";
       } else {
-        rest = Zahl(s.schritte) + " Reihenfolgen";
+        rest = Zahl(s.schritte) + T(" Reihenfolgen"_cp);
       }
-      rest += Beste(s, "beste Länge"_cp);
+      rest += Beste(s, tsp::TEXT("beste Länge"_cp));
       break;
     case SCHRITTART::VERSUCHE:
-      rest = "Versuch " + Von(s.schritte, s.gesamt) + Beste(s, "beste Länge"_cp);
+      rest = T("Versuch "_cp) + Von(s.schritte, s.gesamt) + Beste(s, tsp::TEXT("beste Länge"_cp));
       break;
     case SCHRITTART::KNOTEN:
-      rest = Zahl(s.schritte) + " Knoten" + Beste(s, "beste Länge"_cp);
+      rest = Zahl(s.schritte) + T(" Knoten"_cp) + Beste(s, tsp::TEXT("beste Länge"_cp));
       break;
     case SCHRITTART::DURCHGAENGE:
-      rest = Zahl(s.schritte) + " Verbesserungen" + Beste(s, "Länge"_cp);
+      rest = Zahl(s.schritte) + T(" Verbesserungen"_cp) + Beste(s, tsp::TEXT("Länge"_cp));
       break;
     case SCHRITTART::TEMPERATUR: {
-      rest = Zahl(s.schritte) + " Tausche" + Beste(s, "Länge"_cp);
-      rest += ", Temperatur " + tsp::WERT_TEXT(s.temperatur / 1000.0);
+      rest = Zahl(s.schritte) + T(" Tausche"_cp) + Beste(s, tsp::TEXT("Länge"_cp));
+      rest += T(", Temperatur "_cp) + tsp::WERT_TEXT(s.temperatur / 1000.0);
       break;
     }
     case SCHRITTART::EXTERN:
-      rest = std::string_view("externes Programm läuft"_cp);
+      rest = tsp::TEXT("externes Programm läuft"_cp);
       if (s.staedte > 0) rest += ", " + Startpunkt(s);
       break;
   }

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "app/lauf/html_text.h"
+#include "platform/cp437.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 
 namespace lauf {
@@ -13,6 +15,11 @@ namespace {
 using tsp::BAB_AUSGANG;
 using tsp::BAB_KNOTEN;
 using tsp::BAB_ZWEIG;
+using platform::operator""_cp;
+
+// A text of the page in the chosen language: the catalogue holds these as
+// the page writes them, plain ASCII with HTML's entities.
+std::string T(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch)); }
 
 std::string Html(const std::string& s) { return HTML_TEXT(s); }
 
@@ -38,30 +45,32 @@ std::string Reise(const tsp::WEG& w) {
 
 std::string Herkunft(const BAB_KNOTEN& k) {
   switch (k.zweig) {
-    case BAB_ZWEIG::WURZEL: return "Anfang: die ganze Tabelle";
-    case BAB_ZWEIG::EIN: return "aus Knoten " + std::to_string(k.eltern) + ": Kante " + Kante(k.kante) + " aufgenommen";
-    case BAB_ZWEIG::AUS: return "aus Knoten " + std::to_string(k.eltern) + ": Kante " + Kante(k.kante) + " ausgeschlossen";
+    case BAB_ZWEIG::WURZEL: return T("Anfang: die ganze Tabelle"_cp);
+    case BAB_ZWEIG::EIN:
+      return T("aus Knoten "_cp) + std::to_string(k.eltern) + T(": Kante "_cp) + Kante(k.kante) + T(" aufgenommen"_cp);
+    case BAB_ZWEIG::AUS:
+      return T("aus Knoten "_cp) + std::to_string(k.eltern) + T(": Kante "_cp) + Kante(k.kante) + T(" ausgeschlossen"_cp);
   }
   return {};
 }
 
-// The decision of a node in one German sentence.
+// The decision of a node in one sentence.
 std::string Entscheidung(const BAB_KNOTEN& k, const ZAHLEN& z) {
   switch (k.ausgang) {
     case BAB_AUSGANG::VERZWEIGT:
-      return "Die Null " + Kante({k.zeilen[k.zeile], k.spalten[k.spalte]}) + " hat die gr&ouml;&szlig;te Strafe " +
-             z(k.strafe) + ": die Suche nimmt diese Kante zuerst auf und schlie&szlig;t sie danach aus (Schranke dort " +
+      return T("Die Null "_cp) + Kante({k.zeilen[k.zeile], k.spalten[k.spalte]}) + T(" hat die gr&ouml;&szlig;te Strafe "_cp) +
+             z(k.strafe) + T(": die Suche nimmt diese Kante zuerst auf und schlie&szlig;t sie danach aus (Schranke dort "_cp) +
              z(k.ausschluss_schranke) + ").";
     case BAB_AUSGANG::SCHRANKE:
-      return "Schranke " + z(k.schranke) + " &ge; beste L&auml;nge " + z(k.bestlaenge) + ": abgeschnitten.";
+      return T("Schranke "_cp) + z(k.schranke) + T(" &ge; beste L&auml;nge "_cp) + z(k.bestlaenge) + T(": abgeschnitten."_cp);
     case BAB_AUSGANG::LEER:
-      return "Eine Zeile oder Spalte hat keinen erlaubten Eintrag mehr: abgeschnitten.";
+      return T("Eine Zeile oder Spalte hat keinen erlaubten Eintrag mehr: abgeschnitten."_cp);
     case BAB_AUSGANG::RUNDREISE:
-      return "Nur noch eine 2&times;2-Matrix: sie schlie&szlig;t die Rundreise " + Reise(k.rundreise) + " der L&auml;nge " +
-             z(k.schranke) + ", die neue beste.";
+      return T("Nur noch eine 2&times;2-Matrix: sie schlie&szlig;t die Rundreise "_cp) + Reise(k.rundreise) +
+             T(" der L&auml;nge "_cp) + z(k.schranke) + T(", die neue beste."_cp);
     case BAB_AUSGANG::NICHT_BESUCHT:
-      return "Schranke " + z(k.schranke) + " &ge; beste L&auml;nge " + z(k.bestlaenge) +
-             ": der Zweig wird nicht untersucht.";
+      return T("Schranke "_cp) + z(k.schranke) + T(" &ge; beste L&auml;nge "_cp) + z(k.bestlaenge) +
+             T(": der Zweig wird nicht untersucht."_cp);
   }
   return {};
 }
@@ -99,11 +108,11 @@ std::string Matrix(const BAB_KNOTEN& k, const ZAHLEN& z) {
 std::string Knoten(const BAB_KNOTEN& k, const ZAHLEN& z) {
   std::string h = "<section class=\"knoten\">\n";
   if (k.ausgang == BAB_AUSGANG::NICHT_BESUCHT) {
-    h += "<h3>Ausschluss von " + Kante(k.kante) + " in Knoten " + std::to_string(k.eltern) + "</h3>\n";
+    h += "<h3>" + T("Ausschluss von "_cp) + Kante(k.kante) + T(" in Knoten "_cp) + std::to_string(k.eltern) + "</h3>\n";
     h += "<p>" + Entscheidung(k, z) + "</p>\n</section>\n";
     return h;
   }
-  h += "<h3>Knoten " + std::to_string(k.nummer) + " <span class=\"h\">(" + Herkunft(k) + ")</span></h3>\n";
+  h += "<h3>" + T("Knoten "_cp) + std::to_string(k.nummer) + " <span class=\"h\">(" + Herkunft(k) + ")</span></h3>\n";
   if (!k.matrix.empty()) h += Matrix(k, z);
   std::int64_t zeilen = 0;
   std::int64_t spalten = 0;
@@ -111,12 +120,13 @@ std::string Knoten(const BAB_KNOTEN& k, const ZAHLEN& z) {
   for (const std::int32_t r : k.spalten_reduktion) spalten += r;
   h += "<p>";
   if (!k.zeilen_reduktion.empty()) {
-    h += "Reduktion: Zeilen " + z(zeilen) + " + Spalten " + z(spalten) + " = " + z(k.reduktion) + ". ";
+    h += T("Reduktion: Zeilen "_cp) + z(zeilen) + T(" + Spalten "_cp) + z(spalten) + " = " + z(k.reduktion) + ". ";
   } else {
-    h += "Reduktion " + z(k.reduktion) + ". ";
+    h += T("Reduktion "_cp) + z(k.reduktion) + ". ";
   }
-  h += "Schranke " + z(k.kosten_vorher) + " + " + z(k.reduktion) + " = <b>" + z(k.schranke) + "</b>";
-  h += k.bestlaenge >= 0 ? ", beste L&auml;nge bisher " + z(k.bestlaenge) + ".</p>\n" : ", noch keine Rundreise.</p>\n";
+  h += T("Schranke "_cp) + z(k.kosten_vorher) + " + " + z(k.reduktion) + " = <b>" + z(k.schranke) + "</b>";
+  h += k.bestlaenge >= 0 ? T(", beste L&auml;nge bisher "_cp) + z(k.bestlaenge) + ".</p>\n"
+                         : T(", noch keine Rundreise."_cp) + "</p>\n";
   h += "<p class=\"e\">" + Entscheidung(k, z) + "</p>\n</section>\n";
   return h;
 }
@@ -222,7 +232,7 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
     }
   }
   std::string h;
-  h += "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n";
+  h += "<!DOCTYPE html>\n<html lang=\"" + std::string(tsp::SPRACHEN()[tsp::SPRACHE()]) + "\">\n<head>\n<meta charset=\"utf-8\">\n";
   h += "<title>Branch and Bound: " + Html(r.datei) + "</title>\n";
   h += "<style>\n"
        "body{font-family:sans-serif;margin:1.5em;color:#111;max-width:60em}\n"
@@ -245,12 +255,13 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
        "@media print{body{margin:0;max-width:none;font-size:10pt}table.m{font-size:7pt}section.knoten{break-inside:avoid}"
        "h2{break-after:avoid}.baum{overflow:visible}svg{max-width:100%;height:auto}}\n"
        "</style>\n</head>\n<body>\n";
-  h += "<h1>Branch and Bound, Schritt f&uuml;r Schritt</h1>\n";
-  h += "<p>Datei " + Html(r.datei) + ", " + std::to_string(r.n) +
-       " St&auml;dte, Verfahren 30 (TSP: Branch and Bound). L&auml;ngen wie auf dem Bildschirm" +
-       (z.ganz ? ", ganze Zahlen ohne Nachkommastellen" : "") + ".</p>\n";
+  h += "<h1>" + T("Branch and Bound, Schritt f&uuml;r Schritt"_cp) + "</h1>\n";
+  h += "<p>" + T("Datei "_cp) + Html(r.datei) + ", " + std::to_string(r.n) +
+       T(" St&auml;dte, Verfahren 30 (TSP: Branch and Bound). L&auml;ngen wie auf dem Bildschirm"_cp) +
+       (z.ganz ? T(", ganze Zahlen ohne Nachkommastellen"_cp) : "") + ".</p>\n";
 
-  h += "<h2>Entfernungstabelle</h2>\n<p>Zeile: von, Spalte: nach.</p>\n<table class=\"m\">\n<tr><th></th>";
+  h += "<h2>" + T("Entfernungstabelle"_cp) + "</h2>\n<p>" + T("Zeile: von, Spalte: nach."_cp) +
+       "</p>\n<table class=\"m\">\n<tr><th></th>";
   for (int j = 1; j <= r.n; ++j) h += "<th>" + std::to_string(j) + "</th>";
   h += "</tr>\n";
   for (int i = 0; i < r.n; ++i) {
@@ -263,16 +274,17 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
   }
   h += "</table>\n";
 
-  h += "<h2>So wird gerechnet</h2>\n<p>In jedem Knoten wird jede Zeile um ihr Minimum vermindert, dann jede "
+  h += "<h2>" + T("So wird gerechnet"_cp) + "</h2>\n<p>";
+  h += T("In jedem Knoten wird jede Zeile um ihr Minimum vermindert, dann jede "
        "Spalte (Spalte und Zeile &bdquo;Red.&ldquo;); die Summe erh&ouml;ht die Schranke. &infin; ist ein "
        "verbotener Eintrag: die Diagonale, eine ausgeschlossene Kante und die Kante, die eine aufgenommene zu einem "
        "zu kurzen Kreis schl&ouml;sse. Klein unter jeder Null steht ihre Strafe: der kleinste andere Eintrag "
        "ihrer Zeile plus der ihrer Spalte (0, wenn dort noch eine Null steht). Verzweigt wird auf der Null mit der "
        "gr&ouml;&szlig;ten Strafe (rot umrandet; bei Gleichstand die erste Zeile um Zeile): erst wird die Kante "
        "aufgenommen, dann ausgeschlossen. Ein Zweig endet, sobald seine Schranke die beste L&auml;nge "
-       "erreicht.</p>\n";
+       "erreicht."_cp) + "</p>\n";
 
-  h += "<h2>Die Knoten in der Reihenfolge der Suche</h2>\n";
+  h += "<h2>" + T("Die Knoten in der Reihenfolge der Suche"_cp) + "</h2>\n";
   std::uint64_t gezeigt = 0;
   bool ende_notiert = false;
   for (const BAB_KNOTEN& k : r.knoten) {
@@ -281,30 +293,34 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
       break;
     }
     if (r.n > kRechenwegMatrixStaedte && k.nummer == 1) {
-      h += "<p class=\"hinweis\">Mehr als " + std::to_string(kRechenwegMatrixStaedte) +
-           " St&auml;dte: die Matrizen fehlen, jeder Knoten steht mit Schranke und Entscheidung da.</p>\n";
+      h += "<p class=\"hinweis\">" + T("Mehr als "_cp) + std::to_string(kRechenwegMatrixStaedte) +
+           T(" St&auml;dte: die Matrizen fehlen, jeder Knoten steht mit Schranke und Entscheidung da."_cp) + "</p>\n";
     }
     h += Knoten(k, z);
     if (k.nummer) ++gezeigt;
   }
   if (ende_notiert || r.eintraege > r.knoten.size()) {
-    h += "<p class=\"hinweis\">Hier enden die Knoten nach " + std::to_string(gezeigt) + " von " +
-         std::to_string(r.besucht) + " (Grenze " + (r.kommandozeile ? "--max-nodes " : "") +
-         std::to_string(r.max_matrizen) + (r.kommandozeile ? "" : " Knoten") + "); der Suchbaum unten geht weiter.</p>\n";
+    h += "<p class=\"hinweis\">" + T("Hier enden die Knoten nach "_cp) + std::to_string(gezeigt) + T(" von "_cp) +
+         std::to_string(r.besucht) + T(" (Grenze "_cp) + (r.kommandozeile ? "--max-nodes " : "") +
+         std::to_string(r.max_matrizen) + (r.kommandozeile ? std::string() : T(" Knoten"_cp)) +
+         T("); der Suchbaum unten geht weiter."_cp) + "</p>\n";
   }
 
-  h += "<h2>Suchbaum</h2>\n<p>Jeder Kasten ein Knoten mit Nummer und Schranke; +a&ndash;b: Kante aufgenommen, "
+  h += "<h2>" + T("Suchbaum"_cp) + "</h2>\n<p>";
+  h += T("Jeder Kasten ein Knoten mit Nummer und Schranke; +a&ndash;b: Kante aufgenommen, "
        "&minus;a&ndash;b: ausgeschlossen. Rot: abgeschnitten (gestrichelt: nicht untersucht), blau: eine neue beste "
-       "Rundreise, gr&uuml;n: der Weg zur besten.</p>\n";
+       "Rundreise, gr&uuml;n: der Weg zur besten."_cp) + "</p>\n";
   if (r.eintraege > r.knoten.size()) {
-    h += "<p class=\"hinweis\">Der Baum zeigt die ersten " + std::to_string(r.knoten.size()) + " von " +
-         std::to_string(r.eintraege) + " Eintr&auml;gen (Grenze " + std::to_string(kRechenwegBaumGrenze) + ").</p>\n";
+    h += "<p class=\"hinweis\">" + T("Der Baum zeigt die ersten "_cp) + std::to_string(r.knoten.size()) + T(" von "_cp) +
+         std::to_string(r.eintraege) + T(" Eintr&auml;gen (Grenze "_cp) + std::to_string(kRechenwegBaumGrenze) +
+         ").</p>\n";
   }
   h += "<div class=\"baum\">\n" + Baum(r.knoten, z) + "</div>\n";
 
-  h += "<h2>Ergebnis</h2>\n<p>Rundreise " + Reise(r.tour) + ", L&auml;nge <b>" + z(r.laenge) + "</b>, nach " +
-       std::to_string(r.besucht) + " Knoten.</p>\n";
-  if (r.kommandozeile) h += "<p>Dasselbe wie <code>tsp-batch solve</code>:</p>\n<pre>" + Html(r.loesung) + "</pre>\n";
+  h += "<h2>" + T("Ergebnis"_cp) + "</h2>\n<p>" + T("Rundreise "_cp) + Reise(r.tour) + T(", L&auml;nge "_cp) + "<b>" +
+       z(r.laenge) + "</b>" + T(", nach "_cp) + std::to_string(r.besucht) + T(" Knoten."_cp) + "</p>\n";
+  if (r.kommandozeile)
+    h += "<p>" + T("Dasselbe wie <code>tsp-batch solve</code>:"_cp) + "</p>\n<pre>" + Html(r.loesung) + "</pre>\n";
   h += "</body>\n</html>\n";
   return h;
 }

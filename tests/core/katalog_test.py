@@ -59,6 +59,17 @@ class Katalog(unittest.TestCase):
         r = lauf('--pruefen', self.de, en)
         self.assertEqual((r.returncode, r.stdout), (0, ''))
 
+    def test_code_looking_up_a_text_the_catalogue_lacks(self):
+        quellen = os.path.join(self.d, 'src')
+        os.makedirs(quellen)
+        with open(os.path.join(quellen, 'a.cpp'), 'w', encoding='utf-8') as f:
+            f.write('MELDUNG(TEXT("Städte"_cp));\nx = T("Lange Zeile"_cp) + U("Stadte"_cp);\n'
+                    'y = TEXT("Ja|Nein"_cp); z = "frei"_cp;\nw = T("Lange "\n      "Zeile"_cp) + T("Lange "\n  "Zeilen"_cp);\n')
+        r = lauf('--im-code', self.de, quellen)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout.splitlines(), [f"{quellen}/a.cpp:2: not in the catalogue: 'Stadte'",
+                                                 f"{quellen}/a.cpp:5: not in the catalogue: 'Lange Zeilen'"])
+
     def test_refused(self):
         faelle = {
             'German differs from its msgid': (['msgid "Städte"\nmsgstr "Staedte"'], None),

@@ -26,6 +26,27 @@ TEST_F(Texte, GermanIsTheKeyAndComesBackUnchanged) {
     EXPECT_EQ(tsp::KATALOG_TEXT(i, 0), tsp::KATALOG_DEUTSCH(i)) << i;
 }
 
+// The platform's file reasons, whole or after the subject or number it puts
+// first; in German and where the catalogue lacks one, as given.
+TEST_F(Texte, FileReasonsInTheChosenLanguage) {
+  struct Fall {
+    std::string grund, en;
+  };
+  const Fall faelle[] = {
+      {"nicht vorhanden", "does not exist"},
+      {"Datei nicht vorhanden", "file does not exist"},
+      {"Datei ist ein Ordner", "file is a folder"},
+      {"Datei größer als 4 MiB", "file larger than 4 MiB"},
+      {"kein Platz auf dem Datenträger", "no space left on the device"},
+      {"Fehler 123 (Sonderfall)", "error 123 (Sonderfall)"},
+      {"Datei unbekannt", "file unbekannt"},
+      {"ganz unbekannt", "ganz unbekannt"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(tsp::GRUND_TEXT(f.grund), f.grund);
+  ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("en"));
+  for (const Fall& f : faelle) EXPECT_EQ(tsp::GRUND_TEXT(f.grund), f.en);
+}
+
 TEST_F(Texte, EnglishWhereTheCatalogueHasItGermanElsewhere) {
   ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("en"));
   EXPECT_EQ(tsp::TEXT("Städte~löschen"_cp), "Delete~cities");

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/random.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 #include "solver/dispatch.h"
 #include "solver/fortschritt.h"
@@ -18,6 +20,7 @@
 namespace tsp_alg {
 namespace {
 
+using platform::operator""_cp;
 using test::Text;
 
 struct Mitschrift : BEOBACHTER {
@@ -349,11 +352,6 @@ TEST(Schritte, LongestStepTextsFitTheBarWhole) {
         s.gewinn = l;
       }),
   };
-  for (const SCHRITT& s : faelle) {
-    const std::string t = SCHRITT_TEXT(s);
-    EXPECT_LE(t.size(), 96u) << t;
-    EXPECT_EQ(t.substr(t.size() - ende.size()), ende) << t;
-  }
   // A level at the largest counts ends with its best length, as long as the
   // lengths are no longer than a large map's.
   SCHRITT stufe;
@@ -364,9 +362,20 @@ TEST(Schritte, LongestStepTextsFitTheBarWhole) {
   stufe.schlechter = 750;
   stufe.laenge = 12345678;
   stufe.bestlaenge = 12345678;
-  const std::string t = SCHRITT_TEXT(stufe);
-  EXPECT_LE(t.size(), 96u) << t;
-  EXPECT_EQ(t.substr(t.size() - 15), "beste 12345.678") << t;
+  // In every language of the catalogue.
+  for (const std::string_view sprache : tsp::SPRACHEN()) {
+    SCOPED_TRACE(sprache);
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
+    for (const SCHRITT& s : faelle) {
+      const std::string t = SCHRITT_TEXT(s);
+      EXPECT_LE(t.size(), 96u) << t;
+      EXPECT_EQ(t.substr(t.size() - ende.size()), ende) << t;
+    }
+    const std::string t = SCHRITT_TEXT(stufe);
+    EXPECT_LE(t.size(), 96u) << t;
+    EXPECT_TRUE(t.ends_with(std::string(tsp::TEXT(", beste "_cp)) + "12345.678")) << t;
+  }
+  tsp::SPRACHE_WAEHLEN("de");
 }
 
 // A watcher that cancels ends the run as a cancel does, even in a method

@@ -2,21 +2,32 @@
 // backend, as the scenario tests run it, so a page can be compared with
 // what the desktop shows for the same input.
 //
-//   tsp_skriptlauf SCRIPT DIR     snapshots of SCRIPT are written into DIR
+//   tsp_skriptlauf [--lang CODE] SCRIPT DIR
+//                                 snapshots of SCRIPT are written into DIR
 // Exit status 0 when the script ran out while the program waited (or the
 // program ended), 2 on a wrong call or a malformed script.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
 #include "platform/script.h"
+#include "workbench/kern/texte.h"
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string_view(argv[1]) == "--lang") {
+    if (!tsp::SPRACHE_WAEHLEN(argv[2])) {
+      std::cerr << "unknown language " << argv[2] << "\n";
+      return 2;
+    }
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 3) {
-    std::cerr << "usage: tsp_skriptlauf SCRIPT DIR\n";
+    std::cerr << "usage: tsp_skriptlauf [--lang CODE] SCRIPT DIR\n";
     return 2;
   }
   std::ifstream in(argv[1]);

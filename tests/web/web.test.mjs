@@ -1,5 +1,6 @@
 // The browser build in Debian's headless chromium, compared with the desktop
-// program: the first screen against the scripted backend's snapshot, a
+// program: the first screen against the scripted backend's snapshot (also
+// in English with ?lang=en, kept over a reload, and the page's switch), a
 // session's tour against tsp-batch on the file the page saved, branch and
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
 // the instance folder across a reload, the download button, the picture key
@@ -100,13 +101,13 @@ function gleichesBild(seite, desktop, was) {
 }
 
 // The desktop program against a script in a folder of its own holding
-// `dateien`; the snapshot's RGB bytes.
-function desktop(skript, dateien = []) {
+// `dateien`, in the language `sprache`; the snapshot's RGB bytes.
+function desktop(skript, dateien = [], sprache = 'de') {
   const dir = mkdtempSync(path.join(tmpdir(), 'tsp-desktop-'));
   try {
     for (const d of dateien) copyFileSync(d, path.join(dir, path.basename(d)));
     writeFileSync(path.join(dir, 'skript.txt'), skript + 'snapshot bild.png\n');
-    execFileSync(SKRIPTLAUF, [path.join(dir, 'skript.txt'), dir], { cwd: dir, stdio: 'inherit' });
+    execFileSync(SKRIPTLAUF, ['--lang', sprache, path.join(dir, 'skript.txt'), dir], { cwd: dir, stdio: 'inherit' });
     return readPngRgb(path.join(dir, 'bild.png')).rgb;
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -138,6 +139,27 @@ describe('the page shows the desktop program', () => {
   test('the first screen equals the desktop snapshot pixel for pixel', async () => {
     const page = await openPage(browser.browser, server.url);
     gleichesBild(await canvasRgb(page), desktop(''), 'first screen');
+    assert.deepEqual(page.fehler, []);
+    await page.close();
+  });
+
+  test('?lang=en shows the English screen and page, the choice survives a reload, the switch goes back', async () => {
+    const page = await openPage(browser.browser, new URL('?lang=en', server.url).href);
+    const englisch = desktop('', [], 'en');
+    gleichesBild(await canvasRgb(page), englisch, 'first screen in English');
+    assert.equal(await page.$eval('html', (e) => e.lang), 'en');
+    assert.equal(await page.$eval('#download', (e) => e.textContent), 'Download instance');
+    assert.match(await page.$eval('#hinweis', (e) => e.textContent), /^Your files are kept only in this browser/);
+    // Without ?lang the stored choice holds.
+    await page.goto(server.url);
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    gleichesBild(await canvasRgb(page), englisch, 'first screen in English after a reload');
+    // The switch on the page: German again, and in the address.
+    await Promise.all([page.waitForNavigation(), page.select('#sprache', 'de')]);
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    assert.match(page.url(), /[?&]lang=de\b/);
+    gleichesBild(await canvasRgb(page), desktop(''), 'first screen in German after the switch');
+    assert.equal(await page.$eval('#download', (e) => e.textContent), 'Instanz herunterladen');
     assert.deepEqual(page.fehler, []);
     await page.close();
   });

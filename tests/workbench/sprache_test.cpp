@@ -6,9 +6,13 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "workbench/bildschirm/bild.h"
+#include "workbench/bildschirm/matrixbild.h"
 #include "workbench/kern/texte.h"
+#include "workbench/kern/zahltext.h"
 
 using namespace wb_test;
 
@@ -115,10 +119,62 @@ TEST_F(Sprache, EveryTextHasEveryLanguageAndFitsItsBox) {
         const std::vector<std::string_view> teile = Teile(text, '|');
         const int breite = (tsp::LEISTE.X2 - tsp::LEISTE.X1 + 1) / static_cast<int>(teile.size());
         for (const std::string_view t : teile) EXPECT_TRUE(Passt(t, breite, 13, 4, 3)) << wo;
+      } else if (id.find('&') != std::string_view::npos && id.find(';') != std::string_view::npos) {
+        // HTML with its entities: a paragraph of the worked page, which the
+        // browser wraps; the screen never shows one.
+        continue;
       } else {
         EXPECT_LE(static_cast<int>(text.size()), leistenzeichen) << wo;
       }
     }
+}
+
+// The messages composed around a number or a name, at their longest numbers,
+// fit the bar whole in every language: the picture's name, the city limit,
+// branch and bound's node at the largest lengths its search admits (its
+// text is cut at 96 characters), an external program's end.
+TEST_F(Sprache, ComposedMessagesFitTheBarWhole) {
+  const auto T = [](std::string_view d) { return std::string(tsp::TEXT(d)); };
+  const auto Knoten = [&](tsp::BAB_AUSGANG ausgang) {
+    tsp::BAB_KNOTEN k;
+    k.nummer = k.eltern = 99999;
+    k.kante = {74, 75};
+    k.schranke = k.bestlaenge = tsp::MAXSTRECKE - 1;
+    k.strafe = tsp::MAXSTRECKE - 1;
+    k.zeilen = {74};
+    k.spalten = {75};
+    k.zeile = k.spalte = 0;
+    k.ausgang = ausgang;
+    return k;
+  };
+  for (const std::string_view sprache : tsp::SPRACHEN()) {
+    SCOPED_TRACE(sprache);
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
+    const std::vector<std::string> bar = {
+        T("Maximal "_cp) + "75" + T(" Städte möglich!"_cp),
+        T("Bild gespeichert: "_cp) + tsp::BILDNAME("", 2026, 12, 31, 23, 59, 59),
+        T("Lösung wird berechnet"_cp) + "*",
+        T("Fehler beim Laden! "_cp) + T("Zeile "_cp) + "4194304: DIMENSION 76" + T(": höchstens "_cp) + "75" +
+            T(" Städte"_cp),
+        T("Externes Programm nicht startbar (Fehler "_cp) + "2147483647)!",
+        T("Externes Programm durch Signal "_cp) + "64 (SIGRTMAX)" + T(" beendet!"_cp),
+        T("Externes Programm gab mehr als "_cp) + "64" + T(" MiB aus und wurde beendet!"_cp),
+        T("Externes Programm endete mit Status "_cp) + "255" + T(" ohne Weg!"_cp),
+    };
+    for (const std::string& t : bar) EXPECT_LE(t.size(), 99u) << platform::Cp437ToUtf8(t);
+    // A node's text ends with its last piece.
+    const std::pair<tsp::BAB_AUSGANG, std::string> knoten[] = {
+        {tsp::BAB_AUSGANG::NICHT_BESUCHT, T(": abgeschnitten"_cp)},
+        {tsp::BAB_AUSGANG::VERZWEIGT, ")"},
+        {tsp::BAB_AUSGANG::SCHRANKE, T(" - abgeschnitten"_cp)},
+        {tsp::BAB_AUSGANG::LEER, T(" - Zeile/Spalte ohne Eintrag: abgeschnitten"_cp)},
+        {tsp::BAB_AUSGANG::RUNDREISE, T(" - neue beste Rundreise"_cp)},
+    };
+    for (const auto& [ausgang, ende] : knoten) {
+      const std::string t = tsp::KNOTEN_TEXT(Knoten(ausgang));
+      EXPECT_TRUE(t.ends_with(ende)) << platform::Cp437ToUtf8(t);
+    }
+  }
 }
 
 // A session in English: the menu, the grid, a method's title and question, a

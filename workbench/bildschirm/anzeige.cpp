@@ -74,7 +74,7 @@ void START() {
   START0();
 }
 
-void RECHEN_MELDUNG() { RECHEN_MELDUNG("Lösung wird berechnet"_cp, SERIENZEICHEN()); }
+void RECHEN_MELDUNG() { RECHEN_MELDUNG(TEXT("Lösung wird berechnet"_cp), SERIENZEICHEN()); }
 
 char SERIENZEICHEN() {
   if (LNAME.empty()) return 0;

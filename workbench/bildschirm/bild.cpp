@@ -14,6 +14,7 @@
 #include "toolkit/grafik.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/start.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -77,19 +78,19 @@ std::vector<std::uint8_t> VERGROESSERT(int FAKTOR) {
 
 bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::string& FEHLER) {
   if (FAKTOR < 1 || FAKTOR > BILD_MAX_FAKTOR) {
-    FEHLER = "Vergrößerung " + std::to_string(FAKTOR) + " nicht zwischen 1 und " +
-             std::to_string(BILD_MAX_FAKTOR);
+    FEHLER = platform::Cp437ToUtf8(TEXT("Vergrößerung "_cp)) + std::to_string(FAKTOR) +
+             platform::Cp437ToUtf8(TEXT(" nicht zwischen 1 und "_cp)) + std::to_string(BILD_MAX_FAKTOR);
     return false;
   }
   if (!ZEICHNE_BILD(WAHL)) {
-    FEHLER = "Grafik nicht verfügbar";
+    FEHLER = platform::Cp437ToUtf8(TEXT("Grafik nicht verfügbar"_cp));
     return false;
   }
   const std::vector<std::uint8_t> pixel = VERGROESSERT(FAKTOR);
   std::string grund;
   if (!platform::WritePalettePng(DATEI, pixel.data(), platform::CanvasWidth() * FAKTOR,
                                  platform::CanvasHeight() * FAKTOR, &grund)) {
-    FEHLER = "Fehler beim Speichern! " + DATEI + ": " + grund;
+    FEHLER = std::string(TEXT("Fehler beim Speichern! "_cp)) + DATEI + ": " + GRUND_TEXT(grund);
     return false;
   }
   return true;
@@ -97,7 +98,7 @@ bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::strin
 
 bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
   if (!ZEICHNE_BILD(WAHL)) {
-    FEHLER = "Grafik nicht verfügbar";
+    FEHLER = platform::Cp437ToUtf8(TEXT("Grafik nicht verfügbar"_cp));
     return false;
   }
   const int w = platform::CanvasWidth();
@@ -156,7 +157,7 @@ bool RENDER_SVG(const std::string& DATEI, TOUR_WAHL WAHL, std::string& FEHLER) {
   s += "</svg>\n";
   std::string grund;
   if (!platform::WriteFile(DATEI, s, &grund)) {
-    FEHLER = "Fehler beim Speichern! " + DATEI + ": " + grund;
+    FEHLER = std::string(TEXT("Fehler beim Speichern! "_cp)) + DATEI + ": " + GRUND_TEXT(grund);
     return false;
   }
   return true;
@@ -188,7 +189,7 @@ BILD_MELDUNG_T BILD_SICHERN() {
   // picture is handed over as well.
   if (m.ok) platform::OfferFile(pfad, name);
   // The name is plain ASCII, the same in code page 437.
-  m.text = m.ok ? std::string("Bild gespeichert: ") + name : std::string("Fehler beim Speichern des Bildes!"_cp);
+  m.text = m.ok ? std::string(TEXT("Bild gespeichert: "_cp)) + name : std::string(TEXT("Fehler beim Speichern des Bildes!"_cp));
   return m;
 }
 

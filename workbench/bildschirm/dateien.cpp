@@ -118,7 +118,7 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
     if (bericht.fehler.empty()) {
       MELDUNG(TEXT("Fehler beim Laden!"_cp), grafik::kFehler);
     } else {
-      MELDUNG(platform::Utf8ToCp437("Fehler beim Laden! " + bericht.fehler), grafik::kFehler);
+      MELDUNG(std::string(TEXT("Fehler beim Laden! "_cp)) + platform::Utf8ToCp437(bericht.fehler), grafik::kFehler);
     }
   }
   if (s == LADE_STATUS::OK) {

@@ -9,6 +9,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 
 namespace tsp {
@@ -23,7 +24,10 @@ constexpr int kZeile = 20;   // a matrix row: the entry, below it a zero's penal
 // handouts write it.
 const char* const kVerboten = "-";
 
-std::string Laenge(std::int64_t v) { return v >= MAXSTRECKE ? "unendlich" : LAENGE_TEXT(v); }
+// A piece of the view's texts in the chosen language, joined as in German.
+std::string T(std::string_view deutsch) { return std::string(TEXT(deutsch)); }
+
+std::string Laenge(std::int64_t v) { return v >= MAXSTRECKE ? T("unendlich"_cp) : LAENGE_TEXT(v); }
 std::string Zahl(std::uint64_t n) { return ZAHL_TEXT(n); }
 std::string Kante(const KANTE& k) { return Zahl(k.von) + "-" + Zahl(k.nach); }
 
@@ -53,24 +57,24 @@ void Rechts(int x, int y, int breite, const std::string& t, std::uint16_t farbe)
 std::string KNOTEN_TEXT(const BAB_KNOTEN& k) {
   std::string t;
   if (k.ausgang == BAB_AUSGANG::NICHT_BESUCHT) {
-    t = "Knoten " + Zahl(k.eltern) + ": Ausschluss " + Kante(k.kante) + " - Schranke " + Laenge(k.schranke) +
-        std::string(" >= beste Länge "_cp) + Laenge(k.bestlaenge) + ": abgeschnitten";
+    t = T("Knoten "_cp) + Zahl(k.eltern) + T(": Ausschluss "_cp) + Kante(k.kante) + T(" - Schranke "_cp) + Laenge(k.schranke) +
+        T(" >= beste Länge "_cp) + Laenge(k.bestlaenge) + T(": abgeschnitten"_cp);
   } else {
-    t = "Knoten " + Zahl(k.nummer) + ": Schranke " + Laenge(k.schranke);
-    if (k.bestlaenge >= 0) t += ", beste " + Laenge(k.bestlaenge);
+    t = T("Knoten "_cp) + Zahl(k.nummer) + T(": Schranke "_cp) + Laenge(k.schranke);
+    if (k.bestlaenge >= 0) t += T(", beste "_cp) + Laenge(k.bestlaenge);
     switch (k.ausgang) {
       case BAB_AUSGANG::VERZWEIGT:
-        t += " - verzweigt auf Kante " + Kante({k.zeilen[k.zeile], k.spalten[k.spalte]}) + " (Strafe " +
+        t += T(" - verzweigt auf Kante "_cp) + Kante({k.zeilen[k.zeile], k.spalten[k.spalte]}) + T(" (Strafe "_cp) +
              Laenge(k.strafe) + ")";
         break;
-      case BAB_AUSGANG::SCHRANKE: t += " - abgeschnitten"; break;
-      case BAB_AUSGANG::LEER: t += " - Zeile/Spalte ohne Eintrag: abgeschnitten"; break;
-      case BAB_AUSGANG::RUNDREISE: t += " - neue beste Rundreise"; break;
+      case BAB_AUSGANG::SCHRANKE: t += T(" - abgeschnitten"_cp); break;
+      case BAB_AUSGANG::LEER: t += T(" - Zeile/Spalte ohne Eintrag: abgeschnitten"_cp); break;
+      case BAB_AUSGANG::RUNDREISE: t += T(" - neue beste Rundreise"_cp); break;
       case BAB_AUSGANG::NICHT_BESUCHT: break;
     }
   }
   if (k.Groesse() > kMatrixStaedte) {
-    t = "Knoten " + Zahl(k.nummer) + ": Schranke " + Laenge(k.schranke) + std::string(" - die Matrix passt nur bis 12 Städte"_cp);
+    t = T("Knoten "_cp) + Zahl(k.nummer) + T(": Schranke "_cp) + Laenge(k.schranke) + T(" - die Matrix passt nur bis 12 Städte"_cp);
   }
   if (t.size() > 96) t.resize(96);
   return t;
@@ -101,11 +105,11 @@ void ZEICHNE_KNOTEN(const BAB_KNOTEN& k) {
   int y = 8;
   std::string kopf;
   switch (k.zweig) {
-    case BAB_ZWEIG::WURZEL: kopf = "Knoten 1: die ganze Tabelle"; break;
-    case BAB_ZWEIG::EIN: kopf = "aus Knoten " + Zahl(k.eltern) + ": Kante " + Kante(k.kante) + " aufgenommen"; break;
-    case BAB_ZWEIG::AUS: kopf = "aus Knoten " + Zahl(k.eltern) + ": Kante " + Kante(k.kante) + " ausgeschlossen"; break;
+    case BAB_ZWEIG::WURZEL: kopf = T("Knoten 1: die ganze Tabelle"_cp); break;
+    case BAB_ZWEIG::EIN: kopf = T("aus Knoten "_cp) + Zahl(k.eltern) + T(": Kante "_cp) + Kante(k.kante) + T(" aufgenommen"_cp); break;
+    case BAB_ZWEIG::AUS: kopf = T("aus Knoten "_cp) + Zahl(k.eltern) + T(": Kante "_cp) + Kante(k.kante) + T(" ausgeschlossen"_cp); break;
   }
-  if (k.nummer != 0 && k.zweig != BAB_ZWEIG::WURZEL) kopf = "Knoten " + Zahl(k.nummer) + ", " + kopf;
+  if (k.nummer != 0 && k.zweig != BAB_ZWEIG::WURZEL) kopf = T("Knoten "_cp) + Zahl(k.nummer) + ", " + kopf;
   Text(x0, y, kopf, grafik::kWeiss);
   y += 2 * kZeichen;
   const int m = k.Groesse();
@@ -138,7 +142,7 @@ void ZEICHNE_KNOTEN(const BAB_KNOTEN& k) {
   }
   const auto X = [&](int j) { return x0 + (etikett + 1 + j * w) * kZeichen; };
   for (int j = 0; j < m; ++j) Rechts(X(j), y, w - 1, Zahl(k.spalten[j]), grafik::kHellcyan);
-  Rechts(X(m), y, w - 1, "Red.", grafik::kGelb);
+  Rechts(X(m), y, w - 1, T("Red."_cp), grafik::kGelb);
   y += kZeile;
   for (int i = 0; i < m; ++i) {
     Rechts(x0, y, etikett, Zahl(k.zeilen[i]), grafik::kHellcyan);
@@ -160,24 +164,24 @@ void ZEICHNE_KNOTEN(const BAB_KNOTEN& k) {
   for (const BAB_NULL& z : k.nullen) {
     Rechts(X(z.spalte), y - (m - z.zeile) * kZeile + kZeichen + 1, w - 1, form(z.strafe), grafik::kHellgruen);
   }
-  Text(x0, y, "Red.", grafik::kGelb);
+  Text(x0, y, T("Red."_cp), grafik::kGelb);
   for (int j = 0; j < m; ++j) Rechts(X(j), y, w - 1, form(k.spalten_reduktion[j]), grafik::kGelb);
   y += kZeile + kZeichen;
   std::int64_t zeilen = 0;
   std::int64_t spalten = 0;
   for (const std::int32_t r : k.zeilen_reduktion) zeilen += r;
   for (const std::int32_t r : k.spalten_reduktion) spalten += r;
-  Text(x0, y, "Reduktion: Zeilen " + form(zeilen) + " + Spalten " + form(spalten) + " = " + form(k.reduktion),
+  Text(x0, y, T("Reduktion: Zeilen "_cp) + form(zeilen) + T(" + Spalten "_cp) + form(spalten) + " = " + form(k.reduktion),
        grafik::kWeiss);
   y += 2 * kZeichen;
-  Text(x0, y, "Schranke " + form(k.kosten_vorher) + " + " + form(k.reduktion) + " = " + form(k.schranke),
+  Text(x0, y, T("Schranke "_cp) + form(k.kosten_vorher) + " + " + form(k.reduktion) + " = " + form(k.schranke),
        grafik::kWeiss);
   y += 2 * kZeichen;
-  Text(x0, y, std::string("grün: Strafe der Null (Zeile + Spalte), rot: gewählte Null, -: verboten"_cp),
+  Text(x0, y, T("grün: Strafe der Null (Zeile + Spalte), rot: gewählte Null, -: verboten"_cp),
        grafik::kDunkelgrau);
   if (form.gerundet) {
     y += 2 * kZeichen;
-    Text(x0, y, "Auf ganze Einheiten gerundet: die vollen Zahlen passen nicht.", grafik::kDunkelgrau);
+    Text(x0, y, T("Auf ganze Einheiten gerundet: die vollen Zahlen passen nicht."_cp), grafik::kDunkelgrau);
   }
   grafik::WINDOWOFF();
 }

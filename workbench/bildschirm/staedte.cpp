@@ -24,10 +24,10 @@ void NEUE_STADT(std::int32_t XX, std::int32_t YY) {
     grafik::WINDOWOFF();
     return;
   }
-  MELDUNG("Maximal "_cp, grafik::kFehler);
+  MELDUNG(TEXT("Maximal "_cp), grafik::kFehler);
   maus::VERSTECKE_MAUS();
   grafik::OUTINT(MAXSTADT, 1);
-  platform::OutText(" Städte möglich!"_cp);
+  platform::OutText(TEXT(" Städte möglich!"_cp));
   MAUS_ZEIGEN();
   LETZTE_MELDUNG = true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/random.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
 
@@ -137,8 +138,8 @@ ABLEHNUNG LAUF_ABLEHNUNG(const WEGTYPMENGE& WEGTYPEN) {
 
 std::string_view ABLEHNUNGSTEXT(ABLEHNUNG A) {
   switch (A) {
-    case ABLEHNUNG::FALSCHER_WEGTYP: return "Falscher Wegtyp!";
-    case ABLEHNUNG::KEINE_TABELLE: return "Keine Entfernungstabelle vorhanden!";
+    case ABLEHNUNG::FALSCHER_WEGTYP: return TEXT("Falscher Wegtyp!");
+    case ABLEHNUNG::KEINE_TABELLE: return TEXT("Keine Entfernungstabelle vorhanden!");
     case ABLEHNUNG::KEINE: break;
   }
   return {};

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/cp437.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 
 namespace tsp {
@@ -12,6 +13,10 @@ namespace tsp {
 using platform::operator""_cp;
 
 namespace {
+
+// A piece of a step text in the chosen language; the pieces are joined as in
+// German, so each language words them to read in that order.
+std::string T(std::string_view deutsch) { return std::string(TEXT(deutsch)); }
 
 std::string Laenge(std::int64_t tausendstel) { return tsp::LAENGE_TEXT(tausendstel); }
 std::string Zahl(std::uint64_t n) { return tsp::ZAHL_TEXT(n); }
@@ -21,19 +26,19 @@ std::string Stadt(STADTNR c) { return Zahl(c); }
 std::string Kante(const KANTE& k) { return Stadt(k.von) + "-" + Stadt(k.nach); }
 
 std::string MitLaenge(std::string t, std::int64_t l) {
-  if (l >= 0) t += std::string(" - ") + std::string("Länge "_cp) + Laenge(l);
+  if (l >= 0) t += std::string(" - ") + T("Länge "_cp) + Laenge(l);
   return t;
 }
 
 // Method 30 counts its nodes in the bar.
 std::string Knoten(const SCHRITT& s) {
   if (s.nummer == 0) return {};
-  return "Knoten " + Zahl(s.nummer) + ": ";
+  return T("Knoten "_cp) + Zahl(s.nummer) + ": ";
 }
 
 std::string Beste(std::int64_t l) {
   if (l < 0) return {};
-  return ", beste " + Laenge(l);
+  return T(", beste "_cp) + Laenge(l);
 }
 
 // The rule value and the plain distance of a step: ": Entfernung 20.000,
@@ -41,16 +46,16 @@ std::string Beste(std::int64_t l) {
 std::string Grund(const SCHRITT& s) {
   std::string t;
   if (s.entfernung != SCHRITT::kKein) {
-    t = s.art == SCHRITTTYP::BAUMKANTE ? std::string("Länge "_cp) : std::string("Entfernung ");
+    t = s.art == SCHRITTTYP::BAUMKANTE ? T("Länge "_cp) : T("Entfernung "_cp);
     t += Laenge(s.entfernung);
   }
   if (s.grund != GRUND::KEINER) {
     if (!t.empty()) t += ", ";
-    t += std::string(GRUND_NAME(s.grund)) + " " + GRUND_WERT_TEXT(s.grund, s.wert);
+    t += T(GRUND_NAME(s.grund)) + " " + GRUND_WERT_TEXT(s.grund, s.wert);
   }
   if (s.zuwachs != SCHRITT::kKein) {
     if (!t.empty()) t += ", ";
-    t += "Zuwachs " + Laenge(s.zuwachs);
+    t += T("Zuwachs "_cp) + Laenge(s.zuwachs);
   }
   return t.empty() ? t : ": " + t;
 }
@@ -59,12 +64,12 @@ bool Rueckkehr(const SCHRITT& s) { return s.weg.size() >= 2 && s.weg.last() == s
 
 // A sub-tour of the merger as a student reads it.
 std::string Teil(const WEG& w, bool kurz) {
-  if (w.size() == 1) return "Stadt " + Stadt(w[1]);
-  if (kurz) return Zahl(static_cast<std::uint64_t>(w.size())) + std::string(" Städte"_cp);
+  if (w.size() == 1) return T("Stadt "_cp) + Stadt(w[1]);
+  if (kurz) return Zahl(static_cast<std::uint64_t>(w.size())) + T(" Städte"_cp);
   if (w.size() > 3) {
-    return "Teilrundreise aus " + Zahl(static_cast<std::uint64_t>(w.size())) + std::string(" Städten"_cp);
+    return T("Teilrundreise aus "_cp) + Zahl(static_cast<std::uint64_t>(w.size())) + T(" Städten"_cp);
   }
-  std::string t = "Teilrundreise ";
+  std::string t = T("Teilrundreise "_cp);
   for (int i = 1; i <= w.size(); ++i) {
     if (i > 1) t += '-';
     t += Stadt(w[i]);
@@ -133,120 +138,121 @@ std::string GRUND_WERT_TEXT(GRUND g, double wert) {
 
 std::string SCHRITT_TEXT(const SCHRITT& s) {
   std::string t;
-  const std::string laenge = s.laenge >= 0 ? std::string(" - Länge "_cp) + Laenge(s.laenge) : std::string();
+  const std::string laenge = s.laenge >= 0 ? T(" - Länge "_cp) + Laenge(s.laenge) : std::string();
   switch (s.art) {
     case SCHRITTTYP::ANGEHAENGT:
       if (Rueckkehr(s)) {
-        t = std::string("Zurück zum Startpunkt "_cp) + Stadt(s.stadt) + Grund(s) + laenge;
+        t = T("Zurück zum Startpunkt "_cp) + Stadt(s.stadt) + Grund(s) + laenge;
         break;
       }
-      t = "Stadt " + Stadt(s.stadt);
-      if (s.weg.size() >= 2) t += " nach " + Stadt(s.weg[s.weg.size() - 1]);
-      t += std::string(" angehängt"_cp) + Grund(s) + laenge;
+      t = T("Stadt "_cp) + Stadt(s.stadt);
+      if (s.weg.size() >= 2) t += T(" nach "_cp) + Stadt(s.weg[s.weg.size() - 1]);
+      t += T(" angehängt"_cp) + Grund(s) + laenge;
       break;
     case SCHRITTTYP::EINGEFUEGT:
       if (s.entfernt[0].von == s.entfernt[0].nach) {
         // The first city after the start has no edge to go between.
-        t = "Stadt " + Stadt(s.stadt) + " mit Startpunkt " + Stadt(s.entfernt[0].von) + " verbunden" + Grund(s) +
+        t = T("Stadt "_cp) + Stadt(s.stadt) + T(" mit Startpunkt "_cp) + Stadt(s.entfernt[0].von) + T(" verbunden"_cp) + Grund(s) +
             laenge;
       } else {
-        const std::string wo = " zwischen " + Stadt(s.entfernt[0].von) + " und " + Stadt(s.entfernt[0].nach);
-        t = Passend({"Stadt " + Stadt(s.stadt) + wo + std::string(" eingefügt"_cp) + Grund(s) + laenge,
+        const std::string wo = T(" zwischen "_cp) + Stadt(s.entfernt[0].von) + T(" und "_cp) + Stadt(s.entfernt[0].nach);
+        t = Passend({T("Stadt "_cp) + Stadt(s.stadt) + wo + T(" eingefügt"_cp) + Grund(s) + laenge,
                      Stadt(s.stadt) + wo + Grund(s) + laenge});
       }
       break;
     case SCHRITTTYP::VERSCHMOLZEN: {
       if (s.teil1.empty()) {
-        t = MitLaenge("Teilrundreisen verbunden", s.laenge);
+        t = MitLaenge(T("Teilrundreisen verbunden"_cp), s.laenge);
         break;
       }
-      const std::string rest = (s.zuwachs != SCHRITT::kKein ? ": Kosten " + Laenge(s.zuwachs) : std::string()) +
-                               " - Summe aller Teilrundreisen " + Laenge(s.laenge);
+      const std::string rest = (s.zuwachs != SCHRITT::kKein ? T(": Kosten "_cp) + Laenge(s.zuwachs) : std::string()) +
+                               T(" - Summe aller Teilrundreisen "_cp) + Laenge(s.laenge);
       const std::string a = Teil(s.teil1, false);
       const std::string b = Teil(s.teil2, false);
-      t = Passend({a + " und " + b + " verbunden" + rest, a + " + " + b + rest,
-                   Teil(s.teil1, true) + " und " + Teil(s.teil2, true) + " verbunden" + rest});
+      t = Passend({a + T(" und "_cp) + b + T(" verbunden"_cp) + rest, a + " + " + b + rest,
+                   Teil(s.teil1, true) + T(" und "_cp) + Teil(s.teil2, true) + T(" verbunden"_cp) + rest});
       break;
     }
     case SCHRITTTYP::FESTGELEGT:
-      t = "Stadt " + Stadt(s.stadt) + " festgelegt - Entfernung " + Laenge(s.laenge);
+      t = T("Stadt "_cp) + Stadt(s.stadt) + T(" festgelegt - Entfernung "_cp) + Laenge(s.laenge);
       break;
     case SCHRITTTYP::BAUMKANTE:
-      t = s.anzahl_hinzu == 2 ? "Kanten " + Kante(s.hinzu[0]) + " und " + Kante(s.hinzu[1])
-                              : "Kante " + Kante(s.hinzu[0]);
-      t += " zum Baum" + Grund(s) + " - Summe " + Laenge(s.laenge);
+      t = s.anzahl_hinzu == 2 ? T("Kanten "_cp) + Kante(s.hinzu[0]) + T(" und "_cp) + Kante(s.hinzu[1])
+                              : T("Kante "_cp) + Kante(s.hinzu[0]);
+      t += T(" zum Baum"_cp) + Grund(s) + T(" - Summe "_cp) + Laenge(s.laenge);
       break;
     case SCHRITTTYP::WEGSTUECK:
       if (Rueckkehr(s)) {
-        t = std::string("Zurück zum Startpunkt "_cp) + Stadt(s.stadt) + Grund(s) + laenge;
+        t = T("Zurück zum Startpunkt "_cp) + Stadt(s.stadt) + Grund(s) + laenge;
       } else {
-        t = "Weg bis Stadt " + Stadt(s.stadt) + std::string(" angehängt"_cp) + Grund(s) + laenge;
+        t = T("Weg bis Stadt "_cp) + Stadt(s.stadt) + T(" angehängt"_cp) + Grund(s) + laenge;
       }
       break;
     case SCHRITTTYP::ORDNUNG:
       if (s.gesamt > 0) {
-        const std::string von = Zahl(s.geprueft) + " von " + Zahl(s.gesamt);
-        t = Passend({MitLaenge(std::string("Neue beste Reihenfolge, geprüft "_cp) + von, s.laenge),
-                     MitLaenge("Neue beste: " + von, s.laenge)});
+        const std::string von = Zahl(s.geprueft) + T(" von "_cp) + Zahl(s.gesamt);
+        t = Passend({MitLaenge(T("Neue beste Reihenfolge, geprüft "_cp) + von, s.laenge),
+                     MitLaenge(T("Neue beste: "_cp) + von, s.laenge)});
       } else {
-        t = MitLaenge("Neue beste Reihenfolge", s.laenge);
+        t = MitLaenge(T("Neue beste Reihenfolge"_cp), s.laenge);
       }
       break;
     case SCHRITTTYP::VERSUCH:
-      t = MitLaenge("Versuch " + Zahl(s.nummer), s.laenge) + Beste(s.bestlaenge);
+      t = MitLaenge(T("Versuch "_cp) + Zahl(s.nummer), s.laenge) + Beste(s.bestlaenge);
       break;
     case SCHRITTTYP::AUFGENOMMEN:
     case SCHRITTTYP::AUSGESCHLOSSEN: {
       const bool ein = s.art == SCHRITTTYP::AUFGENOMMEN;
-      t = (s.nummer ? "Knoten " + Zahl(s.nummer) + ", " : std::string()) + "Tiefe " + Zahl(static_cast<std::uint64_t>(s.tiefe)) + ": Kante " +
-          Kante(ein ? s.hinzu[0] : s.entfernt[0]) + (ein ? " aufgenommen" : " ausgeschlossen") +
-          " - Schranke " + Laenge(s.schranke) + Beste(s.bestlaenge);
+      t = (s.nummer ? T("Knoten "_cp) + Zahl(s.nummer) + ", " : std::string()) + T("Tiefe "_cp) +
+          Zahl(static_cast<std::uint64_t>(s.tiefe)) + T(": Kante "_cp) +
+          Kante(ein ? s.hinzu[0] : s.entfernt[0]) + (ein ? T(" aufgenommen"_cp) : T(" ausgeschlossen"_cp)) +
+          T(" - Schranke "_cp) + Laenge(s.schranke) + Beste(s.bestlaenge);
       break;
     }
     case SCHRITTTYP::RUNDREISE:
-      t = Knoten(s) + MitLaenge("Neue beste Rundreise", s.laenge);
+      t = Knoten(s) + MitLaenge(T("Neue beste Rundreise"_cp), s.laenge);
       break;
     case SCHRITTTYP::ABGESCHNITTEN:
       t = Knoten(s);
       if (s.ohne_eintrag) {
-        t += "Zeile oder Spalte ohne erlaubten Eintrag: abgeschnitten";
+        t += T("Zeile oder Spalte ohne erlaubten Eintrag: abgeschnitten"_cp);
       } else if (s.bestlaenge >= 0) {
-        t += "Schranke " + Laenge(s.schranke) + std::string(" >= beste Länge "_cp) + Laenge(s.bestlaenge) +
-             ": abgeschnitten";
+        t += T("Schranke "_cp) + Laenge(s.schranke) + T(" >= beste Länge "_cp) + Laenge(s.bestlaenge) +
+             T(": abgeschnitten"_cp);
       } else {
-        t += "Schranke " + Laenge(s.schranke) + " zu hoch: abgeschnitten";
+        t += T("Schranke "_cp) + Laenge(s.schranke) + T(" zu hoch: abgeschnitten"_cp);
       }
       break;
     case SCHRITTTYP::TAUSCH: {
-      const std::string gewinn = s.gewinn != SCHRITT::kKein ? ": Gewinn " + Laenge(s.gewinn) : std::string();
-      const std::string durchgang = "Durchgang " + Zahl(s.nummer) + ": ";
+      const std::string gewinn = s.gewinn != SCHRITT::kKein ? T(": Gewinn "_cp) + Laenge(s.gewinn) : std::string();
+      const std::string durchgang = T("Durchgang "_cp) + Zahl(s.nummer) + ": ";
       if (s.stadt2 != 0) {
-        t = Passend({durchgang + std::string("Städte "_cp) + Stadt(s.stadt) + " und " + Stadt(s.stadt2) +
-                         " getauscht" + gewinn + laenge,
-                     std::string("Städte "_cp) + Stadt(s.stadt) + " und " + Stadt(s.stadt2) + " getauscht" +
+        t = Passend({durchgang + T("Städte "_cp) + Stadt(s.stadt) + T(" und "_cp) + Stadt(s.stadt2) +
+                         T(" getauscht"_cp) + gewinn + laenge,
+                     T("Städte "_cp) + Stadt(s.stadt) + T(" und "_cp) + Stadt(s.stadt2) + T(" getauscht"_cp) +
                          gewinn + laenge});
       } else {
-        const std::string kanten = Kantenliste(s.entfernt, s.anzahl_entfernt) + " durch " +
-                                   Kantenliste(s.hinzu, s.anzahl_hinzu) + " ersetzt";
-        t = Passend({durchgang + "Kanten " + kanten + gewinn + laenge, "Kanten " + kanten + gewinn + laenge,
+        const std::string kanten = Kantenliste(s.entfernt, s.anzahl_entfernt) + T(" durch "_cp) +
+                                   Kantenliste(s.hinzu, s.anzahl_hinzu) + T(" ersetzt"_cp);
+        t = Passend({durchgang + T("Kanten "_cp) + kanten + gewinn + laenge, T("Kanten "_cp) + kanten + gewinn + laenge,
                      kanten + gewinn + laenge});
       }
       break;
     }
     case SCHRITTTYP::STUFE: {
-      t = std::string(s.schwelle ? "Schwelle " : "Temperatur ") + WERT_TEXT(s.temperatur / 1000.0);
+      t = std::string(s.schwelle ? T("Schwelle "_cp) : T("Temperatur "_cp)) + WERT_TEXT(s.temperatur / 1000.0);
       if (s.versucht > 0) {
-        t += ": " + Zahl(s.angenommen) + " von " + Zahl(s.versucht) + " angenommen, " + Zahl(s.schlechter) +
-             " schlechter";
-        t = Passend({t + std::string(" - Länge "_cp) + Laenge(s.laenge) + Beste(s.bestlaenge),
-                     t + std::string(" - Länge "_cp) + Laenge(s.laenge)});
+        t += ": " + Zahl(s.angenommen) + T(" von "_cp) + Zahl(s.versucht) + T(" angenommen, "_cp) + Zahl(s.schlechter) +
+             T(" schlechter"_cp);
+        t = Passend({t + T(" - Länge "_cp) + Laenge(s.laenge) + Beste(s.bestlaenge),
+                     t + T(" - Länge "_cp) + Laenge(s.laenge)});
       } else {
-        t += std::string(": Länge "_cp) + Laenge(s.laenge) + Beste(s.bestlaenge);
+        t += T(": Länge "_cp) + Laenge(s.laenge) + Beste(s.bestlaenge);
       }
       break;
     }
     case SCHRITTTYP::STARTSTADT:
-      t = MitLaenge("Startpunkt " + Stadt(s.stadt), s.laenge) + Beste(s.bestlaenge);
+      t = MitLaenge(T("Startpunkt "_cp) + Stadt(s.stadt), s.laenge) + Beste(s.bestlaenge);
       break;
   }
   if (t.size() > kBreite) t.resize(kBreite);

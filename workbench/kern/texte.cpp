@@ -72,6 +72,18 @@ std::string_view TEXT(std::string_view deutsch) {
   return kKatalog[i].text[gSprache];
 }
 
+std::string GRUND_TEXT(const std::string& grund) {
+  if (gSprache == 0) return grund;
+  const std::string cp = platform::Utf8ToCp437(grund);
+  if (IM_KATALOG(cp)) return platform::Cp437ToUtf8(TEXT(cp));
+  // The platform's reasons put a subject or a number before a reason of its
+  // own; the pieces are looked up in turn.
+  for (const std::string_view vorne : {"Datei "_cp, "größer als "_cp, "Fehler "_cp})
+    if (cp.starts_with(vorne))
+      return platform::Cp437ToUtf8(TEXT(vorne)) + GRUND_TEXT(platform::Cp437ToUtf8(cp.substr(vorne.size())));
+  return grund;
+}
+
 std::size_t KATALOGGROESSE() { return kKatalog.size(); }
 
 std::string_view KATALOG_DEUTSCH(std::size_t i) {

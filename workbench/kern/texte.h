@@ -34,6 +34,11 @@ std::string_view SPRACHE_DER_UMGEBUNG();
 // the catalogue and where the language lacks it.
 std::string_view TEXT(std::string_view deutsch);
 
+// A file's reason as the platform gives it (UTF-8, German: "nicht vorhanden",
+// "Datei ist ein Ordner", "größer als 4 MiB") in the chosen language, UTF-8;
+// unchanged in German and where the catalogue lacks it.
+std::string GRUND_TEXT(const std::string& grund);
+
 // The catalogue itself, for the checks: entry i's German text and its text in
 // language s (empty where the language lacks it).
 std::size_t KATALOGGROESSE();

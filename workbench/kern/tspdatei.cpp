@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "workbench/kern/stoppuhr.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tsplib.h"
 #include "workbench/kern/zufallsinstanz.h"
 
@@ -377,7 +378,7 @@ LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {
   NEUSTART();
   std::string text, grund;
   if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
-    if (BERICHT) BERICHT->fehler = platform::FileReason(grund);
+    if (BERICHT) BERICHT->fehler = GRUND_TEXT(platform::FileReason(grund));
     return LADE_STATUS::FEHLER;
   }
   return LADEN_TEXT(text, BERICHT);

@@ -22,8 +22,10 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "platform/files.h"
 #include "workbench/kern/anordnung.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tsplib_intern.h"
 
 namespace tsp {
@@ -31,6 +33,7 @@ namespace tsp {
 namespace {
 
 using anordnung::Punkt;
+using platform::operator""_cp;
 using tsplib_intern::IstLeer;
 using tsplib_intern::kMarke;
 using tsplib_intern::Trimmen;
@@ -68,7 +71,11 @@ std::string_view Wert(std::string_view t, std::size_t wortlaenge) {
   return r;
 }
 
-std::string Zeile(int nr) { return "Zeile " + std::to_string(nr) + ": "; }
+// A piece of a message in the chosen language, in UTF-8 as the report's
+// texts are.
+std::string U(std::string_view deutsch) { return platform::Cp437ToUtf8(TEXT(deutsch)); }
+
+std::string Zeile(int nr) { return U("Zeile "_cp) + std::to_string(nr) + ": "; }
 
 std::string Ganz(std::int64_t v) { return std::to_string(v); }
 
@@ -133,7 +140,7 @@ bool Zahlen(std::string_view t, int nr, Abschnitt& a, std::string& fehler) {
     const std::string_view tok = t.substr(0, k);
     double v = 0;
     if (!ZahlLesen(tok, v) || !std::isfinite(v)) {
-      fehler = Zeile(nr) + "\"" + std::string(tok.substr(0, 40)) + "\" ist keine Zahl";
+      fehler = Zeile(nr) + "\"" + std::string(tok.substr(0, 40)) + U("\" ist keine Zahl"_cp);
       return false;
     }
     a.zahlen.push_back({v, nr});
@@ -165,11 +172,11 @@ bool Zerlegen(std::string_view text, Roh& R, std::string& fehler) {
                      : w == "EDGE_WEIGHT_SECTION"  ? &R.gewichte
                                                    : nullptr;
       if (!a) {
-        fehler = Zeile(nr) + std::string(w) + " wird nicht unterstützt";
+        fehler = Zeile(nr) + std::string(w) + U(" wird nicht unterstützt"_cp);
         return false;
       }
       if (a->kopf != 0) {
-        fehler = Zeile(nr) + std::string(w) + " zum zweiten Mal";
+        fehler = Zeile(nr) + std::string(w) + U(" zum zweiten Mal"_cp);
         return false;
       }
       a->kopf = nr;
@@ -198,7 +205,7 @@ bool Zerlegen(std::string_view text, Roh& R, std::string& fehler) {
                                                   : nullptr;
       if (!s) continue;  // CAPACITY, EDGE_DATA_FORMAT: no meaning for a round trip
       if (s->zeile != 0) {
-        fehler = Zeile(nr) + std::string(w) + " zum zweiten Mal";
+        fehler = Zeile(nr) + std::string(w) + U(" zum zweiten Mal"_cp);
         return false;
       }
       s->zeile = nr;
@@ -207,9 +214,9 @@ bool Zerlegen(std::string_view text, Roh& R, std::string& fehler) {
     }
     if (!aktiv) {
       if (!w.empty() && schluesselform)
-        fehler = Zeile(nr) + "unbekanntes Schlüsselwort " + Kurz(w);
+        fehler = Zeile(nr) + U("unbekanntes Schlüsselwort "_cp) + Kurz(w);
       else
-        fehler = Zeile(nr) + "unerwarteter Text \"" + std::string(t.substr(0, 40)) + "\"";
+        fehler = Zeile(nr) + U("unerwarteter Text \""_cp) + std::string(t.substr(0, 40)) + "\"";
       return false;
     }
     aktiv->ende = nr;
@@ -312,26 +319,26 @@ struct Import {
       if (R.typ.wert == "ATSP") {
         asymmetrisch = true;
       } else if (R.typ.wert != "TSP") {
-        return Fehler(R.typ.zeile, "TYPE " + Kurz(R.typ.wert) + " wird nicht unterstützt (nur TSP und ATSP)");
+        return Fehler(R.typ.zeile, "TYPE " + Kurz(R.typ.wert) + U(" wird nicht unterstützt (nur TSP und ATSP)"_cp));
       }
     }
-    if (R.dimension.zeile == 0) return Fehler(Bezug(), "DIMENSION fehlt");
+    if (R.dimension.zeile == 0) return Fehler(Bezug(), U("DIMENSION fehlt"_cp));
     {
       const std::string& w = R.dimension.wert;
       long long v = 0;
       const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
       if (ec != std::errc() || p != w.data() + w.size() || v < 1)
-        return Fehler(R.dimension.zeile, "DIMENSION \"" + Kurz(w) + "\" ist keine Städteanzahl");
+        return Fehler(R.dimension.zeile, "DIMENSION \"" + Kurz(w) + U("\" ist keine Städteanzahl"_cp));
       if (v > MAXSTADT)
-        return Fehler(R.dimension.zeile, "DIMENSION " + w + ": höchstens " + Ganz(MAXSTADT) + " Städte");
+        return Fehler(R.dimension.zeile, "DIMENSION " + w + U(": höchstens "_cp) + Ganz(MAXSTADT) + U(" Städte"_cp));
       n = static_cast<int>(v);
     }
     if (R.nct.zeile != 0 && R.nct.wert != "TWOD_COORDS" && R.nct.wert != "NO_COORDS")
-      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + Kurz(R.nct.wert) + " wird nicht unterstützt");
+      return Fehler(R.nct.zeile, "NODE_COORD_TYPE " + Kurz(R.nct.wert) + U(" wird nicht unterstützt"_cp));
     if (R.ddt.zeile != 0 && R.ddt.wert != "COORD_DISPLAY" && R.ddt.wert != "TWOD_DISPLAY" &&
         R.ddt.wert != "NO_DISPLAY")
-      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + Kurz(R.ddt.wert) + " wird nicht unterstützt");
-    if (R.ewt.zeile == 0) return Fehler(Bezug(), "EDGE_WEIGHT_TYPE fehlt");
+      return Fehler(R.ddt.zeile, "DISPLAY_DATA_TYPE " + Kurz(R.ddt.wert) + U(" wird nicht unterstützt"_cp));
+    if (R.ewt.zeile == 0) return Fehler(Bezug(), U("EDGE_WEIGHT_TYPE fehlt"_cp));
     const std::string& t = R.ewt.wert;
     if (t == "EUC_2D") {
       art = Gewichtsart::EUC_2D;
@@ -344,10 +351,10 @@ struct Import {
     } else if (t == "EXPLICIT") {
       art = Gewichtsart::EXPLICIT;
     } else {
-      return Fehler(R.ewt.zeile, "EDGE_WEIGHT_TYPE " + Kurz(t, 12) + ": nur EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT");
+      return Fehler(R.ewt.zeile, "EDGE_WEIGHT_TYPE " + Kurz(t, 12) + U(": nur EUC_2D, CEIL_2D, ATT, GEO, EXPLICIT"_cp));
     }
     if (art == Gewichtsart::EXPLICIT) {
-      if (R.ewf.zeile == 0) return Fehler(R.ewt.zeile, "EXPLICIT ohne EDGE_WEIGHT_FORMAT");
+      if (R.ewf.zeile == 0) return Fehler(R.ewt.zeile, U("EXPLICIT ohne EDGE_WEIGHT_FORMAT"_cp));
       static constexpr std::pair<std::string_view, Format> kFormate[] = {
           {"FULL_MATRIX", Format::FULL_MATRIX},       {"UPPER_ROW", Format::UPPER_ROW},
           {"LOWER_ROW", Format::LOWER_ROW},           {"UPPER_DIAG_ROW", Format::UPPER_DIAG_ROW},
@@ -362,14 +369,14 @@ struct Import {
         }
       }
       if (!gefunden)
-        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + Kurz(R.ewf.wert) + " wird nicht unterstützt");
-      if (R.gewichte.kopf == 0) return Fehler(Bezug(), "EDGE_WEIGHT_SECTION fehlt");
+        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + Kurz(R.ewf.wert) + U(" wird nicht unterstützt"_cp));
+      if (R.gewichte.kopf == 0) return Fehler(Bezug(), U("EDGE_WEIGHT_SECTION fehlt"_cp));
     } else {
       if (R.ewf.zeile != 0 && R.ewf.wert != "FUNCTION")
-        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + Kurz(R.ewf.wert) + " passt nicht zu " + Kurz(t));
-      if (R.knoten.kopf == 0) return Fehler(Bezug(), "NODE_COORD_SECTION fehlt");
+        return Fehler(R.ewf.zeile, "EDGE_WEIGHT_FORMAT " + Kurz(R.ewf.wert) + U(" passt nicht zu "_cp) + Kurz(t));
+      if (R.knoten.kopf == 0) return Fehler(Bezug(), U("NODE_COORD_SECTION fehlt"_cp));
       if (R.gewichte.kopf != 0)
-        return Fehler(R.gewichte.kopf, "EDGE_WEIGHT_SECTION passt nicht zu " + Kurz(t));
+        return Fehler(R.gewichte.kopf, U("EDGE_WEIGHT_SECTION passt nicht zu "_cp) + Kurz(t));
     }
     return true;
   }
@@ -379,10 +386,10 @@ struct Import {
     p.assign(static_cast<std::size_t>(n) + 1, Punkt{});
     const std::size_t soll = static_cast<std::size_t>(n) * 3;
     if (a.zahlen.size() < soll)
-      return Fehler(a.ende, std::string(name) + " zu kurz: " + Ganz(static_cast<std::int64_t>(a.zahlen.size())) +
-                                " von " + Ganz(static_cast<std::int64_t>(soll)) + " Zahlen");
+      return Fehler(a.ende, std::string(name) + U(" zu kurz: "_cp) + Ganz(static_cast<std::int64_t>(a.zahlen.size())) +
+                                U(" von "_cp) + Ganz(static_cast<std::int64_t>(soll)) + U(" Zahlen"_cp));
     if (a.zahlen.size() > soll)
-      return Fehler(a.zahlen[soll].zeile, std::string(name) + " zu lang: mehr als " +
+      return Fehler(a.zahlen[soll].zeile, std::string(name) + U(" zu lang: mehr als "_cp) +
                                               Ganz(static_cast<std::int64_t>(soll)) + " Zahlen");
     std::vector<bool> da(static_cast<std::size_t>(n) + 1, false);
     for (int k = 0; k < n; ++k) {
@@ -390,21 +397,21 @@ struct Import {
       const Zahl& x = a.zahlen[static_cast<std::size_t>(k) * 3 + 1];
       const Zahl& y = a.zahlen[static_cast<std::size_t>(k) * 3 + 2];
       if (nr.wert != std::floor(nr.wert) || nr.wert < 1 || nr.wert > n)
-        return Fehler(nr.zeile, "Stadtnummer außerhalb 1.." + Ganz(n));
+        return Fehler(nr.zeile, U("Stadtnummer außerhalb 1.."_cp) + Ganz(n));
       const int i = static_cast<int>(nr.wert);
-      if (da[i]) return Fehler(nr.zeile, "Stadt " + Ganz(i) + " zum zweiten Mal");
+      if (da[i]) return Fehler(nr.zeile, U("Stadt "_cp) + Ganz(i) + U(" zum zweiten Mal"_cp));
       da[i] = true;
       for (const Zahl* z : {&x, &y})
-        if (std::fabs(z->wert) > 1e9) return Fehler(z->zeile, "Koordinate zu groß");
+        if (std::fabs(z->wert) > 1e9) return Fehler(z->zeile, U("Koordinate zu groß"_cp));
       p[i] = {x.wert, y.wert};
     }
     return true;
   }
 
   bool Gewicht(const Zahl& z, int i, int j) {
-    if (z.wert < 0) return Fehler(z.zeile, "negatives Gewicht");
-    if (z.wert != std::floor(z.wert)) return Fehler(z.zeile, "Gewicht ist keine ganze Zahl");
-    if (z.wert > 1e15) return Fehler(z.zeile, "Gewicht zu groß");
+    if (z.wert < 0) return Fehler(z.zeile, U("negatives Gewicht"_cp));
+    if (z.wert != std::floor(z.wert)) return Fehler(z.zeile, U("Gewicht ist keine ganze Zahl"_cp));
+    if (z.wert > 1e15) return Fehler(z.zeile, U("Gewicht zu groß"_cp));
     const auto v = static_cast<std::int64_t>(z.wert);
     const bool dreieck = format != Format::FULL_MATRIX;
     D(i, j) = v;
@@ -459,19 +466,19 @@ struct Import {
         break;
     }
     if (a.zahlen.size() < folge.size())
-      return Fehler(a.ende, "EDGE_WEIGHT_SECTION zu kurz: " + Ganz(static_cast<std::int64_t>(a.zahlen.size())) +
-                                " von " + Ganz(static_cast<std::int64_t>(folge.size())) + " Zahlen");
+      return Fehler(a.ende, U("EDGE_WEIGHT_SECTION zu kurz: "_cp) + Ganz(static_cast<std::int64_t>(a.zahlen.size())) +
+                                U(" von "_cp) + Ganz(static_cast<std::int64_t>(folge.size())) + U(" Zahlen"_cp));
     if (a.zahlen.size() > folge.size())
       return Fehler(a.zahlen[folge.size()].zeile,
-                    "EDGE_WEIGHT_SECTION zu lang: mehr als " + Ganz(static_cast<std::int64_t>(folge.size())) +
-                        " Zahlen");
+                    U("EDGE_WEIGHT_SECTION zu lang: mehr als "_cp) + Ganz(static_cast<std::int64_t>(folge.size())) +
+                        U(" Zahlen"_cp));
     for (std::size_t k = 0; k < folge.size(); ++k)
       if (!Gewicht(a.zahlen[k], folge[k].first, folge[k].second)) return false;
     if (!asymmetrisch && format == Format::FULL_MATRIX) {
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j < i; ++j)
           if (D(i, j) != D(j, i))
-            return Fehler(DZ(i, j), "Tabelle nicht symmetrisch (TYPE TSP): (" + Ganz(j) + "," +
+            return Fehler(DZ(i, j), U("Tabelle nicht symmetrisch (TYPE TSP): ("_cp) + Ganz(j) + "," +
                                         Ganz(i) + ") = " + Ganz(D(j, i)) + ", (" + Ganz(i) + "," + Ganz(j) +
                                         ") = " + Ganz(D(i, j)));
     }
@@ -568,7 +575,7 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
 
   if (ALS_KARTE) {
     if (I->knoten.empty() && I->anzeige.empty()) {
-      erg.fehler = Zeile(R.ewt.zeile) + "EXPLICIT ohne Koordinaten: als Karte nicht möglich";
+      erg.fehler = Zeile(R.ewt.zeile) + U("EXPLICIT ohne Koordinaten: als Karte nicht möglich"_cp);
       return erg;
     }
     Z.typ = KART;
@@ -597,9 +604,9 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
                                                                    : (v + teiler / faktor / 2) / (teiler / faktor));
       }
     if (teiler > 1) {
-      std::string h = "Entfernungen durch " + Ganz(teiler) + " geteilt";
-      if (faktor % teiler != 0) h += " und gerundet";
-      h += ": größte (" + Ganz(dmax) + ") zu groß für die Tabelle";
+      std::string h = U("Entfernungen durch "_cp) + Ganz(teiler) + U(" geteilt"_cp);
+      if (faktor % teiler != 0) h += U(" und gerundet"_cp);
+      h += U(": größte ("_cp) + Ganz(dmax) + U(") zu groß für die Tabelle"_cp);
       Z.hinweise.push_back(h);
     }
   }
@@ -619,8 +626,8 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE) {
     }
     const std::int64_t schranke = std::max(zeilen, spalten);
     if (schranke >= MAXSTRECKE)
-      Z.hinweise.push_back("Jede Rundreise ist mindestens " + Ganz(MAXSTRECKE / 1000) + "." +
-                           Ganz(MAXSTRECKE % 1000) + " lang: Branch and Bound findet keine");
+      Z.hinweise.push_back(U("Jede Rundreise ist mindestens "_cp) + Ganz(MAXSTRECKE / 1000) + "." +
+                           Ganz(MAXSTRECKE % 1000) + U(" lang: Branch and Bound findet keine"_cp));
   }
   erg.ok = true;
   erg.fehler.clear();
@@ -631,7 +638,7 @@ TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE) {
   std::string text, grund;
   if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
     TSPLIB_IMPORT erg;
-    erg.fehler = platform::FileReason(grund);
+    erg.fehler = GRUND_TEXT(platform::FileReason(grund));
     return erg;
   }
   return TSPLIB_LESEN(text, ALS_KARTE);

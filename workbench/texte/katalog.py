@@ -4,6 +4,9 @@
   katalog.py OUT.inc de.po en.po ...    writes the table; the first file is German,
                                         the language the texts are written in
   katalog.py --pruefen de.po en.po ...  lists every text a language lacks; exit 1 if any
+  katalog.py --im-code de.po DIR ...    lists every text the code looks up
+                                        (TEXT("..."_cp) and its local forms T, U)
+                                        that the catalogue lacks; exit 1 if any
 
 A language's code is its file name (en.po: "en"). The msgid is the German text
 as the code writes it; German's msgstr repeats it, so German cannot drift from
@@ -11,6 +14,7 @@ what the code shows. A text a language lacks (no entry, empty or fuzzy) falls
 back to German in the programs; the check names it.
 """
 import os
+import re
 import sys
 
 ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
@@ -176,10 +180,40 @@ def pruefen(pfade):
     return 1 if fehlt else 0
 
 
+# A looked-up literal: TEXT("..."_cp), and the files' short forms T(...) and U(...);
+# a long one may be written as adjacent literals, the last with the suffix.
+NACHSCHLAG = re.compile(r'\b(?:TEXT|T|U)\(((?:\s*"(?:[^"\\]|\\.)*")+)_cp\)')
+STUECK = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def im_code(de_pfad, ordner):
+    """A text the code looks up but the catalogue lacks stays German in every
+    language without a word; this finds it."""
+    bekannt = lies_po(de_pfad)
+    fehlt = 0
+    for wurzel in ordner:
+        for pfad, _, namen in sorted(os.walk(wurzel)):
+            for name in sorted(namen):
+                if not name.endswith(('.cpp', '.h')):
+                    continue
+                datei = os.path.join(pfad, name)
+                with open(datei, encoding='utf-8') as f:
+                    inhalt = f.read()
+                for m in NACHSCHLAG.finditer(inhalt):
+                    text = ''.join(zeichenkette('"' + t + '"', datei) for t in STUECK.findall(m.group(1)))
+                    if text not in bekannt:
+                        zeile = inhalt.count('\n', 0, m.start()) + 1
+                        print(f'{datei}:{zeile}: not in the catalogue: {text!r}')
+                        fehlt += 1
+    return 1 if fehlt else 0
+
+
 def main(argv):
     try:
         if len(argv) >= 2 and argv[1] == '--pruefen':
             return pruefen(argv[2:])
+        if len(argv) >= 4 and argv[1] == '--im-code':
+            return im_code(argv[2], argv[3:])
         if len(argv) < 3:
             print(__doc__, file=sys.stderr)
             return 2
