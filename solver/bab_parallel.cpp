@@ -133,11 +133,19 @@ class Verteiler final : public BAB_VERTEILER {
 
 void RECHENFAEDEN_SETZEN(int faeden) { gFaeden.store(std::clamp(faeden, 0, kMaxRechenfaeden)); }
 
+// In a browser the threads come from a pool made when the page starts,
+// sized for this many (platform/web.cmake).
+#if defined(__EMSCRIPTEN__)
+constexpr unsigned kKerneHoechstens = 16;
+#else
+constexpr unsigned kKerneHoechstens = kMaxRechenfaeden;
+#endif
+
 int RECHENFAEDEN() {
   const int n = gFaeden.load();
   if (n > 0) return n;
   const unsigned kerne = std::thread::hardware_concurrency();
-  return kerne == 0 ? 1 : static_cast<int>(std::min<unsigned>(kerne, kMaxRechenfaeden));
+  return kerne == 0 ? 1 : static_cast<int>(std::min(kerne, kKerneHoechstens));
 }
 
 bool RECHENFAEDEN_LESEN(const char* text, int& faeden) {
