@@ -21,10 +21,10 @@
 //
 // Here the top of the tree is split into subtrees numbered in that order
 // (ZERLEGEN: every node a few branches down, and the leaves above them).
-// Each worker takes the next subtree, reaches it from the root along its
-// branches without cutting, and searches it as the one thread would, but
-// against the best trip of all workers: the pair (length B, number j of the
-// subtree that found it), smallest first. Subtree i cuts where (q, i) >=
+// A worker takes a subtree (in whatever order), reaches it from the root
+// along its branches without cutting, and searches it as the one thread
+// would, but against the best trip of all workers: the pair (length B,
+// number j of the subtree that found it), smallest first. Subtree i cuts where (q, i) >=
 // (B, j): at q >= B when j <= i, only at q > B when j > i; it records a
 // leaf when (v, i) < (B, j). Take L in subtree i*. Every trip found before
 // L has (v, j) > (v*, i*): an earlier subtree or an earlier leaf of i* has
@@ -54,12 +54,14 @@ namespace {
 
 std::atomic<int> gFaeden{0};
 
-// Enough subtrees that the workers stay busy while the late ones end at
-// their first node: about 32 per worker. A subtree costs its branches from
-// the root again, a few nodes.
+// Many more subtrees than workers: their sizes are far apart (on 40 map
+// cities the first of 64 holds a third of the nodes, the first of 1024 a
+// fifth), and a worker that is done with its last one idles. A subtree
+// costs its branches from the root again, one node per branch, and most end
+// at their first node: about 512 per worker cost a few per cent.
 int Tiefe(int faeden) {
-  int tiefe = 5;
-  while ((1 << tiefe) < 32 * faeden && tiefe < 16) ++tiefe;
+  int tiefe = 6;
+  while ((1 << tiefe) < 512 * faeden && tiefe < 16) ++tiefe;
   return tiefe;
 }
 
@@ -81,15 +83,27 @@ class Verteiler final : public BAB_VERTEILER {
     for (int k = 0; k < anzahl; ++k) arbeiter.push_back(wurzel.Arbeiter());
 
     BAB_GETEILT g;
-    std::atomic<std::size_t> naechster{0};
+    const std::size_t N = pfade.size();
+    const std::unique_ptr<std::atomic<bool>[]> genommen(new std::atomic<bool>[N]());
     std::mutex fehlerSperre;
     std::exception_ptr fehler;
-    const auto arbeiten = [&](BAB_TEIL& a) {
-      try {
-        for (;;) {
-          const std::size_t i = naechster.fetch_add(1, std::memory_order_relaxed);
-          if (i >= pfade.size()) break;
+    // Worker k searches the k-th of `anzahl` equal runs of subtrees in
+    // order, then takes what is left of the others from their ends. So the
+    // workers start far apart in the tree: one that meets a short trip
+    // early cuts for all (on random maps of 34 cities and on swiss42 this
+    // halves the nodes of two workers against handing out the subtrees in
+    // order, and never costs more than a few per cent).
+    const auto anfang = [&](int b) { return N * static_cast<std::size_t>(b) / static_cast<std::size_t>(anzahl); };
+    const auto arbeiten = [&](BAB_TEIL& a, int k) {
+      const auto teil = [&](std::size_t i) {
+        if (!genommen[i].exchange(true, std::memory_order_relaxed))
           a.Durchsuchen(pfade[i], static_cast<std::uint32_t>(i), g);
+      };
+      try {
+        for (std::size_t i = anfang(k); i < anfang(k + 1); ++i) teil(i);
+        for (int d = 1; d < anzahl; ++d) {
+          const int b = (k + d) % anzahl;
+          for (std::size_t i = anfang(b + 1); i-- > anfang(b);) teil(i);
         }
       } catch (...) {
         // The first reason stops the others; theirs is only that.
@@ -106,13 +120,13 @@ class Verteiler final : public BAB_VERTEILER {
       try {
         faeden.emplace_back([&, k] {
           FORTSCHRITT_BINDUNG bindung(f_);
-          arbeiten(*arbeiter[static_cast<std::size_t>(k)]);
+          arbeiten(*arbeiter[static_cast<std::size_t>(k)], k);
         });
       } catch (...) {
         break;
       }
     }
-    arbeiten(*arbeiter[0]);
+    arbeiten(*arbeiter[0], 0);
     for (std::thread& t : faeden) t.join();
     if (fehler) std::rethrow_exception(fehler);
 
