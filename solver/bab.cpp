@@ -964,7 +964,7 @@ template <int S>
       b.TWEIGHT = kVerboten;
       if (pfad[d].laenge == tiefe || !KNOTEN<S, false, false>(b, d, f)) break;
       NIMM_KANTE(b, d);
-      pfad[d + 1] = BAB_PFAD{pfad[d].zweige | std::uint64_t{1} << pfad[d].laenge, pfad[d].laenge + 1};
+      pfad[d + 1] = BAB_PFAD{pfad[d].zweige | std::uint64_t{1} << pfad[d].laenge, pfad[d].laenge + 1, b.kosten[d]};
       ++d;
     }
     pfade.push_back(pfad[d]);
@@ -976,6 +976,7 @@ template <int S>
     }
     VERBIETE_KANTE(b, d);
     ++pfad[d].laenge;
+    pfad[d].schranke = b.untergrenze[d];
   }
 }
 

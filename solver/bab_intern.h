@@ -17,10 +17,12 @@ namespace tsp_alg {
 
 // A node of the search tree by its branches from the root: bit k of
 // `zweige` is 1 where the k-th branch includes its edge, 0 where it
-// excludes it.
+// excludes it. `schranke`: the bound of the last branch, at most the length
+// of every trip below the node.
 struct BAB_PFAD {
   std::uint64_t zweige = 0;
   int laenge = 0;
+  std::int64_t schranke = 0;
 };
 
 // The best round trip of all workers as one word: its length above, below

@@ -95,9 +95,12 @@ class Verteiler final : public BAB_VERTEILER {
     // order, and never costs more than a few per cent).
     const auto anfang = [&](int b) { return N * static_cast<std::size_t>(b) / static_cast<std::size_t>(anzahl); };
     const auto arbeiten = [&](BAB_TEIL& a, int k) {
+      // A subtree whose bound is cut at its root needs no way there.
       const auto teil = [&](std::size_t i) {
-        if (!genommen[i].exchange(true, std::memory_order_relaxed))
-          a.Durchsuchen(pfade[i], static_cast<std::uint32_t>(i), g);
+        if (genommen[i].exchange(true, std::memory_order_relaxed)) return;
+        const auto nummer = static_cast<std::uint32_t>(i);
+        if (pfade[i].schranke >= BAB_SCHWELLE(g.beste.load(std::memory_order_relaxed), nummer)) return;
+        a.Durchsuchen(pfade[i], nummer, g);
       };
       try {
         for (std::size_t i = anfang(k); i < anfang(k + 1); ++i) teil(i);
