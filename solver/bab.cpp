@@ -962,6 +962,9 @@ template <int S>
   for (;;) {
     for (;;) {
       b.TWEIGHT = kVerboten;
+      // Uncut, the top of the tree on 75 cities takes a good part of a
+      // second in a sanitizer build.
+      if ((b.knoten & kBerichtMaske) == 0) PRUEFE_ABBRUCH(f);
       if (pfad[d].laenge == tiefe || !KNOTEN<S, false, false>(b, d, f)) break;
       NIMM_KANTE(b, d);
       pfad[d + 1] = BAB_PFAD{pfad[d].zweige | std::uint64_t{1} << pfad[d].laenge, pfad[d].laenge + 1, b.kosten[d]};
