@@ -667,7 +667,7 @@ describe('files given during a run, files of the former store', () => {
     await page.keyboard.press('Escape');
     const erwartet = desktop(
       skriptKlick(menue(10)) + 'key backspace\ntype dantzig42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
-        skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n' + skriptKlick(menue(10)) +
+        skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'idle 3\nkey esc\n' + skriptKlick(menue(10)) +
         'key backspace\ntype burma14.tsp\nkey enter\n',
       [DANTZIG, BURMA],
     );
