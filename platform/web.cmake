@@ -4,8 +4,10 @@
 #
 # Threads: the program runs on a thread of its own (PROXY_TO_PTHREAD), so its
 # polling loops block as on the desktop while the browser's main thread stays
-# free for the page; the method runs on one more thread as on the desktop.
-# Both threads come from the pool made at start-up. The memory is fixed:
+# free for the page; the method runs on one more thread as on the desktop,
+# and branch and bound's search on as many as the browser reports cores (at
+# most 16, see solver/bab_parallel.cpp). All of them come from the pool made
+# at start-up: a thread started beyond it would wait for the page's thread. The memory is fixed:
 # growing shared memory slows every access from JavaScript, and 75 cities
 # need far less.
 # Exceptions (a cancelled run ends by one, from the worker to the caller)
@@ -34,7 +36,7 @@ target_link_libraries(tsp-workbench PRIVATE tsp_workbench tsp_solver tsp_platfor
 set_target_properties(tsp-workbench PROPERTIES SUFFIX .js)
 target_link_options(tsp-workbench PRIVATE
   -sPROXY_TO_PTHREAD=1
-  -sPTHREAD_POOL_SIZE=3
+  "-sPTHREAD_POOL_SIZE=Math.min(navigator.hardwareConcurrency||1,16)+2"
   -sINITIAL_MEMORY=536870912
   -sTOTAL_STACK=1048576
   -sDEFAULT_PTHREAD_STACK_SIZE=8388608

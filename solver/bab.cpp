@@ -25,11 +25,13 @@
 //   the descent, without recursion
 //   one form per instruction set, the set-up
 //   entry points (BAB_LAUF, BAB)
+//   a subtree for one of several workers (solver/bab_parallel.cpp)
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 
+#include "solver/bab_intern.h"
 #include "solver/bab_papier.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
@@ -122,6 +124,13 @@ struct BabLauf {
   KANTE zweigKante[MAXSTADT];
   Wert zeilenRed[MAXSTADT];
   Wert spaltenRed[MAXSTADT];
+  // Only on one of several workers: what they share, the number of the
+  // subtree in progress, the word of this worker's best trip and the nodes
+  // already added to the progress record.
+  BAB_GETEILT* geteilt = nullptr;
+  std::uint32_t teil = 0;
+  std::uint64_t eigene = BAB_SCHLUESSEL(kVerboten, 0);
+  std::uint64_t gemeldet = 0;
 };
 
 // What a watcher is shown of a node: the fixed edges as paths, 0 between
@@ -343,16 +352,42 @@ template <typename V>
 #define TSP_KNOTENARBEIT [[gnu::always_inline]] inline
 #endif
 
+// A worker adds its nodes to the record the workers share, and stops when
+// the run is cancelled or another worker has stopped.
+template <int S>
+[[gnu::noinline]] void VerteiltMelden(BabLauf<S>& b, FORTSCHRITT& f) {
+  f.schritte.fetch_add(b.knoten - b.gemeldet, std::memory_order_relaxed);
+  b.gemeldet = b.knoten;
+  const std::int64_t beste = BAB_SCHLUESSEL_LAENGE(b.geteilt->beste.load(std::memory_order_relaxed));
+  f.beste.store(beste < kVerboten ? beste : -1, std::memory_order_relaxed);
+  PRUEFE_ABBRUCH(f);
+  if (b.geteilt->halt.load(std::memory_order_relaxed)) throw ABGEBROCHEN{};
+}
+
+// A worker's new best trip, in b.BEST: its word goes to the others unless
+// one of theirs is better by now.
+template <int S>
+[[gnu::noinline]] void VerteiltGefunden(BabLauf<S>& b, std::int64_t laenge) {
+  b.eigene = BAB_SCHLUESSEL(laenge, b.teil);
+  std::uint64_t bisher = b.geteilt->beste.load(std::memory_order_relaxed);
+  while (b.eigene < bisher && !b.geteilt->beste.compare_exchange_weak(bisher, b.eigene, std::memory_order_relaxed)) {
+  }
+}
+
 // One node: reduce the matrix of level d, then either cut, record a trip (a
 // 2 x 2 matrix is left) or choose the edge to branch on. Returns true when
-// the node branches; its edge is then in R[d], C[d].
-template <int S, bool kBerichten, bool kZeigen>
+// the node branches; its edge is then in R[d], C[d]. kVerteilt: on one of
+// several workers, where the bound to cut at comes from the shared best trip.
+template <int S, bool kBerichten, bool kZeigen, bool kVerteilt = false>
 TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
   using V = typename BabLauf<S>::V;
   using U = typename BabLauf<S>::U;
   constexpr int kSpuren = S;
   ++b.knoten;
-  if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
+  if constexpr (kVerteilt) {
+    if ((b.knoten & kBerichtMaske) == 0) VerteiltMelden(b, f);
+    b.TWEIGHT = BAB_SCHWELLE(b.geteilt->beste.load(std::memory_order_relaxed), b.teil);
+  } else if (kBerichten && (b.knoten & kBerichtMaske) == 0) {
     f.schritte.store(b.knoten, std::memory_order_relaxed);
     f.beste.store(b.gefunden ? b.TWEIGHT : -1, std::memory_order_relaxed);
     PRUEFE_ABBRUCH(f);
@@ -439,6 +474,7 @@ TSP_KNOTENARBEIT bool KNOTEN(BabLauf<S>& b, int d, FORTSCHRITT& f) {
     }
     b.TWEIGHT = COST;
     b.gefunden = true;
+    if constexpr (kVerteilt) VerteiltGefunden(b, COST);
     if constexpr (kZeigen) {
       MeldePapier(f, b, d, tsp::BAB_AUSGANG::RUNDREISE, COST, bisher);
       MeldeKnoten(f, b, SCHRITTTYP::RUNDREISE, d, COST);
@@ -688,13 +724,38 @@ TSP_KNOTENARBEIT void NIMM_KANTE(BabLauf<S>& b, int d) {
 
 // --- the descent, without recursion ----------------------------------------
 
+// Takes back the edge the include branch at level d fixed.
+template <int S>
+[[gnu::always_inline]] inline void GIB_KANTE_ZURUECK(BabLauf<S>& b, int d) {
+  const STADTNR von = b.ROW[d][b.R[d]];
+  const STADTNR nach = b.COL[d][b.C[d]];
+  b.BACKPTR[nach] = 0;
+  b.FWDPTR[von] = 0;
+  b.pfadEnde[b.FIRST[d]] = von;
+  b.pfadAnfang[b.LAST[d]] = nach;
+}
+
+// The exclude branch of the node at level d: forbid its edge; the same
+// matrix is reduced again.
+template <int S>
+[[gnu::always_inline]] inline void VERBIETE_KANTE(BabLauf<S>& b, int d) {
+  Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * S + b.C[d];
+  if (*e == 0) {
+    --b.zeilenNullen[d][b.R[d]];
+    --b.spaltenNullen[d][b.C[d]];
+  }
+  *e = kVerboten;
+  b.kostenEin[d] = b.kosten[d];
+}
+
 // kZeigen: someone watches, and sees every node (chosen once per run, so a
-// normal run carries nothing of it).
-template <int S, bool kBerichten, bool kZeigen>
-[[gnu::always_inline]] inline void SUCHE(BabLauf<S>& b) {
+// normal run carries nothing of it). kVerteilt: the subtree of the node at
+// level d0 that a worker has reached from the root.
+template <int S, bool kBerichten, bool kZeigen, bool kVerteilt = false>
+[[gnu::always_inline]] inline void SUCHE(BabLauf<S>& b, int d0 = 0) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  int d = 0;
-  b.kostenEin[0] = 0;
+  int d = d0;
+  if constexpr (!kVerteilt) b.kostenEin[0] = 0;
   if constexpr (kZeigen) {
     b.elternNr[0] = 0;
     b.zweig[0] = tsp::BAB_ZWEIG::WURZEL;
@@ -702,7 +763,7 @@ template <int S, bool kBerichten, bool kZeigen>
   }
   for (;;) {
     // Descend through include branches while nodes branch.
-    while (KNOTEN<S, kBerichten, kZeigen>(b, d, f)) {
+    while (KNOTEN<S, kBerichten, kZeigen, kVerteilt>(b, d, f)) {
       NIMM_KANTE(b, d);
       if constexpr (kZeigen) {
         b.elternNr[d + 1] = b.knotenNr[d];
@@ -714,25 +775,15 @@ template <int S, bool kBerichten, bool kZeigen>
     }
     // Back up to the nearest level whose exclude branch is still open.
     for (;;) {
-      if (d == 0) return;
+      if (d == d0) return;
       --d;
-      const STADTNR von = b.ROW[d][b.R[d]];
-      const STADTNR nach = b.COL[d][b.C[d]];
-      b.BACKPTR[nach] = 0;
-      b.FWDPTR[von] = 0;
-      b.pfadEnde[b.FIRST[d]] = von;
-      b.pfadAnfang[b.LAST[d]] = nach;
+      GIB_KANTE_ZURUECK(b, d);
+      if constexpr (kVerteilt) b.TWEIGHT = BAB_SCHWELLE(b.geteilt->beste.load(std::memory_order_relaxed), b.teil);
       if (b.untergrenze[d] < b.TWEIGHT) break;
       if constexpr (kZeigen) MeldeNichtBesucht(f, b, d);
     }
     // Exclude the edge: forbid it and reduce the same matrix again.
-    Wert* e = reinterpret_cast<Wert*>(b.M[d]) + b.R[d] * b.K * S + b.C[d];
-    if (*e == 0) {
-      --b.zeilenNullen[d][b.R[d]];
-      --b.spaltenNullen[d][b.C[d]];
-    }
-    *e = kVerboten;
-    b.kostenEin[d] = b.kosten[d];
+    VERBIETE_KANTE(b, d);
     if constexpr (kZeigen) {
       b.elternNr[d] = b.knotenNr[d];
       b.zweig[d] = tsp::BAB_ZWEIG::AUS;
@@ -861,5 +912,177 @@ template std::uint64_t BAB_LAUF<true>(WEG& ROUTE, BAB_BEFEHLE befehle);
 template std::uint64_t BAB_LAUF<false>(WEG& ROUTE, BAB_BEFEHLE befehle);
 
 std::uint64_t BAB(WEG& ROUTE) { return BAB_LAUF<true>(ROUTE); }
+
+// --- a subtree for one of several workers ---------------------------------
+
+namespace {
+
+// Back at the root as the set-up left it: the matrix and zero counts of
+// level 0, no edge fixed. The deeper levels are written anew by every
+// include before they are read.
+template <int S>
+void ZurWurzel(BabLauf<S>& b, const BabLauf<S>& w) {
+  std::memcpy(b.M[0], w.M[0], sizeof(typename BabLauf<S>::V) * static_cast<std::size_t>(b.n) * b.K);
+  std::memcpy(b.zeilenNullen[0], w.zeilenNullen[0], sizeof b.zeilenNullen[0]);
+  std::memcpy(b.spaltenNullen[0], w.spaltenNullen[0], sizeof b.spaltenNullen[0]);
+  std::memcpy(b.FWDPTR, w.FWDPTR, sizeof b.FWDPTR);
+  std::memcpy(b.BACKPTR, w.BACKPTR, sizeof b.BACKPTR);
+  std::memcpy(b.pfadAnfang, w.pfadAnfang, sizeof b.pfadAnfang);
+  std::memcpy(b.pfadEnde, w.pfadEnde, sizeof b.pfadEnde);
+  b.kostenEin[0] = 0;
+}
+
+// A worker's own copy of the root (the padding of every level included).
+template <int S>
+std::unique_ptr<BabLauf<S>> KopieDerWurzel(const BabLauf<S>& w) {
+  using V = typename BabLauf<S>::V;
+  std::unique_ptr<BabLauf<S>> k(new BabLauf<S>);
+  k->n = w.n;
+  k->K = w.K;
+  std::size_t groesse = 0;
+  for (int d = 0; d + 2 <= w.n; ++d) groesse += static_cast<std::size_t>(w.n - d) * w.K;
+  k->speicher.reset(new V[groesse]);
+  std::memcpy(k->speicher.get(), w.speicher.get(), sizeof(V) * groesse);
+  for (int d = 0; d + 2 <= w.n; ++d) k->M[d] = k->speicher.get() + (w.M[d] - w.speicher.get());
+  std::memcpy(k->ROW[0], w.ROW[0], sizeof w.ROW[0]);
+  std::memcpy(k->COL[0], w.COL[0], sizeof w.COL[0]);
+  std::memcpy(k->zeileVon[0], w.zeileVon[0], sizeof w.zeileVon[0]);
+  std::memcpy(k->spalteVon[0], w.spalteVon[0], sizeof w.spalteVon[0]);
+  ZurWurzel(*k, w);
+  return k;
+}
+
+// The search's own descent down to `tiefe` branches, without a trip to cut
+// against: each node there, and each that ends above it, is one subtree.
+template <int S>
+[[gnu::always_inline]] inline void ZERLEGEN(BabLauf<S>& b, int tiefe, std::vector<BAB_PFAD>& pfade) {
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  BAB_PFAD pfad[MAXSTADT];
+  int d = 0;
+  for (;;) {
+    for (;;) {
+      b.TWEIGHT = kVerboten;
+      // Uncut, the top of the tree on 75 cities takes a good part of a
+      // second in a sanitizer build.
+      if ((b.knoten & kBerichtMaske) == 0) PRUEFE_ABBRUCH(f);
+      if (pfad[d].laenge == tiefe || !KNOTEN<S, false, false>(b, d, f)) break;
+      NIMM_KANTE(b, d);
+      pfad[d + 1] = BAB_PFAD{pfad[d].zweige | std::uint64_t{1} << pfad[d].laenge, pfad[d].laenge + 1, b.kosten[d]};
+      ++d;
+    }
+    pfade.push_back(pfad[d]);
+    for (;;) {
+      if (d == 0) return;
+      --d;
+      GIB_KANTE_ZURUECK(b, d);
+      if (b.untergrenze[d] < kVerboten) break;
+    }
+    VERBIETE_KANTE(b, d);
+    ++pfad[d].laenge;
+    pfad[d].schranke = b.untergrenze[d];
+  }
+}
+
+// The branches of `p` from the root, each node reduced as before (it
+// branches as it did in ZERLEGEN: the same matrix, nothing to cut against),
+// then the search of the subtree there.
+template <int S>
+[[gnu::always_inline]] inline void DURCHSUCHEN(BabLauf<S>& b, const BAB_PFAD& p) {
+  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
+  int d = 0;
+  for (int k = 0; k < p.laenge; ++k) {
+    b.TWEIGHT = kVerboten;
+    KNOTEN<S, false, false>(b, d, f);
+    if ((p.zweige >> k) & 1) {
+      NIMM_KANTE(b, d);
+      ++d;
+    } else {
+      VERBIETE_KANTE(b, d);
+    }
+  }
+  SUCHE<S, true, false, true>(b, d);
+}
+
+[[gnu::noinline]] void ZerlegenAuf(BabLauf<4>& b, int tiefe, std::vector<BAB_PFAD>& pfade) {
+  ZERLEGEN<4>(b, tiefe, pfade);
+}
+[[gnu::noinline]] void DurchsuchenAuf(BabLauf<4>& b, const BAB_PFAD& p) { DURCHSUCHEN<4>(b, p); }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::noinline]] __attribute__((target("avx2"))) void ZerlegenAuf(BabLauf<8>& b, int tiefe,
+                                                                   std::vector<BAB_PFAD>& pfade) {
+  ZERLEGEN<8>(b, tiefe, pfade);
+}
+[[gnu::noinline]] __attribute__((target("avx2"))) void DurchsuchenAuf(BabLauf<8>& b, const BAB_PFAD& p) {
+  DURCHSUCHEN<8>(b, p);
+}
+#endif
+
+template <int S>
+class Teil final : public BAB_TEIL {
+ public:
+  // The root itself; it only hands out workers and takes the result.
+  explicit Teil(BabLauf<S>& wurzel) : wurzel_(wurzel), b_(&wurzel) {}
+  Teil(const BabLauf<S>& wurzel, std::unique_ptr<BabLauf<S>> eigen)
+      : wurzel_(wurzel), b_(eigen.get()), eigen_(std::move(eigen)) {}
+
+  std::unique_ptr<BAB_TEIL> Arbeiter() const override {
+    return std::make_unique<Teil<S>>(wurzel_, KopieDerWurzel(wurzel_));
+  }
+  void Zerlegen(int tiefe, std::vector<BAB_PFAD>& pfade) override {
+    ZurWurzel(*b_, wurzel_);
+    ZerlegenAuf(*b_, tiefe, pfade);
+  }
+  void Durchsuchen(const BAB_PFAD& p, std::uint32_t teil, BAB_GETEILT& g) override {
+    b_->geteilt = &g;
+    b_->teil = teil;
+    ZurWurzel(*b_, wurzel_);
+    DurchsuchenAuf(*b_, p);
+    AKTIVER_FORTSCHRITT().schritte.fetch_add(b_->knoten - b_->gemeldet, std::memory_order_relaxed);
+    b_->gemeldet = b_->knoten;
+  }
+  std::uint64_t Knoten() const override { return b_->knoten; }
+  std::uint64_t Beste() const override { return b_->eigene; }
+  void Uebernehmen(const BAB_TEIL& sieger, std::uint64_t knoten) override {
+    const BabLauf<S>& s = *static_cast<const Teil<S>&>(sieger).b_;
+    b_->knoten = knoten;
+    if (BAB_SCHLUESSEL_LAENGE(s.eigene) >= kVerboten) return;
+    std::memcpy(b_->BEST, s.BEST, sizeof b_->BEST);
+    b_->TWEIGHT = BAB_SCHLUESSEL_LAENGE(s.eigene);
+    b_->gefunden = true;
+  }
+
+ private:
+  const BabLauf<S>& wurzel_;
+  BabLauf<S>* b_;
+  std::unique_ptr<BabLauf<S>> eigen_;
+};
+
+// LOESE hands its search a plain function; the distributor of the run in
+// progress on this thread is here.
+thread_local BAB_VERTEILER* tVerteiler = nullptr;
+
+template <int S>
+void SucheVerteilt(BabLauf<S>& b) {
+  Teil<S> wurzel(b);
+  tVerteiler->Suchen(wurzel);
+}
+
+}  // namespace
+
+std::uint64_t BAB_LAUF_VERTEILT(WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& v) {
+  struct Binden {
+    BAB_VERTEILER* vorher;
+    ~Binden() { tVerteiler = vorher; }
+  } binden{tVerteiler};
+  tVerteiler = &v;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool breit = __builtin_cpu_supports("avx2");
+  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) return LOESE<8, true>(ROUTE, SucheVerteilt<8>);
+#else
+  (void)befehle;
+#endif
+  return LOESE<4, true>(ROUTE, SucheVerteilt<4>);
+}
 
 }  // namespace tsp_alg

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "solver/annealing.h"
+#include "solver/bab_parallel.h"
 #include "solver/baeume.h"
 #include "solver/dispatch.h"
 #include "solver/einfuegen.h"
@@ -92,7 +93,7 @@ void Baumrundreise(const AUFTRAG& a, ERGEBNIS& e) {
 // all reach it has no result, which is said, not shown as an empty tour.
 void BranchAndBound(const AUFTRAG&, ERGEBNIS&) {
   WEG route;
-  BAB(route);
+  BAB_VERTEILT(route, RECHENFAEDEN());
   if (route.size() == 0 && tsp::STADTANZAHL >= 2)
     throw GESCHEITERT{std::string(tsp::TEXT("Branch and Bound fand keine Rundreise unter seiner Längengrenze!"_cp))};
   if (route.size() != 0) AKTUELL = route;

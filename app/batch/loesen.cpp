@@ -12,6 +12,7 @@
 #include "app/lauf/kommando.h"
 #include "platform/cp437.h"
 #include "platform/random.h"
+#include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "workbench/kern/stoppuhr.h"
@@ -23,6 +24,9 @@ namespace tsp_batch {
 using tsp_alg::VERFAHREN_ZEILE;
 
 namespace {
+
+// The one method whose search runs on several threads.
+constexpr int kBranchAndBound = 30;
 
 // "method 1" or "methods 23, 24": every method whose row passes `passt`.
 template <class PASST>
@@ -83,6 +87,7 @@ CLI::App* LOESEN_ANMELDEN(CLI::App& app, LOESE_OPTIONEN& o, const char* befehl) 
   wert("--seed", o.saat);
   wert("--save", o.ziel);
   wert("--time-limit", o.zeitgrenze);
+  wert("--threads", o.faeden);
   return solve;
 }
 
@@ -119,6 +124,13 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
       return ZAHL_FEHLER(z, "--time-limit", "a number of seconds above 0", *o.zeitgrenze);
     a.zeitgrenze = sekunden;
   }
+  if (o.faeden) {
+    int faeden = 0;
+    if (!tsp_alg::RECHENFAEDEN_LESEN(o.faeden->c_str(), faeden))
+      return "--threads must be a whole number 1.." + std::to_string(tsp_alg::kMaxRechenfaeden) + ", not '" +
+             *o.faeden + "'";
+    a.faeden = faeden;
+  }
   a.ziel = o.ziel;
   a.datei = o.datei;
   if (a.datei.empty()) return "missing FILE";
@@ -134,6 +146,7 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
     return "--tries applies to " + MethodenMit(tsp_alg::VERSUCHE) + " only";
   if (a.kommando && !(z.fragen & tsp_alg::BEFEHL))
     return "--command applies to " + MethodenMit(tsp_alg::BEFEHL) + " only";
+  if (a.faeden && a.verfahren != kBranchAndBound) return "--threads applies to method 30 only";
   std::vector<std::string> noetig;
   bool fehlt = false;
   if (tsp_alg::START_NOETIG(z)) {
@@ -163,6 +176,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     platform::RandomizeFromClock();
   }
   tsp_alg::REGISTRIEREN();
+  if (a.faeden) tsp_alg::RECHENFAEDEN_SETZEN(*a.faeden);
 
   if (!INSTANZ_LADEN(a.datei)) return kAbgelehnt;
   for (const std::string& f : {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
@@ -294,6 +308,10 @@ Options:
                  tour as loaded and "seconds" the time run; nothing is saved.
                  Ctrl-C (SIGINT) and SIGTERM stop a run the same way, with
                  exit status 130 and 143.
+  --threads N    method 30 only: the number of threads its search runs on,
+                 1..256 (default: one per core of the machine). The tour is
+                 the same on any number; with trace, animate or worked the
+                 search runs on one.
                  While a method runs, a terminal on stderr shows its progress
                  in one line, cleared at the end.
 )";

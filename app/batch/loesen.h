@@ -30,6 +30,7 @@ struct LOESE_AUFTRAG {
   std::optional<std::uint64_t> saat;
   std::optional<std::string> ziel;  // --save
   std::optional<double> zeitgrenze;  // --time-limit, seconds > 0
+  std::optional<int> faeden;  // --threads, method 30's search
   tsp_alg::BEOBACHTER* beobachter = nullptr;  // watches the steps (trace, animate)
 };
 
@@ -49,7 +50,8 @@ struct LOESUNG {
 struct LOESE_OPTIONEN {
   std::string datei;
   std::string weitere_datei;  // a second FILE, for the message
-  std::optional<std::string> verfahren, start, ende, hinzu, versuche, kommando, saat, ziel, zeitgrenze;
+  std::optional<std::string> verfahren, start, ende, hinzu, versuche, kommando, saat, ziel, zeitgrenze,
+      faeden;
   bool hilfe = false;
 };
 

@@ -1,7 +1,8 @@
 // tsp-workbench: the interactive window program. Its arguments are --lang,
-// and --help and --version, answered before any window opens (the manual page
+// --threads, and --help and --version, answered before any window opens (the manual page
 // is made from them at build time, on machines without a display).
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/fenster/hauptprogramm.h"
 #include "platform/input.h"
 #include "platform/sdl_backend.h"
+#include "solver/bab_parallel.h"
 #include "programmversion.h"
 #include "workbench/kern/texte.h"
 
@@ -19,7 +21,7 @@ constexpr const char* kHilfe =
     R"(tsp-workbench: teach and compare methods for the Travelling Salesman Problem in a window.
 
 Usage:
-  tsp-workbench [--lang de|en]
+  tsp-workbench [--lang de|en] [--threads N]
   tsp-workbench --help
   tsp-workbench --version
 
@@ -40,6 +42,10 @@ Options:
   --lang de|en   the language of the screen texts; without it the locale
                  variables LC_ALL, LC_MESSAGES, LANG (the first one set)
                  decide: English for en*, German otherwise.
+  --threads N    the number of threads branch and bound (method 30) searches
+                 on, 1..256; without it the variable TSP_THREADS, else one
+                 per core of the machine. The tour is the same on any number;
+                 in the step view the search runs on one.
   --help         this text.
   --version      the program's version.
 
@@ -59,18 +65,38 @@ int main(int argc, char** argv) {
   }
   // --lang CODE or --lang=CODE; without it the locale decides.
   std::string_view sprache = tsp::SPRACHE_DER_UMGEBUNG();
+  // --threads N or --threads=N; without it TSP_THREADS, else the cores.
+  const char* faeden = nullptr;
+  const char* faedenVon = "TSP_THREADS";
+  if (const char* umgebung = std::getenv("TSP_THREADS"); umgebung != nullptr) faeden = umgebung;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
     if (a == "--lang" && i + 1 < argc) {
       sprache = argv[++i];
     } else if (a.starts_with("--lang=")) {
       sprache = a.substr(7);
+    } else if (a == "--threads" && i + 1 < argc) {
+      faeden = argv[++i];
+      faedenVon = "--threads";
+    } else if (a.starts_with("--threads=")) {
+      faeden = argv[i] + 10;
+      faedenVon = "--threads";
     } else {
       std::cerr << "tsp-workbench: "
-                << (a == "--lang" ? "missing value after --lang" : "unknown argument '" + std::string(a) + "'")
+                << (a == "--lang" || a == "--threads" ? "missing value after " + std::string(a)
+                                                      : "unknown argument '" + std::string(a) + "'")
                 << " (see tsp-workbench --help)\n";
       return 2;
     }
+  }
+  if (faeden != nullptr) {
+    int n = 0;
+    if (!tsp_alg::RECHENFAEDEN_LESEN(faeden, n)) {
+      std::cerr << "tsp-workbench: " << faedenVon << " must be a whole number 1.." << tsp_alg::kMaxRechenfaeden
+                << ", not '" << faeden << "'\n";
+      return 2;
+    }
+    tsp_alg::RECHENFAEDEN_SETZEN(n);
   }
   if (!tsp::SPRACHE_WAEHLEN(sprache)) {
     std::cerr << "tsp-workbench: unknown language '" << sprache << "' for --lang (" << tsp::SPRACHLISTE()

@@ -12,7 +12,7 @@ TEST_F(Batch, HelpNamesEveryOption) {
     const Ergebnis e = Starte(args);
     EXPECT_EQ(e.status, 0);
     for (const char* o : {"solve FILE", "--method", "--start", "--add", "--end", "--tries",
-                          "--command", "--seed", "--save", "--help"})
+                          "--command", "--seed", "--save", "--threads", "--help"})
       EXPECT_NE(e.aus.find(o), std::string::npos) << o;
   }
   // A command's help is that command's part; -h and -V are the short forms.
@@ -55,6 +55,10 @@ TEST_F(Batch, UsageErrors) {
       {{"solve", F, "--method", "6", "--add", "2"}, "--add applies to method 3"},
       {{"solve", F, "--method", "6", "--tries", "2"}, "--tries applies to method 5"},
       {{"solve", F, "--method", "6", "--command", "x"}, "--command applies to method 40"},
+      {{"solve", F, "--method", "6", "--threads", "2"}, "--threads applies to method 30 only"},
+      {{"solve", F, "--method", "30", "--threads", "0"}, "--threads must be a whole number 1..256"},
+      {{"solve", F, "--method", "30", "--threads", "257"}, "--threads must be a whole number 1..256"},
+      {{"solve", F, "--method", "30", "--threads", "two"}, "--threads must be a whole number 1..256"},
       {{"solve", F, "--method", "1", "--start", "1"}, "method 1 needs"},
       {{"solve", F, "--method", "1", "--end", "1"}, "method 1 needs"},
       {{"solve", F, "--method", "3"}, "method 3 needs --add"},
@@ -122,16 +126,37 @@ TEST_F(Batch, LoadAndSolveCheckRefusals) {
 // trips all reach it (distances scaled by 1000, still about 37 million in
 // thousandths) has no result: a message and status 1, no result line.
 TEST_F(Batch, BranchAndBoundWithoutARoundTripBelowItsLimitFails) {
-  const Ergebnis e = Starte({"solve", kDaten + "/gross20.tsp", "--method", "30"});
-  EXPECT_EQ(e.status, 1);
-  EXPECT_EQ(e.aus, "");
-  EXPECT_NE(e.fehler.find("tsp-batch: Branch and Bound fand keine Rundreise unter seiner L\xC3\xA4ngengrenze!\n"),
-            std::string::npos)
-      << e.fehler;
+  for (const char* faeden : {"1", "2"}) {
+    const Ergebnis e = Starte({"solve", kDaten + "/gross20.tsp", "--method", "30", "--threads", faeden});
+    EXPECT_EQ(e.status, 1);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_NE(e.fehler.find("tsp-batch: Branch and Bound fand keine Rundreise unter seiner L\xC3\xA4ngengrenze!\n"),
+              std::string::npos)
+        << e.fehler;
+  }
   // The same file with a method that has no limit gives its round trip.
   const Ergebnis nn = Starte({"solve", kDaten + "/gross20.tsp", "--method", "6", "--start", "1"});
   ASSERT_EQ(nn.status, 0) << nn.fehler;
   EXPECT_EQ(Json::parse(nn.aus)["type"], 113);
+}
+
+// The number of threads changes nothing but the seconds.
+TEST_F(Batch, BranchAndBoundGivesTheSameLineOnAnyNumberOfThreads) {
+  const std::string tsplib = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib/";
+  for (const char* datei : {"gr17.tsp", "ulysses16.tsp", "fri26.tsp"}) {
+    std::string eins;
+    for (const char* faeden : {"1", "2", "3", "8"}) {
+      const Ergebnis e = Starte({"solve", tsplib + datei, "--method", "30", "--threads", faeden});
+      ASSERT_EQ(e.status, 0) << datei << " " << e.fehler;
+      Json j = Json::parse(e.aus);
+      j.erase("seconds");
+      if (eins.empty()) {
+        eins = j.dump();
+      } else {
+        EXPECT_EQ(j.dump(), eins) << datei << " on " << faeden << " threads";
+      }
+    }
+  }
 }
 
 TEST_F(Batch, KeysInOrderAndTitleInUtf8) {

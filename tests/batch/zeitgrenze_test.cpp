@@ -292,11 +292,13 @@ TEST_F(Zeitgrenze, LongMethodsStopSoonAfterTheLimit) {
   };
   const Fall faelle[] = {{{"--method", "4"}},
                          {{"--method", "5", "--tries", "2000000000"}},
-                         {{"--method", "30"}}};
+                         {{"--method", "30"}},
+                         {{"--method", "30", "--threads", "1"}},
+                         {{"--method", "30", "--threads", "8"}}};
   for (const Fall& f : faelle) {
     std::vector<std::string> args{"solve", (dir_ / "m75.tsp").string(), "--time-limit", "0.3"};
     args.insert(args.end(), f.args.begin(), f.args.end());
-    SCOPED_TRACE(f.args[1]);
+    SCOPED_TRACE(f.args.size() > 2 ? f.args[1] + " on " + f.args[3] + " threads" : f.args[1]);
     const auto beginn = std::chrono::steady_clock::now();
     EXPECT_EQ(Ende(Starte(args)), 3) << Fehler();
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();

@@ -27,7 +27,9 @@ const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
 const BATCH = path.join(NATIVE, 'app/tsp-batch');
 const SKRIPTLAUF = path.join(NATIVE, 'tests/web/tsp_skriptlauf');
 const BURMA = path.join(ROOT, 'tests/data/tsplib/burma14.tsp');
-const SWISS = path.join(ROOT, 'tests/data/tsplib/swiss42.tsp');
+// Branch and bound runs on every core: swiss42 ends within a second or two
+// on two of them, dantzig42 takes minutes.
+const DANTZIG = path.join(ROOT, 'tests/data/tsplib/dantzig42.tsp');
 const ZWOELF = path.join(ROOT, 'tests/data/tsplib/formate/eil51_12-euc_2d.tsp');
 const BAR = { y1: 585, y2: 599 };  // the message bar's rows
 const ROT = [168, 0, 0];  // palette colour 4, the refusals' bar
@@ -309,14 +311,14 @@ describe('keys the browser has a use for too', () => {
 });
 
 describe('running methods', () => {
-  // swiss42: a fixed instance that takes branch and bound far longer than the
+  // dantzig42: a fixed instance that takes branch and bound far longer than the
   // test watches (random cities are sometimes solved at once).
   test('branch and bound on 42 cities shows a changing progress line, and Escape cancels', async () => {
     const page = await openPage(browser.browser, server.url);
-    await (await page.$('#open')).uploadFile(SWISS);
+    await (await page.$('#open')).uploadFile(DANTZIG);
     await page.waitForFunction(() => {
       try {
-        return Module.FS.stat('/tsp/swiss42.tsp').size > 0;
+        return Module.FS.stat('/tsp/dantzig42.tsp').size > 0;
       } catch (e) {
         return false;
       }
@@ -330,8 +332,8 @@ describe('running methods', () => {
     const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
     const [x, y] = menue(7);
     await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { delay: 80 });
-    // Watched for 1.5 s: the whole search takes about 3 s in the browser,
-    // and Escape has to come while it runs.
+    // Watched for 1.5 s: the whole search takes minutes in the browser, and
+    // Escape has to come while it runs.
     const balken = [];
     for (let i = 0; i < 5; ++i) {
       await pause(300);
@@ -345,9 +347,9 @@ describe('running methods', () => {
     // notices the cancel at its next check, so the page gets a moment.
     const erwartet = zeilen(
       desktop(
-        skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+        skriptKlick(menue(10)) + 'key backspace\ntype dantzig42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
           skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'idle 3\nkey esc\n',
-        [SWISS],
+        [DANTZIG],
       ),
       BAR.y1,
       BAR.y2,
@@ -671,8 +673,8 @@ describe('the stored folder', () => {
 describe('files given during a run, files of the former store', () => {
   test('a file chosen during a run loads after it', async () => {
     const page = await openPage(browser.browser, server.url);
-    await (await page.$('#open')).uploadFile(SWISS);
-    await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/swiss42.tsp').size > 0; } catch (e) { return false; } });
+    await (await page.$('#open')).uploadFile(DANTZIG);
+    await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/dantzig42.tsp').size > 0; } catch (e) { return false; } });
     await pause(300);
     await ruhig(page);
     await klick(page, menue(6));
@@ -686,10 +688,10 @@ describe('files given during a run, files of the former store', () => {
     await page.focus('#screen');
     await page.keyboard.press('Escape');
     const erwartet = desktop(
-      skriptKlick(menue(10)) + 'key backspace\ntype swiss42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
-        skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'key esc\n' + skriptKlick(menue(10)) +
+      skriptKlick(menue(10)) + 'key backspace\ntype dantzig42.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+        skriptKlick(verfahren(30)) + skriptKlick(menue(7)) + 'idle 3\nkey esc\n' + skriptKlick(menue(10)) +
         'key backspace\ntype burma14.tsp\nkey enter\n',
-      [SWISS, BURMA],
+      [DANTZIG, BURMA],
     );
     let bild = null;
     for (let i = 0; i < 50 && !(bild && bild.equals(erwartet)); ++i) {

@@ -1,0 +1,272 @@
+// Branch and bound on several threads: the trip of the search on one thread
+// on every kind of table, ties included, whatever order the subtrees run
+// in; a cancel stops every worker and writes no trip; a watched run is the
+// search on one thread, step for step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <limits>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "solver/bab_intern.h"
+#include "solver/bab_parallel.h"
+#include "solver/fortschritt.h"
+#include "solver/schritt.h"
+#include "solver/suche.h"
+#include "solver/suche_intern.h"
+#include "suche_hilfe.h"
+
+namespace tsp_alg {
+namespace {
+
+using suche_test::Text;
+
+enum class Art { KARTE, GITTER, SYMMETRISCH, ASYMMETRISCH, GLEICH, NULLEN, GRENZE };
+
+const char* Name(Art a) {
+  switch (a) {
+    case Art::KARTE: return "map, some points doubled";
+    case Art::GITTER: return "map on a grid";
+    case Art::SYMMETRISCH: return "symmetric";
+    case Art::ASYMMETRISCH: return "asymmetric";
+    case Art::GLEICH: return "three values";
+    case Art::NULLEN: return "mostly zero";
+    case Art::GRENZE: return "near the length limit";
+  }
+  return "";
+}
+
+constexpr Art kArten[] = {Art::KARTE, Art::GITTER, Art::SYMMETRISCH, Art::ASYMMETRISCH,
+                          Art::GLEICH, Art::NULLEN, Art::GRENZE};
+
+void Tabelle(Art art, int n, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  const auto zahl = [&](std::int64_t von, std::int64_t bis) {
+    return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>(von, bis)(rng));
+  };
+  tsp::NEUSTART();
+  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
+  if (art == Art::KARTE || art == Art::GITTER) {
+    for (int i = 1; i <= n; ++i) {
+      const int j = art == Art::KARTE && zahl(1, 8) == 1 && i > 1 ? zahl(1, i - 1) : 0;
+      tsp::STADTKARTE[i] = j                    ? tsp::STADTKARTE[j]
+                           : art == Art::GITTER ? tsp::STADT{100 + 60 * ((i - 1) % 5), 100 + 60 * ((i - 1) / 5)}
+                                                : tsp::STADT{zahl(0, tsp::MAXX), zahl(0, tsp::MAXY)};
+    }
+    for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
+    tsp::ENTFTABOK = true;
+    tsp::ENTFTABTYP = tsp::KART;
+    return;
+  }
+  const bool symmetrisch = art != Art::ASYMMETRISCH && (art == Art::SYMMETRISCH || seed % 2 == 0);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (symmetrisch && j < i) {
+        tsp::ENTFTAB[i][j] = tsp::ENTFTAB[j][i];
+        continue;
+      }
+      std::int32_t e = 0;
+      switch (art) {
+        case Art::GLEICH: e = zahl(1, 3) * 1000; break;
+        case Art::NULLEN: e = zahl(1, 4) == 1 ? zahl(1, 5) : 0; break;
+        case Art::GRENZE: {
+          const int w = zahl(1, 20);
+          e = w == 1   ? tsp::MAXSTRECKE
+              : w == 2 ? std::numeric_limits<std::int32_t>::max()
+              : w <= 6 ? zahl(0, 1000)
+                       : zahl(tsp::MAXSTRECKE / n - 3, tsp::MAXSTRECKE - 1);
+          break;
+        }
+        default: e = zahl(0, 1600000); break;
+      }
+      tsp::ENTFTAB[i][j] = e;
+    }
+  }
+  tsp::ENTFTABOK = true;
+  tsp::ENTFTABTYP = symmetrisch ? tsp::SYMM : tsp::ASYMM;
+}
+
+// Every table kind at sizes whose searches stay short: 3..13 cities, maps
+// and grids up to 16.
+struct Fall {
+  Art art;
+  int n;
+  std::uint32_t seed;
+};
+std::vector<Fall> Faelle() {
+  std::vector<Fall> f;
+  for (const Art art : kArten) {
+    const int bis = art == Art::KARTE || art == Art::GITTER ? 16 : 13;
+    for (int n = 3; n <= bis; ++n) {
+      for (std::uint32_t s = 1; s <= (n <= 8 ? 3u : 1u); ++s) f.push_back({art, n, 3000u * n + s});
+    }
+  }
+  return f;
+}
+
+constexpr BAB_BEFEHLE kBefehle[] = {BAB_BEFEHLE::PROZESSOR, BAB_BEFEHLE::GRUND};
+
+TEST(BabParallel, GivesTheTripOfOneThreadOnEveryKindOfTable) {
+  int ohneReise = 0;
+  for (const Fall& fall : Faelle()) {
+    Tabelle(fall.art, fall.n, fall.seed);
+    SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
+    const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
+    // A sentinel shows whether a trip was written at all.
+    tsp::WEG erwartet{4, 4, 4};
+    BAB_LAUF<true>(erwartet);
+    ohneReise += erwartet == tsp::WEG{4, 4, 4};
+    for (const BAB_BEFEHLE befehle : kBefehle) {
+      for (const int faeden : {1, 2, 3, 8}) {
+        SCOPED_TRACE(testing::Message() << faeden << " threads, set " << static_cast<int>(befehle));
+        FORTSCHRITT f;
+        FORTSCHRITT_BINDUNG bindung(f);
+        tsp::WEG route{4, 4, 4};
+        const std::uint64_t knoten = BAB_VERTEILT(route, faeden, befehle);
+        ASSERT_EQ(Text(route), Text(erwartet));
+        // The progress record ends with the nodes of all workers.
+        EXPECT_EQ(f.schritte.load(), knoten);
+      }
+    }
+    EXPECT_EQ(tsp::ENTFTAB, tabelle);
+  }
+  EXPECT_GT(ohneReise, 0);
+}
+
+// The subtrees in the worst order for ties: the last first, each on a
+// worker of its own, on one thread. Then every trip as short as the best
+// one is found in a later subtree before the earlier one that must win.
+class Rueckwaerts final : public BAB_VERTEILER {
+ public:
+  explicit Rueckwaerts(int tiefe) : tiefe_(tiefe) {}
+  void Suchen(BAB_TEIL& wurzel) override {
+    std::vector<BAB_PFAD> pfade;
+    wurzel.Arbeiter()->Zerlegen(tiefe_, pfade);
+    teile = pfade.size();
+    BAB_GETEILT g;
+    std::vector<std::unique_ptr<BAB_TEIL>> arbeiter;
+    for (std::size_t i = pfade.size(); i-- > 0;) {
+      arbeiter.push_back(wurzel.Arbeiter());
+      arbeiter.back()->Durchsuchen(pfade[i], static_cast<std::uint32_t>(i), g);
+    }
+    const BAB_TEIL* sieger = arbeiter.front().get();
+    for (const auto& a : arbeiter) {
+      if (a->Beste() < sieger->Beste()) sieger = a.get();
+    }
+    for (const auto& a : arbeiter) {
+      gleichLang += a.get() != sieger && BAB_SCHLUESSEL_LAENGE(a->Beste()) == BAB_SCHLUESSEL_LAENGE(sieger->Beste());
+    }
+    wurzel.Uebernehmen(*sieger, 0);
+  }
+  std::size_t teile = 0;
+  int gleichLang = 0;  // later subtrees that found a trip as short as the winner's
+
+ private:
+  int tiefe_;
+};
+
+TEST(BabParallel, EarliestSubtreeWinsTiesInAnyOrder) {
+  int gleichLang = 0;
+  std::size_t teile = 0;
+  for (const Fall& fall : Faelle()) {
+    Tabelle(fall.art, fall.n, fall.seed);
+    SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
+    tsp::WEG erwartet{4, 4, 4};
+    BAB_LAUF<true>(erwartet);
+    for (const int tiefe : {0, 3, 8}) {
+      SCOPED_TRACE(tiefe);
+      Rueckwaerts r(tiefe);
+      tsp::WEG route{4, 4, 4};
+      BAB_LAUF_VERTEILT(route, BAB_BEFEHLE::PROZESSOR, r);
+      ASSERT_EQ(Text(route), Text(erwartet));
+      if (tiefe == 8) teile += r.teile;
+      gleichLang += r.gleichLang;
+    }
+  }
+  // The tables were split, and the ties were there to be broken.
+  EXPECT_GT(teile, 20 * Faelle().size());
+  EXPECT_GT(gleichLang, 50);
+}
+
+// 40 map cities: seconds of search, far longer than the cancel below.
+void LangeKarte() {
+  Tabelle(Art::KARTE, 40, 4711);
+  tsp::STADTANZAHL = 40;
+}
+
+TEST(BabParallel, CancelStopsEveryWorkerAndWritesNoTrip) {
+  LangeKarte();
+  for (const int faeden : {2, 3, 8}) {
+    SCOPED_TRACE(faeden);
+    FORTSCHRITT f;
+    tsp::WEG route{4, 4, 4};
+    auto lauf = std::async(std::launch::async, [&] {
+      FORTSCHRITT_BINDUNG bindung(f);
+      BAB_VERTEILT(route, faeden);
+    });
+    // Cancel once the workers have reported some nodes.
+    while (f.schritte.load() < 2000 && lauf.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    }
+    f.abbruch.store(true);
+    EXPECT_THROW(lauf.get(), ABGEBROCHEN);
+    EXPECT_EQ(Text(route), "4 4 4");
+    // Nobody works on after the return: the count stands still.
+    const std::uint64_t knoten = f.schritte.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(f.schritte.load(), knoten);
+  }
+}
+
+// What a step watcher sees: the steps and nodes in order.
+struct Mitschrift : BEOBACHTER {
+  std::vector<std::string> schritte;
+  void Schritt(const SCHRITT& s) override {
+    schritte.push_back(std::to_string(static_cast<int>(s.art)) + " " + std::to_string(s.nummer) + " " +
+                       std::to_string(s.schranke) + " " + Text(s.weg));
+  }
+};
+
+TEST(BabParallel, WatchedRunIsTheSearchOnOneThread) {
+  Tabelle(Art::GLEICH, 12, 77);
+  Mitschrift eins;
+  tsp::WEG erwartet;
+  std::uint64_t knoten = 0;
+  {
+    FORTSCHRITT f;
+    f.beobachter = &eins;
+    FORTSCHRITT_BINDUNG bindung(f);
+    knoten = BAB_LAUF<true>(erwartet);
+  }
+  Mitschrift viele;
+  FORTSCHRITT f;
+  f.beobachter = &viele;
+  FORTSCHRITT_BINDUNG bindung(f);
+  tsp::WEG route;
+  EXPECT_EQ(BAB_VERTEILT(route, 4), knoten);
+  EXPECT_EQ(Text(route), Text(erwartet));
+  EXPECT_GT(eins.schritte.size(), 20u);
+  EXPECT_EQ(viele.schritte, eins.schritte);
+}
+
+TEST(BabParallel, ThreadCountIsAWholeNumberUpToTheLimit) {
+  int n = 0;
+  EXPECT_TRUE(RECHENFAEDEN_LESEN("1", n) && n == 1);
+  EXPECT_TRUE(RECHENFAEDEN_LESEN("256", n) && n == 256);
+  for (const char* falsch : {"", "0", "257", "-1", "+2", "2.0", " 2", "zwei", "99999999999999999999"}) {
+    n = 7;
+    EXPECT_FALSE(RECHENFAEDEN_LESEN(falsch, n)) << falsch;
+    EXPECT_EQ(n, 7);
+  }
+  RECHENFAEDEN_SETZEN(3);
+  EXPECT_EQ(RECHENFAEDEN(), 3);
+  RECHENFAEDEN_SETZEN(0);
+  EXPECT_GE(RECHENFAEDEN(), 1);
+}
+
+}  // namespace
+}  // namespace tsp_alg
