@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
@@ -26,8 +27,9 @@ namespace tsp_alg {
 struct AUFTRAG;
 struct ERGEBNIS;
 
-// Runs a method on tsp::AKTUELL; see dispatch.h.
-using AUSFUEHRUNG = void (*)(const AUFTRAG&, ERGEBNIS&);
+// Runs a method on the instance, from the tour in ERGEBNIS::weg (the start
+// tour), leaving its new tour there; see dispatch.h.
+using AUSFUEHRUNG = void (*)(const tsp::INSTANZ&, const AUFTRAG&, ERGEBNIS&);
 
 // What a method asks its user for, as bits of VERFAHREN_ZEILE::fragen.
 enum FRAGE : std::uint8_t {
