@@ -40,15 +40,21 @@ ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren
   return e;
 }
 
-ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag) {
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
-  ERGEBNIS e = BERECHNE(inst, tsp::AKTUELL, verfahren, auftrag);
-  if (e.status != LAUF::OK) return e;
+void ANWENDEN(const ERGEBNIS& e, double pausen) {
+  if (e.status != LAUF::OK) return;
+  tsp::VORHER = tsp::AKTUELL;
   tsp::AKTUELL = e.weg;
   // The stopwatch keeps day stamps (they are saved with the instance); the
   // span between them is the method's own time.
+  const double sekunden = e.sekunden > pausen ? e.sekunden - pausen : 0.0;
   tsp::ZEIT2 = platform::NowDays();
-  tsp::ZEIT1 = tsp::ZEIT2 - e.sekunden / 86400.0;
+  tsp::ZEIT1 = tsp::ZEIT2 - sekunden / 86400.0;
+}
+
+ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag) {
+  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  ERGEBNIS e = BERECHNE(inst, tsp::AKTUELL, verfahren, auftrag);
+  ANWENDEN(e);
   return e;
 }
 

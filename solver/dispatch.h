@@ -49,10 +49,14 @@ struct ERGEBNIS {
 // on at once.
 ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren, const AUFTRAG& auftrag);
 
-// The window's run: BERECHNE on the workbench's present instance
-// (INSTANZ_HOLEN) from tsp::AKTUELL, and the result applied in this one
-// place: on OK the new tour becomes tsp::AKTUELL and the stopwatch
-// (ZEIT1, ZEIT2) holds the method's time; otherwise nothing changes.
+// The one place a result reaches the workbench's globals. On OK the tour the
+// run started from becomes tsp::VORHER, the new one tsp::AKTUELL, and the
+// stopwatch (ZEIT1, ZEIT2) holds the method's seconds less `pausen` (the
+// time the step view held the run); otherwise nothing changes.
+void ANWENDEN(const ERGEBNIS& e, double pausen = 0);
+
+// BERECHNE on the workbench's present instance (INSTANZ_HOLEN) from
+// tsp::AKTUELL, then ANWENDEN.
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag);
 
 }  // namespace tsp_alg

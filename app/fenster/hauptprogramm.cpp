@@ -80,19 +80,22 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     platform::KeepForDownload({}, {});
     if (schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) sammler.emplace(rechenweg.emplace());
   }
-  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); }, schritte,
-                                                              sammler ? &*sammler : nullptr);
+  // The run reads the value, never the globals the window draws from.
+  const tsp::INSTANZ instanz = tsp::INSTANZ_HOLEN();
+  const tsp::WEG start = tsp::AKTUELL;
+  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN(
+      [&] { e = BERECHNE(instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
-    // The dispatch has put the current tour back; the previous one is what
-    // it was before the click on the compute entry.
+    // The current tour is untouched; the previous one is what it was
+    // before the click on the compute entry.
     if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
     KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string("Berechnung abgebrochen"_cp) : e.fehler;
     return false;
   }
   // The time shown is the method's: the pauses of the step view are not.
-  tsp::ZEIT1 += ende.gewartet / 86400.0;
+  ANWENDEN(e, ende.gewartet);
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
   if (sammler) RechenwegBereithalten(*rechenweg);
