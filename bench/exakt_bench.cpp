@@ -90,7 +90,8 @@ void BabVergleich(benchmark::State& state, const char* instanz) {
   tsp::ENTFMATRIX m;
   double neu = 0;
   double ref = 0;
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Nacheinander(
       state, [&] { knoten = tsp_alg::BAB(inst, w); }, [&] { m = tsp_alg::referenz::BAB_MATRIX(); },
       [&] { knotenRef = tsp_alg::referenz::BAB(m, wRef); }, neu, ref);
@@ -135,7 +136,8 @@ void BabBericht(benchmark::State& state, const char* instanz) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Abwechselnd(
       state,
       [&](bool bericht) { knoten = bericht ? tsp_alg::BAB_LAUF<true>(inst, w) : tsp_alg::BAB_LAUF<false>(inst, w); },
@@ -161,7 +163,8 @@ void PermVergleich(benchmark::State& state) {
   tsp::WEG wRef;
   double neu = 0;
   double ref = 0;
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Nacheinander(
       state, [&] { tsp_alg::PERMUTATION(inst, w); }, [] {}, [&] { tsp_alg::referenz::PERMUTATION(wRef); }, neu, ref);
   const double ordnungen = static_cast<double>(state.iterations()) * static_cast<double>(Ordnungen(n));
@@ -177,7 +180,8 @@ void PermBericht(benchmark::State& state) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Abwechselnd(
       state,
       [&](bool bericht) {
@@ -193,7 +197,8 @@ void PermBericht(benchmark::State& state) {
 // Complete enumeration of 12 map cities, the product alone.
 void PermKarte(benchmark::State& state) {
   Karte(static_cast<int>(state.range(0)), 7);
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
     tsp_alg::PERMUTATION(inst, w);

@@ -25,7 +25,8 @@ bool St70(benchmark::State& state) {
 template <tsp::STADTNR (*AUTO)(const tsp::INSTANZ&, tsp::WEG&)>
 void Auto(benchmark::State& state) {
   if (!St70(state)) return;
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
     benchmark::DoNotOptimize(AUTO(inst, w));
@@ -36,7 +37,8 @@ void Auto(benchmark::State& state) {
 template <void (*OHNE)(const tsp::INSTANZ&, tsp::WEG&)>
 void Ohne(benchmark::State& state) {
   if (!St70(state)) return;
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
     OHNE(inst, w);

@@ -36,7 +36,8 @@ void Exakt(benchmark::State& state, SUCHE suche, const char* datei, int staedte)
     state.SkipWithError("instance not found");
     return;
   }
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
     suche(inst, w);
@@ -59,7 +60,8 @@ void Verbessern(benchmark::State& state, void (*VERFAHREN)(const tsp::INSTANZ&, 
     return;
   }
   const tsp::WEG start = Startweg();
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
     w = start;

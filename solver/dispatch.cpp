@@ -52,8 +52,8 @@ void ANWENDEN(const ERGEBNIS& e, double pausen) {
 }
 
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag) {
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
-  ERGEBNIS e = BERECHNE(inst, tsp::AKTUELL, verfahren, auftrag);
+  const std::unique_ptr<const tsp::INSTANZ> inst = tsp::INSTANZ_FUER_LAUF();
+  ERGEBNIS e = BERECHNE(*inst, tsp::AKTUELL, verfahren, auftrag);
   ANWENDEN(e);
   return e;
 }

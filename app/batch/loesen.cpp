@@ -197,10 +197,10 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   lauf::WACHE wache;
   wache.zeitgrenze = a.zeitgrenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
-  const tsp::INSTANZ instanz = tsp::INSTANZ_HOLEN();
+  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   const tsp::WEG start = tsp::AKTUELL;
   const lauf::AUSGANG ausgang =
-      lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(instanz, start, v, auftrag); }, wache);
+      lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(*instanz, start, v, auftrag); }, wache);
   // As in the window: on a result the previous tour is the one the method
   // started from; without one both stay the loaded file's.
   tsp_alg::ANWENDEN(e);

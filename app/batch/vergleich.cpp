@@ -219,7 +219,8 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
   if (!opt.bewiesen)
     std::cerr << "tsp-batch: " << datei << ": optimum not proved within the time limit; gaps are to the best tour found\n";
   const tsp::WEG geladen = tsp::AKTUELL;
-  const tsp::INSTANZ instanz = tsp::INSTANZ_HOLEN();
+  const std::unique_ptr<const tsp::INSTANZ> wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& instanz = *wert;
   const int staedte = static_cast<int>(tsp::STADTANZAHL);
   instanzen.push_back({datei, staedte,
                        tsp::ENTFTABTYP == tsp::KART   ? "map"

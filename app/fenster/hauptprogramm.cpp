@@ -81,10 +81,10 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     if (schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) sammler.emplace(rechenweg.emplace());
   }
   // The run reads the value, never the globals the window draws from.
-  const tsp::INSTANZ instanz = tsp::INSTANZ_HOLEN();
+  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   const tsp::WEG start = tsp::AKTUELL;
   const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN(
-      [&] { e = BERECHNE(instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
+      [&] { e = BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {

@@ -31,6 +31,8 @@ INSTANZ INSTANZ_HOLEN() {
   return I;
 }
 
+std::unique_ptr<const INSTANZ> INSTANZ_FUER_LAUF() { return std::make_unique<const INSTANZ>(INSTANZ_HOLEN()); }
+
 std::int64_t WEGLAENGE(const INSTANZ& I, const WEG& W) {
   const ENTFMATRIX& D = I.tab;
   std::int64_t sum = 0;

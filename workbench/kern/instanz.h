@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ void INSTANZ_SETZEN(const INSTANZ& I);
 // made from the map (kind 0), as saving does, but the workbench keeps its
 // state; `ok` says which.
 INSTANZ INSTANZ_HOLEN();
+
+// The same on the heap, for a run. A table on the stack of the computing
+// thread, near the tours an exchange copies and measures by the million,
+// made those methods a quarter slower (bench/instanz.md).
+std::unique_ptr<const INSTANZ> INSTANZ_FUER_LAUF();
 
 // WEGLAENGE and WEGTYP of model.h on the instance I instead of the globals.
 std::int64_t WEGLAENGE(const INSTANZ& I, const WEG& W);
