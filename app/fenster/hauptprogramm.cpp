@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/process.h"
+#include "programmversion.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
@@ -28,8 +29,6 @@ namespace tsp_alg {
 using platform::operator""_cp;
 
 namespace {
-
-constexpr const char* kPrgVers = "1.20";
 
 // Tree, view choice and view menu of method 29.
 std::uint16_t WAHL = 0;
@@ -241,7 +240,7 @@ void RECHENWEG_ANBIETEN() { RECHENWEG_SAMMELN = true; }
 int HAUPTPROGRAMM() {
   REGISTRIEREN();
   KOMMANDO.clear();
-  const std::string titel = std::string("Traveling Salesman Problem V") + kPrgVers;
+  const std::string titel = std::string("Traveling Salesman Problem V") + tsp_paket::kProgrammVersion;
   // A window open before the graphics start would be hidden here; this
   // platform opens none, so there is nothing to hide.
   if (!tsp::TSPINIT(titel, "Berechnen")) {
