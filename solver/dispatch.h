@@ -44,9 +44,11 @@ struct ERGEBNIS {
 
 // Runs method `verfahren` on the instance `inst` from the tour `start`. A
 // start or picked city that is no city runs nothing (the tour stays), still
-// timed. Reads nothing but its arguments and writes nothing but the result
-// and the calling thread's progress record: runs on different threads may go
-// on at once.
+// timed. Reads nothing of the workbench but its arguments and writes nothing
+// but the result and the calling thread's progress record, so runs on
+// different threads may go on at once; only the random methods (5, 35, 36)
+// share the program's one generator, and their draws then depend on who
+// draws first.
 ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren, const AUFTRAG& auftrag);
 
 // The one place a result reaches the workbench's globals. On OK the tour the
