@@ -255,7 +255,10 @@ bool VON_HAND(const VERFAHREN_ZEILE& z) { return START_NOETIG(z) || (z.fragen & 
 
 void REGISTRIEREN() {
   tsp::VERFANZAHL = tsp::MAXVERFAHREN;
-  tsp::VERFFORMAT = {5, 8};
+  // Five columns, as many rows as the catalogue needs (8 for 40 methods), so
+  // a method added to the table gets its field.
+  constexpr int kSpalten = 5;
+  tsp::VERFFORMAT = {kSpalten, static_cast<std::uint8_t>((tsp::MAXVERFAHREN + kSpalten - 1) / kSpalten)};
   for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
     const VERFAHREN_ZEILE& z = VERFAHRENSTABELLE[k - 1];
     std::string text(1, z.flag);
