@@ -90,8 +90,10 @@ void BabVergleich(benchmark::State& state, const char* instanz) {
   tsp::ENTFMATRIX m;
   double neu = 0;
   double ref = 0;
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Nacheinander(
-      state, [&] { knoten = tsp_alg::BAB(w); }, [&] { m = tsp_alg::referenz::BAB_MATRIX(); },
+      state, [&] { knoten = tsp_alg::BAB(inst, w); }, [&] { m = tsp_alg::referenz::BAB_MATRIX(); },
       [&] { knotenRef = tsp_alg::referenz::BAB(m, wRef); }, neu, ref);
   const double laeufe = static_cast<double>(state.iterations());
   state.counters["nodes"] = static_cast<double>(knoten);
@@ -134,9 +136,12 @@ void BabBericht(benchmark::State& state, const char* instanz) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Abwechselnd(
-      state, [&](bool bericht) { knoten = bericht ? tsp_alg::BAB_LAUF<true>(w) : tsp_alg::BAB_LAUF<false>(w); }, mit,
-      ohne);
+      state,
+      [&](bool bericht) { knoten = bericht ? tsp_alg::BAB_LAUF<true>(inst, w) : tsp_alg::BAB_LAUF<false>(inst, w); },
+      mit, ohne);
   const double laeufe = static_cast<double>(state.iterations()) * static_cast<double>(knoten);
   state.counters["nodes"] = static_cast<double>(knoten);
   state.counters["ns_node_reporting"] = mit * 1e9 / laeufe;
@@ -158,8 +163,10 @@ void PermVergleich(benchmark::State& state) {
   tsp::WEG wRef;
   double neu = 0;
   double ref = 0;
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Nacheinander(
-      state, [&] { tsp_alg::PERMUTATION(w); }, [] {}, [&] { tsp_alg::referenz::PERMUTATION(wRef); }, neu, ref);
+      state, [&] { tsp_alg::PERMUTATION(inst, w); }, [] {}, [&] { tsp_alg::referenz::PERMUTATION(wRef); }, neu, ref);
   const double ordnungen = static_cast<double>(state.iterations()) * static_cast<double>(Ordnungen(n));
   state.counters["ns_order"] = neu * 1e9 / ordnungen;
   state.counters["ns_order_ref"] = ref * 1e9 / ordnungen;
@@ -173,10 +180,14 @@ void PermBericht(benchmark::State& state) {
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   Abwechselnd(
       state,
-      [&](bool bericht) { bericht ? tsp_alg::PERMUTATION_LAUF<true>(w) : tsp_alg::PERMUTATION_LAUF<false>(w); }, mit,
-      ohne);
+      [&](bool bericht) {
+        bericht ? tsp_alg::PERMUTATION_LAUF<true>(inst, w) : tsp_alg::PERMUTATION_LAUF<false>(inst, w);
+      },
+      mit, ohne);
   const double ordnungen = static_cast<double>(state.iterations()) * static_cast<double>(Ordnungen(n));
   state.counters["ns_order_reporting"] = mit * 1e9 / ordnungen;
   state.counters["ns_order_silent"] = ohne * 1e9 / ordnungen;
@@ -186,9 +197,11 @@ void PermBericht(benchmark::State& state) {
 // Complete enumeration of 12 map cities, the product alone.
 void PermKarte(benchmark::State& state) {
   Karte(static_cast<int>(state.range(0)), 7);
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
-    tsp_alg::PERMUTATION(w);
+    tsp_alg::PERMUTATION(inst, w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "referenz/tsplib_leser.h"
 #include "solver/bab_parallel.h"
 #include "solver/suche.h"
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace {
@@ -72,6 +74,7 @@ void BabKerne(benchmark::State& state, const char* instanz) {
   tsp::WEG wEins;
   tsp::WEG wViele;
   bool zuerstEins = true;
+  const std::unique_ptr<const tsp::INSTANZ> inst = tsp::INSTANZ_FUER_LAUF();
   for (auto _ : state) {
     const auto beginn = std::chrono::steady_clock::now();
     for (int k = 0; k < 2; ++k) {
@@ -79,11 +82,11 @@ void BabKerne(benchmark::State& state, const char* instanz) {
       const auto t0 = std::chrono::steady_clock::now();
       const double c0 = Prozessor();
       if (e) {
-        knotenEins = tsp_alg::BAB(wEins);
+        knotenEins = tsp_alg::BAB(*inst, wEins);
         eins += Sekunden(t0);
         cpuEins += Prozessor() - c0;
       } else {
-        knotenViele = tsp_alg::BAB_VERTEILT(wViele, faeden);
+        knotenViele = tsp_alg::BAB_VERTEILT(*inst, wViele, faeden);
         viele += Sekunden(t0);
         cpuViele += Prozessor() - c0;
       }

@@ -22,31 +22,35 @@ bool St70(benchmark::State& state) {
   return false;
 }
 
-template <tsp::STADTNR (*AUTO)(tsp::WEG&)>
+template <tsp::STADTNR (*AUTO)(const tsp::INSTANZ&, tsp::WEG&)>
 void Auto(benchmark::State& state) {
   if (!St70(state)) return;
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(AUTO(w));
+    benchmark::DoNotOptimize(AUTO(inst, w));
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
 }
 
-template <void (*OHNE)(tsp::WEG&)>
+template <void (*OHNE)(const tsp::INSTANZ&, tsp::WEG&)>
 void Ohne(benchmark::State& state) {
   if (!St70(state)) return;
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
-    OHNE(w);
+    OHNE(inst, w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
 }
 
-tsp::STADTNR AutoMstr(tsp::WEG& w) {
+tsp::STADTNR AutoMstr(const tsp::INSTANZ& inst, tsp::WEG& w) {
   tsp::WEG mst;
-  tsp_alg::PRIM_R(mst);
-  return tsp_alg::AUTO_MSTR(mst, w);
+  tsp_alg::PRIM_R(inst, mst);
+  return tsp_alg::AUTO_MSTR(inst, mst, w);
 }
 
 BENCHMARK(Auto<tsp_alg::AUTO_NNEIGHBOUR>)->Name("AUTO_NNEIGHBOUR/st70");

@@ -36,33 +36,37 @@ void Exakt(benchmark::State& state, SUCHE suche, const char* datei, int staedte)
     state.SkipWithError("instance not found");
     return;
   }
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
-    suche(w);
+    suche(inst, w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["length"] = static_cast<double>(tsp::WEGLAENGE(w)) / 1000.0;
 }
 
 void Bab(benchmark::State& state, const char* datei, int staedte) {
-  Exakt(state, [](tsp::WEG& w) { tsp_alg::BAB(w); }, datei, staedte);
+  Exakt(state, [](const tsp::INSTANZ& inst, tsp::WEG& w) { tsp_alg::BAB(inst, w); }, datei, staedte);
 }
 
 void Permutation(benchmark::State& state, const char* datei, int staedte) {
   Exakt(state, tsp_alg::PERMUTATION, datei, staedte);
 }
 
-void Verbessern(benchmark::State& state, void (*VERFAHREN)(tsp::WEG&), const char* datei) {
+void Verbessern(benchmark::State& state, void (*VERFAHREN)(const tsp::INSTANZ&, tsp::WEG&), const char* datei) {
   if (!Laden(datei)) {
     state.SkipWithError("instance not found");
     return;
   }
   const tsp::WEG start = Startweg();
+  const auto wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;
   for (auto _ : state) {
     w = start;
     platform::Randomize(1);
-    VERFAHREN(w);
+    VERFAHREN(inst, w);
     benchmark::DoNotOptimize(w);
   }
   state.counters["start"] = static_cast<double>(tsp::WEGLAENGE(start)) / 1000.0;

@@ -53,7 +53,7 @@ void Messen(const char* name, int verfahren, int runden, const auto& laden, bool
     tsp::NRWEG(tsp::AKTUELL);
     const auto t0 = std::chrono::steady_clock::now();
     if (grund) {
-      tsp_alg::BAB_LAUF<true>(tsp::AKTUELL, tsp_alg::BAB_BEFEHLE::GRUND);
+      tsp_alg::BAB_LAUF<true>(tsp::INSTANZ_HOLEN(), tsp::AKTUELL, tsp_alg::BAB_BEFEHLE::GRUND);
     } else {
       tsp_alg::BERECHNE(verfahren, tsp_alg::AUFTRAG{});
     }

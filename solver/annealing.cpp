@@ -41,18 +41,18 @@ struct STUFENZAHLEN {
   MELDE(f, s);
 }
 
-void Lauf(WEG& MWEG, Regel regel) {
-  const int n = tsp::STADTANZAHL;
+void Lauf(const tsp::INSTANZ& inst, WEG& MWEG, Regel regel) {
+  const int n = inst.n;
   // No pair of positions has 2 <= distance < n - 2 below five cities.
   if (n < 5 || MWEG.size() != n + 1) return;
 
   double TEMP = 1;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      if (TEMP < tsp::ENTFTAB[i][j]) TEMP = tsp::ENTFTAB[i][j];
+      if (TEMP < inst.tab[i][j]) TEMP = inst.tab[i][j];
     }
   }
-  std::int64_t M = tsp::WEGLAENGE(MWEG);
+  std::int64_t M = tsp::WEGLAENGE(inst, MWEG);
   const unsigned versuchsgrenze = 100u * static_cast<unsigned>(n);
   const unsigned tauschgrenze = 10u * static_cast<unsigned>(n);
 
@@ -83,8 +83,8 @@ void Lauf(WEG& MWEG, Regel regel) {
         ABSTAND = (J - I + n) % n;
       } while (!(2 <= ABSTAND && ABSTAND < n - 2));
 
-      const WEG W = KTAUSCH(I, J, MWEG);
-      const std::int64_t L = tsp::WEGLAENGE(W);
+      const WEG W = KTAUSCH(inst, I, J, MWEG);
+      const std::int64_t L = tsp::WEGLAENGE(inst, W);
       bool annehmen = false;
       if (regel == Regel::Annealing) {
         annehmen = L < M || platform::RandomReal() < E(static_cast<double>(M - L) / TEMP);
@@ -119,8 +119,8 @@ void Lauf(WEG& MWEG, Regel regel) {
 
 }  // namespace
 
-void SIMANN(WEG& MWEG) { Lauf(MWEG, Regel::Annealing); }
+void SIMANN(const tsp::INSTANZ& inst, WEG& MWEG) { Lauf(inst, MWEG, Regel::Annealing); }
 
-void THRESACC(WEG& MWEG) { Lauf(MWEG, Regel::Schwelle); }
+void THRESACC(const tsp::INSTANZ& inst, WEG& MWEG) { Lauf(inst, MWEG, Regel::Schwelle); }
 
 }  // namespace tsp_alg

@@ -4,12 +4,13 @@
 // the end (not the shortest one met). The draws come from platform::Random.
 #pragma once
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
 // With fewer than five cities no move exists; the trip stays as it is.
-void SIMANN(tsp::WEG& MWEG);
-void THRESACC(tsp::WEG& MWEG);
+void SIMANN(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+void THRESACC(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 
 }  // namespace tsp_alg

@@ -7,22 +7,24 @@
 
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
-// verfahren(anfang, w) builds the tour for start city `anfang` into w.
+// verfahren(anfang, w) builds the tour for start city `anfang` of the
+// instance `inst` into w.
 // MWEG receives the best tour; it keeps its old contents when no tour is
 // shorter than MAXENTFERNUNG (never the case on a table of admissible
 // entries). Returns the start city of the best tour, 0 without cities.
 // Publishes the start city being tried and checks for a cancel before each.
 // A watcher sees each start city's finished tour, not the steps inside it.
 template <class VERFAHREN>
-tsp::STADTNR AUTO_STARTPUNKT(VERFAHREN&& verfahren, tsp::WEG& MWEG) {
+tsp::STADTNR AUTO_STARTPUNKT(const tsp::INSTANZ& inst, VERFAHREN&& verfahren, tsp::WEG& MWEG) {
   std::int64_t m = tsp::MAXENTFERNUNG;
   tsp::STADTNR best = 0;
   tsp::WEG w;
-  const int n = tsp::STADTANZAHL;
+  const int n = inst.n;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.staedte.store(n, std::memory_order_relaxed);
   for (int i = 1; i <= n; ++i) {
@@ -38,15 +40,22 @@ tsp::STADTNR AUTO_STARTPUNKT(VERFAHREN&& verfahren, tsp::WEG& MWEG) {
     } else {
       verfahren(anfang, w);
     }
-    const std::int64_t l = tsp::WEGLAENGE(w);
+    const std::int64_t l = tsp::WEGLAENGE(inst, w);
     if (l < m) {
       m = l;
       MWEG = w;
       best = anfang;
     }
-    if (f.beobachter) [[unlikely]] MELDE_STARTSTADT(f, anfang, w, MWEG, m);
+    if (f.beobachter) [[unlikely]] MELDE_STARTSTADT(inst, f, anfang, w, MWEG, m);
   }
   return best;
+}
+
+// The sweep over a method of the form F(inst, anfang, w): the automatic
+// variant of every "+" method that builds its tour from one start city.
+template <void (*F)(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&)>
+tsp::STADTNR AUTO_STARTPUNKT_VON(const tsp::INSTANZ& inst, tsp::WEG& MWEG) {
+  return AUTO_STARTPUNKT(inst, [&inst](tsp::STADTNR anfang, tsp::WEG& w) { F(inst, anfang, w); }, MWEG);
 }
 
 }  // namespace tsp_alg

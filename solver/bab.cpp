@@ -84,6 +84,7 @@ struct BabLauf {
   using V = typename Vektor<S>::V;
   using U = typename Vektor<S>::U;
   int n = 0;
+  const tsp::INSTANZ* instanz = nullptr;  // what the steps measure their trips on
   int K = 0;  // vectors per matrix row
   std::unique_ptr<V[]> speicher;
   V* M[MAXSTADT] = {};  // M[d]: the (n - d) x K matrix of level d
@@ -155,7 +156,7 @@ template <int S>
       if (!s.weg.empty()) s.weg.push_back(0);
       for (STADTNR x = static_cast<STADTNR>(c); x != 0; x = b.FWDPTR[x]) s.weg.push_back(x);
     }
-    s.laenge = tsp::WEGLAENGE(s.weg);
+    s.laenge = tsp::WEGLAENGE(*b.instanz, s.weg);
   }
   if (b.gefunden) {
     STADTNR stadt = 1;
@@ -168,7 +169,7 @@ template <int S>
   }
   if (art == SCHRITTTYP::RUNDREISE) {
     s.weg = s.beste;
-    s.laenge = tsp::WEGLAENGE(s.weg);
+    s.laenge = tsp::WEGLAENGE(*b.instanz, s.weg);
   }
   MELDE(f, s);
 }
@@ -182,7 +183,7 @@ void SchnittWege(const BabLauf<S>& b, SCHRITT& s) {
     if (!s.weg.empty()) s.weg.push_back(0);
     for (STADTNR x = static_cast<STADTNR>(c); x != 0; x = b.FWDPTR[x]) s.weg.push_back(x);
   }
-  s.laenge = tsp::WEGLAENGE(s.weg);
+  s.laenge = tsp::WEGLAENGE(*b.instanz, s.weg);
   if (!b.gefunden) return;
   STADTNR stadt = 1;
   for (int k = 1; k <= b.n; ++k) {
@@ -816,13 +817,15 @@ template <bool kBerichten, bool kZeigen>
 // Level 0 is the table with its diagonal forbidden, every row padded with
 // forbidden entries; then the search, and the best trip into ROUTE.
 template <int S, bool kBerichten>
-std::uint64_t LOESE(WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
+std::uint64_t LOESE(const tsp::INSTANZ& inst, WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
   constexpr int kSpuren = S;
   using V = typename BabLauf<S>::V;
-  const int n = tsp::STADTANZAHL;
+  const int n = inst.n;
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   const std::unique_ptr<BabLauf<S>> lauf(new BabLauf<S>);
   BabLauf<S>& b = *lauf;
   b.n = n;
+  b.instanz = &inst;
   // One spare vector per row: the shifted loads of an include copy read a
   // lane past the row.
   b.K = (n + kSpuren - 1) / kSpuren + 1;
@@ -842,7 +845,7 @@ std::uint64_t LOESE(WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
     b.pfadAnfang[i + 1] = static_cast<STADTNR>(i + 1);
     b.pfadEnde[i + 1] = static_cast<STADTNR>(i + 1);
     for (int j = 0; j < n; ++j) {
-      const Wert e = tsp::ENTFTAB[i + 1][j + 1];
+      const Wert e = ENTFTAB[i + 1][j + 1];
       b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
     }
   }
@@ -880,8 +883,8 @@ std::uint64_t LOESE(WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
 // --- entry points (BAB_LAUF, BAB) ------------------------------------------
 
 template <bool kBerichten>
-std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
-  const int n = tsp::STADTANZAHL;
+std::uint64_t BAB_LAUF(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle) {
+  const int n = inst.n;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   if (kBerichten) {
     f.art.store(SCHRITTART::KNOTEN);
@@ -900,18 +903,19 @@ std::uint64_t BAB_LAUF(WEG& ROUTE, BAB_BEFEHLE befehle) {
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool breit = __builtin_cpu_supports("avx2");
   if (breit && befehle == BAB_BEFEHLE::PROZESSOR) {
-    return LOESE<8, kBerichten>(ROUTE, zeigen ? SucheBreit<kBerichten, kBerichten> : SucheBreit<kBerichten, false>);
+    return LOESE<8, kBerichten>(inst, ROUTE,
+                                zeigen ? SucheBreit<kBerichten, kBerichten> : SucheBreit<kBerichten, false>);
   }
 #else
   (void)befehle;
 #endif
-  return LOESE<4, kBerichten>(ROUTE, zeigen ? SucheGrund<kBerichten, kBerichten> : SucheGrund<kBerichten, false>);
+  return LOESE<4, kBerichten>(inst, ROUTE, zeigen ? SucheGrund<kBerichten, kBerichten> : SucheGrund<kBerichten, false>);
 }
 
-template std::uint64_t BAB_LAUF<true>(WEG& ROUTE, BAB_BEFEHLE befehle);
-template std::uint64_t BAB_LAUF<false>(WEG& ROUTE, BAB_BEFEHLE befehle);
+template std::uint64_t BAB_LAUF<true>(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle);
+template std::uint64_t BAB_LAUF<false>(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle);
 
-std::uint64_t BAB(WEG& ROUTE) { return BAB_LAUF<true>(ROUTE); }
+std::uint64_t BAB(const tsp::INSTANZ& inst, WEG& ROUTE) { return BAB_LAUF<true>(inst, ROUTE); }
 
 // --- a subtree for one of several workers ---------------------------------
 
@@ -1070,7 +1074,7 @@ void SucheVerteilt(BabLauf<S>& b) {
 
 }  // namespace
 
-std::uint64_t BAB_LAUF_VERTEILT(WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& v) {
+std::uint64_t BAB_LAUF_VERTEILT(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& v) {
   struct Binden {
     BAB_VERTEILER* vorher;
     ~Binden() { tVerteiler = vorher; }
@@ -1078,11 +1082,11 @@ std::uint64_t BAB_LAUF_VERTEILT(WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& 
   tVerteiler = &v;
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool breit = __builtin_cpu_supports("avx2");
-  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) return LOESE<8, true>(ROUTE, SucheVerteilt<8>);
+  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) return LOESE<8, true>(inst, ROUTE, SucheVerteilt<8>);
 #else
   (void)befehle;
 #endif
-  return LOESE<4, true>(ROUTE, SucheVerteilt<4>);
+  return LOESE<4, true>(inst, ROUTE, SucheVerteilt<4>);
 }
 
 }  // namespace tsp_alg

@@ -82,6 +82,6 @@ class BAB_VERTEILER {
 
 // BAB_LAUF<true> with the search handed to `v`; the caller has set up the
 // progress record and checked that there are at least two cities.
-std::uint64_t BAB_LAUF_VERTEILT(tsp::WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& v);
+std::uint64_t BAB_LAUF_VERTEILT(const tsp::INSTANZ& inst, tsp::WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& v);
 
 }  // namespace tsp_alg

@@ -178,16 +178,16 @@ bool RECHENFAEDEN_LESEN(const char* text, int& faeden) {
   return true;
 }
 
-std::uint64_t BAB_VERTEILT(tsp::WEG& ROUTE, int FAEDEN, BAB_BEFEHLE befehle) {
+std::uint64_t BAB_VERTEILT(const tsp::INSTANZ& inst, tsp::WEG& ROUTE, int FAEDEN, BAB_BEFEHLE befehle) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (FAEDEN <= 1 || f.beobachter != nullptr || tsp::STADTANZAHL < 3) return BAB_LAUF<true>(ROUTE, befehle);
+  if (FAEDEN <= 1 || f.beobachter != nullptr || inst.n < 3) return BAB_LAUF<true>(inst, ROUTE, befehle);
   f.art.store(SCHRITTART::KNOTEN);
   f.gesamt.store(0);
   f.schritte.store(0);
   f.beste.store(-1);
   PRUEFE_ABBRUCH(f);
   Verteiler v(FAEDEN, f);
-  return BAB_LAUF_VERTEILT(ROUTE, befehle, v);
+  return BAB_LAUF_VERTEILT(inst, ROUTE, befehle, v);
 }
 
 }  // namespace tsp_alg

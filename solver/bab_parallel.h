@@ -22,7 +22,7 @@ int RECHENFAEDEN();
 // of the search on one), and below three cities it is BAB itself. Returns
 // the number of nodes visited, which differs from BAB's: workers meet
 // nodes BAB cuts and cut nodes it meets.
-std::uint64_t BAB_VERTEILT(tsp::WEG& ROUTE, int FAEDEN, BAB_BEFEHLE befehle = BAB_BEFEHLE::PROZESSOR);
+std::uint64_t BAB_VERTEILT(const tsp::INSTANZ& inst, tsp::WEG& ROUTE, int FAEDEN, BAB_BEFEHLE befehle = BAB_BEFEHLE::PROZESSOR);
 
 // Parses a thread count as --threads and TSP_THREADS give it: a whole
 // number 1..kMaxRechenfaeden, plain decimal digits. Returns false otherwise.

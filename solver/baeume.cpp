@@ -7,7 +7,6 @@
 
 namespace tsp_alg {
 
-using tsp::ENTFTAB;
 using tsp::STADTNR;
 using tsp::WEG;
 
@@ -17,11 +16,13 @@ enum class FORM { PFAD, KANTEN };
 
 // The tree T has just received the edges `neu` (one, or the two at the added
 // city of a 1-tree).
-[[gnu::cold, gnu::noinline]] void MeldeKante(const FORTSCHRITT& f, const WEG& T, KANTE neu, KANTE zweite = {}) {
+[[gnu::cold, gnu::noinline]] void MeldeKante(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG& T, KANTE neu,
+                                             KANTE zweite = {}) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   SCHRITT s;
   s.art = SCHRITTTYP::BAUMKANTE;
   s.weg = T;
-  s.laenge = tsp::WEGLAENGE(T);
+  s.laenge = tsp::WEGLAENGE(inst, T);
   s.hinzu[s.anzahl_hinzu++] = neu;
   s.entfernung = ENTFTAB[neu.von][neu.nach];
   if (zweite.von != 0) {
@@ -50,8 +51,9 @@ void Kante(WEG& T, FORM form, STADTNR p, STADTNR c) {
 // lowest participant; the next city is the open one of least cost, the
 // highest-numbered on ties; a connection changes only on a strictly cheaper
 // edge, read from the tree city to the open one.
-void Baum(STADTNR ohne, WEG& T, FORM form) {
-  const int n = tsp::STADTANZAHL;
+void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& T, FORM form) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const int n = inst.n;
   T.clear();
   STADTNR teil[tsp::MAXSTADT + 1];
   int m = 0;
@@ -82,7 +84,7 @@ void Baum(STADTNR ohne, WEG& T, FORM form) {
     offen[x] = false;
     if (vor[x] != x) {
       Kante(T, form, vor[x], x);
-      if (f.beobachter) [[unlikely]] MeldeKante(f, T, {vor[x], x});
+      if (f.beobachter) [[unlikely]] MeldeKante(inst, f, T, {vor[x], x});
     }
     for (int a = 1; a <= m; ++a) {
       const STADTNR l = teil[a];
@@ -118,7 +120,7 @@ void Lesen(const WEG& MST, Kanten& k) {
 // miss a city for ever: a deterministic walk that has taken more steps than
 // it has states (city, cursor) repeats itself, and then the lowest city not
 // yet in W is taken instead.
-STADTNR Naechste(const Kanten& k, const bool* besucht, STADTNR N) {
+STADTNR Naechste(int n, const Kanten& k, const bool* besucht, STADTNR N) {
   const int E = k.anzahl;
   int cursor = 0;
   const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (E + 1);
@@ -132,7 +134,7 @@ STADTNR Naechste(const Kanten& k, const bool* besucht, STADTNR N) {
       }
     }
     if (gefunden == 0 || schritte > grenze) {
-      for (int c = 1; c <= tsp::STADTANZAHL; ++c)
+      for (int c = 1; c <= n; ++c)
         if (!besucht[c]) return static_cast<STADTNR>(c);
       return N;
     }
@@ -143,9 +145,9 @@ STADTNR Naechste(const Kanten& k, const bool* besucht, STADTNR N) {
 
 }  // namespace
 
-void PRIM(WEG& T) { Baum(0, T, FORM::PFAD); }
+void PRIM(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::PFAD); }
 
-void PRIM_R(WEG& T) { Baum(0, T, FORM::KANTEN); }
+void PRIM_R(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::KANTEN); }
 
 namespace {
 
@@ -169,8 +171,9 @@ struct ZweiNaechste {
 
 }  // namespace
 
-void EINBAUM(STADTNR ADD, WEG& T) {
-  const int n = tsp::STADTANZAHL;
+void EINBAUM(const tsp::INSTANZ& inst, STADTNR ADD, WEG& T) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const int n = inst.n;
   T.clear();
   if (n <= 1) return;
   if (n == 2) {
@@ -178,7 +181,7 @@ void EINBAUM(STADTNR ADD, WEG& T) {
     return;
   }
   if (ADD < 1 || ADD > n) return;
-  Baum(ADD, T, FORM::PFAD);
+  Baum(inst, ADD, T, FORM::PFAD);
   // The two nearest cities into ADD and out of it; the lower number keeps
   // its place on equal distance.
   ZweiNaechste rein, raus;
@@ -206,19 +209,19 @@ void EINBAUM(STADTNR ADD, WEG& T) {
   T.push_back(ADD);
   T.push_back(J);
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (f.beobachter) [[unlikely]] MeldeKante(f, T, {I, ADD}, {ADD, J});
+  if (f.beobachter) [[unlikely]] MeldeKante(inst, f, T, {I, ADD}, {ADD, J});
 }
 
-STADTNR NAECHSTE(const WEG& MST, const WEG& W, STADTNR N) {
+STADTNR NAECHSTE(const tsp::INSTANZ& inst, const WEG& MST, const WEG& W, STADTNR N) {
   Kanten k;
   Lesen(MST, k);
   bool besucht[256] = {};
   for (const STADTNR c : W) besucht[c] = true;
-  return Naechste(k, besucht, N);
+  return Naechste(inst.n, k, besucht, N);
 }
 
-void MSTR(WEG MST, STADTNR ANFANG, WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void MSTR(const tsp::INSTANZ& inst, WEG MST, STADTNR ANFANG, WEG& W) {
+  const int n = inst.n;
   W.clear();
   if (ANFANG < 1 || ANFANG > n) return;
   Kanten k;
@@ -229,17 +232,17 @@ void MSTR(WEG MST, STADTNR ANFANG, WEG& W) {
   STADTNR N = ANFANG;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() != n) {
-    N = Naechste(k, besucht, N);
+    N = Naechste(n, k, besucht, N);
     W.push_back(N);
-    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr, GRUND::KEINER, 0.0, &MST);
+    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, W, nullptr, GRUND::KEINER, 0.0, &MST);
     besucht[N] = true;
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr, GRUND::KEINER, 0.0, &MST);
+  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, W, nullptr, GRUND::KEINER, 0.0, &MST);
 }
 
-STADTNR AUTO_MSTR(WEG MST, WEG& MWEG) {
-  return AUTO_STARTPUNKT([&MST](STADTNR anfang, WEG& w) { MSTR(MST, anfang, w); }, MWEG);
+STADTNR AUTO_MSTR(const tsp::INSTANZ& inst, WEG MST, WEG& MWEG) {
+  return AUTO_STARTPUNKT(inst, [&inst, &MST](STADTNR anfang, WEG& w) { MSTR(inst, MST, anfang, w); }, MWEG);
 }
 
 }  // namespace tsp_alg

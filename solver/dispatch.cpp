@@ -1,59 +1,60 @@
 #include "solver/dispatch.h"
 
+#include <chrono>
 #include <string>
 #include <utility>
 
+#include "platform/clock.h"
 #include "solver/fortschritt.h"
 #include "solver/verfahren.h"
-#include "workbench/kern/stoppuhr.h"
 
 namespace tsp_alg {
 
-void UHR::Start() const {
-  if (start) {
-    start();
-  } else {
-    tsp::START0();
-  }
-}
-
-void UHR::Stop() const { tsp::STOP(); }
-
-ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr) {
+ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren, const AUFTRAG& auftrag) {
   ERGEBNIS e;
   e.anfang = auftrag.anfang;
+  e.weg = start;
   const VERFAHREN_ZEILE* z = ZEILE(verfahren);
   if (z == nullptr) {
     e.status = LAUF::UNBEKANNT;
     return e;
   }
-  // A method works on the current tour in place; a cancelled one leaves it
-  // half done. The tours and the stopwatch go back to what they were.
-  const tsp::WEG aktuell = tsp::AKTUELL;
-  const tsp::WEG vorher = tsp::VORHER;
-  const double zeit1 = tsp::ZEIT1;
-  const double zeit2 = tsp::ZEIT2;
-  // A run without a result: the instance as before, the status and why.
+  // A run without a result: the start tour, the status and why.
   const auto ohne_ergebnis = [&](LAUF status, std::string fehler) {
-    tsp::AKTUELL = aktuell;
-    tsp::VORHER = vorher;
-    tsp::ZEIT1 = zeit1;
-    tsp::ZEIT2 = zeit2;
     ERGEBNIS a;
     a.status = status;
     a.anfang = auftrag.anfang;
+    a.weg = start;
     a.fehler = std::move(fehler);
     return a;
   };
-  uhr.Start();
+  const auto beginn = std::chrono::steady_clock::now();
   try {
-    z->lauf(auftrag, e);
+    z->lauf(inst, auftrag, e);
   } catch (const ABGEBROCHEN&) {
     return ohne_ergebnis(LAUF::ABGEBROCHEN, {});
   } catch (const GESCHEITERT& g) {
     return ohne_ergebnis(LAUF::GESCHEITERT, g.text);
   }
-  uhr.Stop();
+  e.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+  return e;
+}
+
+void ANWENDEN(const ERGEBNIS& e, double pausen) {
+  if (e.status != LAUF::OK) return;
+  tsp::VORHER = tsp::AKTUELL;
+  tsp::AKTUELL = e.weg;
+  // The stopwatch keeps day stamps (they are saved with the instance); the
+  // span between them is the method's own time.
+  const double sekunden = e.sekunden > pausen ? e.sekunden - pausen : 0.0;
+  tsp::ZEIT2 = platform::NowDays();
+  tsp::ZEIT1 = tsp::ZEIT2 - sekunden / 86400.0;
+}
+
+ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag) {
+  const std::unique_ptr<const tsp::INSTANZ> inst = tsp::INSTANZ_FUER_LAUF();
+  ERGEBNIS e = BERECHNE(*inst, tsp::AKTUELL, verfahren, auftrag);
+  ANWENDEN(e);
   return e;
 }
 

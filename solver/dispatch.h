@@ -1,13 +1,15 @@
-// One computation without the screen: the catalogue row's run between the
-// stopwatch calls. The window program and the batch command both use it;
-// prompts, the end-city loop of method 1 and the tree view of method 29 stay
-// with the caller, which keeps the result as long as it shows it.
+// One computation without the screen: the catalogue row's run on an instance
+// value and a start tour, timed by one steady clock around the method
+// itself. The window program and the batch command both use it; prompts, the
+// end-city loop of method 1 and the tree view of method 29 stay with the
+// caller, which keeps the result as long as it shows it.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "solver/kuerzeste_wege.h"
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
@@ -15,18 +17,9 @@ namespace tsp_alg {
 enum class LAUF {
   OK,
   UNBEKANNT,     // no method of that number
-  ABGEBROCHEN,   // the run was asked to stop; the instance is as before the run
+  ABGEBROCHEN,   // the run was asked to stop; the tour is the start tour
   GESCHEITERT,   // the method found no result (ERGEBNIS::fehler says why); the
-                 // instance is as before the run
-};
-
-// The stopwatch around exactly the computation. `start` is what the caller
-// runs at the start instead of taking the time stamp alone. It runs on the
-// computing thread: the window draws its message before the run instead.
-struct UHR {
-  void (*start)() = nullptr;
-  void Start() const;
-  void Stop() const;
+                 // tour is the start tour
 };
 
 // What the caller gives one run.
@@ -38,19 +31,34 @@ struct AUFTRAG {
   std::string kommando;  // the program of method 40
 };
 
-// What one run gives back besides the new tsp::AKTUELL.
+// What one run gives back.
 struct ERGEBNIS {
   LAUF status = LAUF::OK;
+  tsp::WEG weg;                            // the new tour; the start tour when the run changed nothing
+  double sekunden = 0;                     // the method's own time (steady clock); 0 without a run
   tsp::STADTNR anfang = 0;                 // the start city; after an automatic run that of the best tour
   std::unique_ptr<KUERZESTE_WEGE> wege;    // method 1: the paths from the start city
   tsp::WEG baum;                           // methods with a tree: the tree in edge-list form
   std::string fehler;                      // GESCHEITERT: the message (code page 437, German)
 };
 
-// Runs method `verfahren` on tsp::AKTUELL. A start or picked city that is no
-// city runs nothing (the current tour stays), still between the stopwatch
-// calls. A cancelled or failed run puts both tours and the stopwatch back as
-// they were before the call.
-ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag, UHR uhr = {});
+// Runs method `verfahren` on the instance `inst` from the tour `start`. A
+// start or picked city that is no city runs nothing (the tour stays), still
+// timed. Reads nothing of the workbench but its arguments and writes nothing
+// but the result and the calling thread's progress record, so runs on
+// different threads may go on at once; only the random methods (5, 35, 36)
+// share the program's one generator, and their draws then depend on who
+// draws first.
+ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren, const AUFTRAG& auftrag);
+
+// The one place a result reaches the workbench's globals. On OK the tour the
+// run started from becomes tsp::VORHER, the new one tsp::AKTUELL, and the
+// stopwatch (ZEIT1, ZEIT2) holds the method's seconds less `pausen` (the
+// time the step view held the run); otherwise nothing changes.
+void ANWENDEN(const ERGEBNIS& e, double pausen = 0);
+
+// BERECHNE on the workbench's present instance (INSTANZ_HOLEN) from
+// tsp::AKTUELL, then ANWENDEN.
+ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag);
 
 }  // namespace tsp_alg

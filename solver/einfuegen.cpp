@@ -9,7 +9,6 @@
 
 namespace tsp_alg {
 
-using tsp::ENTFTAB;
 using tsp::STADTNR;
 using tsp::WEG;
 
@@ -17,7 +16,7 @@ namespace {
 
 // Lengthening of W when c goes to position p, between W[p-1] and W[p].
 // 64-bit so an out-of-range loaded entry cannot overflow.
-std::int64_t Kosten(const WEG& W, STADTNR c, int p) {
+std::int64_t Kosten(const tsp::ENTFMATRIX& ENTFTAB, const WEG& W, STADTNR c, int p) {
   return std::int64_t{ENTFTAB[W[p - 1]][c]} + ENTFTAB[c][W[p]] - ENTFTAB[W[p - 1]][W[p]];
 }
 
@@ -30,13 +29,13 @@ struct WAHLGRUND {
 };
 
 // Inserts c at its cheapest position, the first one on equal cost.
-void Einfuegen(WEG& W, STADTNR c, const WAHLGRUND& warum = {}) {
+void Einfuegen(const tsp::INSTANZ& inst, WEG& W, STADTNR c, const WAHLGRUND& warum = {}) {
   ERSTER_ODER_BESTER<std::int64_t, int> pos(tsp::MAXENTFERNUNG);
   const int laenge = W.size();
-  for (int p = 2; p <= laenge; ++p) pos.Pruefe(p, Kosten(W, c, p));
+  for (int p = 2; p <= laenge; ++p) pos.Pruefe(p, Kosten(inst.tab, W, c, p));
   W.insert(pos.Wahl(), c);
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos.Wahl(), warum.entfernung, warum.grund, warum.wert);
+  if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, W, pos.Wahl(), warum.entfernung, warum.grund, warum.wert);
 }
 
 struct Platziert {
@@ -45,9 +44,9 @@ struct Platziert {
 
 // The first tour ANFANG ANFANG of the members with a start city; false, with
 // W empty, when ANFANG is no city.
-bool Beginnen(STADTNR ANFANG, WEG& W, Platziert& platziert) {
+bool Beginnen(int n, STADTNR ANFANG, WEG& W, Platziert& platziert) {
   W.clear();
-  if (ANFANG < 1 || ANFANG > tsp::STADTANZAHL) return false;
+  if (ANFANG < 1 || ANFANG > n) return false;
   W.push_back(ANFANG);
   W.push_back(ANFANG);
   platziert.in[ANFANG] = true;
@@ -60,12 +59,12 @@ bool Beginnen(STADTNR ANFANG, WEG& W, Platziert& platziert) {
 // measure for a watcher (KEINER: a distance; `erster_entfernung`: a distance
 // in the first step).
 template <class BESSER, class ZAHL, class WERT>
-void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
+void PaarEinfuegen(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
                    bool erster_entfernung = false) {
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  const int n = tsp::STADTANZAHL;
+  const int n = inst.n;
   Platziert platziert;
-  if (!Beginnen(ANFANG, W, platziert)) return;
+  if (!Beginnen(n, ANFANG, W, platziert)) return;
   while (W.size() <= n) {
     const bool erster = W.size() == 2;
     ERSTER_ODER_BESTER<ZAHL, STADTNR, BESSER> naechste(start);
@@ -88,7 +87,7 @@ void PaarEinfuegen(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = 
         warum.wert = static_cast<double>(naechste.Wert());
       }
     }
-    Einfuegen(W, N, warum);
+    Einfuegen(inst, W, N, warum);
     platziert.in[N] = true;
   }
 }
@@ -98,25 +97,26 @@ using Groesser = std::greater<>;
 
 constexpr std::int64_t MAXPRODUKT = 819855274603226;  // MAXSTRECKE squared plus 1
 
-double Quotient(STADTNR t, int j, STADTNR anfang) {
+double Quotient(const tsp::ENTFMATRIX& ENTFTAB, STADTNR t, int j, STADTNR anfang) {
   return QUOTIENT(ENTFTAB[t][j], ENTFTAB[j][anfang]);
 }
 
 }  // namespace
 
-void INSERTION(WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void INSERTION(const tsp::INSTANZ& inst, WEG& W) {
+  const int n = inst.n;
   W.clear();
   if (n == 0) return;
   W.push_back(1);
   W.push_back(1);
-  for (int c = 2; c <= n; ++c) Einfuegen(W, static_cast<STADTNR>(c));
+  for (int c = 2; c <= n; ++c) Einfuegen(inst, W, static_cast<STADTNR>(c));
 }
 
-void CINSERT(STADTNR ANFANG, WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void CINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const int n = inst.n;
   Platziert platziert;
-  if (!Beginnen(ANFANG, W, platziert)) return;
+  if (!Beginnen(n, ANFANG, W, platziert)) return;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() <= n) {
     struct PAAR {
@@ -128,95 +128,105 @@ void CINSERT(STADTNR ANFANG, WEG& W) {
     for (int c = 1; c <= n; ++c) {
       if (platziert.in[c]) continue;
       for (int p = 2; p <= laenge; ++p)
-        billigste.Pruefe({static_cast<STADTNR>(c), p}, Kosten(W, static_cast<STADTNR>(c), p));
+        billigste.Pruefe({static_cast<STADTNR>(c), p}, Kosten(ENTFTAB, W, static_cast<STADTNR>(c), p));
     }
     const auto [N, pos] = billigste.Wahl();
     W.insert(pos, N);
-    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos);
+    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, W, pos);
     platziert.in[N] = true;
   }
 }
 
-void NINSERT(STADTNR ANFANG, WEG& W) {
+void NINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Kleiner>(
-      ANFANG, W, tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
+      inst, ANFANG, W, tsp::MAXENTFERNUNG, [&ENTFTAB](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
 }
 
-void FINSERT(STADTNR ANFANG, WEG& W) {
+void FINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Groesser>(
-      ANFANG, W, -tsp::MAXENTFERNUNG, [](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
+      inst, ANFANG, W, -tsp::MAXENTFERNUNG, [&ENTFTAB](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
 }
 
-void MINSNI(STADTNR ANFANG, WEG& W) {
+void MINSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Kleiner>(
-      ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
-      GRUND::QUOTIENT);
+      inst, ANFANG, W, MAXENTFERNUNG_REAL,
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return Quotient(ENTFTAB, t, j, ANFANG); }, GRUND::QUOTIENT);
 }
 
-void MAXSNI(STADTNR ANFANG, WEG& W) {
+void MAXSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Groesser>(
-      ANFANG, W, -MAXENTFERNUNG_REAL, [ANFANG](STADTNR t, int j, bool) { return Quotient(t, j, ANFANG); },
-      GRUND::QUOTIENT);
+      inst, ANFANG, W, -MAXENTFERNUNG_REAL,
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return Quotient(ENTFTAB, t, j, ANFANG); }, GRUND::QUOTIENT);
 }
 
 // In the first step the tour city is the start: the plain distance from it.
-void MINOSNI(STADTNR ANFANG, WEG& W) {
+void MINOSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Kleiner>(
-      ANFANG, W, MAXENTFERNUNG_REAL,
-      [ANFANG](STADTNR t, int j, bool erster) {
-        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
+      inst, ANFANG, W, MAXENTFERNUNG_REAL,
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool erster) {
+        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(ENTFTAB, t, j, ANFANG);
       },
       GRUND::QUOTIENT, true);
 }
 
-void MAXOSNI(STADTNR ANFANG, WEG& W) {
+void MAXOSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Groesser>(
-      ANFANG, W, -MAXENTFERNUNG_REAL,
-      [ANFANG](STADTNR t, int j, bool erster) {
-        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(t, j, ANFANG);
+      inst, ANFANG, W, -MAXENTFERNUNG_REAL,
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool erster) {
+        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(ENTFTAB, t, j, ANFANG);
       },
       GRUND::QUOTIENT, true);
 }
 
 // Sums in 64 bits: equal to the 32-bit sum for every admissible table.
-void MINSI(STADTNR ANFANG, WEG& W) {
+void MINSI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Kleiner>(
-      ANFANG, W, std::int64_t{tsp::MAXENTFERNUNG},
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      inst, ANFANG, W, std::int64_t{tsp::MAXENTFERNUNG},
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
       GRUND::SUMME);
 }
 
-void MAXSI(STADTNR ANFANG, WEG& W) {
+void MAXSI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Groesser>(
-      ANFANG, W, -std::int64_t{tsp::MAXENTFERNUNG},
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      inst, ANFANG, W, -std::int64_t{tsp::MAXENTFERNUNG},
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
       GRUND::SUMME);
 }
 
-void MINPI(STADTNR ANFANG, WEG& W) {
+void MINPI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Kleiner>(
-      ANFANG, W, MAXPRODUKT,
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      inst, ANFANG, W, MAXPRODUKT,
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
       GRUND::PRODUKT);
 }
 
-void MAXPI(STADTNR ANFANG, WEG& W) {
+void MAXPI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   PaarEinfuegen<Groesser>(
-      ANFANG, W, -MAXPRODUKT,
-      [ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      inst, ANFANG, W, -MAXPRODUKT,
+      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
       GRUND::PRODUKT);
 }
 
-STADTNR AUTO_CINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(CINSERT, MWEG); }
-STADTNR AUTO_NINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(NINSERT, MWEG); }
-STADTNR AUTO_FINSERT(WEG& MWEG) { return AUTO_STARTPUNKT(FINSERT, MWEG); }
-STADTNR AUTO_MINSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MINSNI, MWEG); }
-STADTNR AUTO_MAXSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXSNI, MWEG); }
-STADTNR AUTO_MINOSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MINOSNI, MWEG); }
-STADTNR AUTO_MAXOSNI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXOSNI, MWEG); }
-STADTNR AUTO_MINSI(WEG& MWEG) { return AUTO_STARTPUNKT(MINSI, MWEG); }
-STADTNR AUTO_MAXSI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXSI, MWEG); }
-STADTNR AUTO_MINPI(WEG& MWEG) { return AUTO_STARTPUNKT(MINPI, MWEG); }
-STADTNR AUTO_MAXPI(WEG& MWEG) { return AUTO_STARTPUNKT(MAXPI, MWEG); }
+STADTNR AUTO_CINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<CINSERT>(inst, MWEG); }
+STADTNR AUTO_NINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<NINSERT>(inst, MWEG); }
+STADTNR AUTO_FINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<FINSERT>(inst, MWEG); }
+STADTNR AUTO_MINSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINSNI>(inst, MWEG); }
+STADTNR AUTO_MAXSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXSNI>(inst, MWEG); }
+STADTNR AUTO_MINOSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINOSNI>(inst, MWEG); }
+STADTNR AUTO_MAXOSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXOSNI>(inst, MWEG); }
+STADTNR AUTO_MINSI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINSI>(inst, MWEG); }
+STADTNR AUTO_MAXSI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXSI>(inst, MWEG); }
+STADTNR AUTO_MINPI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINPI>(inst, MWEG); }
+STADTNR AUTO_MAXPI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXPI>(inst, MWEG); }
 
 }  // namespace tsp_alg

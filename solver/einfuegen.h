@@ -3,35 +3,36 @@
 // city comes next. A start that is no city gives an empty W.
 #pragma once
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
 // Cities 2, 3, ... in number order into the tour 1, 1.
-void INSERTION(tsp::WEG& W);
+void INSERTION(const tsp::INSTANZ& inst, tsp::WEG& W);
 
-void CINSERT(tsp::STADTNR ANFANG, tsp::WEG& W);
-void NINSERT(tsp::STADTNR ANFANG, tsp::WEG& W);
-void FINSERT(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINSNI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXSNI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINOSNI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXOSNI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINSI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXSI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINPI(tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXPI(tsp::STADTNR ANFANG, tsp::WEG& W);
+void CINSERT(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void NINSERT(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void FINSERT(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MINSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MAXSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MINOSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MAXOSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MINSI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MAXSI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MINPI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void MAXPI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
 
-tsp::STADTNR AUTO_CINSERT(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_NINSERT(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_FINSERT(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MINSNI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MAXSNI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MINOSNI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MAXOSNI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MINSI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MAXSI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MINPI(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_MAXPI(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_CINSERT(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_NINSERT(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_FINSERT(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MINSNI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MAXSNI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MINOSNI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MAXOSNI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MINSI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MAXSI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MINPI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_MAXPI(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 
 }  // namespace tsp_alg

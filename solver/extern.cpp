@@ -46,18 +46,18 @@ void ZAHLADD(std::string& KOMMANDO, std::int32_t WERT) {
   KOMMANDO += std::to_string(WERT);
 }
 
-void EXTERN_KOMMANDO(std::string& KOMMANDO, const WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void EXTERN_KOMMANDO(const tsp::INSTANZ& inst, std::string& KOMMANDO, const WEG& W) {
+  const int n = inst.n;
   ZAHLADD(KOMMANDO, n);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) ZAHLADD(KOMMANDO, tsp::ENTFTAB[i][j]);
+    for (int j = 1; j <= n; ++j) ZAHLADD(KOMMANDO, inst.tab[i][j]);
   }
   for (const STADTNR c : W) ZAHLADD(KOMMANDO, c);
 }
 
-void ANTWORT_LESEN(const std::string& ausgabe, WEG& W) {
+void ANTWORT_LESEN(const tsp::INSTANZ& inst, const std::string& ausgabe, WEG& W) {
   W.clear();
-  const int n = tsp::STADTANZAHL;
+  const int n = inst.n;
   std::string_view rest = ausgabe;
   while (!rest.empty()) {
     const std::size_t ende = rest.find('\n');
@@ -69,7 +69,7 @@ void ANTWORT_LESEN(const std::string& ausgabe, WEG& W) {
   }
 }
 
-void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
+void EXTERN_BERECHNUNG(const tsp::INSTANZ& inst, const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   std::string zeile = KOMMANDO;
   ZAHLADD(zeile, ANFANG);
   std::string ausgabe;
@@ -98,7 +98,7 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
     case platform::RunStatus::Ended:
       break;
   }
-  ANTWORT_LESEN(ausgabe, W);
+  ANTWORT_LESEN(inst, ausgabe, W);
   // The answer is the city lines; the exit status counts only when there are
   // none, to say more than that nothing came.
   if (W.empty()) {
@@ -109,23 +109,23 @@ void EXTERN_BERECHNUNG(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   }
 }
 
-void EXTERN(const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
+void EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
   // Without a program the line would start with the number of cities, and
   // that would be looked up as a program.
   if (platform::SplitCommandLine(KOMMANDO).empty())
     throw GESCHEITERT{std::string(tsp::TEXT("Kein externes Programm angegeben!"_cp))};
   std::string zeile = KOMMANDO;
-  EXTERN_KOMMANDO(zeile, W);
-  EXTERN_BERECHNUNG(zeile, ANFANG, W);
+  EXTERN_KOMMANDO(inst, zeile, W);
+  EXTERN_BERECHNUNG(inst, zeile, ANFANG, W);
 }
 
-STADTNR AUTO_EXTERN(const std::string& KOMMANDO, WEG& MWEG) {
+STADTNR AUTO_EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, WEG& MWEG) {
   if (platform::SplitCommandLine(KOMMANDO).empty())
     throw GESCHEITERT{std::string(tsp::TEXT("Kein externes Programm angegeben!"_cp))};
   std::string zeile = KOMMANDO;
-  EXTERN_KOMMANDO(zeile, MWEG);
+  EXTERN_KOMMANDO(inst, zeile, MWEG);
   return AUTO_STARTPUNKT(
-      [&zeile](STADTNR anfang, WEG& w) { EXTERN_BERECHNUNG(zeile, anfang, w); }, MWEG);
+      inst, [&inst, &zeile](STADTNR anfang, WEG& w) { EXTERN_BERECHNUNG(inst, zeile, anfang, w); }, MWEG);
 }
 
 }  // namespace tsp_alg

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
@@ -16,7 +17,7 @@ void ZAHLADD(std::string& KOMMANDO, std::int32_t WERT);
 
 // Appends the number of cities, the whole distance table row by row (the
 // diagonal included) and every entry of the tour W (0 for a separator).
-void EXTERN_KOMMANDO(std::string& KOMMANDO, const tsp::WEG& W);
+void EXTERN_KOMMANDO(const tsp::INSTANZ& inst, std::string& KOMMANDO, const tsp::WEG& W);
 
 // Runs KOMMANDO followed by the start city and returns in W the cities named
 // by the answer lines that hold nothing but a number 1..STADTANZAHL, in
@@ -25,17 +26,17 @@ void EXTERN_KOMMANDO(std::string& KOMMANDO, const tsp::WEG& W);
 // program cannot be started, ends by a signal, writes more than
 // platform::kOutputLimit bytes (it is then stopped as a cancel stops it) or
 // names no city; ABGEBROCHEN on a cancel.
-void EXTERN_BERECHNUNG(const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
+void EXTERN_BERECHNUNG(const tsp::INSTANZ& inst, const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
 
 // The trip of W turned into a command line, run with start city ANFANG; the
 // answer replaces W.
-void EXTERN(const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
+void EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, tsp::STADTNR ANFANG, tsp::WEG& W);
 
 // Runs the program once per start city 1..n and keeps the first strictly
 // shortest answer in MWEG; returns its start city.
-tsp::STADTNR AUTO_EXTERN(const std::string& KOMMANDO, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, tsp::WEG& MWEG);
 
 // The tour read from an answer text (exposed for tests).
-void ANTWORT_LESEN(const std::string& ausgabe, tsp::WEG& W);
+void ANTWORT_LESEN(const tsp::INSTANZ& inst, const std::string& ausgabe, tsp::WEG& W);
 
 }  // namespace tsp_alg

@@ -9,7 +9,6 @@
 
 namespace tsp_alg {
 
-using tsp::ENTFTAB;
 using tsp::STADTNR;
 using tsp::WEG;
 
@@ -28,16 +27,16 @@ namespace {
 
 // The walk W has just grown by the shortest path `stueck` to its last city,
 // chosen by the value `wert` of the rule `grund` (KEINER: the way back).
-[[gnu::cold, gnu::noinline]] void MeldeWegstueck(const FORTSCHRITT& f, const WEG& W, const WEG& stueck,
-                                                 GRUND grund = GRUND::KEINER, double wert = 0.0) {
+[[gnu::cold, gnu::noinline]] void MeldeWegstueck(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG& W,
+                                                 const WEG& stueck, GRUND grund = GRUND::KEINER, double wert = 0.0) {
   SCHRITT s;
   s.art = SCHRITTTYP::WEGSTUECK;
   s.stadt = W.last();
   s.weg = W;
-  s.laenge = tsp::WEGLAENGE(W);
+  s.laenge = tsp::WEGLAENGE(inst, W);
   s.anhang = stueck;
   if (grund == GRUND::KEINER) {
-    s.entfernung = tsp::WEGLAENGE(stueck);
+    s.entfernung = tsp::WEGLAENGE(inst, stueck);
   } else {
     s.grund = grund;
     s.wert = wert;
@@ -48,7 +47,8 @@ namespace {
 // The search over the cities INDEX[1..N] from the one at position quelle. The
 // tentative list is unsorted; equal labels settle in slot order. `f`, when
 // given, watches each city settle.
-void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K, const FORTSCHRITT* f = nullptr) {
+void Suche(const tsp::ENTFMATRIX& ENTFTAB, const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K,
+           const FORTSCHRITT* f = nullptr) {
   auto& LAENGE = K.LAENGE;
   auto& WEGE = K.WEGE;
   const STADTNR a = INDEX[quelle];
@@ -88,15 +88,15 @@ void Suche(const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K, const FOR
 // BESSER is the member's strict comparison, `start_wert` its initial value,
 // `grund` its name for a watcher.
 template <class BESSER, class ZAHL, class WERT>
-void Rundreise(WEG& W, ZAHL start_wert, GRUND grund, WERT wert) {
-  const int n = tsp::STADTANZAHL;
+void Rundreise(const tsp::INSTANZ& inst, WEG& W, ZAHL start_wert, GRUND grund, WERT wert) {
+  const int n = inst.n;
   if (W.empty()) return;
   const STADTNR ANFANG = W.last();
   if (ANFANG < 1 || ANFANG > n) return;
   KUERZESTE_WEGE K;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() < n) {
-    DIJKSTRA_W(W, K);
+    DIJKSTRA_W(inst, W, K);
     const STADTNR s = W.last();
     ERSTER_ODER_BESTER<ZAHL, int, BESSER> ziel(start_wert);
     for (int I = 1; I <= n; ++I) {
@@ -107,11 +107,11 @@ void Rundreise(WEG& W, ZAHL start_wert, GRUND grund, WERT wert) {
     W.erase(W.size());
     W.append(K.WEGE[ziel.Wahl()]);
     if (f.beobachter) [[unlikely]] {
-      MeldeWegstueck(f, W, K.WEGE[ziel.Wahl()], grund, static_cast<double>(wert(K, ziel.Wahl(), ANFANG)));
+      MeldeWegstueck(inst, f, W, K.WEGE[ziel.Wahl()], grund, static_cast<double>(wert(K, ziel.Wahl(), ANFANG)));
     }
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MeldeWegstueck(f, W, {W[W.size() - 1], ANFANG});
+  if (f.beobachter) [[unlikely]] MeldeWegstueck(inst, f, W, {W[W.size() - 1], ANFANG});
 }
 
 // The product of a distance and a city count in 32 bits: wide enough for
@@ -122,16 +122,16 @@ std::int32_t Produkt32(std::int32_t a, int b) {
 
 }  // namespace
 
-void DIJKSTRA(STADTNR ANFANG, KUERZESTE_WEGE& K) {
-  const int n = tsp::STADTANZAHL;
+void DIJKSTRA(const tsp::INSTANZ& inst, STADTNR ANFANG, KUERZESTE_WEGE& K) {
+  const int n = inst.n;
   if (ANFANG < 1 || ANFANG > n) return;
   STADTNR INDEX[tsp::MAXSTADT + 1];
   for (int i = 1; i <= n; ++i) INDEX[i] = static_cast<STADTNR>(i);
-  Suche(INDEX, n, ANFANG, K, &AKTIVER_FORTSCHRITT());
+  Suche(inst.tab, INDEX, n, ANFANG, K, &AKTIVER_FORTSCHRITT());
 }
 
-void DIJKSTRA_W(WEG W, KUERZESTE_WEGE& K) {
-  const int n = tsp::STADTANZAHL;
+void DIJKSTRA_W(const tsp::INSTANZ& inst, WEG W, KUERZESTE_WEGE& K) {
+  const int n = inst.n;
   if (W.empty()) return;
   const STADTNR s = W.last();
   W.erase(W.size());
@@ -157,61 +157,61 @@ void DIJKSTRA_W(WEG W, KUERZESTE_WEGE& K) {
     }
     return;
   }
-  Suche(INDEX, N, quelle, K);
+  Suche(inst.tab, INDEX, N, quelle, K);
 }
 
 using Groesser = std::greater<>;
 
-void KWR1(WEG& W) {
-  Rundreise<Groesser>(W, 0, GRUND::STAEDTE,
+void KWR1(const tsp::INSTANZ& inst, WEG& W) {
+  Rundreise<Groesser>(inst, W, 0, GRUND::STAEDTE,
                       [](const KUERZESTE_WEGE& K, int I, STADTNR) { return K.WEGE[I].size(); });
 }
 
-void KWR2(WEG& W) {
-  Rundreise<std::less<>>(W, MAXENTFERNUNG_REAL, GRUND::MITTEL, [](const KUERZESTE_WEGE& K, int I, STADTNR) {
+void KWR2(const tsp::INSTANZ& inst, WEG& W) {
+  Rundreise<std::less<>>(inst, W, MAXENTFERNUNG_REAL, GRUND::MITTEL, [](const KUERZESTE_WEGE& K, int I, STADTNR) {
     return static_cast<double>(K.LAENGE[I]) / (K.WEGE[I].size() - 1);
   });
 }
 
-void KWR3(WEG& W) {
-  Rundreise<std::less<>>(W, tsp::MAXENTFERNUNG, GRUND::STARTABSTAND,
-                         [](const KUERZESTE_WEGE&, int I, STADTNR start) { return ENTFTAB[I][start]; });
+void KWR3(const tsp::INSTANZ& inst, WEG& W) {
+  Rundreise<std::less<>>(inst, W, tsp::MAXENTFERNUNG, GRUND::STARTABSTAND,
+                         [&inst](const KUERZESTE_WEGE&, int I, STADTNR start) { return inst.tab[I][start]; });
 }
 
-void KWR4(WEG& W) {
-  Rundreise<Groesser>(W, -tsp::MAXENTFERNUNG, GRUND::STARTABSTAND,
-                      [](const KUERZESTE_WEGE&, int I, STADTNR start) { return ENTFTAB[I][start]; });
+void KWR4(const tsp::INSTANZ& inst, WEG& W) {
+  Rundreise<Groesser>(inst, W, -tsp::MAXENTFERNUNG, GRUND::STARTABSTAND,
+                      [&inst](const KUERZESTE_WEGE&, int I, STADTNR start) { return inst.tab[I][start]; });
 }
 
-void KWR5(WEG& W) {
-  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_MAL_STAEDTE,
-                      [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
-                        return static_cast<double>(Produkt32(ENTFTAB[I][start], K.WEGE[I].size()));
+void KWR5(const tsp::INSTANZ& inst, WEG& W) {
+  Rundreise<Groesser>(inst, W, -MAXENTFERNUNG_REAL, GRUND::START_MAL_STAEDTE,
+                      [&inst](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+                        return static_cast<double>(Produkt32(inst.tab[I][start], K.WEGE[I].size()));
                       });
 }
 
 // A path of length 0 (cities on one map point) gives an infinite value, or
 // NaN when the destination is on the start as well (see QUOTIENT).
-void KWR6(WEG& W) {
-  Rundreise<Groesser>(W, -MAXENTFERNUNG_REAL, GRUND::START_DURCH_MITTEL,
-                      [](const KUERZESTE_WEGE& K, int I, STADTNR start) {
-                        return QUOTIENT(Produkt32(ENTFTAB[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
+void KWR6(const tsp::INSTANZ& inst, WEG& W) {
+  Rundreise<Groesser>(inst, W, -MAXENTFERNUNG_REAL, GRUND::START_DURCH_MITTEL,
+                      [&inst](const KUERZESTE_WEGE& K, int I, STADTNR start) {
+                        return QUOTIENT(Produkt32(inst.tab[I][start], K.WEGE[I].size() - 1), K.LAENGE[I]);
                       });
 }
 
 namespace {
-template <void (*KWR)(WEG&)>
-void VonStart(STADTNR anfang, WEG& w) {
+template <void (*KWR)(const tsp::INSTANZ&, WEG&)>
+void VonStart(const tsp::INSTANZ& inst, STADTNR anfang, WEG& w) {
   w = {anfang};
-  KWR(w);
+  KWR(inst, w);
 }
 }  // namespace
 
-STADTNR AUTO_KWR1(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR1>, MWEG); }
-STADTNR AUTO_KWR2(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR2>, MWEG); }
-STADTNR AUTO_KWR3(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR3>, MWEG); }
-STADTNR AUTO_KWR4(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR4>, MWEG); }
-STADTNR AUTO_KWR5(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR5>, MWEG); }
-STADTNR AUTO_KWR6(WEG& MWEG) { return AUTO_STARTPUNKT(VonStart<KWR6>, MWEG); }
+STADTNR AUTO_KWR1(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR1>>(inst, MWEG); }
+STADTNR AUTO_KWR2(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR2>>(inst, MWEG); }
+STADTNR AUTO_KWR3(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR3>>(inst, MWEG); }
+STADTNR AUTO_KWR4(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR4>>(inst, MWEG); }
+STADTNR AUTO_KWR5(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR5>>(inst, MWEG); }
+STADTNR AUTO_KWR6(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR6>>(inst, MWEG); }
 
 }  // namespace tsp_alg

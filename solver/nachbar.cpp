@@ -8,7 +8,6 @@
 
 namespace tsp_alg {
 
-using tsp::ENTFTAB;
 using tsp::STADTNR;
 using tsp::WEG;
 
@@ -29,9 +28,9 @@ namespace {
 // (KEINER: the distance is the value), except for the first city where
 // `erster_entfernung` says the rule compares the plain distance there.
 template <class WERT, class ZAHL>
-void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
+void Pfad(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
           bool erster_entfernung = false) {
-  const int n = tsp::STADTANZAHL;
+  const int n = inst.n;
   W.clear();
   if (ANFANG < 1 || ANFANG > n) return;
   bool besucht[tsp::MAXSTADT + 1] = {};
@@ -51,37 +50,41 @@ void Pfad(STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KE
     if (f.beobachter) [[unlikely]] {
       const bool erster = W.size() == 2;
       const GRUND g = erster && erster_entfernung ? GRUND::KEINER : grund;
-      MELDE_ANGEHAENGT(f, W, besucht, g, g == GRUND::KEINER ? 0.0 : static_cast<double>(wert(vorher, N, erster)));
+      MELDE_ANGEHAENGT(inst, f, W, besucht, g, g == GRUND::KEINER ? 0.0 : static_cast<double>(wert(vorher, N, erster)));
     }
     besucht[N] = true;
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(f, W, nullptr);
+  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, W, nullptr);
 }
 
 }  // namespace
 
-void NNEIGHBOUR(STADTNR ANFANG, WEG& W) {
-  Pfad(ANFANG, W, tsp::MAXENTFERNUNG,
-       [](STADTNR N, int I, bool) { return ENTFTAB[N][I]; });
+void NNEIGHBOUR(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  Pfad(inst, ANFANG, W, tsp::MAXENTFERNUNG,
+       [&ENTFTAB](STADTNR N, int I, bool) { return ENTFTAB[N][I]; });
 }
 
-void SN(STADTNR ANFANG, WEG& W) {
-  Pfad(ANFANG, W, MAXENTFERNUNG_REAL,
-       [ANFANG](STADTNR N, int I, bool) { return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]); },
+void SN(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  Pfad(inst, ANFANG, W, MAXENTFERNUNG_REAL,
+       [&ENTFTAB, ANFANG](STADTNR N, int I, bool) { return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]); },
        GRUND::QUOTIENT);
 }
 
-void OSN(STADTNR ANFANG, WEG& W) {
+void OSN(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   // The first city after the start is its nearest neighbour.
-  Pfad(ANFANG, W, MAXENTFERNUNG_REAL, [ANFANG](STADTNR N, int I, bool erster) {
+  Pfad(inst, ANFANG, W, MAXENTFERNUNG_REAL, [&ENTFTAB, ANFANG](STADTNR N, int I, bool erster) {
     if (erster) return static_cast<double>(ENTFTAB[ANFANG][I]);
     return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]);
   }, GRUND::QUOTIENT, true);
 }
 
-void NADDITION(STADTNR ANFANG, WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void NADDITION(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const int n = inst.n;
   W.clear();
   if (ANFANG < 1 || ANFANG > n) return;
   bool besucht[tsp::MAXSTADT + 1] = {};
@@ -104,14 +107,14 @@ void NADDITION(STADTNR ANFANG, WEG& W) {
     }
     const auto [stadt, pos] = naechste.Wahl();
     W.insert(pos + 1, stadt);
-    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(f, W, pos + 1, ENTFTAB[W[pos]][stadt]);
+    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, W, pos + 1, ENTFTAB[W[pos]][stadt]);
     besucht[stadt] = true;
   }
 }
 
-STADTNR AUTO_NNEIGHBOUR(WEG& MWEG) { return AUTO_STARTPUNKT(NNEIGHBOUR, MWEG); }
-STADTNR AUTO_SN(WEG& MWEG) { return AUTO_STARTPUNKT(SN, MWEG); }
-STADTNR AUTO_OSN(WEG& MWEG) { return AUTO_STARTPUNKT(OSN, MWEG); }
-STADTNR AUTO_NADDITION(WEG& MWEG) { return AUTO_STARTPUNKT(NADDITION, MWEG); }
+STADTNR AUTO_NNEIGHBOUR(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<NNEIGHBOUR>(inst, MWEG); }
+STADTNR AUTO_SN(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<SN>(inst, MWEG); }
+STADTNR AUTO_OSN(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<OSN>(inst, MWEG); }
+STADTNR AUTO_NADDITION(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<NADDITION>(inst, MWEG); }
 
 }  // namespace tsp_alg

@@ -4,19 +4,20 @@
 // the start is no city).
 #pragma once
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
-void NNEIGHBOUR(tsp::STADTNR ANFANG, tsp::WEG& W);
-void SN(tsp::STADTNR ANFANG, tsp::WEG& W);
-void OSN(tsp::STADTNR ANFANG, tsp::WEG& W);
-void NADDITION(tsp::STADTNR ANFANG, tsp::WEG& W);
+void NNEIGHBOUR(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void SN(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void OSN(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void NADDITION(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
 
-tsp::STADTNR AUTO_NNEIGHBOUR(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_SN(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_OSN(tsp::WEG& MWEG);
-tsp::STADTNR AUTO_NADDITION(tsp::WEG& MWEG);
+tsp::STADTNR AUTO_NNEIGHBOUR(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_SN(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_OSN(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+tsp::STADTNR AUTO_NADDITION(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 
 // The start-neighbour ratio a / b of two distances. A zero divisor gives
 // +infinity for a > 0 and NaN for 0 / 0: an infinite ratio is the worst

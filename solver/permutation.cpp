@@ -203,8 +203,9 @@ std::uint64_t Fakultaet(int n) {
 }  // namespace
 
 template <bool kBerichten>
-void PERMUTATION_LAUF(WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void PERMUTATION_LAUF(const tsp::INSTANZ& inst, WEG& W) {
+  const int n = inst.n;
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   if (kBerichten) {
     f.art.store(SCHRITTART::ORDNUNGEN);
@@ -225,7 +226,7 @@ void PERMUTATION_LAUF(WEG& W) {
   // The form without reports has no watcher either.
   const bool melden = kBerichten && f.beobachter != nullptr;
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) z.D[i * kZeile + j] = tsp::ENTFTAB[i][j];
+    for (int j = 1; j <= n; ++j) z.D[i * kZeile + j] = ENTFTAB[i][j];
   }
   if (n == 1) {
     if (z.D[kZeile + 1] < z.MIN) {
@@ -274,9 +275,9 @@ void PERMUTATION_LAUF(WEG& W) {
   W.push_back(z.BEST[0]);
 }
 
-template void PERMUTATION_LAUF<true>(WEG& W);
-template void PERMUTATION_LAUF<false>(WEG& W);
+template void PERMUTATION_LAUF<true>(const tsp::INSTANZ& inst, WEG& W);
+template void PERMUTATION_LAUF<false>(const tsp::INSTANZ& inst, WEG& W);
 
-void PERMUTATION(WEG& W) { PERMUTATION_LAUF<true>(W); }
+void PERMUTATION(const tsp::INSTANZ& inst, WEG& W) { PERMUTATION_LAUF<true>(inst, W); }
 
 }  // namespace tsp_alg

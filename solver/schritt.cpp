@@ -3,35 +3,35 @@
 
 namespace tsp_alg {
 
-void MELDE_ANGEHAENGT(const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht, GRUND grund, double wert,
-                      const tsp::WEG* baum) {
+void MELDE_ANGEHAENGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht,
+                      GRUND grund, double wert, const tsp::WEG* baum) {
   SCHRITT s;
   s.art = SCHRITTTYP::ANGEHAENGT;
   s.stadt = W.last();
   s.weg = W;
-  s.laenge = tsp::WEGLAENGE(W);
-  if (W.size() >= 2) s.entfernung = tsp::ENTFTAB[W[W.size() - 1]][W.last()];
+  s.laenge = tsp::WEGLAENGE(inst, W);
+  if (W.size() >= 2) s.entfernung = inst.tab[W[W.size() - 1]][W.last()];
   s.grund = grund;
   s.wert = wert;
   if (baum != nullptr) s.baum = *baum;
   if (besucht != nullptr) {
-    for (int I = 1; I <= tsp::STADTANZAHL; ++I)
+    for (int I = 1; I <= inst.n; ++I)
       if (!besucht[I]) s.kandidaten.push_back(static_cast<tsp::STADTNR>(I));
   }
   if (W.size() >= 2) s.hinzu[s.anzahl_hinzu++] = {W[W.size() - 1], W.last()};
   MELDE(f, s);
 }
 
-void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos, std::int64_t entfernung, GRUND grund,
-                      double wert) {
+void MELDE_EINGEFUEGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp::WEG& W, int pos,
+                      std::int64_t entfernung, GRUND grund, double wert) {
   SCHRITT s;
   s.art = SCHRITTTYP::EINGEFUEGT;
   s.stadt = W[pos];
   s.weg = W;
-  s.laenge = tsp::WEGLAENGE(W);
+  s.laenge = tsp::WEGLAENGE(inst, W);
   const tsp::STADTNR a = W[pos - 1];
   const tsp::STADTNR b = W[pos + 1];
-  s.zuwachs = std::int64_t{tsp::ENTFTAB[a][W[pos]]} + tsp::ENTFTAB[W[pos]][b] - tsp::ENTFTAB[a][b];
+  s.zuwachs = std::int64_t{inst.tab[a][W[pos]]} + inst.tab[W[pos]][b] - inst.tab[a][b];
   s.entfernung = entfernung;
   s.grund = grund;
   s.wert = wert;
@@ -41,13 +41,13 @@ void MELDE_EINGEFUEGT(const FORTSCHRITT& f, const tsp::WEG& W, int pos, std::int
   MELDE(f, s);
 }
 
-void MELDE_STARTSTADT(const FORTSCHRITT& f, tsp::STADTNR anfang, const tsp::WEG& w, const tsp::WEG& beste,
-                      std::int64_t m) {
+void MELDE_STARTSTADT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, tsp::STADTNR anfang, const tsp::WEG& w,
+                      const tsp::WEG& beste, std::int64_t m) {
   SCHRITT s;
   s.art = SCHRITTTYP::STARTSTADT;
   s.stadt = anfang;
   s.weg = w;
-  s.laenge = tsp::WEGLAENGE(w);
+  s.laenge = tsp::WEGLAENGE(inst, w);
   if (m < tsp::MAXENTFERNUNG) {
     s.beste = beste;
     s.bestlaenge = m;

@@ -16,30 +16,30 @@ namespace {
 // under a microsecond, so a cancel is seen within about a millisecond.
 constexpr std::int32_t kPruefTakt = 1024;
 
-[[gnu::cold, gnu::noinline]] void MeldeVersuch(const FORTSCHRITT& f, std::int32_t I, const WEG& W,
-                                               const WEG& MINWEG) {
+[[gnu::cold, gnu::noinline]] void MeldeVersuch(const tsp::INSTANZ& inst, const FORTSCHRITT& f, std::int32_t I,
+                                               const WEG& W, const WEG& MINWEG) {
   SCHRITT s;
   s.art = SCHRITTTYP::VERSUCH;
   s.nummer = static_cast<std::uint64_t>(I);
   s.weg = W;
-  s.laenge = tsp::WEGLAENGE(W);
+  s.laenge = tsp::WEGLAENGE(inst, W);
   s.beste = MINWEG;
-  s.bestlaenge = tsp::WEGLAENGE(MINWEG);
+  s.bestlaenge = tsp::WEGLAENGE(inst, MINWEG);
   MELDE(f, s);
 }
 
 }  // namespace
 
-void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
+void ZUFALL(const tsp::INSTANZ& inst, std::int32_t ANZAHL, WEG& MINWEG) {
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.art.store(SCHRITTART::VERSUCHE);
   f.gesamt.store(ANZAHL > 0 ? static_cast<std::uint64_t>(ANZAHL) : 0);
   f.schritte.store(0);
   f.beste.store(-1);
   PRUEFE_ABBRUCH(f);
-  tsp::ZUFALLSWEG(MINWEG);
-  std::int64_t MINLAENGE = tsp::WEGLAENGE(MINWEG);
-  if (f.beobachter) [[unlikely]] MeldeVersuch(f, 1, MINWEG, MINWEG);
+  tsp::ZUFALLSWEG(inst, MINWEG);
+  std::int64_t MINLAENGE = tsp::WEGLAENGE(inst, MINWEG);
+  if (f.beobachter) [[unlikely]] MeldeVersuch(inst, f, 1, MINWEG, MINWEG);
   WEG W;
   for (std::int32_t I = 2; I <= ANZAHL; ++I) {
     if (I % kPruefTakt == 0) {
@@ -47,13 +47,13 @@ void ZUFALL(std::int32_t ANZAHL, WEG& MINWEG) {
       f.beste.store(MINLAENGE, std::memory_order_relaxed);
       PRUEFE_ABBRUCH(f);
     }
-    tsp::ZUFALLSWEG(W);
-    const std::int64_t LAENGE = tsp::WEGLAENGE(W);
+    tsp::ZUFALLSWEG(inst, W);
+    const std::int64_t LAENGE = tsp::WEGLAENGE(inst, W);
     if (LAENGE < MINLAENGE) {
       MINWEG = W;
       MINLAENGE = LAENGE;
     }
-    if (f.beobachter) [[unlikely]] MeldeVersuch(f, I, W, MINWEG);
+    if (f.beobachter) [[unlikely]] MeldeVersuch(inst, f, I, W, MINWEG);
   }
   f.schritte.store(ANZAHL > 0 ? static_cast<std::uint64_t>(ANZAHL) : 0);
   f.beste.store(MINLAENGE);

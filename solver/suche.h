@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
@@ -12,16 +13,16 @@ namespace tsp_alg {
 // the first strictly shortest round trip (so it starts at city 1). Both exact
 // searches report their progress to AKTIVER_FORTSCHRITT() and stop with
 // ABGEBROCHEN when asked to.
-void PERMUTATION(tsp::WEG& W);
+void PERMUTATION(const tsp::INSTANZ& inst, tsp::WEG& W);
 
 // ANZAHL >= 1 random round trips; MINWEG receives the first shortest drawn.
-void ZUFALL(std::int32_t ANZAHL, tsp::WEG& MINWEG);
+void ZUFALL(const tsp::INSTANZ& inst, std::int32_t ANZAHL, tsp::WEG& MINWEG);
 
 // Exact branch and bound over reduced copies of ENTFTAB (an entry of at least
 // MAXSTRECKE is a forbidden edge; no city follows itself). ROUTE receives the
 // optimal round trip from city 1. One city gives 1, 1. When no round trip is
 // shorter than MAXSTRECKE nothing is recorded and ROUTE stays as it was.
 // Returns the number of nodes of the search tree visited.
-std::uint64_t BAB(tsp::WEG& ROUTE);
+std::uint64_t BAB(const tsp::INSTANZ& inst, tsp::WEG& ROUTE);
 
 }  // namespace tsp_alg

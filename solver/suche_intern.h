@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
 template <bool kBerichten>
-void PERMUTATION_LAUF(tsp::WEG& W);
+void PERMUTATION_LAUF(const tsp::INSTANZ& inst, tsp::WEG& W);
 
 // The instructions branch and bound runs on: 256-bit vectors where the
 // processor has them, or those of every x86-64. The product always asks for
@@ -19,6 +20,6 @@ void PERMUTATION_LAUF(tsp::WEG& W);
 enum class BAB_BEFEHLE { PROZESSOR, GRUND };
 
 template <bool kBerichten>
-std::uint64_t BAB_LAUF(tsp::WEG& ROUTE, BAB_BEFEHLE befehle = BAB_BEFEHLE::PROZESSOR);
+std::uint64_t BAB_LAUF(const tsp::INSTANZ& inst, tsp::WEG& ROUTE, BAB_BEFEHLE befehle = BAB_BEFEHLE::PROZESSOR);
 
 }  // namespace tsp_alg

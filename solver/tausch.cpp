@@ -9,11 +9,9 @@
 
 namespace tsp_alg {
 
-using tsp::ENTFTAB;
 using tsp::MAXSTADT;
 using tsp::STADTNR;
 using tsp::WEG;
-using tsp::WEGLAENGE;
 
 namespace {
 
@@ -38,14 +36,15 @@ void Verbessert(FORTSCHRITT& f, std::int64_t laenge) {
 
 // The exchange that turns `alt` into `neu` (of length `laenge`) in pass
 // `durchgang`; `staedte`: a swap of two cities, named as such.
-[[gnu::cold, gnu::noinline]] void MeldeTausch(const FORTSCHRITT& f, const WEG& alt, const WEG& neu,
-                                              std::int64_t laenge, std::uint64_t durchgang, bool staedte = false) {
+[[gnu::cold, gnu::noinline]] void MeldeTausch(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG& alt,
+                                              const WEG& neu, std::int64_t laenge, std::uint64_t durchgang,
+                                              bool staedte = false) {
   SCHRITT s;
   s.art = SCHRITTTYP::TAUSCH;
   s.weg = neu;
   s.laenge = laenge;
   s.nummer = durchgang;
-  s.gewinn = WEGLAENGE(alt) - laenge;
+  s.gewinn = tsp::WEGLAENGE(inst, alt) - laenge;
   KANTEN_UNTERSCHIED(alt, neu, s);
   if (staedte) {
     for (int i = 1; i < neu.size(); ++i) {
@@ -76,8 +75,8 @@ int SpaetererPartner(int I);
 // end; first improvement applies every shorter move at once. Returns the
 // final length.
 template <class NACHBAR>
-std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR nachbar) {
-  std::int64_t m = WEGLAENGE(MWEG);
+std::int64_t TauschLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR nachbar) {
+  std::int64_t m = tsp::WEGLAENGE(inst, MWEG);
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   Beginn(f, m);
   for (std::uint64_t durchgang = 1;; ++durchgang) {
@@ -88,12 +87,12 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
       PRUEFE_ABBRUCH(f);
       for (int J = J0(I); J <= n; ++J) {
         const WEG W = nachbar(I, J, MWEG);
-        const std::int64_t L = WEGLAENGE(W);
+        const std::int64_t L = tsp::WEGLAENGE(inst, W);
         if (L < m) {
           m = L;
           getauscht = true;
           if (sofort) {
-            if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, W, m, durchgang, J0 == SpaetererPartner);
+            if (f.beobachter) [[unlikely]] MeldeTausch(inst, f, MWEG, W, m, durchgang, J0 == SpaetererPartner);
             MWEG = W;
             Verbessert(f, m);
           } else {
@@ -104,7 +103,7 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
     }
     if (!getauscht) break;
     if (!sofort) {
-      if (f.beobachter) [[unlikely]] MeldeTausch(f, MWEG, best, m, durchgang, J0 == SpaetererPartner);
+      if (f.beobachter) [[unlikely]] MeldeTausch(inst, f, MWEG, best, m, durchgang, J0 == SpaetererPartner);
       MWEG = best;
       Verbessert(f, m);
     }
@@ -117,24 +116,25 @@ std::int64_t TauschLauf(WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR n
 int JederPartner(int) { return 1; }
 int SpaetererPartner(int I) { return I + 1; }
 
-std::int64_t KantenLauf(WEG& MWEG, int n, bool sofort) {
-  return TauschLauf(MWEG, n, sofort, JederPartner, [](int I, int J, const WEG& W) { return KTAUSCH(I, J, W); });
+std::int64_t KantenLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort) {
+  return TauschLauf(inst, MWEG, n, sofort, JederPartner,
+                    [&inst](int I, int J, const WEG& W) { return KTAUSCH(inst, I, J, W); });
 }
 
-void StaedteLauf(WEG& MWEG, bool sofort) {
-  const int n = tsp::STADTANZAHL;
+void StaedteLauf(const tsp::INSTANZ& inst, WEG& MWEG, bool sofort) {
+  const int n = inst.n;
   if (!HatRundreiseGroesse(MWEG, n)) return;
-  TauschLauf(MWEG, n, sofort, SpaetererPartner,
+  TauschLauf(inst, MWEG, n, sofort, SpaetererPartner,
              [n](int I, int J, const WEG& W) { return Getauscht(W, I, J, n); });
 }
 
-std::int64_t KTAUSCH1_LAUF(WEG& MWEG, int n) { return KantenLauf(MWEG, n, false); }
+std::int64_t KTAUSCH1_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n) { return KantenLauf(inst, MWEG, n, false); }
 
-std::int64_t KTAUSCH2_LAUF(WEG& MWEG, int n) { return KantenLauf(MWEG, n, true); }
+std::int64_t KTAUSCH2_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n) { return KantenLauf(inst, MWEG, n, true); }
 
 // --- three-edge exchange on the successor table ---
 
-void TAUSCHTEST(TAUSCHREC& T) {
+void TAUSCHTEST(const tsp::ENTFMATRIX& ENTFTAB, TAUSCHREC& T) {
   T.VERBESSERUNG = 0;
   const std::int32_t R = ENTFTAB[T.X1][T.X2] + ENTFTAB[T.Y1][T.Y2] + ENTFTAB[T.Z1][T.Z2];
   const std::int32_t G1 = R - ENTFTAB[T.Y1][T.X1] - ENTFTAB[T.Z1][T.X2] - ENTFTAB[T.Z2][T.Y2];
@@ -175,7 +175,7 @@ void Anwenden(STADTNR* ZEIGER, const TAUSCHREC& T) {
   ZEIGER[T.Z1] = T.X2;
 }
 
-std::int64_t Rundlaenge(const STADTNR* ZEIGER, int n) {
+std::int64_t Rundlaenge(const tsp::ENTFMATRIX& ENTFTAB, const STADTNR* ZEIGER, int n) {
   std::int64_t summe = 0;
   for (int c = 1; c <= n; ++c) summe += ENTFTAB[c][ZEIGER[c]];
   return summe;
@@ -193,19 +193,20 @@ WEG AlsWeg(const STADTNR* ZEIGER, int n) {
   return W;
 }
 
-[[gnu::cold, gnu::noinline]] void MeldeZeiger(const FORTSCHRITT& f, const STADTNR* vorher, const STADTNR* ZEIGER,
-                                              int n, std::int64_t laenge, std::uint64_t durchgang) {
-  MeldeTausch(f, AlsWeg(vorher, n), AlsWeg(ZEIGER, n), laenge, durchgang);
+[[gnu::cold, gnu::noinline]] void MeldeZeiger(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const STADTNR* vorher,
+                                              const STADTNR* ZEIGER, int n, std::int64_t laenge,
+                                              std::uint64_t durchgang) {
+  MeldeTausch(inst, f, AlsWeg(vorher, n), AlsWeg(ZEIGER, n), laenge, durchgang);
 }
 
 }  // namespace
 
-void STAUSCH1(WEG& MWEG) { StaedteLauf(MWEG, false); }
+void STAUSCH1(const tsp::INSTANZ& inst, WEG& MWEG) { StaedteLauf(inst, MWEG, false); }
 
-void STAUSCH2(WEG& MWEG) { StaedteLauf(MWEG, true); }
+void STAUSCH2(const tsp::INSTANZ& inst, WEG& MWEG) { StaedteLauf(inst, MWEG, true); }
 
-WEG KTAUSCH(int I, int J, WEG W) {
-  const int n = tsp::STADTANZAHL;
+WEG KTAUSCH(const tsp::INSTANZ& inst, int I, int J, WEG W) {
+  const int n = inst.n;
   if (n < 1 || W.size() < n + 1) return W;
   const int S = ((J - I + n) % n + n) % n;
   for (int K = 1; K <= S / 2; ++K) {
@@ -217,24 +218,25 @@ WEG KTAUSCH(int I, int J, WEG W) {
   return W;
 }
 
-void KTAUSCH1(WEG& MWEG) {
-  const int n = tsp::STADTANZAHL;
-  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH1_LAUF(MWEG, n);
+void KTAUSCH1(const tsp::INSTANZ& inst, WEG& MWEG) {
+  const int n = inst.n;
+  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH1_LAUF(inst, MWEG, n);
 }
 
-void KTAUSCH2(WEG& MWEG) {
-  const int n = tsp::STADTANZAHL;
-  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH2_LAUF(MWEG, n);
+void KTAUSCH2(const tsp::INSTANZ& inst, WEG& MWEG) {
+  const int n = inst.n;
+  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH2_LAUF(inst, MWEG, n);
 }
 
-void DKTAUSCH(WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void DKTAUSCH(const tsp::INSTANZ& inst, WEG& W) {
+  const tsp::ENTFMATRIX& D = inst.tab;
+  const int n = inst.n;
   if (!HatRundreiseGroesse(W, n)) return;
   STADTNR ZEIGER[MAXSTADT + 1] = {};
   for (int i = 1; i <= n - 1; ++i) ZEIGER[W[i]] = W[i + 1];
   ZEIGER[W[n]] = W[1];
 
-  std::int64_t laenge = Rundlaenge(ZEIGER, n);
+  std::int64_t laenge = Rundlaenge(D, ZEIGER, n);
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   Beginn(f, laenge);
   TAUSCHREC best;
@@ -251,7 +253,7 @@ void DKTAUSCH(WEG& W) {
         for (int K = J + 2; K <= n - 1; ++K) {
           const STADTNR Z2 = ZEIGER[Z1];
           TAUSCHREC T{X1, X2, Y1, Y2, Z1, Z2, 0, false};
-          TAUSCHTEST(T);
+          TAUSCHTEST(D, T);
           if (T.VERBESSERUNG > best.VERBESSERUNG) best = T;
           Z1 = Z2;
         }
@@ -268,14 +270,14 @@ void DKTAUSCH(WEG& W) {
     STADTNR vorher[MAXSTADT + 1];
     std::copy(ZEIGER, ZEIGER + MAXSTADT + 1, vorher);
     Anwenden(ZEIGER, best);
-    const std::int64_t neu = Rundlaenge(ZEIGER, n);
+    const std::int64_t neu = Rundlaenge(D, ZEIGER, n);
     if (neu >= laenge) {
       std::copy(vorher, vorher + MAXSTADT + 1, ZEIGER);
       break;
     }
     laenge = neu;
     Verbessert(f, laenge);
-    if (f.beobachter) [[unlikely]] MeldeZeiger(f, vorher, ZEIGER, n, laenge, durchgang);
+    if (f.beobachter) [[unlikely]] MeldeZeiger(inst, f, vorher, ZEIGER, n, laenge, durchgang);
   }
 
   W = AlsWeg(ZEIGER, n);
@@ -285,26 +287,27 @@ namespace {
 
 // The combined exchange: two-edge passes (by the given variant) alternate
 // with the three-edge exchange while a two-edge pass still shortens the trip.
-void ZDKTAUSCH(WEG& W, std::int64_t (*zweikantenlauf)(WEG&, int)) {
-  const int n = tsp::STADTANZAHL;
+void ZDKTAUSCH(const tsp::INSTANZ& inst, WEG& W,
+               std::int64_t (*zweikantenlauf)(const tsp::INSTANZ&, WEG&, int)) {
+  const int n = inst.n;
   if (!HatRundreiseGroesse(W, n)) return;
   std::int64_t m = tsp::MAXENTFERNUNG;
   std::int64_t L = 0;
   do {
     L = m;
-    m = zweikantenlauf(W, n);
+    m = zweikantenlauf(inst, W, n);
     if (m < L) {
       L = m;
-      DKTAUSCH(W);
-      m = WEGLAENGE(W);
+      DKTAUSCH(inst, W);
+      m = tsp::WEGLAENGE(inst, W);
     }
   } while (m < L);
 }
 
 }  // namespace
 
-void ZDKTAUSCH1(WEG& W) { ZDKTAUSCH(W, KTAUSCH1_LAUF); }
+void ZDKTAUSCH1(const tsp::INSTANZ& inst, WEG& W) { ZDKTAUSCH(inst, W, KTAUSCH1_LAUF); }
 
-void ZDKTAUSCH2(WEG& W) { ZDKTAUSCH(W, KTAUSCH2_LAUF); }
+void ZDKTAUSCH2(const tsp::INSTANZ& inst, WEG& W) { ZDKTAUSCH(inst, W, KTAUSCH2_LAUF); }
 
 }  // namespace tsp_alg

@@ -6,19 +6,20 @@
 
 #include <cstdint>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
-void STAUSCH1(tsp::WEG& MWEG);
-void STAUSCH2(tsp::WEG& MWEG);
+void STAUSCH1(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+void STAUSCH2(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 
 // W with the stretch of positions I+1..J (cyclic over 1..n) reversed;
 // position n + 1 follows position 1. J = I or J = I + 1 change nothing.
-tsp::WEG KTAUSCH(int I, int J, tsp::WEG W);
+tsp::WEG KTAUSCH(const tsp::INSTANZ& inst, int I, int J, tsp::WEG W);
 
-void KTAUSCH1(tsp::WEG& MWEG);
-void KTAUSCH2(tsp::WEG& MWEG);
+void KTAUSCH1(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
+void KTAUSCH2(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 
 // Candidate of the three-edge exchange: the removed edges X1->X2, Y1->Y2,
 // Z1->Z2 in trip order, the gain and the reconnection (true: with reversal).
@@ -36,11 +37,11 @@ struct TAUSCHREC {
 // Three-edge exchange; the result starts and ends with city 1. A chosen
 // exchange is applied only when the trip really gets shorter, so the passes
 // end on asymmetric tables too.
-void DKTAUSCH(tsp::WEG& W);
+void DKTAUSCH(const tsp::INSTANZ& inst, tsp::WEG& W);
 
 // Two-edge exchange (steepest descent / first step) alternating with the
 // three-edge exchange while both keep shortening the trip.
-void ZDKTAUSCH1(tsp::WEG& W);
-void ZDKTAUSCH2(tsp::WEG& W);
+void ZDKTAUSCH1(const tsp::INSTANZ& inst, tsp::WEG& W);
+void ZDKTAUSCH2(const tsp::INSTANZ& inst, tsp::WEG& W);
 
 }  // namespace tsp_alg

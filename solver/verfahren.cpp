@@ -21,91 +21,91 @@
 namespace tsp_alg {
 
 using platform::operator""_cp;
-using tsp::AKTUELL;
 using tsp::STADTNR;
 using tsp::WEG;
 
 namespace {
 
-// The ways a row runs its method's functions on the current tour.
+// The ways a row runs its method's functions on the instance, from the start
+// tour in e.weg; the new tour is left there.
 
-bool IstStadt(STADTNR c) { return c >= 1 && c <= tsp::STADTANZAHL; }
+bool IstStadt(const tsp::INSTANZ& inst, STADTNR c) { return c >= 1 && c <= inst.n; }
 
-// On the current tour, without a start city.
-template <void (*F)(WEG&)>
-void AufWeg(const AUFTRAG&, ERGEBNIS&) {
-  F(AKTUELL);
+// On the tour, without a start city.
+template <void (*F)(const tsp::INSTANZ&, WEG&)>
+void AufWeg(const tsp::INSTANZ& inst, const AUFTRAG&, ERGEBNIS& e) {
+  F(inst, e.weg);
 }
 
 // From the given city only.
-template <void (*F)(STADTNR, WEG&)>
-void MitStadt(const AUFTRAG& a, ERGEBNIS&) {
-  if (IstStadt(a.anfang)) F(a.anfang, AKTUELL);
+template <void (*F)(const tsp::INSTANZ&, STADTNR, WEG&)>
+void MitStadt(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
+  if (IstStadt(inst, a.anfang)) F(inst, a.anfang, e.weg);
 }
 
 // "+": from the picked start city, or from every one (start 0).
-template <void (*F)(STADTNR, WEG&), STADTNR (*AUTO)(WEG&)>
-void MitStart(const AUFTRAG& a, ERGEBNIS& e) {
+template <void (*F)(const tsp::INSTANZ&, STADTNR, WEG&), STADTNR (*AUTO)(const tsp::INSTANZ&, WEG&)>
+void MitStart(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
   if (a.anfang == 0) {
-    e.anfang = AUTO(AKTUELL);
-  } else if (IstStadt(a.anfang)) {
-    F(a.anfang, AKTUELL);
+    e.anfang = AUTO(inst, e.weg);
+  } else if (IstStadt(inst, a.anfang)) {
+    F(inst, a.anfang, e.weg);
   }
 }
 
 // "+" for methods that extend a trip held in the tour: the rounds start from
 // the one-entry tour of the start city (the automatic variant sets its own
 // per start).
-template <void (*F)(WEG&), STADTNR (*AUTO)(WEG&)>
-void AbStart(const AUFTRAG& a, ERGEBNIS& e) {
-  if (a.anfang != 0 && !IstStadt(a.anfang)) return;
-  AKTUELL = {a.anfang};
+template <void (*F)(const tsp::INSTANZ&, WEG&), STADTNR (*AUTO)(const tsp::INSTANZ&, WEG&)>
+void AbStart(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anfang != 0 && !IstStadt(inst, a.anfang)) return;
+  e.weg = {a.anfang};
   if (a.anfang == 0) {
-    e.anfang = AUTO(AKTUELL);
+    e.anfang = AUTO(inst, e.weg);
   } else {
-    F(AKTUELL);
+    F(inst, e.weg);
   }
 }
 
-// Method 1: the paths go to the result; the current tour is the caller's.
-void KuerzesteWege(const AUFTRAG& a, ERGEBNIS& e) {
+// Method 1: the paths go to the result; the tour stays as it was.
+void KuerzesteWege(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
   e.wege = std::make_unique<KUERZESTE_WEGE>();
-  DIJKSTRA(a.anfang, *e.wege);
+  DIJKSTRA(inst, a.anfang, *e.wege);
 }
 
-void Zufall(const AUFTRAG& a, ERGEBNIS&) {
-  if (a.anzahl >= 1) ZUFALL(a.anzahl, AKTUELL);
+void Zufall(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anzahl >= 1) ZUFALL(inst, a.anzahl, e.weg);
 }
 
 // Method 29: the tree stays with the result for the caller's view.
-void Baumrundreise(const AUFTRAG& a, ERGEBNIS& e) {
-  if (a.anfang != 0 && !IstStadt(a.anfang)) return;
-  PRIM_R(e.baum);
+void Baumrundreise(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
+  if (a.anfang != 0 && !IstStadt(inst, a.anfang)) return;
+  PRIM_R(inst, e.baum);
   if (a.anfang == 0) {
-    e.anfang = AUTO_MSTR(e.baum, AKTUELL);
+    e.anfang = AUTO_MSTR(inst, e.baum, e.weg);
   } else {
-    MSTR(e.baum, a.anfang, AKTUELL);
+    MSTR(inst, e.baum, a.anfang, e.weg);
   }
 }
 
 // The search owns its working matrices; the shared table stays as it is.
 // It looks only below its length limit MAXSTRECKE: a table whose round trips
 // all reach it has no result, which is said, not shown as an empty tour.
-void BranchAndBound(const AUFTRAG&, ERGEBNIS&) {
+void BranchAndBound(const tsp::INSTANZ& inst, const AUFTRAG&, ERGEBNIS& e) {
   WEG route;
-  BAB_VERTEILT(route, RECHENFAEDEN());
-  if (route.size() == 0 && tsp::STADTANZAHL >= 2)
+  BAB_VERTEILT(inst, route, RECHENFAEDEN());
+  if (route.size() == 0 && inst.n >= 2)
     throw GESCHEITERT{std::string(tsp::TEXT("Branch and Bound fand keine Rundreise unter seiner Längengrenze!"_cp))};
-  if (route.size() != 0) AKTUELL = route;
+  if (route.size() != 0) e.weg = route;
 }
 
-void Extern(const AUFTRAG& a, ERGEBNIS& e) {
+void Extern(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
   // The program's own work is out of sight: it has no steps to show.
   BEOBACHTER_PAUSE pause(AKTIVER_FORTSCHRITT());
   if (a.anfang == 0) {
-    e.anfang = AUTO_EXTERN(a.kommando, AKTUELL);
+    e.anfang = AUTO_EXTERN(inst, a.kommando, e.weg);
   } else {
-    EXTERN(a.kommando, a.anfang, AKTUELL);
+    EXTERN(inst, a.kommando, a.anfang, e.weg);
   }
 }
 
@@ -256,7 +256,10 @@ bool VON_HAND(const VERFAHREN_ZEILE& z) { return START_NOETIG(z) || (z.fragen & 
 
 void REGISTRIEREN() {
   tsp::VERFANZAHL = tsp::MAXVERFAHREN;
-  tsp::VERFFORMAT = {5, 8};
+  // Five columns, as many rows as the catalogue needs (8 for 40 methods), so
+  // a method added to the table gets its field.
+  constexpr int kSpalten = 5;
+  tsp::VERFFORMAT = {kSpalten, static_cast<std::uint8_t>((tsp::MAXVERFAHREN + kSpalten - 1) / kSpalten)};
   for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
     const VERFAHREN_ZEILE& z = VERFAHRENSTABELLE[k - 1];
     std::string text(1, z.flag);

@@ -13,12 +13,19 @@
 //   3. a method without a result throws GESCHEITERT with its message;
 //   4. tests of its own beside its family's, and its hand-checked cases.
 // The window, tsp-batch (options, help, compare) and the dispatch read the row.
+//
+// Names: the original program's procedure names (NNEIGHBOUR, CINSERT, BAB,
+// ...) stay UPPERCASE as they are; each takes the instance it works on as
+// its first parameter (const tsp::INSTANZ& inst) and reads nothing else of
+// the workbench. Everything new is lower case or CamelCase (see the README's
+// layout section).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
@@ -26,8 +33,9 @@ namespace tsp_alg {
 struct AUFTRAG;
 struct ERGEBNIS;
 
-// Runs a method on tsp::AKTUELL; see dispatch.h.
-using AUSFUEHRUNG = void (*)(const AUFTRAG&, ERGEBNIS&);
+// Runs a method on the instance, from the tour in ERGEBNIS::weg (the start
+// tour), leaving its new tour there; see dispatch.h.
+using AUSFUEHRUNG = void (*)(const tsp::INSTANZ&, const AUFTRAG&, ERGEBNIS&);
 
 // What a method asks its user for, as bits of VERFAHREN_ZEILE::fragen.
 enum FRAGE : std::uint8_t {

@@ -7,7 +7,6 @@
 
 namespace tsp_alg {
 
-using tsp::ENTFTAB;
 using tsp::STADTNR;
 using tsp::WEG;
 
@@ -15,20 +14,21 @@ namespace {
 
 // The sub-tours after a join, 0 between them; p -> q and r -> t gave way to
 // p -> t and r -> q.
-[[gnu::cold, gnu::noinline]] void MeldeVerbunden(const FORTSCHRITT& f, const WEG* SUBWEG, STADTNR p, STADTNR q,
-                                                 STADTNR r, STADTNR t) {
+[[gnu::cold, gnu::noinline]] void MeldeVerbunden(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG* SUBWEG,
+                                                 STADTNR p, STADTNR q, STADTNR r, STADTNR t) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   SCHRITT s;
   s.art = SCHRITTTYP::VERSCHMOLZEN;
-  for (int i = 1; i <= tsp::STADTANZAHL; ++i) {
+  for (int i = 1; i <= inst.n; ++i) {
     if (SUBWEG[i].empty()) continue;
     if (!s.weg.empty()) s.weg.push_back(0);
     s.weg.append(SUBWEG[i]);
   }
-  s.laenge = tsp::WEGLAENGE(s.weg);
+  s.laenge = tsp::WEGLAENGE(inst, s.weg);
   s.zuwachs = std::int64_t{ENTFTAB[p][t]} + ENTFTAB[r][q] - ENTFTAB[p][q] - ENTFTAB[r][t];
   // The joined sub-tour reads p, t ... r, q: the cities from t to r were the
   // second one, the others the first.
-  for (int i = 1; i <= tsp::STADTANZAHL; ++i) {
+  for (int i = 1; i <= inst.n; ++i) {
     const WEG& w = SUBWEG[i];
     int k = 1;
     while (k < w.size() && !(w[k] == p && w[k + 1] == t)) ++k;
@@ -51,8 +51,9 @@ namespace {
 
 }  // namespace
 
-void NMERGE(WEG& W) {
-  const int n = tsp::STADTANZAHL;
+void NMERGE(const tsp::INSTANZ& inst, WEG& W) {
+  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const int n = inst.n;
   W.clear();
   if (n == 0) return;
   WEG SUBWEG[tsp::MAXSTADT + 1];
@@ -110,7 +111,7 @@ void NMERGE(WEG& W) {
     a = neu;
     b.clear();
     --N;
-    if (f.beobachter) [[unlikely]] MeldeVerbunden(f, SUBWEG, alt1.von, alt1.nach, alt2.von, alt2.nach);
+    if (f.beobachter) [[unlikely]] MeldeVerbunden(inst, f, SUBWEG, alt1.von, alt1.nach, alt2.von, alt2.nach);
   }
   W = SUBWEG[I1];
 }

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_test {
+
+// The instance a test has set up in the workbench's globals, as the value a
+// method reads.
+inline tsp::INSTANZ Geladen() { return tsp::INSTANZ_HOLEN(); }
 
 // The entries separated by single blanks ("1 3 2 1"); empty for no entries.
 // A tour or any other sequence of city numbers.

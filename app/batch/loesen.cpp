@@ -191,9 +191,6 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     return kAbgelehnt;
   }
 
-  // As in the window: the previous tour is the one the method starts from.
-  const tsp::WEG vorher = tsp::VORHER;
-  tsp::VORHER = tsp::AKTUELL;
   tsp_alg::AUFTRAG auftrag;
   if (z.fragen & tsp_alg::HINZU) {
     auftrag.anfang = static_cast<tsp::STADTNR>(*a.hinzu);
@@ -215,10 +212,14 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   lauf::WACHE wache;
   wache.zeitgrenze = a.zeitgrenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
-  const lauf::AUSGANG ausgang = lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(v, auftrag); }, wache);
+  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
+  const tsp::WEG start = tsp::AKTUELL;
+  const lauf::AUSGANG ausgang =
+      lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(*instanz, start, v, auftrag); }, wache);
+  // As in the window: on a result the previous tour is the one the method
+  // started from; without one both stay the loaded file's.
+  tsp_alg::ANWENDEN(e);
   if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
-    // The dispatch has put the current tour back; the previous one is the loaded file's again.
-    tsp::VORHER = vorher;
     l.abgebrochen = true;
     l.start = auftrag.anfang;
     l.tour = tsp::AKTUELL;
@@ -228,7 +229,6 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     return ausgang.grund == lauf::GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {
-    tsp::VORHER = vorher;
     std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(e.fehler) << '\n';
     return kAbgelehnt;
   }

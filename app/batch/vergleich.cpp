@@ -222,6 +222,8 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
   if (!opt.bewiesen)
     std::cerr << "tsp-batch: " << datei << ": optimum not proved within the time limit; gaps are to the best tour found\n";
   const tsp::WEG geladen = tsp::AKTUELL;
+  const std::unique_ptr<const tsp::INSTANZ> wert = tsp::INSTANZ_FUER_LAUF();
+  const tsp::INSTANZ& instanz = *wert;
   const int staedte = static_cast<int>(tsp::STADTANZAHL);
   instanzen.push_back({datei, staedte,
                        tsp::ENTFTABTYP == tsp::KART   ? "map"
@@ -235,7 +237,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     platform::Randomize(a.saat);
     tsp_alg::ERGEBNIS e;
     Rechnen(f, a, datei + ": method " + std::to_string(a.von),
-            [&] { e = tsp_alg::BERECHNE(a.von, MethodenAuftrag(a)); });
+            [&] { e = tsp_alg::BERECHNE(instanz, geladen, a.von, MethodenAuftrag(a)); });
     if (lauf::UNTERBROCHEN()) return true;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN)
       std::cerr << "tsp-batch: " << datei << ": method " << a.von << " cancelled after the time limit of "
@@ -243,7 +245,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     if (e.status == tsp_alg::LAUF::GESCHEITERT)
       std::cerr << "tsp-batch: " << datei << ": method " << a.von << " gave no start tour: "
                 << platform::Cp437ToUtf8(e.fehler) << '\n';
-    startweg = tsp::AKTUELL;
+    startweg = e.weg;
   }
 
   for (const int k : a.methoden) {
@@ -260,20 +262,15 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       std::cerr << wo << " left out: " << static_cast<int>(tsp::STADTANZAHL) << "! orders are too many to try\n";
       continue;
     }
-    tsp::VORHER = tsp::AKTUELL;
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
     platform::Randomize(a.saat);
     tsp_alg::ERGEBNIS e;
-    // The method's time to the microsecond, taken on the worker: the
-    // workbench's stopwatch counts whole milliseconds, and on small maps most
-    // constructions take less, which a chart of the growth must still show.
-    double sekunden = 0;
-    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel)), [&] {
-      const auto beginn = std::chrono::steady_clock::now();
-      e = tsp_alg::BERECHNE(k, MethodenAuftrag(a));
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
-      sekunden = std::round(s * 1e6) / 1e6;
-    });
+    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel)),
+            [&] { e = tsp_alg::BERECHNE(instanz, tsp::AKTUELL, k, MethodenAuftrag(a)); });
+    // The method's time to the microsecond: the workbench's stopwatch counts
+    // whole milliseconds, and on small maps most constructions take less,
+    // which a chart of the growth must still show.
+    const double sekunden = std::round(e.sekunden * 1e6) / 1e6;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
       if (lauf::UNTERBROCHEN()) return true;
       std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
@@ -283,11 +280,11 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       std::cerr << wo << " left out: " << platform::Cp437ToUtf8(e.fehler) << '\n';
       continue;
     }
-    if (tsp::WEGTYP(tsp::AKTUELL) != 113) {
+    if (tsp::WEGTYP(instanz, e.weg) != 113) {
       ohne_rundreise.insert(k);
       continue;
     }
-    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel)), e.anfang, tsp::WEGLAENGE(tsp::AKTUELL), opt.laenge,
+    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel)), e.anfang, tsp::WEGLAENGE(instanz, e.weg), opt.laenge,
                       opt.bewiesen, sekunden, staedte});
     if (opt.bewiesen && laeufe.back().laenge < opt.laenge)
       std::cerr << wo << " is shorter than the proved optimum\n";

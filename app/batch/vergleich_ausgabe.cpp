@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/cp437.h"
+#include "workbench/kern/zahltext.h"
 
 namespace tsp_alg {
 
@@ -20,16 +21,7 @@ std::string Dezimal(double wert, int stellen) {
 }
 
 // Lengths as the screen shows them: map units with three decimals, exact.
-std::string Laenge(std::int64_t tausendstel) {
-  const bool negativ = tausendstel < 0;
-  const std::uint64_t betrag = negativ ? 0 - static_cast<std::uint64_t>(tausendstel)
-                                       : static_cast<std::uint64_t>(tausendstel);
-  char puffer[32];
-  std::snprintf(puffer, sizeof puffer, "%s%llu.%03llu", negativ ? "-" : "",
-                static_cast<unsigned long long>(betrag / 1000),
-                static_cast<unsigned long long>(betrag % 1000));
-  return puffer;
-}
+std::string Laenge(std::int64_t tausendstel) { return tsp::LAENGE_TEXT(tausendstel); }
 
 std::string Luecke(const std::optional<double>& l) { return l ? Dezimal(*l, 2) : "-"; }
 
@@ -146,7 +138,6 @@ int DATEIEN(const std::vector<VERGLEICH_LAUF>& laeufe) {
   return static_cast<int>(dateien.size());
 }
 
-std::string LAENGE_TEXT(std::int64_t tausendstel) { return Laenge(tausendstel); }
 std::string PROZENT_TEXT(const std::optional<double>& g) { return Luecke(g); }
 std::string SEKUNDEN_TEXT(double sekunden) { return Dezimal(sekunden, 3); }
 std::string CI95_TEXT(const KENNZAHLEN& k) {

@@ -58,10 +58,9 @@ int GROESSEN(const std::vector<VERGLEICH_SUMME>& je_groesse);
 // The number of different files among the runs.
 int DATEIEN(const std::vector<VERGLEICH_LAUF>& laeufe);
 
-// The texts of the table, also for the report: a length in map units with
-// three decimals, exact; a gap in percent with two decimals or "-"; seconds
-// with three decimals; the confidence interval as "low..high" or "-".
-std::string LAENGE_TEXT(std::int64_t tausendstel);
+// The texts of the table, also for the report (a length is
+// tsp::LAENGE_TEXT): a gap in percent with two decimals or "-"; seconds with
+// three decimals; the confidence interval as "low..high" or "-".
 std::string PROZENT_TEXT(const std::optional<double>& g);
 std::string SEKUNDEN_TEXT(double sekunden);
 std::string CI95_TEXT(const KENNZAHLEN& k);

@@ -2,6 +2,7 @@
 
 #include "app/batch/vergleich_diagramm.h"
 #include "platform/cp437.h"
+#include "workbench/kern/zahltext.h"
 
 namespace tsp_alg {
 
@@ -76,7 +77,7 @@ std::string BERICHT_HTML(const VERGLEICH_BERICHT& b) {
                {std::to_string(i.staedte), true},
                {i.art, false},
                {i.saat ? std::to_string(*i.saat) : "-", true},
-               {LAENGE_TEXT(i.optimum) + (i.optimum_bewiesen ? "" : " (not proved)"), true}});
+               {tsp::LAENGE_TEXT(i.optimum) + (i.optimum_bewiesen ? "" : " (not proved)"), true}});
     h += t.Ende();
   }
 
@@ -101,8 +102,8 @@ std::string BERICHT_HTML(const VERGLEICH_BERICHT& b) {
                {std::to_string(l.methode), true},
                {platform::Cp437ToUtf8(l.titel), false},
                {l.start ? std::to_string(l.start) : "-", true},
-               {LAENGE_TEXT(l.laenge), true},
-               {LAENGE_TEXT(l.optimum) + (l.optimum_bewiesen ? "" : "?"), true},
+               {tsp::LAENGE_TEXT(l.laenge), true},
+               {tsp::LAENGE_TEXT(l.optimum) + (l.optimum_bewiesen ? "" : "?"), true},
                {PROZENT_TEXT(LUECKE(l.laenge, l.optimum)), true},
                {SEKUNDEN_TEXT(l.sekunden), true}});
     h += t.Ende();

@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/process.h"
+#include "programmversion.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
@@ -29,8 +30,6 @@ namespace tsp_alg {
 using platform::operator""_cp;
 
 namespace {
-
-constexpr const char* kPrgVers = "1.20";
 
 // Tree, view choice and view menu of method 29.
 std::uint16_t WAHL = 0;
@@ -81,19 +80,22 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     platform::KeepForDownload({}, {});
     if (schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) sammler.emplace(rechenweg.emplace());
   }
-  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN([&] { e = BERECHNE(verfahren, auftrag); }, schritte,
-                                                              sammler ? &*sammler : nullptr);
+  // The run reads the value, never the globals the window draws from.
+  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
+  const tsp::WEG start = tsp::AKTUELL;
+  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN(
+      [&] { e = BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
-    // The dispatch has put the current tour back; the previous one is what
-    // it was before the click on the compute entry.
+    // The current tour is untouched; the previous one is what it was
+    // before the click on the compute entry.
     if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
     KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string(tsp::TEXT("Berechnung abgebrochen"_cp)) : e.fehler;
     return false;
   }
   // The time shown is the method's: the pauses of the step view are not.
-  tsp::ZEIT1 += ende.gewartet / 86400.0;
+  ANWENDEN(e, ende.gewartet);
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
   if (sammler) RechenwegBereithalten(*rechenweg);
@@ -239,7 +241,7 @@ void RECHENWEG_ANBIETEN() { RECHENWEG_SAMMELN = true; }
 int HAUPTPROGRAMM() {
   REGISTRIEREN();
   KOMMANDO.clear();
-  const std::string titel = std::string("Traveling Salesman Problem V") + kPrgVers;
+  const std::string titel = std::string("Traveling Salesman Problem V") + tsp_paket::kProgrammVersion;
   // A window open before the graphics start would be hidden here; this
   // platform opens none, so there is nothing to hide.
   if (!tsp::TSPINIT(titel, "Berechnen")) {

@@ -71,7 +71,7 @@ TEST_F(Berechnung, ShortestPathsShowOnePathPerClickUntilTheRightButton) {
 TEST_F(Berechnung, OneTreeOfThePickedCityWithTheCityMarked) {
   ASSERT_TRUE(Rechne(3, Stadt(2)));
   tsp::WEG erwartet;
-  tsp_alg::EINBAUM(2, erwartet);
+  tsp_alg::EINBAUM(tsp::INSTANZ_HOLEN(), 2, erwartet);
   EXPECT_EQ(tsp::AKTUELL, erwartet);
   EXPECT_EQ(tsp_alg::ANFANG, 2);
   EXPECT_EQ(platform::CanvasAt(PixelX(600), PixelY(100)), 15);
@@ -105,7 +105,7 @@ TEST_F(Berechnung, BranchAndBoundLeavesTheTableAlone) {
   ASSERT_TRUE(Rechne(30, ""));
   EXPECT_EQ(tsp::ENTFTAB, vorher);
   tsp::WEG optimal;
-  tsp_alg::PERMUTATION(optimal);
+  tsp_alg::PERMUTATION(tsp::INSTANZ_HOLEN(), optimal);
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
   EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), tsp::WEGLAENGE(optimal));
 }
@@ -193,7 +193,7 @@ TEST_F(Dateien, SeriesRunsEveryFileSavesEachResultAndResumes) {
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
   EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 4, 5, 1}));  // the loaded tour the method started from
   tsp::WEG nn;
-  tsp_alg::AUTO_NNEIGHBOUR(nn);
+  tsp_alg::AUTO_NNEIGHBOUR(tsp::INSTANZ_HOLEN(), nn);
   EXPECT_EQ(tsp::AKTUELL, nn);
 
   // All results exist: the series skips them and ends without running.

@@ -222,7 +222,7 @@ TEST_F(Schlaefer, CancelledProgramIsEndedAndReapedAndTheTourStays) {
   tsp::WEG w{1, 2, 3, 4, 1};
   const tsp::WEG vorher = w;
   tsp_alg::FORTSCHRITT f;
-  const auto arbeit = [&] { tsp_alg::EXTERN(Kommando(), 1, w); };
+  const auto arbeit = [&] { tsp_alg::EXTERN(tsp::INSTANZ_HOLEN(), Kommando(), 1, w); };
   const auto warten = [&] {
     if (LiesPid("pid") > 0) f.abbruch.store(true);
   };

@@ -70,7 +70,7 @@ TEST(Szenario, WholeWayAsANewUser) {
   const tsp::WEG gespeichert = tsp::AKTUELL;
   // The 2-opt result is no longer than the nearest-neighbour trip it started from.
   tsp::WEG nn;
-  tsp_alg::AUTO_NNEIGHBOUR(nn);
+  tsp_alg::AUTO_NNEIGHBOUR(tsp::INSTANZ_HOLEN(), nn);
   EXPECT_LE(tsp::WEGLAENGE(gespeichert), tsp::WEGLAENGE(nn));
 
   // Start again empty, load, and find the same tour.

@@ -191,7 +191,7 @@ TEST(TsplibImport, BranchAndBoundFindsThePublishedOptimumTimes1000) {
     ASSERT_TRUE(r.ok) << r.fehler;
     INSTANZ_SETZEN(r.instanz);
     WEG route;
-    tsp_alg::BAB(route);
+    tsp_alg::BAB(r.instanz, route);
     EXPECT_EQ(WEGTYP(route), 113) << name;
     EXPECT_EQ(WEGLAENGE(route), optimum * 1000) << name;
   }

@@ -119,7 +119,7 @@ TEST(BabParallel, GivesTheTripOfOneThreadOnEveryKindOfTable) {
     const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
     // A sentinel shows whether a trip was written at all.
     tsp::WEG erwartet{4, 4, 4};
-    BAB_LAUF<true>(erwartet);
+    BAB_LAUF<true>(tsp_test::Geladen(), erwartet);
     ohneReise += erwartet == tsp::WEG{4, 4, 4};
     for (const BAB_BEFEHLE befehle : kBefehle) {
       for (const int faeden : {1, 2, 3, 8}) {
@@ -127,7 +127,7 @@ TEST(BabParallel, GivesTheTripOfOneThreadOnEveryKindOfTable) {
         FORTSCHRITT f;
         FORTSCHRITT_BINDUNG bindung(f);
         tsp::WEG route{4, 4, 4};
-        const std::uint64_t knoten = BAB_VERTEILT(route, faeden, befehle);
+        const std::uint64_t knoten = BAB_VERTEILT(tsp_test::Geladen(), route, faeden, befehle);
         ASSERT_EQ(Text(route), Text(erwartet));
         // The progress record ends with the nodes of all workers.
         EXPECT_EQ(f.schritte.load(), knoten);
@@ -177,12 +177,12 @@ TEST(BabParallel, EarliestSubtreeWinsTiesInAnyOrder) {
     Tabelle(fall.art, fall.n, fall.seed);
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
     tsp::WEG erwartet{4, 4, 4};
-    BAB_LAUF<true>(erwartet);
+    BAB_LAUF<true>(tsp_test::Geladen(), erwartet);
     for (const int tiefe : {0, 3, 8}) {
       SCOPED_TRACE(tiefe);
       Rueckwaerts r(tiefe);
       tsp::WEG route{4, 4, 4};
-      BAB_LAUF_VERTEILT(route, BAB_BEFEHLE::PROZESSOR, r);
+      BAB_LAUF_VERTEILT(tsp_test::Geladen(), route, BAB_BEFEHLE::PROZESSOR, r);
       ASSERT_EQ(Text(route), Text(erwartet));
       if (tiefe == 8) teile += r.teile;
       gleichLang += r.gleichLang;
@@ -207,7 +207,7 @@ TEST(BabParallel, CancelStopsEveryWorkerAndWritesNoTrip) {
     tsp::WEG route{4, 4, 4};
     auto lauf = std::async(std::launch::async, [&] {
       FORTSCHRITT_BINDUNG bindung(f);
-      BAB_VERTEILT(route, faeden);
+      BAB_VERTEILT(tsp_test::Geladen(), route, faeden);
     });
     // Cancel once the workers have reported some nodes.
     while (f.schritte.load() < 2000 && lauf.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
@@ -240,14 +240,14 @@ TEST(BabParallel, WatchedRunIsTheSearchOnOneThread) {
     FORTSCHRITT f;
     f.beobachter = &eins;
     FORTSCHRITT_BINDUNG bindung(f);
-    knoten = BAB_LAUF<true>(erwartet);
+    knoten = BAB_LAUF<true>(tsp_test::Geladen(), erwartet);
   }
   Mitschrift viele;
   FORTSCHRITT f;
   f.beobachter = &viele;
   FORTSCHRITT_BINDUNG bindung(f);
   tsp::WEG route;
-  EXPECT_EQ(BAB_VERTEILT(route, 4), knoten);
+  EXPECT_EQ(BAB_VERTEILT(tsp_test::Geladen(), route, 4), knoten);
   EXPECT_EQ(Text(route), Text(erwartet));
   EXPECT_GT(eins.schritte.size(), 20u);
   EXPECT_EQ(viele.schritte, eins.schritte);

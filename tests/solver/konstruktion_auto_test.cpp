@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solver/auto_start.h"
+#include "tests/gemeinsam.h"
 
 namespace tsp_alg {
 namespace {
@@ -37,11 +38,13 @@ TEST(AutoStartpunkt, StrictlyShorterWinsLowestStartOnTies) {
     Staedte(n);
     std::vector<int> aufrufe;
     tsp::WEG mweg = {9, 9};
+    tsp::INSTANZ inst = tsp_test::Geladen();
     const tsp::STADTNR best = AUTO_STARTPUNKT(
+        inst,
         [&](tsp::STADTNR anfang, tsp::WEG& w) {
           aufrufe.push_back(anfang);
           // A closed tour anfang -> anfang whose length is the wanted value.
-          tsp::ENTFTAB[anfang][anfang] = c.laengen[anfang - 1];
+          inst.tab[anfang][anfang] = c.laengen[anfang - 1];
           w = {anfang, anfang};
         },
         mweg);
@@ -57,7 +60,7 @@ TEST(AutoStartpunkt, NoCitiesReturnsZeroAndKeepsTour) {
   Staedte(0);
   tsp::WEG mweg = {3, 1, 3};
   int aufrufe = 0;
-  EXPECT_EQ(AUTO_STARTPUNKT([&](tsp::STADTNR, tsp::WEG&) { ++aufrufe; }, mweg), 0);
+  EXPECT_EQ(AUTO_STARTPUNKT(tsp_test::Geladen(), [&](tsp::STADTNR, tsp::WEG&) { ++aufrufe; }, mweg), 0);
   EXPECT_EQ(aufrufe, 0);
   EXPECT_EQ(mweg, (tsp::WEG{3, 1, 3}));
 }

@@ -53,14 +53,14 @@ TEST(Baeume, PrimForms) {
   for (const Fall& f : faelle) {
     Tabelle(f.tabelle);
     tsp::WEG t = {9, 9};
-    PRIM(t);
+    PRIM(tsp_test::Geladen(), t);
     EXPECT_EQ(Text(t), f.pfad);
-    PRIM_R(t);
+    PRIM_R(tsp_test::Geladen(), t);
     EXPECT_EQ(Text(t), f.kanten);
   }
   Tabelle({{0, 9, 2}, {1, 0, 9}, {9, 3, 0}});
   tsp::WEG t;
-  PRIM(t);
+  PRIM(tsp_test::Geladen(), t);
   EXPECT_EQ(tsp::WEGLAENGE(t), 5) << "the parent-to-child entries";
 }
 
@@ -86,47 +86,47 @@ TEST(Baeume, EinbaumCases) {
   for (const Fall& f : faelle) {
     Tabelle(tabelle(f.x));
     tsp::WEG t;
-    EINBAUM(4, t);
+    EINBAUM(tsp_test::Geladen(), 4, t);
     EXPECT_EQ(Text(t), f.erwartet) << "x=" << f.x;
   }
   // The path continues without a separator when the tree ends in I.
   // 2 is nearest to 3 both ways; 1000 + 4000 < 5000 + 1000, so out to 1.
   Tabelle({{0, 100, 5000}, {100, 0, 1000}, {4000, 1000, 0}});
   tsp::WEG t;
-  EINBAUM(3, t);
+  EINBAUM(tsp_test::Geladen(), 3, t);
   EXPECT_EQ(Text(t), "1 2 3 1");
   EXPECT_EQ(tsp::WEGLAENGE(t), 100 + 1000 + 4000);
   // Small instances.
   Tabelle({{0, 5}, {7, 0}});
-  EINBAUM(1, t);
+  EINBAUM(tsp_test::Geladen(), 1, t);
   EXPECT_EQ(Text(t), "2 1 2");
-  EINBAUM(2, t);
+  EINBAUM(tsp_test::Geladen(), 2, t);
   EXPECT_EQ(Text(t), "2 1 2");
   Tabelle({{0}});
-  EINBAUM(1, t);
+  EINBAUM(tsp_test::Geladen(), 1, t);
   EXPECT_EQ(Text(t), "");
 }
 
 TEST(Baeume, MstrWalks) {
   Tabelle(Gleich(5));
   tsp::WEG mst, w;
-  PRIM_R(mst);
-  MSTR(mst, 3, w);
+  PRIM_R(tsp_test::Geladen(), mst);
+  MSTR(tsp_test::Geladen(), mst, 3, w);
   EXPECT_EQ(Text(w), "3 1 5 4 2 3");
   // A path-shaped tree 1-2-3 with (1,2) first: from 2 to 1 before 3.
   Tabelle(Gleich(3));
-  MSTR({0, 1, 2, 0, 2, 3}, 2, w);
+  MSTR(tsp_test::Geladen(), {0, 1, 2, 0, 2, 3}, 2, w);
   EXPECT_EQ(Text(w), "2 1 3 2");
-  MSTR({0, 2, 3, 0, 1, 2}, 2, w);
+  MSTR(tsp_test::Geladen(), {0, 2, 3, 0, 1, 2}, 2, w);
   EXPECT_EQ(Text(w), "2 3 1 2");
   Tabelle({{0}});
-  MSTR({}, 1, w);
+  MSTR(tsp_test::Geladen(), {}, 1, w);
   EXPECT_EQ(Text(w), "1 1");
   // A string that is no tree over the cities still gives a round trip.
   Tabelle(Gleich(4));
-  MSTR({}, 2, w);
+  MSTR(tsp_test::Geladen(), {}, 2, w);
   EXPECT_TRUE(test::IstRundreiseAb(w, 2)) << Text(w);
-  MSTR({0, 1, 2}, 3, w);
+  MSTR(tsp_test::Geladen(), {0, 1, 2}, 3, w);
   EXPECT_TRUE(test::IstRundreiseAb(w, 3)) << Text(w);
 }
 
@@ -208,8 +208,8 @@ TEST(Baeume, EveryKindAndSize) {
     for (const int n : {0, 1, 2, 3, 4, 8, 20, 75}) {
       test::Instanz(art, n, 900u + n);
       tsp::WEG pfad, kanten;
-      PRIM(pfad);
-      PRIM_R(kanten);
+      PRIM(tsp_test::Geladen(), pfad);
+      PRIM_R(tsp_test::Geladen(), kanten);
       if (n == 0) {
         EXPECT_TRUE(pfad.empty() && kanten.empty());
         continue;
@@ -222,7 +222,7 @@ TEST(Baeume, EveryKindAndSize) {
       }
       for (int add = 1; add <= n; add += n > 20 ? 7 : 1) {
         tsp::WEG t;
-        EINBAUM(static_cast<tsp::STADTNR>(add), t);
+        EINBAUM(tsp_test::Geladen(), static_cast<tsp::STADTNR>(add), t);
         if (n <= 2) continue;
         const auto k = Kanten(t);
         ASSERT_EQ(static_cast<int>(k.size()), n) << test::Name(art) << " n=" << n << " add " << add;
@@ -236,12 +236,13 @@ TEST(Baeume, EveryKindAndSize) {
       }
       for (int a = 1; a <= n; ++a) {
         tsp::WEG w;
-        MSTR(kanten, static_cast<tsp::STADTNR>(a), w);
+        MSTR(tsp_test::Geladen(), kanten, static_cast<tsp::STADTNR>(a), w);
         ASSERT_TRUE(test::IstRundreiseAb(w, a)) << test::Name(art) << " n=" << n;
         ASSERT_EQ(Text(w), Walk(kanten, a));
       }
-      ASSERT_TRUE(test::AutoPasst([&](tsp::STADTNR a, tsp::WEG& w) { MSTR(kanten, a, w); },
-                                  [&](tsp::WEG& m) { return AUTO_MSTR(kanten, m); }))
+      ASSERT_TRUE(test::AutoPasst(
+                      [&](const tsp::INSTANZ& inst, tsp::STADTNR a, tsp::WEG& w) { MSTR(inst, kanten, a, w); },
+                      [&](const tsp::INSTANZ& inst, tsp::WEG& m) { return AUTO_MSTR(inst, kanten, m); }))
           << test::Name(art) << " n=" << n;
     }
   }
@@ -250,7 +251,7 @@ TEST(Baeume, EveryKindAndSize) {
 TEST(Baeume, AutoMstrWithoutCities) {
   tsp::NEUSTART();
   tsp::WEG m = {1, 1};
-  EXPECT_EQ(AUTO_MSTR({}, m), 0);
+  EXPECT_EQ(AUTO_MSTR(tsp_test::Geladen(), {}, m), 0);
 }
 
 }  // namespace

@@ -17,26 +17,27 @@ namespace {
 
 using test::Text;
 
-// One run through the dispatch; `anfang` receives the start city of the result.
-ERGEBNIS Lauf(int verfahren, tsp::STADTNR& anfang, UHR uhr = {}) {
-  ERGEBNIS e = BERECHNE(verfahren, AUFTRAG{anfang, 0, ""}, uhr);
+// One run through the window's dispatch; `anfang` receives the start city of
+// the result.
+ERGEBNIS Lauf(int verfahren, tsp::STADTNR& anfang) {
+  ERGEBNIS e = BERECHNE(verfahren, AUFTRAG{anfang, 0, ""});
   anfang = e.anfang;
   return e;
 }
 
-int starts = 0;
-void ZaehleStart() { ++starts; }
+// Whether the last run set the stopwatch: it is cleared before each.
+bool Gestoppt() { return tsp::ZEIT1 != 0 && tsp::ZEIT1 <= tsp::ZEIT2; }
 
 struct Erwartung {
   int verfahren;
-  std::function<void(tsp::STADTNR, tsp::WEG&)> manuell;
-  std::function<tsp::STADTNR(tsp::WEG&)> automatisch;
+  std::function<void(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&)> manuell;
+  std::function<tsp::STADTNR(const tsp::INSTANZ&, tsp::WEG&)> automatisch;
 };
 
-std::function<void(tsp::STADTNR, tsp::WEG&)> Kwr(void (*k)(tsp::WEG&)) {
-  return [k](tsp::STADTNR a, tsp::WEG& w) {
+std::function<void(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&)> Kwr(void (*k)(const tsp::INSTANZ&, tsp::WEG&)) {
+  return [k](const tsp::INSTANZ& inst, tsp::STADTNR a, tsp::WEG& w) {
     w = {a};
-    k(w);
+    k(inst, w);
   };
 }
 
@@ -52,59 +53,58 @@ const Erwartung PLUS[] = {
 
 TEST(KonstruktionDispatch, PlusMethodsManualAndAutomatic) {
   test::Instanz(test::ART::ASYMM, 12, 3);
-  const UHR uhr{ZaehleStart};
   for (const Erwartung& e : PLUS) {
     // Manual: the method from the given start, whatever AKTUELL held.
     tsp::AKTUELL = {5, 0, 6};
     tsp::STADTNR anfang = 4;
-    starts = 0;
-    EXPECT_EQ(Lauf(e.verfahren, anfang, uhr).status, LAUF::OK);
+    tsp::ZEIT1 = 0;
+    EXPECT_EQ(Lauf(e.verfahren, anfang).status, LAUF::OK);
     tsp::WEG w;
-    e.manuell(4, w);
+    e.manuell(tsp_test::Geladen(), 4, w);
     EXPECT_EQ(Text(tsp::AKTUELL), Text(w)) << e.verfahren;
     EXPECT_EQ(anfang, 4);
-    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(Gestoppt());
     // Automatic: the start city of the best tour comes back.
     anfang = 0;
     tsp::AKTUELL = {5, 0, 6};
-    EXPECT_EQ(Lauf(e.verfahren, anfang, uhr).status, LAUF::OK);
+    tsp::ZEIT1 = 0;
+    EXPECT_EQ(Lauf(e.verfahren, anfang).status, LAUF::OK);
     tsp::WEG m;
-    const tsp::STADTNR best = e.automatisch(m);
+    const tsp::STADTNR best = e.automatisch(tsp_test::Geladen(), m);
     EXPECT_EQ(anfang, best) << e.verfahren;
     EXPECT_NE(anfang, 0);
     EXPECT_EQ(Text(tsp::AKTUELL), Text(m)) << e.verfahren;
     EXPECT_TRUE(test::IstRundreiseAb(tsp::AKTUELL, anfang)) << e.verfahren;
-    EXPECT_EQ(starts, 2);
+    EXPECT_TRUE(Gestoppt());
   }
 }
 
 TEST(KonstruktionDispatch, MethodsWithoutStartAndTheTreeMethods) {
   test::Instanz(test::ART::KARTE, 9, 8);
-  const UHR uhr{ZaehleStart};
   tsp::WEG w;
   tsp::STADTNR anfang = 0;
 
-  INSERTION(w);
-  Lauf(10, anfang, uhr);
+  INSERTION(tsp_test::Geladen(), w);
+  Lauf(10, anfang);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
-  NMERGE(w);
-  Lauf(22, anfang, uhr);
+  NMERGE(tsp_test::Geladen(), w);
+  Lauf(22, anfang);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
-  PRIM(w);
-  Lauf(2, anfang, uhr);
+  PRIM(tsp_test::Geladen(), w);
+  Lauf(2, anfang);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
   EXPECT_EQ(anfang, 0);
 
   anfang = 5;
-  EINBAUM(5, w);
-  Lauf(3, anfang, uhr);
+  EINBAUM(tsp_test::Geladen(), 5, w);
+  Lauf(3, anfang);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
 
   // Method 1 computes the paths only, into the result; AKTUELL is the
   // caller's business.
   tsp::AKTUELL = {1, 2};
   anfang = 7;
-  const ERGEBNIS wege = Lauf(1, anfang, uhr);
+  const ERGEBNIS wege = Lauf(1, anfang);
   EXPECT_EQ(Text(tsp::AKTUELL), "1 2");
   ASSERT_NE(wege.wege, nullptr);
   EXPECT_EQ(wege.wege->WEGE[7].first(), 7);
@@ -114,18 +114,18 @@ TEST(KonstruktionDispatch, MethodsWithoutStartAndTheTreeMethods) {
 
   // Method 29: the tree goes to the result, the round trip to AKTUELL.
   anfang = 6;
-  const ERGEBNIS manuell = Lauf(29, anfang, uhr);
+  const ERGEBNIS manuell = Lauf(29, anfang);
   tsp::WEG baum;
-  PRIM_R(baum);
+  PRIM_R(tsp_test::Geladen(), baum);
   EXPECT_EQ(Text(manuell.baum), Text(baum));
   EXPECT_EQ(manuell.wege, nullptr);
-  MSTR(baum, 6, w);
+  MSTR(tsp_test::Geladen(), baum, 6, w);
   EXPECT_EQ(Text(tsp::AKTUELL), Text(w));
   anfang = 0;
-  const ERGEBNIS automatisch = Lauf(29, anfang, uhr);
+  const ERGEBNIS automatisch = Lauf(29, anfang);
   EXPECT_EQ(Text(automatisch.baum), Text(baum));
   tsp::WEG m;
-  EXPECT_EQ(anfang, AUTO_MSTR(baum, m));
+  EXPECT_EQ(anfang, AUTO_MSTR(tsp_test::Geladen(), baum, m));
   EXPECT_EQ(Text(tsp::AKTUELL), Text(m));
 }
 
@@ -152,14 +152,13 @@ TEST(KonstruktionDispatch, EveryStartMethodOfTheCatalogue) {
 
 TEST(KonstruktionDispatch, AStartThatIsNoCityLeavesTheTour) {
   test::Instanz(test::ART::SYMM, 5, 1);
-  const UHR uhr{ZaehleStart};
   for (const int v : {3, 6, 11, 23, 29}) {
     tsp::AKTUELL = {1, 2, 3};
     tsp::STADTNR anfang = 6;
-    starts = 0;
-    EXPECT_EQ(Lauf(v, anfang, uhr).status, LAUF::OK);
+    tsp::ZEIT1 = 0;
+    EXPECT_EQ(Lauf(v, anfang).status, LAUF::OK);
     EXPECT_EQ(Text(tsp::AKTUELL), "1 2 3") << v;
-    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(Gestoppt());
   }
 }
 
@@ -168,9 +167,9 @@ TEST(KonstruktionDispatch, NumbersOutsideTheCatalogue) {
   test::Instanz(test::ART::SYMM, 4, 2);
   for (const int v : {-1, 0, tsp::MAXVERFAHREN + 1, 255}) {
     tsp::AKTUELL = {1, 2, 3};
-    starts = 0;
-    EXPECT_EQ(BERECHNE(v, AUFTRAG{}, UHR{ZaehleStart}).status, LAUF::UNBEKANNT) << v;
-    EXPECT_EQ(starts, 0) << v;
+    tsp::ZEIT1 = 0;
+    EXPECT_EQ(BERECHNE(v, AUFTRAG{}).status, LAUF::UNBEKANNT) << v;
+    EXPECT_FALSE(Gestoppt()) << v;
     EXPECT_EQ(Text(tsp::AKTUELL), "1 2 3");
   }
   for (int v = 1; v <= tsp::MAXVERFAHREN; ++v) {

@@ -16,7 +16,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-void Insertion(tsp::STADTNR, tsp::WEG& w) { INSERTION(w); }
+void Insertion(const tsp::INSTANZ& inst, tsp::STADTNR, tsp::WEG& w) { INSERTION(inst, w); }
 
 using Verfahren = test::VERFAHRENSPAAR<>;
 
@@ -33,7 +33,7 @@ constexpr int ANZAHL = 12;
 
 tsp::WEG Lauf(int v, int anfang) {
   tsp::WEG w = {7, 7, 7, 7};
-  VERFAHREN[v].manuell(static_cast<tsp::STADTNR>(anfang), w);
+  VERFAHREN[v].manuell(tsp_test::Geladen(), static_cast<tsp::STADTNR>(anfang), w);
   return w;
 }
 
@@ -109,9 +109,9 @@ TEST(Einfuegen, ZeroDivisors) {
   // first of MAXSNI.
   Tabelle({{0, 5000, 9000, 4000}, {0, 0, 1000, 1000}, {1000, 1000, 0, 1000}, {2000, 1000, 1000, 0}});
   tsp::WEG w;
-  MINSNI(1, w);
+  MINSNI(tsp_test::Geladen(), 1, w);
   EXPECT_EQ(Text(w), "1 4 3 2 1");  // 4 (2), 3 (1 from 4), then 2 at the back
-  MAXSNI(1, w);
+  MAXSNI(tsp_test::Geladen(), 1, w);
   EXPECT_EQ(Text(w), "1 4 2 3 1");  // 2, 3 (9 from 1), then 4 at the front
 }
 
@@ -211,7 +211,7 @@ TEST(Einfuegen, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
         } else if (art == ART::KARTE) {
           // The full sweep over 75 starts, once per member.
           tsp::WEG mweg;
-          const int best = m.automatisch(mweg);
+          const int best = m.automatisch(tsp_test::Geladen(), mweg);
           ASSERT_TRUE(test::IstRundreiseAb(mweg, best)) << m.name;
         }
       }

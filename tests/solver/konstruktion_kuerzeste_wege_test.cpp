@@ -18,7 +18,7 @@ using test::ART;
 using test::Tabelle;
 using test::Text;
 
-using Verfahren = test::VERFAHRENSPAAR<void (*)(tsp::WEG&)>;
+using Verfahren = test::VERFAHRENSPAAR<void (*)(const tsp::INSTANZ&, tsp::WEG&)>;
 
 const Verfahren KWR[] = {
     {"KWR1", KWR1, AUTO_KWR1}, {"KWR2", KWR2, AUTO_KWR2}, {"KWR3", KWR3, AUTO_KWR3},
@@ -27,7 +27,7 @@ const Verfahren KWR[] = {
 
 tsp::WEG Lauf(int k, int anfang) {
   tsp::WEG w = {static_cast<tsp::STADTNR>(anfang)};
-  KWR[k].manuell(w);
+  KWR[k].manuell(tsp_test::Geladen(), w);
   return w;
 }
 
@@ -37,7 +37,7 @@ TEST(KuerzesteWege, DijkstraCases) {
   // takes its slot and is settled before 2, so 3 is reached over 4 first and
   // the equally long way over 2 does not replace it.
   Tabelle({{0, 1000, 2000, 1000}, {9000, 0, 500, 9000}, {9000, 9000, 0, 9000}, {9000, 9000, 500, 0}});
-  DIJKSTRA(1, K);
+  DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[1]), "1 1");
   EXPECT_EQ(Text(K.WEGE[2]), "1 2");
   EXPECT_EQ(Text(K.WEGE[3]), "1 4 3");
@@ -47,19 +47,19 @@ TEST(KuerzesteWege, DijkstraCases) {
 
   // A strictly shorter detour replaces the direct way, an equal one does not.
   Tabelle({{0, 1000, 3000}, {1000, 0, 1000}, {3000, 1000, 0}});
-  DIJKSTRA(1, K);
+  DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[3]), "1 2 3");
   EXPECT_EQ(K.LAENGE[3], 2000);
   tsp::WEG w = {1};
-  KWR1(w);
+  KWR1(tsp_test::Geladen(), w);
   EXPECT_EQ(Text(w), "1 2 3 1");
   Tabelle({{0, 1000, 2000}, {1000, 0, 1000}, {2000, 1000, 0}});
-  DIJKSTRA(1, K);
+  DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[3]), "1 3");
 
   // One city.
   Tabelle({{0}});
-  DIJKSTRA(1, K);
+  DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[1]), "1 1");
   EXPECT_EQ(K.LAENGE[1], 0);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(Text(Lauf(k, 1)), "1 1") << KWR[k].name;
@@ -69,7 +69,7 @@ TEST(KuerzesteWege, DijkstraWAvoidsTheVisitedCities) {
   KUERZESTE_WEGE K;
   // 1 -> 2 -> 3 is the only short way to 3; with 2 visited it is gone.
   Tabelle({{0, 1000, 9000, 5000}, {1000, 0, 1000, 9000}, {9000, 1000, 0, 9000}, {5000, 9000, 1000, 0}});
-  DIJKSTRA_W({2, 1}, K);
+  DIJKSTRA_W(tsp_test::Geladen(), {2, 1}, K);
   EXPECT_EQ(K.LAENGE[2], tsp::MAXENTFERNUNG);
   EXPECT_TRUE(K.WEGE[2].empty());
   EXPECT_EQ(Text(K.WEGE[1]), "1 1");
@@ -100,7 +100,7 @@ TEST(KuerzesteWege, SingleLegTables) {
     EXPECT_EQ(Text(Lauf(0, a)), aufsteigend);
     // KWR2 with one-leg paths is the nearest neighbour.
     tsp::WEG nn;
-    NNEIGHBOUR(static_cast<tsp::STADTNR>(a), nn);
+    NNEIGHBOUR(tsp_test::Geladen(), static_cast<tsp::STADTNR>(a), nn);
     EXPECT_EQ(Text(Lauf(1, a)), Text(nn));
     // KWR3 / KWR4: the unvisited cities by distance to the start, nearest or
     // farthest first, the lower number on ties. KWR5 doubles KWR4's values.
@@ -230,14 +230,14 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
           // The full sweep over 75 starts on the map table only.
           if (art != ART::KARTE) continue;
           tsp::WEG mweg;
-          const int best = KWR[k].automatisch(mweg);
+          const int best = KWR[k].automatisch(tsp_test::Geladen(), mweg);
           ASSERT_TRUE(test::IstRundreiseAb(mweg, best)) << KWR[k].name;
           continue;
         }
         ASSERT_TRUE(test::AutoPasst(
-            [&](tsp::STADTNR a, tsp::WEG& w) {
+            [&](const tsp::INSTANZ& inst, tsp::STADTNR a, tsp::WEG& w) {
               w = {a};
-              KWR[k].manuell(w);
+              KWR[k].manuell(inst, w);
             },
             KWR[k].automatisch))
             << KWR[k].name << " " << test::Name(art) << " n=" << n;
@@ -254,7 +254,7 @@ TEST(KuerzesteWege, DijkstraLengthsAreShortestAndPathsMatchThem) {
     test::Instanz(art, n, 4242);
     const std::vector<bool> alle(n + 1, true);
     for (int a = 1; a <= n; ++a) {
-      DIJKSTRA(static_cast<tsp::STADTNR>(a), K);
+      DIJKSTRA(tsp_test::Geladen(), static_cast<tsp::STADTNR>(a), K);
       const Netz netz = Kuerzeste(a, alle);
       for (int j = 1; j <= n; ++j) {
         const tsp::WEG& p = K.WEGE[j];

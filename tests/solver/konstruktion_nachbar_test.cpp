@@ -24,9 +24,9 @@ const Verfahren VERFAHREN[] = {
     {"NADDITION", NADDITION, AUTO_NADDITION},
 };
 
-tsp::WEG Lauf(void (*m)(tsp::STADTNR, tsp::WEG&), int anfang) {
+tsp::WEG Lauf(void (*m)(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&), int anfang) {
   tsp::WEG w = {7, 7, 7, 7};  // stale contents must not survive
-  m(static_cast<tsp::STADTNR>(anfang), w);
+  m(tsp_test::Geladen(), static_cast<tsp::STADTNR>(anfang), w);
   return w;
 }
 
@@ -148,13 +148,13 @@ TEST(Nachbar, AutoTieGoesToLowestStart) {
   test::Instanz(ART::GLEICH, 6, 1);
   for (const Verfahren& v : VERFAHREN) {
     tsp::WEG mweg;
-    EXPECT_EQ(v.automatisch(mweg), 1) << v.name;
+    EXPECT_EQ(v.automatisch(tsp_test::Geladen(), mweg), 1) << v.name;
     EXPECT_TRUE(test::IstRundreiseAb(mweg, 1)) << v.name;
   }
   // Start 1 gives 1 2 3 1 (11); starts 2 and 3 tie at 4: 2 wins.
   Tabelle({{0, 1, 2}, {1, 0, 1}, {9, 1, 0}});
   tsp::WEG mweg;
-  EXPECT_EQ(AUTO_NNEIGHBOUR(mweg), 2);
+  EXPECT_EQ(AUTO_NNEIGHBOUR(tsp_test::Geladen(), mweg), 2);
   EXPECT_EQ(Text(mweg), "2 1 3 2");
 }
 
@@ -162,7 +162,7 @@ TEST(Nachbar, AutoWithoutCitiesReturnsZero) {
   tsp::NEUSTART();
   for (const Verfahren& v : VERFAHREN) {
     tsp::WEG mweg = {1, 1};
-    EXPECT_EQ(v.automatisch(mweg), 0) << v.name;
+    EXPECT_EQ(v.automatisch(tsp_test::Geladen(), mweg), 0) << v.name;
   }
 }
 

@@ -102,22 +102,23 @@ inline void Instanz(ART art, int n, unsigned seed) {
 
 // A method of a test's table: its name, the run from a start (RUN takes the
 // start city, or the tour holding it), and the automatic variant.
-template <class RUN = void (*)(tsp::STADTNR, tsp::WEG&)>
+template <class RUN = void (*)(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&)>
 struct VERFAHRENSPAAR {
   const char* name;
   RUN manuell;
-  tsp::STADTNR (*automatisch)(tsp::WEG&);
+  tsp::STADTNR (*automatisch)(const tsp::INSTANZ&, tsp::WEG&);
 };
 
-using METHODE = std::function<void(tsp::STADTNR, tsp::WEG&)>;
-using AUTO_METHODE = std::function<tsp::STADTNR(tsp::WEG&)>;
+using METHODE = std::function<void(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&)>;
+using AUTO_METHODE = std::function<tsp::STADTNR(const tsp::INSTANZ&, tsp::WEG&)>;
 
 // The automatic variant agrees with sweeping the manual one: its start city
 // gives the returned tour, every lower start is strictly longer and no higher
 // start is shorter.
 inline ::testing::AssertionResult AutoPasst(const METHODE& m, const AUTO_METHODE& a) {
+  const tsp::INSTANZ inst = tsp_test::Geladen();
   tsp::WEG mweg = {9, 9, 9};
-  const int best = a(mweg);
+  const int best = a(inst, mweg);
   const int n = tsp::STADTANZAHL;
   if (n == 0) {
     if (best != 0) return ::testing::AssertionFailure() << "start " << best << " without cities";
@@ -125,11 +126,11 @@ inline ::testing::AssertionResult AutoPasst(const METHODE& m, const AUTO_METHODE
   }
   if (best < 1 || best > n) return ::testing::AssertionFailure() << "start " << best;
   tsp::WEG w;
-  m(static_cast<tsp::STADTNR>(best), w);
+  m(inst, static_cast<tsp::STADTNR>(best), w);
   if (!(w == mweg)) return ::testing::AssertionFailure() << Text(mweg) << " vs start " << best << ": " << Text(w);
   const std::int64_t l = tsp::WEGLAENGE(mweg);
   for (int s = 1; s <= n; ++s) {
-    m(static_cast<tsp::STADTNR>(s), w);
+    m(inst, static_cast<tsp::STADTNR>(s), w);
     const std::int64_t ls = tsp::WEGLAENGE(w);
     if (s < best && ls <= l) return ::testing::AssertionFailure() << "start " << s << " is as short as " << best;
     if (s > best && ls < l) return ::testing::AssertionFailure() << "start " << s << " is shorter than " << best;

@@ -17,7 +17,7 @@ using test::Text;
 
 std::string Lauf() {
   tsp::WEG w = {7, 7, 7};
-  NMERGE(w);
+  NMERGE(tsp_test::Geladen(), w);
   return Text(w);
 }
 
@@ -125,7 +125,7 @@ TEST(Verschmelzen, EveryKindAndSizeFollowsTheRules) {
       for (const unsigned seed : {5u, 6u}) {
         test::Instanz(art, n, seed + 100u * n);
         tsp::WEG w;
-        NMERGE(w);
+        NMERGE(tsp_test::Geladen(), w);
         if (n == 0) {
           EXPECT_TRUE(w.empty());
           continue;

@@ -109,7 +109,7 @@ TEST(Optimum, SmallTablesOfEveryKindMatchEnumerationAndMethod30) {
             for (int j = 1; j <= n; ++j) nichtNegativ = nichtNegativ && tsp::ENTFTAB[i][j] >= 0;
           if (!nichtNegativ) continue;
           tsp::WEG route;
-          BAB(route);
+          BAB(tsp_test::Geladen(), route);
           EXPECT_EQ(tsp::WEGLAENGE(route), e.laenge);
           ++mitBab;
         }

@@ -31,7 +31,7 @@ TEST(SucheAnnealing, SameSeedSameTrip) {
       for (const std::uint64_t seed : {42u, 42u, 43u}) {
         platform::Randomize(seed);
         tsp::WEG w = ein;
-        v.lauf(w);
+        v.lauf(tsp_test::Geladen(), w);
         ASSERT_TRUE(IstTyp113(w)) << v.name;
         // The generator is left in the same state as well.
         ergebnisse.push_back(Text(w) + " / " + std::to_string(platform::Random(1000000)));
@@ -53,7 +53,7 @@ TEST(SucheAnnealing, BelowFiveCitiesTheTripStaysAndNothingIsDrawn) {
       platform::Randomize(7);
       const int erwartet = platform::Random(1 << 30);
       platform::Randomize(7);
-      v.lauf(w);
+      v.lauf(tsp_test::Geladen(), w);
       EXPECT_EQ(w, ein) << v.name << " n=" << n;
       EXPECT_EQ(platform::Random(1 << 30), erwartet) << v.name << " n=" << n;
     }
@@ -77,13 +77,13 @@ TEST(SucheAnnealing, EndsOnTripsWithEquallyLongNeighbours) {
       SetzeTabelle(f.tabelle);
       tsp::WEG w = ZufallsRundreise(3);
       platform::Randomize(1);
-      v.lauf(w);
+      v.lauf(tsp_test::Geladen(), w);
       EXPECT_TRUE(IstTyp113(w)) << v.name << " " << f.name;
     }
     Linie(7);
     tsp::WEG w = ZufallsRundreise(3);
     platform::Randomize(1);
-    v.lauf(w);
+    v.lauf(tsp_test::Geladen(), w);
     EXPECT_TRUE(IstTyp113(w)) << v.name << " line";
   }
 }
@@ -104,7 +104,7 @@ TEST(SucheAnnealing, ThresholdRefusesMovesLongerByExactlyTheThreshold) {
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     tsp::WEG w{1, 2, 3, 4, 5, 1};
     platform::Randomize(seed);
-    THRESACC(w);
+    THRESACC(tsp_test::Geladen(), w);
     EXPECT_EQ(Text(w), "1 2 3 4 5 1") << seed;
   }
 }
@@ -184,7 +184,7 @@ TEST(SucheAnnealing, FollowsTheDrawOrderOfAPlainSecondImplementation) {
 
       platform::Randomize(seed);
       tsp::WEG w = ein;
-      (annealing ? SIMANN : THRESACC)(w);
+      (annealing ? SIMANN : THRESACC)(tsp_test::Geladen(), w);
       EXPECT_EQ(Text(w), Text(erwartet)) << (annealing ? "SIMANN" : "THRESACC") << " n=" << n;
       EXPECT_EQ(platform::Random(1 << 30), refNext) << "generator state differs";
     }
@@ -199,7 +199,7 @@ TEST(SucheAnnealing, ReturnsCompleteTripsOnRandomTables) {
         ZufallsTabelle(n, symm, 50000, seed);
         tsp::WEG w = ZufallsRundreise(seed);
         platform::Randomize(seed);
-        v.lauf(w);
+        v.lauf(tsp_test::Geladen(), w);
         ASSERT_TRUE(IstTyp113(w)) << v.name << " n=" << n;
       }
     }

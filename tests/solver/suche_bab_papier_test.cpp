@@ -85,7 +85,7 @@ TEST(BabPapier, TheFirstTwoNodesAsWorkedByHand) {
     f.beobachter = &m;
     FORTSCHRITT_BINDUNG bindung(f);
     tsp::WEG route;
-    BAB_LAUF<true>(route, befehle);
+    BAB_LAUF<true>(tsp_test::Geladen(), route, befehle);
     ASSERT_GE(m.knoten.size(), 2u);
 
     const tsp::BAB_KNOTEN& a = m.knoten[0];
@@ -155,7 +155,7 @@ TEST(BabPapier, StepsNameTheBestLengthAndTheCut) {
   f.beobachter = &m;
   FORTSCHRITT_BINDUNG bindung(f);
   tsp::WEG route;
-  BAB_LAUF<true>(route);
+  BAB_LAUF<true>(tsp_test::Geladen(), route);
   int schnitte = 0;
   for (const SCHRITT& s : m.schritte) {
     const std::string t = SCHRITT_TEXT(s);

@@ -51,15 +51,15 @@ TEST(SucheExakt, WorkedExamplesOfBabAndPermutation) {
     SCOPED_TRACE(f.name);
     SetzeTabelle(f.tabelle);
     tsp::WEG bab{9, 9};
-    BAB(bab);
+    BAB(tsp_test::Geladen(), bab);
     EXPECT_EQ(Text(bab), f.erwartet);
     tsp::WEG perm;
-    PERMUTATION(perm);
+    PERMUTATION(tsp_test::Geladen(), perm);
     EXPECT_EQ(Text(perm), f.erwartet);
   }
   SetzeTabelle(kAsymmVier);
   tsp::WEG w;
-  BAB(w);
+  BAB(tsp_test::Geladen(), w);
   EXPECT_EQ(tsp::WEGLAENGE(w), 4000);
 }
 
@@ -94,7 +94,7 @@ TEST(SucheExakt, PermutationGivesTheLexicographicallyFirstShortestTrip) {
       ZufallsTabelle(n, symm, seed % 3 == 0 ? 2000 : 50000, seed * 100 + n);
       SCOPED_TRACE(testing::Message() << "n=" << n << " seed=" << seed << " symm=" << symm);
       tsp::WEG w{5};
-      PERMUTATION(w);
+      PERMUTATION(tsp_test::Geladen(), w);
       EXPECT_EQ(Text(w), Text(ErsteKuerzeste()));
       EXPECT_EQ(tsp::WEGLAENGE(w), HeldKarp());
     }
@@ -106,7 +106,7 @@ TEST(SucheExakt, PermutationOnASingleOptimalCycleTakesTheLowerSecondCity) {
   // 1 2 ... 6 1 in one direction; the other direction starts 1 6.
   suche_test::Linie(6);
   tsp::WEG w;
-  PERMUTATION(w);
+  PERMUTATION(tsp_test::Geladen(), w);
   EXPECT_EQ(Text(w), "1 2 3 4 5 6 1");
 }
 
@@ -142,7 +142,7 @@ TEST(SucheExakt, BabReachesTheOptimumOnRandomTables) {
         const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
         const tsp::WEG eingabe{4, 4, 4};
         tsp::WEG route = eingabe;
-        BAB(route);
+        BAB(tsp_test::Geladen(), route);
         const std::int64_t optimum = HeldKarp();
         if (optimum < tsp::MAXSTRECKE) {
           ++gefunden;
@@ -178,7 +178,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
     SetzeTabelle(Gleich(3, f.d));
     const tsp::WEG eingabe{2, 0, 3};
     tsp::WEG route = eingabe;
-    BAB(route);
+    BAB(tsp_test::Geladen(), route);
     if (f.gefunden) {
       EXPECT_EQ(Text(route), "1 2 3 1");
     } else {
@@ -188,7 +188,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
   // Two cities whose only trip is too long.
   SetzeTabelle({{0, 20000000}, {20000000, 0}});
   tsp::WEG route{1, 2};
-  BAB(route);
+  BAB(tsp_test::Geladen(), route);
   EXPECT_EQ(Text(route), "1 2");
 }
 
@@ -197,7 +197,7 @@ TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
       ZufallsTabelle(14, symm, 60000, seed);
       tsp::WEG route;
-      BAB(route);
+      BAB(tsp_test::Geladen(), route);
       ASSERT_TRUE(IstTyp113(route));
       EXPECT_EQ(tsp::WEGLAENGE(route), HeldKarp()) << "seed " << seed << " symm " << symm;
     }
@@ -211,7 +211,7 @@ TEST(SucheExakt, BabReachesThePublishedOptimaOfSmallPublicInstances) {
     ASSERT_TRUE(tsplib_test::Laden(TSP_SUCHE_TSPLIB, name + ".tsp"));
     ASSERT_EQ(optima.count(name), 1u);
     tsp::WEG route;
-    BAB(route);
+    BAB(tsp_test::Geladen(), route);
     ASSERT_TRUE(IstTyp113(route));
     EXPECT_EQ(route[1], 1);
     EXPECT_EQ(tsp::WEGLAENGE(route), optima.at(name) * 1000);
@@ -236,7 +236,7 @@ TEST(SucheZufall, KeepsTheFirstOfTheShortestTripsDrawn) {
       }
       platform::Randomize(99);
       tsp::WEG w;
-      ZUFALL(anzahl, w);
+      ZUFALL(tsp_test::Geladen(), anzahl, w);
       EXPECT_EQ(Text(w), Text(gezogen[erster])) << "tries " << anzahl;
       EXPECT_TRUE(IstTyp113(w));
     }

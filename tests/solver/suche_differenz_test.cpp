@@ -115,7 +115,7 @@ TEST(SucheDifferenz, PermutationGivesTheTripOfTheStraightforwardForm) {
         tsp::WEG erwartet{4, 4, 4};
         referenz::PERMUTATION(erwartet);
         tsp::WEG w{4, 4, 4};
-        PERMUTATION(w);
+        PERMUTATION(tsp_test::Geladen(), w);
         EXPECT_EQ(Text(w), Text(erwartet));
         ++tabellen;
         if (erwartet == tsp::WEG{4, 4, 4}) ++ohneReise;
@@ -141,7 +141,7 @@ BabFall Referenz() {
 
 BabFall Produkt(bool ohneAvx2 = false) {
   BabFall f{tsp::WEG{4, 4, 4}, 0};
-  f.knoten = BAB_LAUF<true>(f.route, ohneAvx2 ? BAB_BEFEHLE::GRUND : BAB_BEFEHLE::PROZESSOR);
+  f.knoten = BAB_LAUF<true>(tsp_test::Geladen(), f.route, ohneAvx2 ? BAB_BEFEHLE::GRUND : BAB_BEFEHLE::PROZESSOR);
   return f;
 }
 
@@ -283,7 +283,7 @@ TEST(SucheDifferenz, WatchedBabShowsTheNodesOfTheStraightforwardForm) {
           f.beobachter = &m;
           FORTSCHRITT_BINDUNG bindung(f);
           tsp::WEG route{4, 4, 4};
-          EXPECT_EQ(BAB_LAUF<true>(route, befehle), zahl);
+          EXPECT_EQ(BAB_LAUF<true>(tsp_test::Geladen(), route, befehle), zahl);
           EXPECT_EQ(Text(route), Text(routeRef));
           ASSERT_EQ(m.knoten.size(), erwartet.size());
           for (std::size_t i = 0; i < erwartet.size(); ++i) {
@@ -314,7 +314,7 @@ TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   const FORTSCHRITT_BINDUNG bindung(f);
   Tabelle(Art::SYMMETRISCH, 9, 3);
   tsp::WEG w;
-  PERMUTATION(w);
+  PERMUTATION(tsp_test::Geladen(), w);
   EXPECT_EQ(f.art.load(), SCHRITTART::ORDNUNGEN);
   EXPECT_EQ(f.gesamt.load(), 362880u);
   EXPECT_EQ(f.schritte.load(), 362880u);
@@ -347,7 +347,7 @@ TEST(SucheFortschritt, NumberOfOrdersSaturates) {
     Tabelle(Art::SYMMETRISCH, c.n, 1);
     f.abbruch.store(true);
     tsp::WEG w;
-    EXPECT_THROW(PERMUTATION(w), ABGEBROCHEN);
+    EXPECT_THROW(PERMUTATION(tsp_test::Geladen(), w), ABGEBROCHEN);
     EXPECT_EQ(f.gesamt.load(), c.gesamt) << c.n;
   }
 }
@@ -365,9 +365,9 @@ TEST(SucheFortschritt, ACancelStopsARunningSearch) {
       tsp::WEG w;
       try {
         if (verfahren == 4) {
-          PERMUTATION(w);
+          PERMUTATION(tsp_test::Geladen(), w);
         } else {
-          BAB(w);
+          BAB(tsp_test::Geladen(), w);
         }
       } catch (const ABGEBROCHEN&) {
         abgebrochen = true;

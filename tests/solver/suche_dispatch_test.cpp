@@ -14,14 +14,8 @@ using suche_test::Text;
 using suche_test::ZufallsRundreise;
 using suche_test::ZufallsTabelle;
 
-int g_starts = 0;
-void ZaehleStart() {
-  ++g_starts;
-  tsp::START0();
-}
-
-tsp::STADTNR Lauf(int verfahren, tsp::STADTNR anfang, int anzahl, const std::string& kommando, UHR uhr = {}) {
-  const ERGEBNIS e = BERECHNE(verfahren, AUFTRAG{anfang, anzahl, kommando}, uhr);
+tsp::STADTNR Lauf(int verfahren, tsp::STADTNR anfang, int anzahl, const std::string& kommando) {
+  const ERGEBNIS e = BERECHNE(verfahren, AUFTRAG{anfang, anzahl, kommando});
   EXPECT_EQ(e.status, LAUF::OK) << verfahren;
   return e.anfang;
 }
@@ -36,11 +30,10 @@ TEST(SucheDispatch, RunsEveryMethodUnderTheStopwatch) {
     ZufallsTabelle(7, v % 2 == 0, 20000, static_cast<std::uint32_t>(v));
     tsp::AKTUELL = ZufallsRundreise(static_cast<std::uint32_t>(v));
     const std::int64_t vorher = tsp::WEGLAENGE(tsp::AKTUELL);
-    g_starts = 0;
     tsp::ZEIT1 = tsp::ZEIT2 = 0;
-    Lauf(v, 2, 3, TSP_HELPER_ANTWORT, UHR{ZaehleStart});
-    EXPECT_EQ(g_starts, 1) << v;
-    EXPECT_GT(tsp::ZEIT2, 0) << v;
+    Lauf(v, 2, 3, TSP_HELPER_ANTWORT);
+    EXPECT_GT(tsp::ZEIT1, 0) << v;
+    EXPECT_GE(tsp::ZEIT2, tsp::ZEIT1) << v;
     if (v == 2 || v == 3) {
       EXPECT_FALSE(IstTyp113(tsp::AKTUELL)) << v << ": " << Text(tsp::AKTUELL);
     } else {
@@ -57,10 +50,10 @@ TEST(SucheDispatch, RandomMethodWithoutTriesLeavesTheTour) {
   for (const int anzahl : {0, -3}) {
     const tsp::WEG ein{3, 1, 2};
     tsp::AKTUELL = ein;
-    g_starts = 0;
-    Lauf(5, 0, anzahl, "", UHR{ZaehleStart});
+    tsp::ZEIT1 = tsp::ZEIT2 = 0;
+    Lauf(5, 0, anzahl, "");
     EXPECT_EQ(tsp::AKTUELL, ein);
-    EXPECT_EQ(g_starts, 1);
+    EXPECT_GT(tsp::ZEIT1, 0);
   }
 }
 

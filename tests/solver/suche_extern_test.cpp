@@ -49,7 +49,7 @@ TEST(SucheExtern, CommandLineCarriesTableTourAndStart) {
   };
   for (const Fall& f : faelle) {
     std::string k = f.kommando;
-    EXTERN_KOMMANDO(k, f.tour);
+    EXTERN_KOMMANDO(tsp_test::Geladen(), k, f.tour);
     EXPECT_EQ(k, f.erwartet);
   }
   std::string k = "p";
@@ -77,7 +77,7 @@ TEST(SucheExtern, AnswerLinesThatNameNoCityAreSkipped) {
   };
   for (const Fall& f : faelle) {
     tsp::WEG w{9};
-    ANTWORT_LESEN(f.ausgabe, w);
+    ANTWORT_LESEN(tsp_test::Geladen(), f.ausgabe, w);
     EXPECT_EQ(Text(w), f.erwartet) << "answer: " << f.ausgabe;
   }
 }
@@ -100,7 +100,7 @@ TEST(SucheExtern, RunnerSplitsWordsAtBlanksAndNeverUsesAShell) {
 // The message a failing run of the program throws; "" when it gave a tour.
 std::string Scheitern(const std::string& kommando, tsp::WEG& w) {
   try {
-    EXTERN(kommando, 1, w);
+    EXTERN(tsp_test::Geladen(), kommando, 1, w);
   } catch (const GESCHEITERT& g) {
     return platform::Cp437ToUtf8(g.text);
   }
@@ -163,7 +163,7 @@ TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
   SetzeTabelle({{0, 1000, 2000, 3000}, {1000, 0, 1500, 2500}, {2000, 1500, 0, 700},
                 {3000, 2500, 700, 0}});
   tsp::WEG w{4, 3};
-  EXTERN(TSP_HELPER_ANTWORT, 3, w);
+  EXTERN(tsp_test::Geladen(), TSP_HELPER_ANTWORT, 3, w);
   EXPECT_EQ(Text(w), "3 1 2 4 3");
   EXPECT_EQ(tsp::WEGTYP(w), 113);
 
@@ -171,7 +171,7 @@ TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
   SetzeTabelle({{0, 5000}, {5000, 0}});
   std::string ausgabe;
   std::string zeile = TSP_HELPER_ECHO;
-  EXTERN_KOMMANDO(zeile, tsp::WEG{1, 2, 1});
+  EXTERN_KOMMANDO(tsp_test::Geladen(), zeile, tsp::WEG{1, 2, 1});
   ZAHLADD(zeile, 2);
   ASSERT_TRUE(platform::RunProgram(zeile, ausgabe));
   EXPECT_EQ(ausgabe, "2\n0\n5000\n5000\n0\n1\n2\n1\n2\n");
@@ -180,7 +180,7 @@ TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
 TEST(SucheExtern, JunkLinesAndStandardErrorDoNotCount) {
   SetzeTabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}});
   tsp::WEG w;
-  EXTERN(TSP_HELPER_MUELL, 1, w);
+  EXTERN(tsp_test::Geladen(), TSP_HELPER_MUELL, 1, w);
   EXPECT_EQ(Text(w), "3 1 2 2 4 3 1");
 }
 
@@ -190,7 +190,7 @@ TEST(SucheExtern, MegabytesOfOutputAreReadToTheEnd) {
   ASSERT_TRUE(platform::RunProgram(TSP_HELPER_VIEL, ausgabe));
   EXPECT_GT(ausgabe.size(), 16u * 1024 * 1024);
   tsp::WEG w;
-  EXTERN(TSP_HELPER_VIEL, 1, w);
+  EXTERN(tsp_test::Geladen(), TSP_HELPER_VIEL, 1, w);
   EXPECT_EQ(Text(w), "1 3 2 1");
 }
 
@@ -221,13 +221,13 @@ TEST(SucheExtern, AutomaticStartRunsOncePerCityAndKeepsTheFirstShortest) {
   }
   ASSERT_NE(besterStart, 1);  // the table is made so that start 1 is not best
   tsp::WEG w{1, 2, 3, 4, 5, 1};
-  EXPECT_EQ(AUTO_EXTERN(TSP_HELPER_ANTWORT, w), besterStart);
+  EXPECT_EQ(AUTO_EXTERN(tsp_test::Geladen(), TSP_HELPER_ANTWORT, w), besterStart);
   EXPECT_EQ(Text(w), besterWeg);
 
   // One start without an answer fails the whole sweep.
   tsp::WEG leer{1, 2, 3, 4, 5, 1};
-  EXPECT_THROW(AUTO_EXTERN("tsp-kein-solches-programm-4711", leer), GESCHEITERT);
-  EXPECT_THROW(AUTO_EXTERN("", leer), GESCHEITERT);
+  EXPECT_THROW(AUTO_EXTERN(tsp_test::Geladen(), "tsp-kein-solches-programm-4711", leer), GESCHEITERT);
+  EXPECT_THROW(AUTO_EXTERN(tsp_test::Geladen(), "", leer), GESCHEITERT);
 }
 
 }  // namespace

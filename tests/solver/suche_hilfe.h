@@ -19,7 +19,7 @@ using tsp_test::Text;
 // A method of a test's table that works on the tour alone.
 struct Verfahren {
   const char* name;
-  void (*lauf)(tsp::WEG&);
+  void (*lauf)(const tsp::INSTANZ&, tsp::WEG&);
 };
 
 // Installs an n x n table given row by row ([from][to]).

@@ -26,7 +26,7 @@ const Verfahren kAlle[] = {{"STAUSCH1", STAUSCH1}, {"STAUSCH2", STAUSCH2},
 
 TEST(SucheTausch, SixCitiesOnALine) {
   struct Fall {
-    void (*lauf)(tsp::WEG&);
+    void (*lauf)(const tsp::INSTANZ&, tsp::WEG&);
     const char* name;
     const char* erwartet;
   };
@@ -38,12 +38,12 @@ TEST(SucheTausch, SixCitiesOnALine) {
   for (const Fall& f : faelle) {
     Linie(6);
     tsp::WEG w{1, 3, 5, 2, 4, 6, 1};
-    f.lauf(w);
+    f.lauf(tsp_test::Geladen(), w);
     EXPECT_EQ(Text(w), f.erwartet) << f.name;
   }
   Linie(6);
   tsp::WEG w{1, 3, 5, 2, 4, 6, 1};
-  STAUSCH1(w);
+  STAUSCH1(tsp_test::Geladen(), w);
   EXPECT_EQ(tsp::WEGLAENGE(w), 10000);
 }
 
@@ -67,7 +67,7 @@ TEST(SucheTausch, KtauschReversesTheCyclicStretch) {
   };
   for (const Fall& f : faelle) {
     Linie(f.n);
-    EXPECT_EQ(Text(KTAUSCH(f.I, f.J, f.ein)), f.erwartet) << f.I << "," << f.J;
+    EXPECT_EQ(Text(KTAUSCH(tsp_test::Geladen(), f.I, f.J, f.ein)), f.erwartet) << f.I << "," << f.J;
   }
 }
 
@@ -76,7 +76,7 @@ TEST(SucheTausch, LocalOptimaStayExceptThatDktauschRebuildsFromCityOne) {
   for (const Verfahren& v : kAlle) {
     Linie(6);
     tsp::WEG w{2, 4, 6, 5, 3, 1, 2};
-    v.lauf(w);
+    v.lauf(tsp_test::Geladen(), w);
     const bool neuAufgebaut = v.name[0] == 'D' || v.name[0] == 'Z';
     EXPECT_EQ(Text(w), neuAufgebaut ? "1 2 4 6 5 3 1" : "2 4 6 5 3 1 2") << v.name;
   }
@@ -91,7 +91,7 @@ TEST(SucheTausch, DktauschBelowFiveCitiesOnlyRebuilds) {
     tsp::WEG erwartet{1};
     for (int c = n; c >= 2; --c) erwartet.push_back(static_cast<tsp::STADTNR>(c));
     erwartet.push_back(1);
-    DKTAUSCH(w);
+    DKTAUSCH(tsp_test::Geladen(), w);
     EXPECT_EQ(Text(w), Text(erwartet)) << n;
   }
 }
@@ -140,7 +140,7 @@ TEST(SucheTausch, EveryMethodEndsWithACompleteTripNeverLonger) {
           SCOPED_TRACE(testing::Message() << v.name << " n=" << n << " seed=" << seed
                                           << " symm=" << symm);
           tsp::WEG w = ein;
-          v.lauf(w);
+          v.lauf(tsp_test::Geladen(), w);
           ASSERT_TRUE(IstTyp113(w)) << Text(w);
           EXPECT_LE(tsp::WEGLAENGE(w), tsp::WEGLAENGE(ein));
           ErwarteLokalOptimal(v.name, w);
@@ -176,7 +176,7 @@ TEST(SucheTausch, DktauschLeavesNoGainOnSymmetricTables) {
     const int n = 5 + static_cast<int>(seed % 25);
     ZufallsTabelle(n, true, seed % 3 ? 90000 : 3000, seed);
     tsp::WEG w = ZufallsRundreise(seed);
-    DKTAUSCH(w);
+    DKTAUSCH(tsp_test::Geladen(), w);
     ASSERT_TRUE(IstTyp113(w));
     EXPECT_EQ(RestGewinn(w), 0) << "seed " << seed;
   }
@@ -196,7 +196,7 @@ TEST(SucheTausch, ThreeEdgeExchangeEndsOnAsymmetricTables) {
     const tsp::WEG ein = ZufallsRundreise(seed);
     for (const Verfahren& v : {kAlle[4], kAlle[5], kAlle[6]}) {
       tsp::WEG w = ein;
-      v.lauf(w);
+      v.lauf(tsp_test::Geladen(), w);
       ASSERT_TRUE(IstTyp113(w)) << v.name << " seed " << seed;
       EXPECT_LE(tsp::WEGLAENGE(w), tsp::WEGLAENGE(ein)) << v.name << " seed " << seed;
       if (v.lauf == DKTAUSCH && RestGewinn(w) > 0) ++angehalten;

@@ -4,6 +4,7 @@
 
 #include "platform/random.h"
 #include "workbench/kern/texte.h"
+#include "workbench/kern/instanz.h"
 
 namespace tsp {
 
@@ -17,7 +18,9 @@ std::int64_t WEGLAENGE(const WEG& W) {
   return sum;
 }
 
-std::uint8_t WEGTYP(const WEG& W) {
+namespace {
+
+std::uint8_t Wegtyp(const WEG& W, int staedte) {
   const int L = W.size();
   if (L == 0) return 0;
 
@@ -36,10 +39,15 @@ std::uint8_t WEGTYP(const WEG& W) {
 
   for (; i <= L; ++i) seen.set(W[i]);
   std::bitset<256> all;
-  for (int c = 1; c <= STADTANZAHL; ++c) all.set(c);
+  for (int c = 1; c <= staedte; ++c) all.set(c);
   if (seen == all || seen == (std::bitset<256>(all).set(0))) type += 100;
   return static_cast<std::uint8_t>(type);
 }
+
+}  // namespace
+
+std::uint8_t WEGTYP(const WEG& W) { return Wegtyp(W, STADTANZAHL); }
+std::uint8_t WEGTYP(const INSTANZ& I, const WEG& W) { return Wegtyp(W, I.n); }
 
 void NEUSTART() {
   ZEIT1 = 0;
@@ -120,15 +128,22 @@ void NRWEG(WEG& W) {
   W.push_back(1);
 }
 
-void ZUFALLSWEG(WEG& W) {
+namespace {
+
+void Zufallsweg(int staedte, WEG& W) {
   W.clear();
-  for (int i = 1; i <= STADTANZAHL; ++i) W.push_back(static_cast<STADTNR>(i));
-  for (int i = 1; i <= STADTANZAHL; ++i) {
-    const int j = platform::Random(STADTANZAHL) + 1;
+  for (int i = 1; i <= staedte; ++i) W.push_back(static_cast<STADTNR>(i));
+  for (int i = 1; i <= staedte; ++i) {
+    const int j = platform::Random(staedte) + 1;
     std::swap(W[i], W[j]);
   }
   W.push_back(W[1]);
 }
+
+}  // namespace
+
+void ZUFALLSWEG(WEG& W) { Zufallsweg(STADTANZAHL, W); }
+void ZUFALLSWEG(const INSTANZ& I, WEG& W) { Zufallsweg(I.n, W); }
 
 ABLEHNUNG LAUF_ABLEHNUNG(const WEGTYPMENGE& WEGTYPEN) {
   if (!WEGTYPEN[WEGTYP(AKTUELL)]) return ABLEHNUNG::FALSCHER_WEGTYP;

@@ -37,18 +37,11 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp {
 
-// One instance outside the global state.
-struct INSTANZ {
-  int n = 0;
-  ENTFTYP typ = SYMM;
-  ENTFMATRIX tab{};                        // [1..n][1..n], thousandths
-  std::array<STADT, MAXSTADT + 1> karte{};  // [1..n], map units
-  std::vector<std::string> hinweise;       // notes for the user (UTF-8), e.g. scaling
-};
 
 // Where imported coordinates are placed: the map area minus a margin that
 // keeps every dot and its number inside the drawn map.
@@ -77,15 +70,6 @@ TSPLIB_IMPORT TSPLIB_LESEN(std::string_view text, bool ALS_KARTE = false);
 // The same from the file NAME, read by the bounded reader (at most
 // platform::kInstanceFileLimit bytes; "Datei größer als 4 MiB" beyond).
 TSPLIB_IMPORT TSPLIB_LESEN_DATEI(const std::string& NAME, bool ALS_KARTE = false);
-
-// Installs I as the workbench's instance, as a successful load does: the
-// old state is reset (NEUSTART), both tours are empty, the table is valid.
-void INSTANZ_SETZEN(const INSTANZ& I);
-
-// The workbench's present instance. Without a valid table, the table is
-// made from the map (kind 0), as saving does, but the workbench keeps its
-// state.
-INSTANZ INSTANZ_HOLEN();
 
 // The TSPLIB text of I (lines end in LF); I.n >= 1.
 std::string TSPLIB_TEXT(const INSTANZ& I, std::string_view NAME);

@@ -26,8 +26,14 @@ std::int64_t GANZZAHL_AUS_TEXT(const std::string& S, std::int64_t MIN, std::int6
 }
 
 std::string LAENGE_TEXT(std::int64_t TAUSENDSTEL) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(TAUSENDSTEL) / 1000.0);
+  // In whole numbers: a detour through double would round lengths beyond
+  // 2^53 thousandths.
+  const bool negativ = TAUSENDSTEL < 0;
+  const std::uint64_t betrag =
+      negativ ? 0 - static_cast<std::uint64_t>(TAUSENDSTEL) : static_cast<std::uint64_t>(TAUSENDSTEL);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%s%llu.%03llu", negativ ? "-" : "", static_cast<unsigned long long>(betrag / 1000),
+                static_cast<unsigned long long>(betrag % 1000));
   return buf;
 }
 
