@@ -12,7 +12,7 @@ BUILD=build-package
 # target (tests, tools) before installing.
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target tsp-batch tsp-workbench tsp_manseiten tsp_symbole
+cmake --build "$BUILD" -j "$(nproc)" --target tsp-batch tsp-workbench tsp_manseiten tsp_manseiten_de tsp_symbole
 rm -f "$BUILD"/tsp-workbench_*.deb
 (cd "$BUILD" && cpack -G DEB >/dev/null)
 deb=$(ls "$BUILD"/tsp-workbench_*.deb)
