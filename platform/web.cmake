@@ -31,7 +31,10 @@ add_executable(tsp-workbench
   ${PROJECT_SOURCE_DIR}/app/lauf/html_text.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_seite.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_sammler.cpp)
-target_include_directories(tsp-workbench PRIVATE ${PROJECT_SOURCE_DIR})
+# The title bar shows the project's version, as on the desktop.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/programmversion.h.in
+               ${CMAKE_CURRENT_BINARY_DIR}/erzeugt/programmversion.h @ONLY)
+target_include_directories(tsp-workbench PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR}/erzeugt)
 target_link_libraries(tsp-workbench PRIVATE tsp_workbench tsp_solver tsp_platform_web)
 set_target_properties(tsp-workbench PROPERTIES SUFFIX .js)
 target_link_options(tsp-workbench PRIVATE
