@@ -13,13 +13,17 @@
 #include "app/batch/vergleich.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <exception>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +36,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
 #include "solver/optimum.h"
 #include "solver/verfahren.h"
@@ -57,6 +62,7 @@ struct AUFTRAG {
   std::optional<std::string> kommando;
   int von = 0;  // the method whose result the improvement methods start from; 0: the file's tour
   std::uint64_t saat = 0;
+  int faeden = 1;  // how many runs go side by side
   std::vector<int> methoden;  // in the order given, those that can run here
   std::vector<std::pair<std::string, std::uint64_t>> saaten;  // generate's lines: file, seed
 };
@@ -160,6 +166,10 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
     if (const ZAHL z = SAAT(*o.saat, a.saat); z != ZAHL::OK)
       return ZAHL_FEHLER(z, "--seed", "a whole number >= 0", *o.saat);
   }
+  a.faeden = tsp_alg::RECHENFAEDEN();
+  if (o.faeden && !tsp_alg::RECHENFAEDEN_LESEN(o.faeden->c_str(), a.faeden))
+    return "--threads must be a whole number 1.." + std::to_string(tsp_alg::kMaxRechenfaeden) + ", not '" +
+           *o.faeden + "'";
   std::vector<int> gewaehlt;
   if (o.methoden) {
     if (std::string f = MethodenLesen(*o.methoden, gewaehlt); !f.empty()) return f;
@@ -187,12 +197,12 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
 
 // One computation under the time limit; what the progress line shows is put
 // together here, before the run.
-lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::string& vorspann,
+lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::string& vorspann, bool zeile,
                       const std::function<void()>& arbeit) {
   f.Zuruecksetzen();
   lauf::WACHE wache;
   wache.zeitgrenze = a.zeitgrenze;
-  wache.zeile = lauf::TERMINAL(stderr);
+  wache.zeile = zeile ? lauf::TERMINAL(stderr) : nullptr;
   wache.vorspann = vorspann;
   return lauf::KOMMANDO_RECHNEN(f, arbeit, wache);
 }
@@ -202,6 +212,60 @@ tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
   m.anzahl = a.versuche;
   m.kommando = a.kommando.value_or("");
   return m;
+}
+
+// One method's run on one file: settled before the runs (`ausgelassen`
+// holds the note of a method that does not run), filled in by the run.
+struct AUFGABE {
+  int k = 0;
+  std::string ausgelassen;  // the note, ending in a newline; empty: it runs
+  tsp::WEG start;
+  std::string vorspann;
+  bool gelaufen = false;  // false: a signal came before it started
+  tsp_alg::ERGEBNIS e;
+  std::exception_ptr fehler;
+};
+
+// The runs of `aufgaben` on up to a.faeden threads, each taking the next
+// one not yet taken. Each run has its own progress record, its own time
+// limit and its own generator seeded as on one thread; with several runs at
+// once branch and bound searches on one thread, so that the runs do not
+// compete for the cores on top of each other, and no run draws the progress
+// line (several would overwrite each other).
+void AUFGABEN_RECHNEN(std::vector<AUFGABE>& aufgaben, const tsp::INSTANZ& instanz, const AUFTRAG& a) {
+  std::vector<AUFGABE*> offen;
+  for (AUFGABE& g : aufgaben)
+    if (g.ausgelassen.empty()) offen.push_back(&g);
+  const int faeden = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(a.faeden), offen.size()));
+  std::atomic<std::size_t> naechste{0};
+  const auto arbeiter = [&](bool zeile) {
+    tsp_alg::FORTSCHRITT f;
+    for (std::size_t i = naechste++; i < offen.size(); i = naechste++) {
+      if (lauf::UNTERBROCHEN()) return;
+      AUFGABE& g = *offen[i];
+      g.gelaufen = true;
+      try {
+        Rechnen(f, a, g.vorspann, zeile, [&] {
+          platform::RandomBinding eigener;
+          platform::Randomize(a.saat);
+          g.e = tsp_alg::BERECHNE(instanz, g.start, g.k, MethodenAuftrag(a));
+        });
+      } catch (...) {
+        g.fehler = std::current_exception();
+      }
+    }
+  };
+  if (faeden <= 1) {
+    arbeiter(true);
+    return;
+  }
+  const int vorher = tsp_alg::RECHENFAEDEN();
+  tsp_alg::RECHENFAEDEN_SETZEN(1);
+  {
+    std::vector<std::jthread> pool;
+    for (int t = 0; t < faeden; ++t) pool.emplace_back(arbeiter, false);
+  }
+  tsp_alg::RECHENFAEDEN_SETZEN(vorher);
 }
 
 // Every method of the request on one file; the file joins `instanzen`, its
@@ -216,7 +280,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     return false;
   }
   tsp_alg::OPTIMUM_ERGEBNIS opt;
-  Rechnen(f, a, datei + ": optimum", [&] { opt = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); });
+  Rechnen(f, a, datei + ": optimum", true, [&] { opt = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); });
   // A file whose optimum a signal cut short has nothing to compare against.
   if (lauf::UNTERBROCHEN()) return true;
   if (!opt.bewiesen)
@@ -236,7 +300,7 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
   if (a.von != 0) {
     platform::Randomize(a.saat);
     tsp_alg::ERGEBNIS e;
-    Rechnen(f, a, datei + ": method " + std::to_string(a.von),
+    Rechnen(f, a, datei + ": method " + std::to_string(a.von), true,
             [&] { e = tsp_alg::BERECHNE(instanz, geladen, a.von, MethodenAuftrag(a)); });
     if (lauf::UNTERBROCHEN()) return true;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN)
@@ -248,25 +312,46 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
     startweg = e.weg;
   }
 
+  // Which methods run and from which tour is settled here, in order, on
+  // this thread (the checks read the workbench's tour); the runs then go
+  // side by side, and their notes and rows are taken in the same order, so
+  // that nothing but the seconds depends on the number of threads.
+  std::vector<AUFGABE> aufgaben;
   for (const int k : a.methoden) {
-    if (lauf::UNTERBROCHEN()) return true;
     const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(k);
+    AUFGABE& g = aufgaben.emplace_back();
+    g.k = k;
     const std::string wo = "tsp-batch: " + datei + ": method " + std::to_string(k);
     tsp::AKTUELL = z.verbessert ? startweg : geladen;
     if (tsp_alg::PRUEFE_LAUF(k) == tsp::ABLEHNUNG::FALSCHER_WEGTYP) {
-      std::cerr << wo << " left out: it improves a round trip, and "
-                << (a.von ? "method " + std::to_string(a.von) + " gave" : std::string("the file has")) << " none\n";
+      g.ausgelassen = wo + " left out: it improves a round trip, and " +
+                      (a.von ? "method " + std::to_string(a.von) + " gave" : std::string("the file has")) + " none\n";
       continue;
     }
     if (z.vergleich_bis > 0 && tsp::STADTANZAHL > z.vergleich_bis) {
-      std::cerr << wo << " left out: " << static_cast<int>(tsp::STADTANZAHL) << "! orders are too many to try\n";
+      g.ausgelassen = wo + " left out: " + std::to_string(static_cast<int>(tsp::STADTANZAHL)) +
+                      "! orders are too many to try\n";
       continue;
     }
-    tsp::VERFAHREN = static_cast<std::uint8_t>(k);
-    platform::Randomize(a.saat);
-    tsp_alg::ERGEBNIS e;
-    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel)),
-            [&] { e = tsp_alg::BERECHNE(instanz, tsp::AKTUELL, k, MethodenAuftrag(a)); });
+    g.start = tsp::AKTUELL;
+    g.vorspann = datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel));
+  }
+  AUFGABEN_RECHNEN(aufgaben, instanz, a);
+
+  for (AUFGABE& g : aufgaben) {
+    if (!g.ausgelassen.empty()) {
+      if (lauf::UNTERBROCHEN()) return true;
+      std::cerr << g.ausgelassen;
+      continue;
+    }
+    // A run a signal kept from starting, and those after it, are not shown:
+    // the table holds the runs finished before the cut, as on one thread.
+    if (!g.gelaufen) return true;
+    if (g.fehler) std::rethrow_exception(g.fehler);
+    const int k = g.k;
+    const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(k);
+    const std::string wo = "tsp-batch: " + datei + ": method " + std::to_string(k);
+    const tsp_alg::ERGEBNIS& e = g.e;
     // The method's time to the microsecond: the workbench's stopwatch counts
     // whole milliseconds, and on small maps most constructions take less,
     // which a chart of the growth must still show.
@@ -311,6 +396,7 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
   wert("--command", o.kommando);
   wert("--seed", o.saat);
   wert("--time-limit", o.zeitgrenze);
+  wert("--threads", o.faeden);
   sub->add_flag("--keep-partial", o.teilweise_behalten);
   return sub;
 }
@@ -407,6 +493,7 @@ std::string VERGLEICH_HILFE() {
   return R"(compare FILE... [--methods LIST] [--from N] [--format table|csv|json]
         [--chart OUT.png|OUT.svg] [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv]
         [--report OUT.html [--seeds LINES]] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
+        [--threads N]
   Runs each method on each file and sets its length against the file's
   proved optimum: file, method, title, start, length, optimum, gap in percent,
   seconds; then one summary row per method: mean, median, sample standard
@@ -441,6 +528,13 @@ std::string VERGLEICH_HILFE() {
   --seed S        seed of the random methods (default 0), for repeatable tables.
   --time-limit SEC  for the optimum and for each run (default 60); a run
                   that is cancelled is left out with a note.
+  --threads N     how many runs go side by side, 1..256 (default: one per
+                  core). Each file's optimum and start tour come first, then
+                  its methods run at once; the output is that of --threads 1
+                  but for the seconds, which are then those of runs sharing
+                  the machine: use --threads 1 to measure time. With more
+                  than one, method 30 searches on one thread per run and no
+                  progress line is drawn.
   --keep-partial  after SIGINT or SIGTERM, still write the charts, the
                   summary CSV and the report of the runs finished.
   SIGINT or SIGTERM stop the runs at once: the table (csv, json) holds the
