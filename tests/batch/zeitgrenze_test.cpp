@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -224,6 +225,15 @@ TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
        }},
   };
   for (const Fall& f : faelle) {
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer's runtime holds back a signal that arrives outside
+    // a call it counts as blocking and hands it to the program later; in the
+    // write loop of generate (one thread, a full FIFO) it lost about one
+    // signal in twenty (7 of 150 runs; the plain build none of 400). That
+    // loop has no second thread for the sanitizer to watch: the plain and
+    // the address-sanitizer runs test it.
+    if (std::string_view(f.name) == "generate") continue;
+#endif
     for (const int signal : {SIGINT, SIGTERM}) {
       SCOPED_TRACE(std::string(f.name) + (signal == SIGINT ? " SIGINT" : " SIGTERM"));
       fs::remove_all(satz);
