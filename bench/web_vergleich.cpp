@@ -3,7 +3,10 @@
 // cities, method 30 on swiss42 and on a 38-city map. Each line gives the
 // best wall-clock seconds of ROUNDS runs (one run for swiss42, which takes
 // seconds) and the tour length, so the two builds can be checked for the
-// same result as well as compared in speed.
+// same result as well as compared in speed. Branch and bound runs on one
+// thread for that comparison, then once more on every thread the build
+// offers (the browser: its workers, one per core), which each build sets
+// against its own one-thread time.
 //
 //   tsp_web_vergleich SWISS42.tsp [ROUNDS]
 //
@@ -16,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
 #include "solver/suche_intern.h"
 #include "solver/verfahren.h"
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
     }
   };
   const auto karte38 = [] { Karte(38, 1234); };
+  const int alle = tsp_alg::RECHENFAEDEN();
+  tsp_alg::RECHENFAEDEN_SETZEN(1);
   Messen("10 cities", 4, runden, [] { Karte(10, 4711); });
   Messen("swiss42", 30, 1, swiss42);
   Messen("38-city map", 30, runden, karte38);
@@ -89,5 +95,9 @@ int main(int argc, char** argv) {
   Messen("swiss42 (128-bit)", 30, 1, swiss42, true);
   Messen("38-city map (128-bit)", 30, runden, karte38, true);
 #endif
+  tsp_alg::RECHENFAEDEN_SETZEN(alle);
+  std::printf("threads: %d\n", alle);
+  Messen("swiss42 (all threads)", 30, 1, swiss42);
+  Messen("38-city map (all threads)", 30, runden, karte38);
   return 0;
 }

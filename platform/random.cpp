@@ -1,5 +1,6 @@
 #include "platform/random.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -9,24 +10,32 @@ namespace {
 std::uint64_t g_state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
                             0x2545F4914F6CDD1Dull};
 
+// The state the calling thread draws from: its binding's, else the shared one.
+thread_local std::uint64_t* t_bound = nullptr;
+
+std::uint64_t* State() { return t_bound ? t_bound : g_state; }
+
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 std::uint64_t Next() {
-  const std::uint64_t result = Rotl(g_state[1] * 5, 7) * 9;
-  const std::uint64_t t = g_state[1] << 17;
-  g_state[2] ^= g_state[0];
-  g_state[3] ^= g_state[1];
-  g_state[1] ^= g_state[2];
-  g_state[0] ^= g_state[3];
-  g_state[2] ^= t;
-  g_state[3] = Rotl(g_state[3], 45);
+  std::uint64_t* const s = State();
+  const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+  const std::uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = Rotl(s[3], 45);
   return result;
 }
 
 }  // namespace
 
 void Randomize(std::uint64_t seed) {
-  for (auto& s : g_state) {
+  std::uint64_t* const state = State();
+  for (int i = 0; i < 4; ++i) {
+    std::uint64_t& s = state[i];
     seed += 0x9E3779B97F4A7C15ull;
     std::uint64_t z = seed;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -53,5 +62,12 @@ int Random(int k) {
 }
 
 double RandomReal() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+
+RandomBinding::RandomBinding() : before_(t_bound) {
+  std::copy(State(), State() + 4, state_);
+  t_bound = state_;
+}
+
+RandomBinding::~RandomBinding() { t_bound = before_; }
 
 }  // namespace platform

@@ -14,4 +14,20 @@ int Random(int k);
 // Uniform real in [0, 1).
 double RandomReal();
 
+// A generator of its own for the calling thread while the binding lives:
+// Randomize and the draws of this thread use it, every other thread keeps the
+// program's one generator. Runs side by side thus draw what each would draw
+// alone after the same seed.
+class RandomBinding {
+ public:
+  RandomBinding();
+  ~RandomBinding();
+  RandomBinding(const RandomBinding&) = delete;
+  RandomBinding& operator=(const RandomBinding&) = delete;
+
+ private:
+  std::uint64_t state_[4] = {};
+  std::uint64_t* before_;
+};
+
 }  // namespace platform

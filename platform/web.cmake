@@ -57,7 +57,7 @@ target_link_libraries(tsp-web-vergleich PRIVATE tsp_solver)
 set_target_properties(tsp-web-vergleich PROPERTIES SUFFIX .js)
 target_link_options(tsp-web-vergleich PRIVATE
   -sPROXY_TO_PTHREAD=1
-  -sPTHREAD_POOL_SIZE=2
+  "-sPTHREAD_POOL_SIZE=Math.min(navigator.hardwareConcurrency||1,16)+2"
   -sINITIAL_MEMORY=536870912
   -sEXIT_RUNTIME=1
   -sDEFAULT_PTHREAD_STACK_SIZE=8388608

@@ -68,7 +68,7 @@ for name in burma14 ulysses22 bays29 dantzig42 berlin52; do
   "$BATCH" import "tests/data/tsplib/$name.tsp" "$tmp/$name.tsp"
   files+=("$tmp/$name.tsp")
 done
-(cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --from 6 --tries 1000 --seed 1 --time-limit 30 \
+(cd "$tmp" && "$OLDPWD/$BATCH" compare "${files[@]##*/}" --from 6 --tries 1000 --seed 1 --time-limit 30 --threads 1 \
    --chart "$OLDPWD/docs/vergleich.png" --chart-time "$OLDPWD/docs/vergleich-zeit.png") \
    >docs/vergleich.txt 2>"$tmp/notes.txt"
 
@@ -82,8 +82,9 @@ mkdir "$tmp/exp50"
 (cd "$tmp/exp50" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6-22,33,34 --from 6 \
    --chart experiment.png --report experiment.html --seeds saaten.jsonl) >docs/experiment.txt 2>"$tmp/notes.txt"
 cp "$tmp/exp50/experiment.png" "$tmp/exp50/experiment.html" docs/
+# The seconds of runs one after the other: side by side they share the cores.
 "$BATCH" generate "$tmp/wachstum" --kind map --cities 10-70:10 --count 5 --seed 2026 >/dev/null
-(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,19,22,33,35 --from 6 \
+(cd "$tmp/wachstum" && "$OLDPWD/$BATCH" compare inst*.tsp --methods 6,11,13,19,22,33,35 --from 6 --threads 1 \
    --chart-time experiment-zeit.png) >docs/experiment-zeit.txt 2>"$tmp/notes.txt"
 cp "$tmp/wachstum/experiment-zeit.png" docs/
 # The page in English (?lang=en), where the browser build and chromium are

@@ -1,6 +1,7 @@
 // tsp-batch compare, read top to bottom:
 //   the request  options -> AUFTRAG (methods chosen, left out, start method)
-//   the runs     per file: load, optimum, start tour, every method
+//   the runs     every file loaded with its optimum and start tour, then
+//                every run of every file side by side, the rows in order
 //   the summary  the rows per method (vergleich_ausgabe.h)
 //   the writers  table, CSV or JSON on stdout, then the files as one set: the
 //                charts (PNG, or SVG by the name's ending), the summary CSV,
@@ -13,13 +14,17 @@
 #include "app/batch/vergleich.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <exception>
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +37,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
 #include "solver/optimum.h"
 #include "solver/verfahren.h"
@@ -57,6 +63,7 @@ struct AUFTRAG {
   std::optional<std::string> kommando;
   int von = 0;  // the method whose result the improvement methods start from; 0: the file's tour
   std::uint64_t saat = 0;
+  int faeden = 1;  // how many runs go side by side
   std::vector<int> methoden;  // in the order given, those that can run here
   std::vector<std::pair<std::string, std::uint64_t>> saaten;  // generate's lines: file, seed
 };
@@ -160,6 +167,10 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
     if (const ZAHL z = SAAT(*o.saat, a.saat); z != ZAHL::OK)
       return ZAHL_FEHLER(z, "--seed", "a whole number >= 0", *o.saat);
   }
+  a.faeden = tsp_alg::RECHENFAEDEN();
+  if (o.faeden && !tsp_alg::RECHENFAEDEN_LESEN(o.faeden->c_str(), a.faeden))
+    return "--threads must be a whole number 1.." + std::to_string(tsp_alg::kMaxRechenfaeden) + ", not '" +
+           *o.faeden + "'";
   std::vector<int> gewaehlt;
   if (o.methoden) {
     if (std::string f = MethodenLesen(*o.methoden, gewaehlt); !f.empty()) return f;
@@ -187,12 +198,12 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
 
 // One computation under the time limit; what the progress line shows is put
 // together here, before the run.
-lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::string& vorspann,
+lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::string& vorspann, bool zeile,
                       const std::function<void()>& arbeit) {
   f.Zuruecksetzen();
   lauf::WACHE wache;
   wache.zeitgrenze = a.zeitgrenze;
-  wache.zeile = lauf::TERMINAL(stderr);
+  wache.zeile = zeile ? lauf::TERMINAL(stderr) : nullptr;
   wache.vorspann = vorspann;
   return lauf::KOMMANDO_RECHNEN(f, arbeit, wache);
 }
@@ -204,75 +215,183 @@ tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
   return m;
 }
 
-// Every method of the request on one file; the file joins `instanzen`, its
-// runs join `laeufe`. Methods that give no round trip are collected in
-// `ohne_rundreise`. False when the file cannot be used at all.
-bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f,
-                      std::vector<tsp_alg::VERGLEICH_INSTANZ>& instanzen,
-                      std::vector<tsp_alg::VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
-  if (!INSTANZ_LADEN(datei)) return false;
-  if (!tsp::ENTFTABOK) {
-    std::cerr << "tsp-batch: " << datei << ": " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
-    return false;
-  }
-  tsp_alg::OPTIMUM_ERGEBNIS opt;
-  Rechnen(f, a, datei + ": optimum", [&] { opt = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); });
-  // A file whose optimum a signal cut short has nothing to compare against.
-  if (lauf::UNTERBROCHEN()) return true;
-  if (!opt.bewiesen)
-    std::cerr << "tsp-batch: " << datei << ": optimum not proved within the time limit; gaps are to the best tour found\n";
-  const tsp::WEG geladen = tsp::AKTUELL;
-  const std::unique_ptr<const tsp::INSTANZ> wert = tsp::INSTANZ_FUER_LAUF();
-  const tsp::INSTANZ& instanz = *wert;
-  const int staedte = static_cast<int>(tsp::STADTANZAHL);
-  instanzen.push_back({datei, staedte,
-                       tsp::ENTFTABTYP == tsp::KART   ? "map"
-                       : tsp::ENTFTABTYP == tsp::SYMM ? "symmetric"
-                                                      : "asymmetric",
-                       opt.laenge, opt.bewiesen, SaatVon(a.saaten, datei)});
+// A number as a stream writes it (the notes have always been written so).
+std::string StromText(double x) {
+  std::ostringstream aus;
+  aus << x;
+  return aus.str();
+}
 
-  // The start tour of the improvement methods.
-  tsp::WEG startweg = geladen;
+// One method's run on one file: settled before the runs (`ausgelassen`
+// holds the note of a method that does not run), filled in by the run.
+struct AUFGABE {
+  int k = 0;
+  const tsp::INSTANZ* instanz = nullptr;
+  std::string ausgelassen;  // the note, ending in a newline; empty: it runs
+  tsp::WEG start;
+  std::string vorspann;
+  bool gelaufen = false;  // false: a signal came before it started
+  tsp_alg::ERGEBNIS e;
+  std::exception_ptr fehler;
+};
+
+// One file of the request: loaded (on the main thread: loading goes through
+// the workbench), then prepared (its optimum, the start tour of the
+// improvement methods, which methods run on it from which tour), then its
+// runs; the rows are taken afterwards, in the order of the request.
+struct DATEI {
+  std::string name;
+  bool brauchbar = true;     // false: the file cannot be used at all
+  bool eingetragen = false;  // its optimum is known: it joins the instances
+  bool bereit = false;       // its runs are settled (no signal came first)
+  std::unique_ptr<const tsp::INSTANZ> wert;
+  tsp::WEG geladen;  // the file's tour
+  tsp_alg::VERGLEICH_INSTANZ eintrag;
+  tsp_alg::OPTIMUM_ERGEBNIS opt;
+  std::string hinweise;  // its notes before the runs, in order
+  std::vector<AUFGABE> aufgaben;
+  std::exception_ptr fehler;  // what the preparation threw
+};
+
+// Calls arbeit(i, progress record, whether to draw the progress line) for
+// i = 0..anzahl-1 on up to a.faeden threads, each taking the next i not yet
+// taken, so that on one thread they run in order. Each thread has its own
+// progress record; with several threads branch and bound searches on one
+// thread, so that the runs do not compete for the cores on top of each
+// other, and nobody draws the progress line (several would overwrite each
+// other). At most a.faeden computations, each with its worker, are under way
+// at any time, however many files and methods there are. A signal stops the
+// taking.
+void NEBENEINANDER(std::size_t anzahl, const AUFTRAG& a,
+                   const std::function<void(std::size_t, tsp_alg::FORTSCHRITT&, bool)>& arbeit) {
+  const int faeden = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(a.faeden), anzahl));
+  std::atomic<std::size_t> naechste{0};
+  const auto arbeiter = [&](bool zeile) {
+    tsp_alg::FORTSCHRITT f;
+    for (std::size_t i = naechste++; i < anzahl; i = naechste++) {
+      if (lauf::UNTERBROCHEN()) return;
+      arbeit(i, f, zeile);
+    }
+  };
+  if (faeden <= 1) {
+    arbeiter(true);
+    return;
+  }
+  const int vorher = tsp_alg::RECHENFAEDEN();
+  tsp_alg::RECHENFAEDEN_SETZEN(1);
+  {
+    std::vector<std::jthread> pool;
+    for (int t = 0; t < faeden; ++t) pool.emplace_back(arbeiter, false);
+  }
+  tsp_alg::RECHENFAEDEN_SETZEN(vorher);
+}
+
+// Loads a file and takes its instance and tour. d.brauchbar false: the file
+// cannot be used.
+void DateiLaden(DATEI& d) {
+  if (!INSTANZ_LADEN(d.name)) {
+    d.brauchbar = false;
+    return;
+  }
+  if (!tsp::ENTFTABOK) {
+    std::cerr << "tsp-batch: " << d.name << ": " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
+    d.brauchbar = false;
+    return;
+  }
+  d.wert = tsp::INSTANZ_FUER_LAUF();
+  d.geladen = tsp::AKTUELL;
+}
+
+// A loaded file's optimum and the start tour of the improvement methods,
+// and which methods run on it from which tour; every note goes into
+// d.hinweise, so that the notes come out in the same order whatever the
+// number of threads.
+void DateiVorbereiten(DATEI& d, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f, bool zeile) {
+  const std::string& datei = d.name;
+  const tsp::INSTANZ& instanz = *d.wert;
+  Rechnen(f, a, datei + ": optimum", zeile, [&] { d.opt = tsp_alg::OPTIMUM(instanz.tab, instanz.n); });
+  // A file whose optimum a signal cut short has nothing to compare against.
+  if (lauf::UNTERBROCHEN()) return;
+  if (!d.opt.bewiesen)
+    d.hinweise += "tsp-batch: " + datei + ": optimum not proved within the time limit; gaps are to the best tour found\n";
+  d.eintrag = {datei, instanz.n,
+               instanz.typ == tsp::KART   ? "map"
+               : instanz.typ == tsp::SYMM ? "symmetric"
+                                          : "asymmetric",
+               d.opt.laenge, d.opt.bewiesen, SaatVon(a.saaten, datei)};
+  d.eingetragen = true;
+
+  tsp::WEG startweg = d.geladen;
   if (a.von != 0) {
-    platform::Randomize(a.saat);
     tsp_alg::ERGEBNIS e;
-    Rechnen(f, a, datei + ": method " + std::to_string(a.von),
-            [&] { e = tsp_alg::BERECHNE(instanz, geladen, a.von, MethodenAuftrag(a)); });
-    if (lauf::UNTERBROCHEN()) return true;
+    Rechnen(f, a, datei + ": method " + std::to_string(a.von), zeile, [&] {
+      platform::RandomBinding eigener;
+      platform::Randomize(a.saat);
+      e = tsp_alg::BERECHNE(instanz, d.geladen, a.von, MethodenAuftrag(a));
+    });
+    if (lauf::UNTERBROCHEN()) return;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN)
-      std::cerr << "tsp-batch: " << datei << ": method " << a.von << " cancelled after the time limit of "
-                << a.zeitgrenze << " s\n";
+      d.hinweise += "tsp-batch: " + datei + ": method " + std::to_string(a.von) +
+                    " cancelled after the time limit of " + StromText(a.zeitgrenze) + " s\n";
     if (e.status == tsp_alg::LAUF::GESCHEITERT)
-      std::cerr << "tsp-batch: " << datei << ": method " << a.von << " gave no start tour: "
-                << platform::Cp437ToUtf8(e.fehler) << '\n';
+      d.hinweise += "tsp-batch: " + datei + ": method " + std::to_string(a.von) +
+                    " gave no start tour: " + platform::Cp437ToUtf8(e.fehler) + '\n';
     startweg = e.weg;
   }
 
   for (const int k : a.methoden) {
-    if (lauf::UNTERBROCHEN()) return true;
+    const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(k);
+    AUFGABE& g = d.aufgaben.emplace_back();
+    g.k = k;
+    g.instanz = &instanz;
+    const std::string wo = "tsp-batch: " + datei + ": method " + std::to_string(k);
+    const tsp::WEG& start = z.verbessert ? startweg : d.geladen;
+    // As the window refuses a run on the wrong kind of tour.
+    if (!tsp_alg::WEGTYPEN_VON(k)[tsp::WEGTYP(instanz, start)]) {
+      g.ausgelassen = wo + " left out: it improves a round trip, and " +
+                      (a.von ? "method " + std::to_string(a.von) + " gave" : std::string("the file has")) + " none\n";
+      continue;
+    }
+    if (z.vergleich_bis > 0 && instanz.n > z.vergleich_bis) {
+      g.ausgelassen = wo + " left out: " + std::to_string(instanz.n) + "! orders are too many to try\n";
+      continue;
+    }
+    g.start = start;
+    g.vorspann = datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel));
+  }
+  d.bereit = true;
+}
+
+// The rows of one file's finished runs, in the order of the request; the
+// file joins `instanzen`, its runs join `laeufe`. Methods that give no round
+// trip are collected in `ohne_rundreise`. False when a signal cut the runs
+// short here: the table then ends with the runs finished before the cut,
+// as on one thread.
+bool DateiAuswerten(const DATEI& d, const AUFTRAG& a, std::vector<tsp_alg::VERGLEICH_INSTANZ>& instanzen,
+                    std::vector<tsp_alg::VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
+  const std::string& datei = d.name;
+  instanzen.push_back(d.eintrag);
+  std::cerr << d.hinweise;
+  if (!d.bereit) return false;
+  for (const AUFGABE& g : d.aufgaben) {
+    if (!g.ausgelassen.empty()) {
+      if (lauf::UNTERBROCHEN()) return false;
+      std::cerr << g.ausgelassen;
+      continue;
+    }
+    // A run a signal kept from starting, and those after it, are not shown.
+    if (!g.gelaufen) return false;
+    if (g.fehler) std::rethrow_exception(g.fehler);
+    const int k = g.k;
     const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(k);
     const std::string wo = "tsp-batch: " + datei + ": method " + std::to_string(k);
-    tsp::AKTUELL = z.verbessert ? startweg : geladen;
-    if (tsp_alg::PRUEFE_LAUF(k) == tsp::ABLEHNUNG::FALSCHER_WEGTYP) {
-      std::cerr << wo << " left out: it improves a round trip, and "
-                << (a.von ? "method " + std::to_string(a.von) + " gave" : std::string("the file has")) << " none\n";
-      continue;
-    }
-    if (z.vergleich_bis > 0 && tsp::STADTANZAHL > z.vergleich_bis) {
-      std::cerr << wo << " left out: " << static_cast<int>(tsp::STADTANZAHL) << "! orders are too many to try\n";
-      continue;
-    }
-    tsp::VERFAHREN = static_cast<std::uint8_t>(k);
-    platform::Randomize(a.saat);
-    tsp_alg::ERGEBNIS e;
-    Rechnen(f, a, datei + ": method " + std::to_string(k) + " " + platform::Cp437ToUtf8(tsp::TEXT(z.titel)),
-            [&] { e = tsp_alg::BERECHNE(instanz, tsp::AKTUELL, k, MethodenAuftrag(a)); });
+    const tsp_alg::ERGEBNIS& e = g.e;
     // The method's time to the microsecond: the workbench's stopwatch counts
     // whole milliseconds, and on small maps most constructions take less,
     // which a chart of the growth must still show.
     const double sekunden = std::round(e.sekunden * 1e6) / 1e6;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
-      if (lauf::UNTERBROCHEN()) return true;
+      if (lauf::UNTERBROCHEN()) return false;
       std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
       continue;
     }
@@ -280,13 +399,13 @@ bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTS
       std::cerr << wo << " left out: " << platform::Cp437ToUtf8(e.fehler) << '\n';
       continue;
     }
-    if (tsp::WEGTYP(instanz, e.weg) != 113) {
+    if (tsp::WEGTYP(*g.instanz, e.weg) != 113) {
       ohne_rundreise.insert(k);
       continue;
     }
-    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel)), e.anfang, tsp::WEGLAENGE(instanz, e.weg), opt.laenge,
-                      opt.bewiesen, sekunden, staedte});
-    if (opt.bewiesen && laeufe.back().laenge < opt.laenge)
+    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel)), e.anfang, tsp::WEGLAENGE(*g.instanz, e.weg),
+                      d.opt.laenge, d.opt.bewiesen, sekunden, d.eintrag.staedte});
+    if (d.opt.bewiesen && laeufe.back().laenge < d.opt.laenge)
       std::cerr << wo << " is shorter than the proved optimum\n";
   }
   return true;
@@ -311,6 +430,7 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
   wert("--command", o.kommando);
   wert("--seed", o.saat);
   wert("--time-limit", o.zeitgrenze);
+  wert("--threads", o.faeden);
   sub->add_flag("--keep-partial", o.teilweise_behalten);
   return sub;
 }
@@ -327,14 +447,53 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
 
   tsp_alg::REGISTRIEREN();
-  tsp_alg::FORTSCHRITT fortschritt;
   std::vector<tsp_alg::VERGLEICH_INSTANZ> instanzen;
   std::vector<tsp_alg::VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
+  // Every file loaded first (on this thread: loading goes through the
+  // workbench), then every file prepared and every run of every file side by
+  // side, then the rows in the order of the request.
+  std::vector<DATEI> reihe;
+  reihe.reserve(o.dateien.size());
   for (const std::string& datei : o.dateien) {
     if (lauf::UNTERBROCHEN()) break;
-    if (!DateiVergleichen(datei, a, fortschritt, instanzen, laeufe, ohne_rundreise)) status = kAbgelehnt;
+    DATEI& d = reihe.emplace_back();
+    d.name = datei;
+    DateiLaden(d);
+    if (!d.brauchbar) status = kAbgelehnt;
+  }
+  std::vector<DATEI*> brauchbar;
+  for (DATEI& d : reihe)
+    if (d.brauchbar) brauchbar.push_back(&d);
+  NEBENEINANDER(brauchbar.size(), a, [&](std::size_t i, tsp_alg::FORTSCHRITT& f, bool zeile) {
+    DATEI& d = *brauchbar[i];
+    try {
+      DateiVorbereiten(d, a, f, zeile);
+    } catch (...) {
+      d.fehler = std::current_exception();
+    }
+  });
+  std::vector<AUFGABE*> offen;
+  for (DATEI* d : brauchbar)
+    for (AUFGABE& g : d->aufgaben)
+      if (g.ausgelassen.empty()) offen.push_back(&g);
+  NEBENEINANDER(offen.size(), a, [&](std::size_t i, tsp_alg::FORTSCHRITT& f, bool zeile) {
+    AUFGABE& g = *offen[i];
+    g.gelaufen = true;
+    try {
+      Rechnen(f, a, g.vorspann, zeile, [&] {
+        platform::RandomBinding eigener;
+        platform::Randomize(a.saat);
+        g.e = tsp_alg::BERECHNE(*g.instanz, g.start, g.k, MethodenAuftrag(a));
+      });
+    } catch (...) {
+      g.fehler = std::current_exception();
+    }
+  });
+  for (const DATEI* d : brauchbar) {
+    if (d->fehler) std::rethrow_exception(d->fehler);
+    if (!d->eingetragen || !DateiAuswerten(*d, a, instanzen, laeufe, ohne_rundreise)) break;
   }
   const bool abgebrochen = lauf::UNTERBROCHEN();
   for (const int k : ohne_rundreise) std::cerr << "tsp-batch: method " << k << " left out: it gives no round trip\n";
@@ -407,6 +566,7 @@ std::string VERGLEICH_HILFE() {
   return R"(compare FILE... [--methods LIST] [--from N] [--format table|csv|json]
         [--chart OUT.png|OUT.svg] [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv]
         [--report OUT.html [--seeds LINES]] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
+        [--threads N]
   Runs each method on each file and sets its length against the file's
   proved optimum: file, method, title, start, length, optimum, gap in percent,
   seconds; then one summary row per method: mean, median, sample standard
@@ -441,6 +601,14 @@ std::string VERGLEICH_HILFE() {
   --seed S        seed of the random methods (default 0), for repeatable tables.
   --time-limit SEC  for the optimum and for each run (default 60); a run
                   that is cancelled is left out with a note.
+  --threads N     how many runs go side by side, 1..256 (default: one per
+                  core). The files are loaded first, then their optima and
+                  start tours run at once, then all their methods; the
+                  output is that of --threads 1
+                  but for the seconds, which are then those of runs sharing
+                  the machine: use --threads 1 to measure time. With more
+                  than one, method 30 searches on one thread per run and no
+                  progress line is drawn.
   --keep-partial  after SIGINT or SIGTERM, still write the charts, the
                   summary CSV and the report of the runs finished.
   SIGINT or SIGTERM stop the runs at once: the table (csv, json) holds the

@@ -15,7 +15,7 @@ namespace tsp_batch {
 struct VERGLEICH_OPTIONEN {
   std::vector<std::string> dateien;
   std::optional<std::string> methoden, von, format, diagramm, versuche, kommando, saat, zeitgrenze;
-  std::optional<std::string> zeitdiagramm, summen_csv, bericht, saaten;
+  std::optional<std::string> zeitdiagramm, summen_csv, bericht, saaten, faeden;
   std::string kommandozeile;  // for the report
   bool teilweise_behalten = false;  // --keep-partial
   bool hilfe = false;

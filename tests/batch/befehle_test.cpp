@@ -78,6 +78,8 @@ TEST_F(Befehle, FileCommandRefusals) {
       {{"compare", kBeispiel, "--methods", "6,41"}, 2, "--methods needs"},
       {{"compare", kBeispiel, "--format", "xml"}, 2, "--format must be"},
       {{"compare", kBeispiel, "--from", "31"}, 2, "--from needs"},
+      {{"compare", kBeispiel, "--threads", "0"}, 2, "--threads must be a whole number 1..256"},
+      {{"compare", kBeispiel, "--threads", "257"}, 2, "--threads must be"},
       {{"compare", kBeispiel, "--report", ""}, 2, "empty --report file name"},
       {{"compare", kBeispiel, "--summary-csv", ""}, 2, "empty --summary-csv file name"},
       {{"compare", kBeispiel, "--chart-time"}, 2, "missing value after --chart-time"},
@@ -219,6 +221,39 @@ TEST_F(Befehle, CompareAgainstTheOptimum) {
   ASSERT_EQ(csv.status, 0) << csv.fehler;
   EXPECT_EQ(csv.aus.substr(0, csv.aus.find('\n')), "file,method,title,start,length,optimum,gap_percent,seconds");
   EXPECT_EQ(std::count(csv.aus.begin(), csv.aus.end(), '\n'), 3);
+}
+
+// Runs side by side give the rows, summaries and notes of one run after the
+// other, in the same order; only the seconds differ. The random methods (5,
+// 35) draw each from a generator of their own seeded alike, and the notes of
+// left-out methods stay between the runs they were between.
+TEST_F(Befehle, CompareOnFourThreadsAsOnOne) {
+  const std::string acht = Acht();
+  const auto ohne_sekunden = [](const std::string& aus) {
+    std::vector<Json> zeilen;
+    std::istringstream ein(aus);
+    for (std::string z; std::getline(ein, z);) {
+      Json j = Json::parse(z);
+      for (const char* feld : {"seconds", "mean_seconds"}) j.erase(feld);
+      zeilen.push_back(j);
+    }
+    return zeilen;
+  };
+  std::vector<Ergebnis> e;
+  for (const char* faeden : {"1", "4"}) {
+    e.push_back(Starte({"compare", acht, kTsplib + "/burma14.tsp", "--methods", "4,5,6,30,31,35,36,7", "--from", "6",
+                        "--tries", "300", "--seed", "11", "--format", "json", "--threads", faeden}));
+    ASSERT_EQ(e.back().status, 0) << e.back().fehler;
+  }
+  const std::vector<Json> eins = ohne_sekunden(e[0].aus), vier = ohne_sekunden(e[1].aus);
+  EXPECT_EQ(vier, eins);
+  EXPECT_EQ(e[1].fehler, e[0].fehler);
+  EXPECT_NE(e[0].fehler.find("burma14.tsp: method 4 left out"), std::string::npos) << e[0].fehler;
+  std::set<std::pair<std::string, int>> gelaufen;
+  for (const Json& j : eins)
+    if (!j.contains("summary")) gelaufen.insert({j["file"].get<std::string>(), j["method"].get<int>()});
+  for (const std::string& datei : {acht, kTsplib + "/burma14.tsp"})
+    for (const int m : {5, 6, 30, 35, 36}) EXPECT_TRUE(gelaufen.count({datei, m})) << datei << " " << m;
 }
 
 // compare over files of two sizes and kinds, with every file it writes: the
