@@ -208,8 +208,8 @@ tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
 // runs join `laeufe`. Methods that give no round trip are collected in
 // `ohne_rundreise`. False when the file cannot be used at all.
 bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f,
-                      std::vector<tsp_alg::VERGLEICH_INSTANZ>& instanzen,
-                      std::vector<tsp_alg::VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
+                      std::vector<VERGLEICH_INSTANZ>& instanzen,
+                      std::vector<VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
   if (!INSTANZ_LADEN(datei)) return false;
   if (!tsp::ENTFTABOK) {
     std::cerr << "tsp-batch: " << datei << ": " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
@@ -328,8 +328,8 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
 
   tsp_alg::REGISTRIEREN();
   tsp_alg::FORTSCHRITT fortschritt;
-  std::vector<tsp_alg::VERGLEICH_INSTANZ> instanzen;
-  std::vector<tsp_alg::VERGLEICH_LAUF> laeufe;
+  std::vector<VERGLEICH_INSTANZ> instanzen;
+  std::vector<VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
   for (const std::string& datei : o.dateien) {
@@ -343,12 +343,12 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     return kAbgelehnt;
   }
 
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(laeufe);
-  const auto je_groesse = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(laeufe);
+  const auto summen = ZUSAMMENFASSEN(laeufe);
+  const auto je_groesse = ZUSAMMENFASSEN_JE_GROESSE(laeufe);
   if (a.format == "csv") {
-    tsp_alg::SCHREIBE_CSV(std::cout, laeufe);
+    SCHREIBE_CSV(std::cout, laeufe);
   } else if (a.format == "json") {
-    tsp_alg::SCHREIBE_JSON(std::cout, laeufe, summen, je_groesse);
+    SCHREIBE_JSON(std::cout, laeufe, summen, je_groesse);
     if (abgebrochen) {
       nlohmann::ordered_json j;
       j["cancelled"] = true;
@@ -356,7 +356,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
       std::cout << JSON_TEXT(j) << '\n';
     }
   } else {
-    tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen, je_groesse);
+    SCHREIBE_TABELLE(std::cout, laeufe, summen, je_groesse);
     if (abgebrochen) std::cout << "\nCut short by " << lauf::ABBRUCH_SIGNAL() << ": only the runs above were finished.\n";
   }
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
@@ -366,18 +366,18 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   // Every file or none.
   platform::FileSet dateien;
   std::string fehler;
-  if (a.diagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.diagramm,
-                                                 tsp_alg::LUECKEN_DIAGRAMM(summen, tsp_alg::DATEIEN(laeufe)), fehler))
+  if (a.diagramm && !ZEICHNUNG_SCHREIBEN(*a.diagramm,
+                                                 LUECKEN_DIAGRAMM(summen, DATEIEN(laeufe)), fehler))
     return SCHREIBFEHLER(*a.diagramm, fehler);
-  if (a.zeitdiagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.zeitdiagramm, tsp_alg::ZEIT_DIAGRAMM(je_groesse), fehler))
+  if (a.zeitdiagramm && !ZEICHNUNG_SCHREIBEN(*a.zeitdiagramm, ZEIT_DIAGRAMM(je_groesse), fehler))
     return SCHREIBFEHLER(*a.zeitdiagramm, fehler);
   if (a.summen_csv) {
     std::ostringstream csv;
-    tsp_alg::SCHREIBE_SUMMEN_CSV(csv, summen, je_groesse);
+    SCHREIBE_SUMMEN_CSV(csv, summen, je_groesse);
     if (!platform::WriteFile(*a.summen_csv, csv.str(), &fehler)) return SCHREIBFEHLER(*a.summen_csv, fehler);
   }
   if (a.bericht &&
-      !platform::WriteFile(*a.bericht, tsp_alg::BERICHT_HTML({o.kommandozeile, instanzen, laeufe}), &fehler))
+      !platform::WriteFile(*a.bericht, BERICHT_HTML({o.kommandozeile, instanzen, laeufe}), &fehler))
     return SCHREIBFEHLER(*a.bericht, fehler);
   // A signal during the writing stops the renames.
   if (const int s = DATEIEN_SCHREIBEN(dateien); s != kFertig) return s;
