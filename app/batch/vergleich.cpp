@@ -1,5 +1,5 @@
 // tsp-batch compare, read top to bottom:
-//   the request  options -> AUFTRAG (methods chosen, left out, start method)
+//   the request  options -> Vergleichsauftrag (methods chosen, left out, start method)
 //   the runs     per file: load, optimum, start tour, every method
 //   the summary  the rows per method (vergleich_ausgabe.h)
 //   the writers  table, CSV or JSON on stdout, then the files as one set: the
@@ -49,7 +49,7 @@ namespace {
 
 // --- the request ---
 
-struct AUFTRAG {
+struct Vergleichsauftrag {
   std::string format = "table";
   std::optional<std::string> diagramm, zeitdiagramm, summen_csv, bericht;
   double zeitgrenze = 60.0;
@@ -121,7 +121,7 @@ std::string MethodenLesen(const std::string& text, std::vector<int>& methoden) {
 
 // The options into `a`; an error text, empty when fine. Methods that need
 // input this command does not have are left out with a note.
-std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
+std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, Vergleichsauftrag& a) {
   if (o.dateien.empty()) return "missing FILE";
   a.format = o.format.value_or("table");
   if (a.format != "table" && a.format != "csv" && a.format != "json")
@@ -187,7 +187,7 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
 
 // One computation under the time limit; what the progress line shows is put
 // together here, before the run.
-lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::string& vorspann,
+lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const Vergleichsauftrag& a, const std::string& vorspann,
                       const std::function<void()>& arbeit) {
   f.Zuruecksetzen();
   lauf::WACHE wache;
@@ -197,7 +197,7 @@ lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::stri
   return lauf::KOMMANDO_RECHNEN(f, arbeit, wache);
 }
 
-tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
+tsp_alg::AUFTRAG MethodenAuftrag(const Vergleichsauftrag& a) {
   tsp_alg::AUFTRAG m;
   m.anzahl = a.versuche;
   m.kommando = a.kommando.value_or("");
@@ -207,7 +207,7 @@ tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
 // Every method of the request on one file; the file joins `instanzen`, its
 // runs join `laeufe`. Methods that give no round trip are collected in
 // `ohne_rundreise`. False when the file cannot be used at all.
-bool DateiVergleichen(const std::string& datei, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f,
+bool DateiVergleichen(const std::string& datei, const Vergleichsauftrag& a, tsp_alg::FORTSCHRITT& f,
                       std::vector<VERGLEICH_INSTANZ>& instanzen,
                       std::vector<VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
   if (!INSTANZ_LADEN(datei)) return false;
@@ -316,7 +316,7 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
 }
 
 int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
-  AUFTRAG a;
+  Vergleichsauftrag a;
   if (const std::string f = AuftragLesen(o, a); !f.empty()) return BENUTZUNGSFEHLER(f);
   std::vector<PFAD> pfade;
   for (const std::string& d : o.dateien) pfade.push_back({"FILE", d, false});
@@ -361,7 +361,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   }
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   if (abgebrochen && !o.teilweise_behalten)
-    return ABGEBROCHEN(std::to_string(laeufe.size()) + " runs finished; no chart or report written (--keep-partial)");
+    return ABBRUCH_MELDEN(std::to_string(laeufe.size()) + " runs finished; no chart or report written (--keep-partial)");
 
   // Every file or none.
   platform::FileSet dateien;
@@ -381,7 +381,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     return SCHREIBFEHLER(*a.bericht, fehler);
   // A signal during the writing stops the renames.
   if (const int s = DATEIEN_SCHREIBEN(dateien); s != kFertig) return s;
-  if (abgebrochen) return ABGEBROCHEN(std::to_string(laeufe.size()) + " runs finished");
+  if (abgebrochen) return ABBRUCH_MELDEN(std::to_string(laeufe.size()) + " runs finished");
   return status;
 }
 

@@ -124,7 +124,7 @@ void BildMelden() {
 
 // Method 1: shortest paths from a picked city, then one path per click on an
 // end city until the right button alone is pressed. False when cancelled.
-bool KuerzesteWege(int verfahren) {
+bool KuerzesteWegeZeigen(int verfahren) {
   tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
   ANFANG = tsp::STADTWAHL(1);
   if (!Berechne(verfahren)) return false;
@@ -205,7 +205,7 @@ void EINE_BERECHNUNG() {
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
   bool fertig = true;
   if (fragen & ENDSTADT) {
-    fertig = KuerzesteWege(verfahren);
+    fertig = KuerzesteWegeZeigen(verfahren);
   } else {
     if (fragen & HINZU) {
       tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), 2, 15);

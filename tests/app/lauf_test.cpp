@@ -286,7 +286,7 @@ TEST(KommandoLauf, TimeLimitCancelsTheRun) {
   w.zeitgrenze = 0.05;
   w.takt = 5ms;
   const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, BisZumAbbruch, w);
-  EXPECT_EQ(a.grund, lauf::GRUND::ZEIT);
+  EXPECT_EQ(a.grund, lauf::ABBRUCH_GRUND::ZEIT);
   EXPECT_GE(a.sekunden, 0.05);
   EXPECT_TRUE(f.abbruch.load());
   // Without a limit nothing cancels; the run's own end ends the wait.
@@ -294,7 +294,7 @@ TEST(KommandoLauf, TimeLimitCancelsTheRun) {
   lauf::WACHE ohne;
   ohne.takt = 1ms;
   const lauf::AUSGANG b = lauf::KOMMANDO_RECHNEN(g, [] { std::this_thread::sleep_for(30ms); }, ohne);
-  EXPECT_EQ(b.grund, lauf::GRUND::KEINER);
+  EXPECT_EQ(b.grund, lauf::ABBRUCH_GRUND::KEINER);
   EXPECT_FALSE(g.abbruch.load());
   EXPECT_GE(b.sekunden, 0.03);
 }
