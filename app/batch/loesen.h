@@ -7,14 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "solver/schritt.h"
 #include "workbench/kern/model.h"
 
 namespace CLI {
 class App;
-}
-
-namespace tsp_alg {
-class BEOBACHTER;
 }
 
 namespace tsp_batch {
