@@ -230,8 +230,8 @@ std::string ErrorText(int error) {
 }
 
 std::string FileReason(const std::string& reason) {
-  for (const char* satz : {"nicht ", "ist ", "größer "})
-    if (reason.rfind(satz, 0) == 0) return "Datei " + reason;
+  for (const char* phrase : {"nicht ", "ist ", "größer "})
+    if (reason.rfind(phrase, 0) == 0) return "Datei " + reason;
   return reason;
 }
 

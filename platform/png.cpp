@@ -11,15 +11,15 @@ namespace {
 
 // libpng writes into memory; the file gets the finished bytes through
 // WriteFile, so a failed write never leaves half a picture behind.
-void AnString(png_structp png, png_bytep data, png_size_t length) {
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::string*>(png_get_io_ptr(png));
   out->append(reinterpret_cast<const char*>(data), length);
 }
 
-void KeinFlush(png_structp) {}
+void NoFlush(png_structp) {}
 
 // The PNG bytes of the image; false when libpng refuses.
-bool Kodieren(const std::uint8_t* indices, int width, int height, std::string& out) {
+bool Encode(const std::uint8_t* indices, int width, int height, std::string& out) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -33,7 +33,7 @@ bool Kodieren(const std::uint8_t* indices, int width, int height, std::string& o
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_set_write_fn(png, &out, &AnString, &KeinFlush);
+  png_set_write_fn(png, &out, &AppendBytes, &NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -56,7 +56,7 @@ bool Kodieren(const std::uint8_t* indices, int width, int height, std::string& o
 bool WritePalettePng(const std::string& path, const std::uint8_t* indices, int width, int height,
                      std::string* reason) {
   std::string bytes;
-  if (!Kodieren(indices, width, height, bytes)) {
+  if (!Encode(indices, width, height, bytes)) {
     if (reason) *reason = "PNG nicht erzeugbar";
     return false;
   }

@@ -30,42 +30,42 @@ constexpr std::uint64_t kPresentEveryMs = 16;
 
 // What the page's handlers saw, queued on the browser's main thread for the
 // program's next poll.
-struct Ereignis {
-  enum class Art { kBewegung, kDruck, kLoslassen, kTaste, kErweitert, kBild, kOeffnen, kHerunterladen };
-  Art art = Art::kBewegung;
+struct Event {
+  enum class Kind { kMove, kPress, kRelease, kKey, kExtended, kPicture, kOpen, kDownload };
+  Kind kind = Kind::kMove;
   int x = 0;
   int y = 0;
-  int wert = 0;  // button bit, key code
-  std::string datei;
+  int value = 0;  // button bit, key code
+  std::string file;
 };
 
-std::mutex g_sperre;
-std::deque<Ereignis> g_ereignisse;
+std::mutex g_lock;
+std::deque<Event> g_events;
 
 // Whether leaving the page loses work; asked while the program waits.
-bool (*g_ungesichert)() = nullptr;
+bool (*g_unsaved_query)() = nullptr;
 constexpr std::uint64_t kUnsavedEveryMs = 500;
 
-void Einreihen(Ereignis e) {
-  const std::lock_guard<std::mutex> lock(g_sperre);
-  g_ereignisse.push_back(std::move(e));
+void Enqueue(Event e) {
+  const std::lock_guard<std::mutex> lock(g_lock);
+  g_events.push_back(std::move(e));
 }
 
-Ereignis Nur(Ereignis::Art art) {
-  Ereignis e;
-  e.art = art;
+Event Only(Event::Kind kind) {
+  Event e;
+  e.kind = kind;
   return e;
 }
 
-bool Nehmen(Ereignis& e) {
-  const std::lock_guard<std::mutex> lock(g_sperre);
-  if (g_ereignisse.empty()) return false;
-  e = std::move(g_ereignisse.front());
-  g_ereignisse.pop_front();
+bool Take(Event& e) {
+  const std::lock_guard<std::mutex> lock(g_lock);
+  if (g_events.empty()) return false;
+  e = std::move(g_events.front());
+  g_events.pop_front();
   return true;
 }
 
-std::uint64_t JetztMs() {
+std::uint64_t NowMs() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                         std::chrono::steady_clock::now().time_since_epoch())
                                         .count());
@@ -73,7 +73,7 @@ std::uint64_t JetztMs() {
 
 // Canvas pixel under a point of the element, whatever size the page's CSS
 // gives it.
-void AufLeinwand(const EmscriptenMouseEvent* m, Ereignis& e) {
+void ToCanvas(const EmscriptenMouseEvent* m, Event& e) {
   double w = kCanvasWidth;
   double h = kCanvasHeight;
   emscripten_get_element_css_size("#screen", &w, &h);
@@ -82,7 +82,7 @@ void AufLeinwand(const EmscriptenMouseEvent* m, Ereignis& e) {
   e.y = std::clamp(static_cast<int>(static_cast<double>(m->targetY) * kCanvasHeight / h), 0, kCanvasHeight - 1);
 }
 
-int Knopf(unsigned short button) {
+int Button(unsigned short button) {
   switch (button) {
     case 0: return kLeftButton;
     case 1: return kMiddleButton;
@@ -91,38 +91,38 @@ int Knopf(unsigned short button) {
   }
 }
 
-EM_BOOL Maus(int typ, const EmscriptenMouseEvent* m, void*) {
-  Ereignis e;
-  if (typ == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-    e.art = Ereignis::Art::kBewegung;
-    AufLeinwand(m, e);
-    Einreihen(std::move(e));
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* m, void*) {
+  Event e;
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    e.kind = Event::Kind::kMove;
+    ToCanvas(m, e);
+    Enqueue(std::move(e));
     return EM_FALSE;
   }
-  e.wert = Knopf(m->button);
-  if (e.wert == 0) return EM_FALSE;
-  e.art = typ == EMSCRIPTEN_EVENT_MOUSEDOWN ? Ereignis::Art::kDruck : Ereignis::Art::kLoslassen;
-  AufLeinwand(m, e);
-  Einreihen(std::move(e));
+  e.value = Button(m->button);
+  if (e.value == 0) return EM_FALSE;
+  e.kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? Event::Kind::kPress : Event::Kind::kRelease;
+  ToCanvas(m, e);
+  Enqueue(std::move(e));
   return EM_TRUE;
 }
 
 // A release outside the canvas still ends the press (its place is unknown).
-EM_BOOL LoslassenIrgendwo(int, const EmscriptenMouseEvent* m, void*) {
-  Ereignis e;
-  e.art = Ereignis::Art::kLoslassen;
-  e.wert = Knopf(m->button);
+EM_BOOL OnReleaseAnywhere(int, const EmscriptenMouseEvent* m, void*) {
+  Event e;
+  e.kind = Event::Kind::kRelease;
+  e.value = Button(m->button);
   e.x = -1;
-  if (e.wert != 0) Einreihen(std::move(e));
+  if (e.value != 0) Enqueue(std::move(e));
   return EM_FALSE;
 }
 
-struct BenannteTaste {
+struct NamedKey {
   const char* name;
-  bool erweitert;
+  bool extended;
   int code;
 };
-constexpr std::array<BenannteTaste, 15> kBenannt{{
+constexpr std::array<NamedKey, 15> kNamedKeys{{
     {"Enter", false, kKeyEnter},     {"Backspace", false, kKeyBackspace}, {"Escape", false, kKeyEscape},
     {"Tab", false, kKeyTab},         {"Home", true, kExtHome},            {"ArrowUp", true, kExtUp},
     {"PageUp", true, kExtPgUp},      {"ArrowLeft", true, kExtLeft},       {"ArrowRight", true, kExtRight},
@@ -136,52 +136,52 @@ constexpr std::array<BenannteTaste, 15> kBenannt{{
 
 // Browsers hand the Print key to the system and often report only its
 // release; either one takes the picture, once per press.
-bool g_bild_gedrueckt = false;
+bool g_print_down = false;
 
-EM_BOOL Taste(int typ, const EmscriptenKeyboardEvent* k, void*) {
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* k, void*) {
   if (std::strcmp(k->key, "PrintScreen") == 0) {
-    const bool druck = typ == EMSCRIPTEN_EVENT_KEYDOWN;
-    if (druck ? !k->repeat : !g_bild_gedrueckt) Einreihen(Nur(Ereignis::Art::kBild));
-    g_bild_gedrueckt = druck;
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    if (down ? !k->repeat : !g_print_down) Enqueue(Only(Event::Kind::kPicture));
+    g_print_down = down;
     return EM_TRUE;
   }
-  if (typ != EMSCRIPTEN_EVENT_KEYDOWN) return EM_FALSE;
+  if (type != EMSCRIPTEN_EVENT_KEYDOWN) return EM_FALSE;
   // The browser's own shortcuts (reload, copy, ...) stay the browser's; AltGr
   // arrives as Ctrl+Alt and types.
   if ((k->ctrlKey || k->metaKey) && !k->altKey) return EM_FALSE;
   if (std::strcmp(k->key, "F5") == 0) {
-    Ereignis e;
-    e.art = Ereignis::Art::kErweitert;
-    e.wert = kExtF5;
-    Einreihen(std::move(e));
+    Event e;
+    e.kind = Event::Kind::kExtended;
+    e.value = kExtF5;
+    Enqueue(std::move(e));
     return EM_TRUE;
   }
-  for (const BenannteTaste& t : kBenannt) {
+  for (const NamedKey& t : kNamedKeys) {
     if (std::strcmp(k->key, t.name) != 0) continue;
     if (t.code == 0) return EM_FALSE;
     if (t.code == kKeyTab && (!TabWanted() || k->shiftKey)) return EM_FALSE;
-    Ereignis e;
-    e.art = t.erweitert ? Ereignis::Art::kErweitert : Ereignis::Art::kTaste;
-    e.wert = t.code;
-    Einreihen(std::move(e));
+    Event e;
+    e.kind = t.extended ? Event::Kind::kExtended : Event::Kind::kKey;
+    e.value = t.code;
+    Enqueue(std::move(e));
     return EM_TRUE;
   }
   // One character (names of other keys are words: "Shift", "F5", ...).
   const std::size_t n = std::strlen(k->key);
   const unsigned char c0 = static_cast<unsigned char>(k->key[0]);
-  const std::size_t laenge = c0 < 0x80 ? 1 : c0 < 0xE0 ? 2 : c0 < 0xF0 ? 3 : 4;
-  if (n == 0 || n != laenge) return EM_FALSE;
+  const std::size_t length = c0 < 0x80 ? 1 : c0 < 0xE0 ? 2 : c0 < 0xF0 ? 3 : 4;
+  if (n == 0 || n != length) return EM_FALSE;
   const std::string cp = Utf8ToCp437(k->key);
-  bool getippt = false;
+  bool typed = false;
   for (const char ch : cp) {
     if (static_cast<unsigned char>(ch) < 32) continue;
-    Ereignis e;
-    e.art = Ereignis::Art::kTaste;
-    e.wert = static_cast<unsigned char>(ch);
-    Einreihen(std::move(e));
-    getippt = true;
+    Event e;
+    e.kind = Event::Kind::kKey;
+    e.value = static_cast<unsigned char>(ch);
+    Enqueue(std::move(e));
+    typed = true;
   }
-  return getippt ? EM_TRUE : EM_FALSE;
+  return typed ? EM_TRUE : EM_FALSE;
 }
 
 class WebBackend final : public Backend {
@@ -194,44 +194,44 @@ class WebBackend final : public Backend {
       rgba_[i] = 0xFF000000u | (std::uint32_t{c.b} << 16) | (std::uint32_t{c.g} << 8) | c.r;
     }
     frame_.assign(static_cast<std::size_t>(width) * height, 0);
-    if (!registriert_) {
-      const pthread_t haupt = EM_CALLBACK_THREAD_CONTEXT_MAIN_BROWSER_THREAD;
-      emscripten_set_mousedown_callback_on_thread("#screen", nullptr, EM_TRUE, Maus, haupt);
-      emscripten_set_mouseup_callback_on_thread("#screen", nullptr, EM_TRUE, Maus, haupt);
-      emscripten_set_mousemove_callback_on_thread("#screen", nullptr, EM_TRUE, Maus, haupt);
+    if (!registered_) {
+      const pthread_t main_thread = EM_CALLBACK_THREAD_CONTEXT_MAIN_BROWSER_THREAD;
+      emscripten_set_mousedown_callback_on_thread("#screen", nullptr, EM_TRUE, OnMouse, main_thread);
+      emscripten_set_mouseup_callback_on_thread("#screen", nullptr, EM_TRUE, OnMouse, main_thread);
+      emscripten_set_mousemove_callback_on_thread("#screen", nullptr, EM_TRUE, OnMouse, main_thread);
       emscripten_set_mouseup_callback_on_thread(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE,
-                                                LoslassenIrgendwo, haupt);
+                                                OnReleaseAnywhere, main_thread);
       // Keys are the program's only while the canvas has the focus: typed
       // into the page's controls or beside them they reach nothing, and
       // the browser keeps its own keys there (F5 reloads, Enter and Space
       // press a button).
-      emscripten_set_keydown_callback_on_thread("#screen", nullptr, EM_TRUE, Taste, haupt);
-      emscripten_set_keyup_callback_on_thread("#screen", nullptr, EM_TRUE, Taste, haupt);
-      registriert_ = true;
+      emscripten_set_keydown_callback_on_thread("#screen", nullptr, EM_TRUE, OnKey, main_thread);
+      emscripten_set_keyup_callback_on_thread("#screen", nullptr, EM_TRUE, OnKey, main_thread);
+      registered_ = true;
     }
-    MAIN_THREAD_EM_ASM({ Module.tspGroesse($0, $1); }, width, height);
-    offen_ = true;
-    Titel();
-    Zeiger();
+    MAIN_THREAD_EM_ASM({ Module.tspSize($0, $1); }, width, height);
+    open_ = true;
+    ShowTitle();
+    ShowPointer();
     Present();
     return true;
   }
 
-  void Close() override { offen_ = false; }
+  void Close() override { open_ = false; }
 
   void Poll(Reading what) override {
-    if (!offen_) return;
-    const std::uint64_t now = JetztMs();
+    if (!open_) return;
+    const std::uint64_t now = NowMs();
     bool news = false;
     if (unseen_button_ && (what == Reading::kMouse || now - unseen_since_ > kUnseenButtonMs)) {
       unseen_button_ = false;
       news = true;
     } else if (!unseen_button_) {
-      Ereignis e;
-      while (Nehmen(e)) {
+      Event e;
+      while (Take(e)) {
         news = true;
         const bool button = Handle(e);
-        if (!offen_) return;
+        if (!open_) return;
         if (button) {
           unseen_button_ = what != Reading::kMouse;
           unseen_since_ = now;
@@ -246,16 +246,16 @@ class WebBackend final : public Backend {
       news = true;
     }
     // The first wait for input shows the finished first screen.
-    if (!bereit_ && what != Reading::kNothing && CanvasGeneration() == presented_) {
-      MAIN_THREAD_EM_ASM({ Module.tspBereit(); });
-      bereit_ = true;
+    if (!ready_ && what != Reading::kNothing && CanvasGeneration() == presented_) {
+      MAIN_THREAD_EM_ASM({ Module.tspReady(); });
+      ready_ = true;
     }
-    if (g_ungesichert != nullptr && what != Reading::kNothing && now - gefragt_ >= kUnsavedEveryMs) {
-      gefragt_ = now;
-      const int u = g_ungesichert() ? 1 : 0;
-      if (u != ungesichert_) {
-        ungesichert_ = u;
-        MAIN_THREAD_ASYNC_EM_ASM({ Module.tspUngesichert($0); }, u);
+    if (g_unsaved_query != nullptr && what != Reading::kNothing && now - asked_ >= kUnsavedEveryMs) {
+      asked_ = now;
+      const int u = g_unsaved_query() ? 1 : 0;
+      if (u != unsaved_) {
+        unsaved_ = u;
+        MAIN_THREAD_ASYNC_EM_ASM({ Module.tspUnsaved($0); }, u);
       }
     }
     if (!news && what != Reading::kNothing) usleep(1000);
@@ -263,66 +263,66 @@ class WebBackend final : public Backend {
 
   bool MousePresent() override { return true; }
 
-  void PointerVisible(bool /*visible*/) override { Zeiger(); }
+  void PointerVisible(bool /*visible*/) override { ShowPointer(); }
 
   void Title(std::string_view cp437) override {
     title_.assign(cp437);
-    Titel();
+    ShowTitle();
   }
 
   void DropPendingClicks() override {
-    const std::lock_guard<std::mutex> lock(g_sperre);
-    std::erase_if(g_ereignisse, [](const Ereignis& e) {
-      return e.art == Ereignis::Art::kDruck || e.art == Ereignis::Art::kLoslassen;
+    const std::lock_guard<std::mutex> lock(g_lock);
+    std::erase_if(g_events, [](const Event& e) {
+      return e.kind == Event::Kind::kPress || e.kind == Event::Kind::kRelease;
     });
     unseen_button_ = false;
   }
 
   bool OfferFile(const std::string& path, const std::string& name) override {
-    return MAIN_THREAD_EM_ASM_INT({ return Module.tspAnbieten(UTF8ToString($0), UTF8ToString($1)); },
+    return MAIN_THREAD_EM_ASM_INT({ return Module.tspOffer(UTF8ToString($0), UTF8ToString($1)); },
                                   path.c_str(), name.c_str()) != 0;
   }
   void KeepForDownload(const std::string& path, const std::string& name) override {
-    MAIN_THREAD_EM_ASM({ Module.tspBereithalten(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(), name.c_str());
+    MAIN_THREAD_EM_ASM({ Module.tspKeepForDownload(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(), name.c_str());
   }
 
  private:
   // True when the event changed the button state.
-  bool Handle(const Ereignis& e) {
-    switch (e.art) {
-      case Ereignis::Art::kBewegung: {
+  bool Handle(const Event& e) {
+    switch (e.kind) {
+      case Event::Kind::kMove: {
         MouseState m = CurrentMouseState();
         m.x = e.x;
         m.y = e.y;
         SetMouseState(m);
         return false;
       }
-      case Ereignis::Art::kDruck:
-      case Ereignis::Art::kLoslassen: {
+      case Event::Kind::kPress:
+      case Event::Kind::kRelease: {
         MouseState m = CurrentMouseState();
         if (e.x >= 0) {
           m.x = e.x;
           m.y = e.y;
         }
         const int before = m.buttons;
-        if (e.art == Ereignis::Art::kDruck) m.buttons |= e.wert;
-        else m.buttons &= ~e.wert;
+        if (e.kind == Event::Kind::kPress) m.buttons |= e.value;
+        else m.buttons &= ~e.value;
         SetMouseState(m);
         return m.buttons != before;
       }
-      case Ereignis::Art::kTaste:
-        PushKey(static_cast<std::uint8_t>(e.wert));
+      case Event::Kind::kKey:
+        PushKey(static_cast<std::uint8_t>(e.value));
         return false;
-      case Ereignis::Art::kErweitert:
-        PushExtendedKey(static_cast<std::uint8_t>(e.wert));
+      case Event::Kind::kExtended:
+        PushExtendedKey(static_cast<std::uint8_t>(e.value));
         return false;
-      case Ereignis::Art::kBild:
+      case Event::Kind::kPicture:
         RequestPicture();
         return false;
-      case Ereignis::Art::kOeffnen:
-        RequestFromPage({PageRequest::Kind::kOpen, e.datei});
+      case Event::Kind::kOpen:
+        RequestFromPage({PageRequest::Kind::kOpen, e.file});
         return false;
-      case Ereignis::Art::kHerunterladen:
+      case Event::Kind::kDownload:
         RequestFromPage({PageRequest::Kind::kDownload, {}});
         return false;
     }
@@ -333,19 +333,19 @@ class WebBackend final : public Backend {
     const std::uint8_t* src = CanvasPixels();
     const std::size_t n = frame_.size();
     for (std::size_t i = 0; i < n; ++i) frame_[i] = rgba_[src[i]];
-    MAIN_THREAD_EM_ASM({ Module.tspZeigen($0, $1, $2); }, frame_.data(), width_, height_);
+    MAIN_THREAD_EM_ASM({ Module.tspPresent($0, $1, $2); }, frame_.data(), width_, height_);
     presented_ = CanvasGeneration();
   }
 
-  void Titel() {
-    if (!offen_) return;
+  void ShowTitle() {
+    if (!open_) return;
     const std::string utf8 = Cp437ToUtf8(title_);
     MAIN_THREAD_EM_ASM({ document.title = UTF8ToString($0); }, utf8.c_str());
   }
 
-  void Zeiger() {
-    if (!offen_) return;
-    MAIN_THREAD_EM_ASM({ Module.tspZeiger($0); }, PointerShown() ? 1 : 0);
+  void ShowPointer() {
+    if (!open_) return;
+    MAIN_THREAD_EM_ASM({ Module.tspPointer($0); }, PointerShown() ? 1 : 0);
   }
 
   int width_ = kCanvasWidth;
@@ -354,13 +354,13 @@ class WebBackend final : public Backend {
   std::vector<std::uint32_t> frame_;
   std::uint64_t presented_ = 0;
   std::uint64_t last_present_ = 0;
-  bool offen_ = false;
-  bool registriert_ = false;
-  bool bereit_ = false;
+  bool open_ = false;
+  bool registered_ = false;
+  bool ready_ = false;
   bool unseen_button_ = false;
   std::uint64_t unseen_since_ = 0;
-  std::uint64_t gefragt_ = 0;
-  int ungesichert_ = 0;
+  std::uint64_t asked_ = 0;
+  int unsaved_ = 0;
   std::string title_;
 };
 
@@ -368,10 +368,10 @@ class WebBackend final : public Backend {
 
 void UseWebBackend() { InstallBackend(new WebBackend()); }
 
-void SetUnsavedQuery(bool (*query)()) { g_ungesichert = query; }
+void SetUnsavedQuery(bool (*query)()) { g_unsaved_query = query; }
 
 void ShowEnded() {
-  MAIN_THREAD_EM_ASM({ Module.tspEnde(); });
+  MAIN_THREAD_EM_ASM({ Module.tspEnded(); });
 }
 
 }  // namespace platform
@@ -379,18 +379,18 @@ void ShowEnded() {
 // Called by the page on the browser's main thread.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void tsp_web_oeffnen(const char* name) {
-  platform::Ereignis e;
-  e.art = platform::Ereignis::Art::kOeffnen;
-  e.datei = name;
-  platform::Einreihen(std::move(e));
+EMSCRIPTEN_KEEPALIVE void tsp_web_open(const char* name) {
+  platform::Event e;
+  e.kind = platform::Event::Kind::kOpen;
+  e.file = name;
+  platform::Enqueue(std::move(e));
 }
 
-EMSCRIPTEN_KEEPALIVE void tsp_web_herunterladen() {
-  platform::Einreihen(platform::Nur(platform::Ereignis::Art::kHerunterladen));
+EMSCRIPTEN_KEEPALIVE void tsp_web_download() {
+  platform::Enqueue(platform::Only(platform::Event::Kind::kDownload));
 }
 
 // The page's picture button: as the Print key.
-EMSCRIPTEN_KEEPALIVE void tsp_web_bild() { platform::Einreihen(platform::Nur(platform::Ereignis::Art::kBild)); }
+EMSCRIPTEN_KEEPALIVE void tsp_web_picture() { platform::Enqueue(platform::Only(platform::Event::Kind::kPicture)); }
 
 }  // extern "C"

@@ -90,7 +90,7 @@ constexpr std::array<int, 30> kDistBase{1,   2,   3,   4,   5,   7,    9,    13,
 // A literal (len 0) or a match, as the LZ77 pass found it.
 struct Token {
   std::uint16_t len = 0;  // 0: literal
-  std::uint16_t wert = 0;  // the byte, or the distance
+  std::uint16_t value = 0;  // the byte, or the distance
 };
 
 int LenCode(int len) {
@@ -107,69 +107,69 @@ int DistCode(int dist) {
 
 // Code lengths of a Huffman code for the counts, none longer than LIMIT:
 // too deep a tree is built again from flattened counts.
-std::vector<int> Laengen(std::vector<std::uint32_t> zahl, int limit) {
-  const std::size_t n = zahl.size();
-  std::vector<int> laenge(n, 0);
+std::vector<int> CodeLengths(std::vector<std::uint32_t> counts, int limit) {
+  const std::size_t n = counts.size();
+  std::vector<int> lengths(n, 0);
   for (;;) {
-    std::vector<std::pair<std::uint64_t, int>> knoten;  // weight, node
-    std::vector<int> eltern;
+    std::vector<std::pair<std::uint64_t, int>> nodes;  // weight, node
+    std::vector<int> parent;
     for (std::size_t i = 0; i < n; ++i)
-      if (zahl[i] > 0) {
-        knoten.push_back({zahl[i], static_cast<int>(eltern.size())});
-        eltern.push_back(-1);
+      if (counts[i] > 0) {
+        nodes.push_back({counts[i], static_cast<int>(parent.size())});
+        parent.push_back(-1);
       }
-    std::vector<std::size_t> blatt;
+    std::vector<std::size_t> leaves;
     for (std::size_t i = 0; i < n; ++i)
-      if (zahl[i] > 0) blatt.push_back(i);
-    std::fill(laenge.begin(), laenge.end(), 0);
-    if (blatt.empty()) return laenge;
-    if (blatt.size() == 1) {
-      laenge[blatt[0]] = 1;
-      return laenge;
+      if (counts[i] > 0) leaves.push_back(i);
+    std::fill(lengths.begin(), lengths.end(), 0);
+    if (leaves.empty()) return lengths;
+    if (leaves.size() == 1) {
+      lengths[leaves[0]] = 1;
+      return lengths;
     }
-    const auto groesser = [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second > b.second); };
-    std::make_heap(knoten.begin(), knoten.end(), groesser);
-    while (knoten.size() > 1) {
-      std::pop_heap(knoten.begin(), knoten.end(), groesser);
-      const auto a = knoten.back();
-      knoten.pop_back();
-      std::pop_heap(knoten.begin(), knoten.end(), groesser);
-      const auto b = knoten.back();
-      knoten.pop_back();
-      const int neu = static_cast<int>(eltern.size());
-      eltern.push_back(-1);
-      eltern[static_cast<std::size_t>(a.second)] = neu;
-      eltern[static_cast<std::size_t>(b.second)] = neu;
-      knoten.push_back({a.first + b.first, neu});
-      std::push_heap(knoten.begin(), knoten.end(), groesser);
+    const auto heavier = [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second > b.second); };
+    std::make_heap(nodes.begin(), nodes.end(), heavier);
+    while (nodes.size() > 1) {
+      std::pop_heap(nodes.begin(), nodes.end(), heavier);
+      const auto a = nodes.back();
+      nodes.pop_back();
+      std::pop_heap(nodes.begin(), nodes.end(), heavier);
+      const auto b = nodes.back();
+      nodes.pop_back();
+      const int joined = static_cast<int>(parent.size());
+      parent.push_back(-1);
+      parent[static_cast<std::size_t>(a.second)] = joined;
+      parent[static_cast<std::size_t>(b.second)] = joined;
+      nodes.push_back({a.first + b.first, joined});
+      std::push_heap(nodes.begin(), nodes.end(), heavier);
     }
-    int tiefste = 0;
-    for (std::size_t k = 0; k < blatt.size(); ++k) {
-      int tiefe = 0;
-      for (int e = eltern[k]; e >= 0; e = eltern[static_cast<std::size_t>(e)]) ++tiefe;
-      laenge[blatt[k]] = tiefe;
-      tiefste = std::max(tiefste, tiefe);
+    int deepest = 0;
+    for (std::size_t k = 0; k < leaves.size(); ++k) {
+      int depth = 0;
+      for (int e = parent[k]; e >= 0; e = parent[static_cast<std::size_t>(e)]) ++depth;
+      lengths[leaves[k]] = depth;
+      deepest = std::max(deepest, depth);
     }
-    if (tiefste <= limit) return laenge;
-    for (auto& z : zahl)
+    if (deepest <= limit) return lengths;
+    for (auto& z : counts)
       if (z > 0) z = z / 2 + 1;
   }
 }
 
 // Canonical codes for the lengths.
-std::vector<std::uint32_t> Codes(const std::vector<int>& laenge) {
-  std::array<std::uint32_t, 16> anzahl{};
-  for (const int l : laenge) ++anzahl[static_cast<std::size_t>(l)];
-  anzahl[0] = 0;
-  std::array<std::uint32_t, 16> naechster{};
+std::vector<std::uint32_t> Codes(const std::vector<int>& lengths) {
+  std::array<std::uint32_t, 16> count{};
+  for (const int l : lengths) ++count[static_cast<std::size_t>(l)];
+  count[0] = 0;
+  std::array<std::uint32_t, 16> next_code{};
   std::uint32_t code = 0;
   for (std::size_t bits = 1; bits < 16; ++bits) {
-    code = (code + anzahl[bits - 1]) << 1;
-    naechster[bits] = code;
+    code = (code + count[bits - 1]) << 1;
+    next_code[bits] = code;
   }
-  std::vector<std::uint32_t> codes(laenge.size(), 0);
-  for (std::size_t i = 0; i < laenge.size(); ++i)
-    if (laenge[i] > 0) codes[i] = naechster[static_cast<std::size_t>(laenge[i])]++;
+  std::vector<std::uint32_t> codes(lengths.size(), 0);
+  for (std::size_t i = 0; i < lengths.size(); ++i)
+    if (lengths[i] > 0) codes[i] = next_code[static_cast<std::size_t>(lengths[i])]++;
   return codes;
 }
 
@@ -229,45 +229,45 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
   }
   ++lit[256];
   if (std::all_of(dst.begin(), dst.end(), [](std::uint32_t z) { return z == 0; })) dst[0] = 1;
-  const std::vector<int> lit_laenge = Laengen(lit, 15);
-  const std::vector<int> dst_laenge = Laengen(dst, 15);
-  const std::vector<std::uint32_t> lit_code = Codes(lit_laenge);
-  const std::vector<std::uint32_t> dst_code = Codes(dst_laenge);
+  const std::vector<int> lit_len = CodeLengths(lit, 15);
+  const std::vector<int> dst_len = CodeLengths(dst, 15);
+  const std::vector<std::uint32_t> lit_code = Codes(lit_len);
+  const std::vector<std::uint32_t> dst_code = Codes(dst_len);
 
   int hlit = 286;
-  while (hlit > 257 && lit_laenge[static_cast<std::size_t>(hlit - 1)] == 0) --hlit;
+  while (hlit > 257 && lit_len[static_cast<std::size_t>(hlit - 1)] == 0) --hlit;
   int hdist = 30;
-  while (hdist > 1 && dst_laenge[static_cast<std::size_t>(hdist - 1)] == 0) --hdist;
+  while (hdist > 1 && dst_len[static_cast<std::size_t>(hdist - 1)] == 0) --hdist;
   // Both length lists in one, run-length coded (16: repeat the last, 17 and
   // 18: runs of zeros).
-  std::vector<int> alle(lit_laenge.begin(), lit_laenge.begin() + hlit);
-  alle.insert(alle.end(), dst_laenge.begin(), dst_laenge.begin() + hdist);
+  std::vector<int> all_lengths(lit_len.begin(), lit_len.begin() + hlit);
+  all_lengths.insert(all_lengths.end(), dst_len.begin(), dst_len.begin() + hdist);
   std::vector<std::pair<int, int>> cl;  // symbol, extra value
-  std::vector<std::uint32_t> cl_zahl(19, 0);
-  for (std::size_t k = 0; k < alle.size();) {
-    std::size_t lauf = 1;
-    while (k + lauf < alle.size() && alle[k + lauf] == alle[k]) ++lauf;
-    if (alle[k] == 0 && lauf >= 3) {
-      const int m = static_cast<int>(std::min<std::size_t>(lauf, 138));
+  std::vector<std::uint32_t> cl_count(19, 0);
+  for (std::size_t k = 0; k < all_lengths.size();) {
+    std::size_t run = 1;
+    while (k + run < all_lengths.size() && all_lengths[k + run] == all_lengths[k]) ++run;
+    if (all_lengths[k] == 0 && run >= 3) {
+      const int m = static_cast<int>(std::min<std::size_t>(run, 138));
       if (m >= 11) cl.push_back({18, m - 11});
       else cl.push_back({17, m - 3});
       k += static_cast<std::size_t>(m);
-    } else if (alle[k] != 0 && lauf >= 4) {
-      cl.push_back({alle[k], 0});
-      const int m = static_cast<int>(std::min<std::size_t>(lauf - 1, 6));
+    } else if (all_lengths[k] != 0 && run >= 4) {
+      cl.push_back({all_lengths[k], 0});
+      const int m = static_cast<int>(std::min<std::size_t>(run - 1, 6));
       cl.push_back({16, m - 3});
       k += static_cast<std::size_t>(m) + 1;
     } else {
-      cl.push_back({alle[k], 0});
+      cl.push_back({all_lengths[k], 0});
       ++k;
     }
   }
-  for (const auto& c : cl) ++cl_zahl[static_cast<std::size_t>(c.first)];
-  const std::vector<int> cl_laenge = Laengen(cl_zahl, 7);
-  const std::vector<std::uint32_t> cl_code = Codes(cl_laenge);
-  constexpr std::array<int, 19> kOrdnung{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+  for (const auto& c : cl) ++cl_count[static_cast<std::size_t>(c.first)];
+  const std::vector<int> cl_len = CodeLengths(cl_count, 7);
+  const std::vector<std::uint32_t> cl_code = Codes(cl_len);
+  constexpr std::array<int, 19> kClOrder{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
   int hclen = 19;
-  while (hclen > 4 && cl_laenge[static_cast<std::size_t>(kOrdnung[static_cast<std::size_t>(hclen - 1)])] == 0) --hclen;
+  while (hclen > 4 && cl_len[static_cast<std::size_t>(kClOrder[static_cast<std::size_t>(hclen - 1)])] == 0) --hclen;
 
   std::vector<std::uint8_t> z{0x78, 0x01};
   Bits b{z};
@@ -277,29 +277,29 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
   b.Put(static_cast<std::uint32_t>(hdist - 1), 5);
   b.Put(static_cast<std::uint32_t>(hclen - 4), 4);
   for (int k = 0; k < hclen; ++k)
-    b.Put(static_cast<std::uint32_t>(cl_laenge[static_cast<std::size_t>(kOrdnung[static_cast<std::size_t>(k)])]), 3);
+    b.Put(static_cast<std::uint32_t>(cl_len[static_cast<std::size_t>(kClOrder[static_cast<std::size_t>(k)])]), 3);
   for (const auto& c : cl) {
     const auto sym = static_cast<std::size_t>(c.first);
-    b.Code(cl_code[sym], cl_laenge[sym]);
+    b.Code(cl_code[sym], cl_len[sym]);
     if (c.first == 16) b.Put(static_cast<std::uint32_t>(c.second), 2);
     else if (c.first == 17) b.Put(static_cast<std::uint32_t>(c.second), 3);
     else if (c.first == 18) b.Put(static_cast<std::uint32_t>(c.second), 7);
   }
   for (const Token& t : tokens) {
     if (t.len == 0) {
-      b.Code(lit_code[t.wert], lit_laenge[t.wert]);
+      b.Code(lit_code[t.value], lit_len[t.value]);
       continue;
     }
     const int lc = LenCode(t.len);
     const auto ls = static_cast<std::size_t>(257 + lc);
-    b.Code(lit_code[ls], lit_laenge[ls]);
+    b.Code(lit_code[ls], lit_len[ls]);
     b.Put(static_cast<std::uint32_t>(t.len - kLenBase[static_cast<std::size_t>(lc)]), kLenExtra[static_cast<std::size_t>(lc)]);
-    const int dc = DistCode(t.wert);
+    const int dc = DistCode(t.value);
     const auto ds = static_cast<std::size_t>(dc);
-    b.Code(dst_code[ds], dst_laenge[ds]);
-    b.Put(static_cast<std::uint32_t>(t.wert - kDistBase[ds]), dc < 4 ? 0 : dc / 2 - 1);
+    b.Code(dst_code[ds], dst_len[ds]);
+    b.Put(static_cast<std::uint32_t>(t.value - kDistBase[ds]), dc < 4 ? 0 : dc / 2 - 1);
   }
-  b.Code(lit_code[256], lit_laenge[256]);
+  b.Code(lit_code[256], lit_len[256]);
   b.Flush();
   std::uint32_t a = 1, s2 = 0;
   for (const std::uint8_t v : raw) {

@@ -382,7 +382,7 @@
     const name = dateiname(datei.name);
     const inhalt = new Uint8Array(await datei.arrayBuffer());
     FS.writeFile(ORDNER + '/' + name, inhalt);
-    ccall('tsp_web_oeffnen', null, ['string'], [name]);
+    ccall('tsp_web_open', null, ['string'], [name]);
   }
 
   // --- the picture's size ------------------------------------------------------
@@ -413,29 +413,29 @@
   }
 
   // --- what the program calls ----------------------------------------------------
-  Module.tspGroesse = (w, h) => {
+  Module.tspSize = (w, h) => {
     leinwand = document.getElementById('screen');
     leinwand.width = w;
     leinwand.height = h;
     zeichnung = leinwand.getContext('2d');
     anordnen();
   };
-  Module.tspZeigen = (p, w, h) => {
+  Module.tspPresent = (p, w, h) => {
     // putImageData takes no shared memory: slice copies the frame out.
     const bytes = speicher().slice(p, p + w * h * 4);
     zeichnung.putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer), w, h), 0, 0);
     window.tspBilder = (window.tspBilder || 0) + 1;
   };
-  Module.tspBereit = () => {
+  Module.tspReady = () => {
     leinwand.setAttribute('data-ready', '1');
     const l = document.getElementById('laden');
     if (l) l.hidden = true;
     anordnen();
   };
-  Module.tspZeiger = (sichtbar) => {
+  Module.tspPointer = (sichtbar) => {
     if (leinwand) leinwand.style.cursor = sichtbar ? 'default' : 'none';
   };
-  Module.tspAnbieten = (pfad, name) => {
+  Module.tspOffer = (pfad, name) => {
     let inhalt;
     try {
       inhalt = FS.readFile(pfad);
@@ -450,7 +450,7 @@
   // button appears with the first one: before, it would only take a line
   // of the bar (and of the picture) in a small window.
   let rechenweg = null;
-  Module.tspBereithalten = (pfad, name) => {
+  Module.tspKeepForDownload = (pfad, name) => {
     rechenweg = pfad ? { pfad: pfad, name: name } : null;
     const k = document.getElementById('rechenweg');
     if (!k) return;
@@ -471,12 +471,12 @@
     anbieten(inhalt, rechenweg.name);
   }
   let ungesichert = false;
-  Module.tspUngesichert = (ja) => {
+  Module.tspUnsaved = (ja) => {
     ungesichert = ja !== 0;
   };
   // "Ende" answered with "Ja": the program has ended, the page says so and
   // how to start again.
-  Module.tspEnde = () => {
+  Module.tspEnded = () => {
     ungesichert = false;
     document.body.classList.add('beendet');
     const e = document.getElementById('ende');
@@ -505,7 +505,7 @@
                               'The stored files could not be read (' + e + ').')))
       .then(() => removeRunDependency('tsp-ordner'));
   });
-  Module.onExit = () => Module.tspEnde();
+  Module.onExit = () => Module.tspEnded();
 
   // Back in view: what other tabs did meanwhile (a sleeping tab may have
   // missed their messages).
@@ -545,11 +545,11 @@
       bild.focus();
     });
     document.getElementById('download').addEventListener('click', () => {
-      ccall('tsp_web_herunterladen', null, [], []);
+      ccall('tsp_web_download', null, [], []);
       bild.focus();
     });
     document.getElementById('bild').addEventListener('click', () => {
-      ccall('tsp_web_bild', null, [], []);
+      ccall('tsp_web_picture', null, [], []);
       bild.focus();
     });
     document.getElementById('rechenweg').addEventListener('click', () => {

@@ -1,6 +1,7 @@
 #include "solver/dispatch.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 

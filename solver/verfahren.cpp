@@ -6,8 +6,8 @@
 #include "solver/annealing.h"
 #include "solver/bab_parallel.h"
 #include "solver/baeume.h"
-#include "solver/dispatch.h"
 #include "solver/einfuegen.h"
+#include "solver/ergebnis.h"
 #include "solver/extern.h"
 #include "solver/fortschritt.h"
 #include "solver/kuerzeste_wege.h"
@@ -262,9 +262,7 @@ void REGISTRIEREN() {
   tsp::VERFFORMAT = {kSpalten, static_cast<std::uint8_t>((tsp::MAXVERFAHREN + kSpalten - 1) / kSpalten)};
   for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
     const VERFAHREN_ZEILE& z = VERFAHRENSTABELLE[k - 1];
-    std::string text(1, z.flag);
-    text.append(tsp::TEXT(z.label)).append("|").append(tsp::TEXT(z.titel));
-    tsp::VERFTEXT[k] = text;
+    tsp::VERFTEXT[k] = {z.flag, std::string(tsp::TEXT(z.label)), std::string(tsp::TEXT(z.titel))};
     tsp::VERFWEGTYPEN[k] = WEGTYPEN_VON(k);
   }
 }

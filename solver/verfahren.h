@@ -25,16 +25,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "solver/ergebnis.h"
 #include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_alg {
 
-struct AUFTRAG;
-struct ERGEBNIS;
-
 // Runs a method on the instance, from the tour in ERGEBNIS::weg (the start
-// tour), leaving its new tour there; see dispatch.h.
+// tour), leaving its new tour there; see ergebnis.h.
 using AUSFUEHRUNG = void (*)(const tsp::INSTANZ&, const AUFTRAG&, ERGEBNIS&);
 
 // What a method asks its user for, as bits of VERFAHREN_ZEILE::fragen.
@@ -54,7 +52,7 @@ struct VERFAHREN_ZEILE {
   std::uint8_t fragen;     // FRAGE bits
   bool verbessert;         // improves the current tour: accepts only the round trip (type 113)
   bool baum;               // the result carries a spanning tree (ERGEBNIS::baum)
-  AUSFUEHRUNG lauf;        // runs the method (see dispatch.h)
+  AUSFUEHRUNG lauf;        // runs the method (see ergebnis.h)
   bool rundreise = true;   // its result is a round trip over every city (not a path or a tree)
   int vergleich_bis = 0;   // compare offers it up to this many cities; 0: any number
 };

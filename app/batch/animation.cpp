@@ -158,7 +158,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
     erster.ziel.reset();
     erster.beobachter = &zaehler;
     LOESUNG l;
-    const int status = LOESEN(erster, l);
+    const int status = DATEI_LOESEN(erster, l);
     if (status != kFertig) {
       if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
       return status;
@@ -176,7 +176,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
   // The saved instance (--save) and the picture: both or neither.
   platform::FileSet dateien;
   LOESUNG l;
-  const int status = LOESEN(a.loese, l);
+  const int status = DATEI_LOESEN(a.loese, l);
   if (status != kFertig) {
     if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
     return status;

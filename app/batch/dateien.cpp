@@ -66,7 +66,7 @@ int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
   tsp::INSTANZ_SETZEN(r.instanz);
   const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(o.aus);
   if (w.status != tsp::SPEICHER_STATUS::OK) {
-    if (w.fehler == platform::ErrorText(ECANCELED)) return ABGEBROCHEN("no file written");
+    if (w.fehler == platform::ErrorText(ECANCELED)) return ABBRUCH_MELDEN("no file written");
     return SCHREIBFEHLER(o.aus, w.fehler);
   }
   return kFertig;

@@ -1,5 +1,5 @@
 // tsp-batch generate, read top to bottom:
-//   the request  options -> AUFTRAG (kind, sizes, count, first seed, names)
+//   the request  options -> Erzeugungsauftrag (kind, sizes, count, first seed, names)
 //   the check    DIR and every name before the first file is written
 //   the files    per file: seed, the window's random instance, "Speichern"
 //                into the set; then the set renamed at once, one JSON line
@@ -44,7 +44,7 @@ constexpr int kMaxAnzahl = 36;
 // a short prefix leaves room there for the directory, the size and "*.tsp".
 constexpr std::size_t kMaxPraefix = 20;
 
-struct AUFTRAG {
+struct Erzeugungsauftrag {
   tsp::ENTFTYP typ = tsp::KART;
   std::string art;            // "map", "symmetric", "asymmetric"
   std::vector<int> groessen;  // in the order given, each once
@@ -101,7 +101,7 @@ bool PraefixZeichen(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
-std::string AuftragLesen(const ERZEUGEN_OPTIONEN& o, AUFTRAG& a) {
+std::string AuftragLesen(const ERZEUGEN_OPTIONEN& o, Erzeugungsauftrag& a) {
   if (o.ordner.empty()) return "generate needs DIR";
   if (!o.art) return "generate needs --kind map|symmetric|asymmetric";
   a.art = *o.art;
@@ -147,7 +147,7 @@ struct DATEI {
 
 // Every file in the order written: size by size, each size a series of its
 // own (the size in its name when there are several).
-std::vector<DATEI> Dateien(const std::string& ordner, const AUFTRAG& a) {
+std::vector<DATEI> Dateien(const std::string& ordner, const Erzeugungsauftrag& a) {
   std::vector<DATEI> d;
   for (const int n : a.groessen) {
     const std::string muster =
@@ -187,7 +187,7 @@ CLI::App* ERZEUGEN_ANMELDEN(CLI::App& app, ERZEUGEN_OPTIONEN& o) {
 
 int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
   // --- the request ---
-  AUFTRAG a;
+  Erzeugungsauftrag a;
   if (const std::string f = AuftragLesen(o, a); !f.empty()) return BENUTZUNGSFEHLER(f);
   const std::vector<DATEI> dateien = Dateien(o.ordner, a);
 
@@ -222,7 +222,7 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
   std::vector<std::string> zeilen;
   std::uint64_t saat = a.saat;
   for (const DATEI& d : dateien) {
-    if (lauf::UNTERBROCHEN()) return ABGEBROCHEN("no file written");
+    if (lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("no file written");
     platform::Randomize(saat);
     tsp::ZUFALLSINSTANZ(a.typ, d.staedte);
     const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad);

@@ -164,7 +164,7 @@ std::string PFADE_PRUEFEN(const std::vector<PFAD>& pfade) {
   return {};
 }
 
-int ABGEBROCHEN(const std::string& was) {
+int ABBRUCH_MELDEN(const std::string& was) {
   std::cerr << "tsp-batch: cancelled by " << lauf::ABBRUCH_SIGNAL() << (was.empty() ? "" : ": ") << was << '\n';
   return lauf::ABBRUCH_STATUS();
 }
@@ -172,7 +172,7 @@ int ABGEBROCHEN(const std::string& was) {
 int DATEIEN_SCHREIBEN(platform::FileSet& dateien) {
   std::string datei, grund;
   if (dateien.Commit(&datei, &grund)) return kFertig;
-  if (grund == platform::ErrorText(ECANCELED)) return ABGEBROCHEN("no file written");
+  if (grund == platform::ErrorText(ECANCELED)) return ABBRUCH_MELDEN("no file written");
   return SCHREIBFEHLER(datei, grund);
 }
 

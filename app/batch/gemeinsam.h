@@ -101,7 +101,7 @@ int DATEIEN_SCHREIBEN(platform::FileSet& dateien);
 
 // The signal's note on stderr ("tsp-batch: cancelled by SIGINT" and WAS when
 // given) and its exit status.
-int ABGEBROCHEN(const std::string& was = "");
+int ABBRUCH_MELDEN(const std::string& was = "");
 
 }  // namespace tsp_batch
 

@@ -169,7 +169,7 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
   return {};
 }
 
-int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
+int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   if (a.saat) {
     platform::Randomize(*a.saat);
   } else {
@@ -226,7 +226,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
     l.typ = tsp::WEGTYP(tsp::AKTUELL);
     l.sekunden = ausgang.sekunden;
-    return ausgang.grund == lauf::GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
+    return ausgang.grund == lauf::ABBRUCH_GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {
     std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(e.fehler) << '\n';
@@ -254,7 +254,7 @@ int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
 
 int LOESEN_UND_AUSGEBEN(const LOESE_AUFTRAG& a) {
   LOESUNG l;
-  const int status = LOESEN(a, l);
+  const int status = DATEI_LOESEN(a, l);
   if (status != kFertig && !l.abgebrochen) return status;
   LOESUNG_SCHREIBEN(l, std::cout);
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;

@@ -7,14 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "solver/schritt.h"
 #include "workbench/kern/model.h"
 
 namespace CLI {
 class App;
-}
-
-namespace tsp_alg {
-class BEOBACHTER;
 }
 
 namespace tsp_batch {
@@ -68,12 +65,12 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a);
 // A run stopped by its time limit or by SIGINT or SIGTERM returns kZeitUm or
 // lauf::ABBRUCH_STATUS() with `l` filled and l.abgebrochen set. On a terminal, stderr
 // shows a progress line while the method runs.
-int LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l);
+int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l);
 
 // The result as one line of JSON.
 void LOESUNG_SCHREIBEN(const LOESUNG& l, std::ostream& aus);
 
-// What `solve` does: LOESEN, then the result line on stdout (also for a run
+// What `solve` does: DATEI_LOESEN, then the result line on stdout (also for a run
 // stopped early); the exit status.
 int LOESEN_UND_AUSGEBEN(const LOESE_AUFTRAG& a);
 

@@ -45,7 +45,7 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   wache.zeitgrenze = grenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
   const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, [&] { e = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); }, wache);
-  const bool abgebrochen = a.grund == lauf::GRUND::SIGNAL && !e.bewiesen;
+  const bool abgebrochen = a.grund == lauf::ABBRUCH_GRUND::SIGNAL && !e.bewiesen;
 
   // --- the writer ---
   nlohmann::ordered_json j;

@@ -63,7 +63,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   a.loese.beobachter = &sammler;
   // The table is known once the file is loaded, before the first node.
   LOESUNG l;
-  const int status = LOESEN(a.loese, l);
+  const int status = DATEI_LOESEN(a.loese, l);
   if (status != kFertig) {
     if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
     return status;

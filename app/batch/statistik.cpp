@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 double QUANTIL(const std::vector<double>& sortiert, double p) {
   const double h = static_cast<double>(sortiert.size() - 1) * p;
@@ -60,4 +60,4 @@ KENNZAHLEN KENNZAHLEN_BERECHNEN(const std::vector<double>& werte) {
   return k;
 }
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

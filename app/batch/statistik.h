@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 // The quantile P (0..1) of SORTIERT (ascending, not empty) by linear
 // interpolation between the order statistics (type 7 of the usual
@@ -31,4 +31,4 @@ struct KENNZAHLEN {
 // divided by n, as the summary has always computed it.
 KENNZAHLEN KENNZAHLEN_BERECHNEN(const std::vector<double>& werte);
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

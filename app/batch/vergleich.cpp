@@ -1,5 +1,5 @@
 // tsp-batch compare, read top to bottom:
-//   the request  options -> AUFTRAG (methods chosen, left out, start method)
+//   the request  options -> Vergleichsauftrag (methods chosen, left out, start method)
 //   the runs     every file loaded with its optimum and start tour, then
 //                every run of every file side by side, the rows in order
 //   the summary  the rows per method (vergleich_ausgabe.h)
@@ -55,7 +55,7 @@ namespace {
 
 // --- the request ---
 
-struct AUFTRAG {
+struct Vergleichsauftrag {
   std::string format = "table";
   std::optional<std::string> diagramm, zeitdiagramm, summen_csv, bericht;
   double zeitgrenze = 60.0;
@@ -128,7 +128,7 @@ std::string MethodenLesen(const std::string& text, std::vector<int>& methoden) {
 
 // The options into `a`; an error text, empty when fine. Methods that need
 // input this command does not have are left out with a note.
-std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
+std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, Vergleichsauftrag& a) {
   if (o.dateien.empty()) return "missing FILE";
   a.format = o.format.value_or("table");
   if (a.format != "table" && a.format != "csv" && a.format != "json")
@@ -198,7 +198,7 @@ std::string AuftragLesen(const VERGLEICH_OPTIONEN& o, AUFTRAG& a) {
 
 // One computation under the time limit; what the progress line shows is put
 // together here, before the run.
-lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::string& vorspann, bool zeile,
+lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const Vergleichsauftrag& a, const std::string& vorspann, bool zeile,
                       const std::function<void()>& arbeit) {
   f.Zuruecksetzen();
   lauf::WACHE wache;
@@ -208,7 +208,7 @@ lauf::AUSGANG Rechnen(tsp_alg::FORTSCHRITT& f, const AUFTRAG& a, const std::stri
   return lauf::KOMMANDO_RECHNEN(f, arbeit, wache);
 }
 
-tsp_alg::AUFTRAG MethodenAuftrag(const AUFTRAG& a) {
+tsp_alg::AUFTRAG MethodenAuftrag(const Vergleichsauftrag& a) {
   tsp_alg::AUFTRAG m;
   m.anzahl = a.versuche;
   m.kommando = a.kommando.value_or("");
@@ -246,7 +246,7 @@ struct DATEI {
   bool bereit = false;       // its runs are settled (no signal came first)
   std::unique_ptr<const tsp::INSTANZ> wert;
   tsp::WEG geladen;  // the file's tour
-  tsp_alg::VERGLEICH_INSTANZ eintrag;
+  VERGLEICH_INSTANZ eintrag;
   tsp_alg::OPTIMUM_ERGEBNIS opt;
   std::string hinweise;  // its notes before the runs, in order
   std::vector<AUFGABE> aufgaben;
@@ -262,7 +262,7 @@ struct DATEI {
 // other). At most a.faeden computations, each with its worker, are under way
 // at any time, however many files and methods there are. A signal stops the
 // taking.
-void NEBENEINANDER(std::size_t anzahl, const AUFTRAG& a,
+void NEBENEINANDER(std::size_t anzahl, const Vergleichsauftrag& a,
                    const std::function<void(std::size_t, tsp_alg::FORTSCHRITT&, bool)>& arbeit) {
   const int faeden = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(a.faeden), anzahl));
   std::atomic<std::size_t> naechste{0};
@@ -306,7 +306,7 @@ void DateiLaden(DATEI& d) {
 // and which methods run on it from which tour; every note goes into
 // d.hinweise, so that the notes come out in the same order whatever the
 // number of threads.
-void DateiVorbereiten(DATEI& d, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f, bool zeile) {
+void DateiVorbereiten(DATEI& d, const Vergleichsauftrag& a, tsp_alg::FORTSCHRITT& f, bool zeile) {
   const std::string& datei = d.name;
   const tsp::INSTANZ& instanz = *d.wert;
   Rechnen(f, a, datei + ": optimum", zeile, [&] { d.opt = tsp_alg::OPTIMUM(instanz.tab, instanz.n); });
@@ -367,8 +367,8 @@ void DateiVorbereiten(DATEI& d, const AUFTRAG& a, tsp_alg::FORTSCHRITT& f, bool 
 // trip are collected in `ohne_rundreise`. False when a signal cut the runs
 // short here: the table then ends with the runs finished before the cut,
 // as on one thread.
-bool DateiAuswerten(const DATEI& d, const AUFTRAG& a, std::vector<tsp_alg::VERGLEICH_INSTANZ>& instanzen,
-                    std::vector<tsp_alg::VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
+bool DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERGLEICH_INSTANZ>& instanzen,
+                    std::vector<VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
   const std::string& datei = d.name;
   instanzen.push_back(d.eintrag);
   std::cerr << d.hinweise;
@@ -436,7 +436,7 @@ CLI::App* VERGLEICH_ANMELDEN(CLI::App& app, VERGLEICH_OPTIONEN& o) {
 }
 
 int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
-  AUFTRAG a;
+  Vergleichsauftrag a;
   if (const std::string f = AuftragLesen(o, a); !f.empty()) return BENUTZUNGSFEHLER(f);
   std::vector<PFAD> pfade;
   for (const std::string& d : o.dateien) pfade.push_back({"FILE", d, false});
@@ -447,8 +447,8 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
 
   tsp_alg::REGISTRIEREN();
-  std::vector<tsp_alg::VERGLEICH_INSTANZ> instanzen;
-  std::vector<tsp_alg::VERGLEICH_LAUF> laeufe;
+  std::vector<VERGLEICH_INSTANZ> instanzen;
+  std::vector<VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
   // Every file loaded first (on this thread: loading goes through the
@@ -502,12 +502,12 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     return kAbgelehnt;
   }
 
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(laeufe);
-  const auto je_groesse = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(laeufe);
+  const auto summen = ZUSAMMENFASSEN(laeufe);
+  const auto je_groesse = ZUSAMMENFASSEN_JE_GROESSE(laeufe);
   if (a.format == "csv") {
-    tsp_alg::SCHREIBE_CSV(std::cout, laeufe);
+    SCHREIBE_CSV(std::cout, laeufe);
   } else if (a.format == "json") {
-    tsp_alg::SCHREIBE_JSON(std::cout, laeufe, summen, je_groesse);
+    SCHREIBE_JSON(std::cout, laeufe, summen, je_groesse);
     if (abgebrochen) {
       nlohmann::ordered_json j;
       j["cancelled"] = true;
@@ -515,32 +515,32 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
       std::cout << JSON_TEXT(j) << '\n';
     }
   } else {
-    tsp_alg::SCHREIBE_TABELLE(std::cout, laeufe, summen, je_groesse);
+    SCHREIBE_TABELLE(std::cout, laeufe, summen, je_groesse);
     if (abgebrochen) std::cout << "\nCut short by " << lauf::ABBRUCH_SIGNAL() << ": only the runs above were finished.\n";
   }
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   if (abgebrochen && !o.teilweise_behalten)
-    return ABGEBROCHEN(std::to_string(laeufe.size()) + " runs finished; no chart or report written (--keep-partial)");
+    return ABBRUCH_MELDEN(std::to_string(laeufe.size()) + " runs finished; no chart or report written (--keep-partial)");
 
   // Every file or none.
   platform::FileSet dateien;
   std::string fehler;
-  if (a.diagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.diagramm,
-                                                 tsp_alg::LUECKEN_DIAGRAMM(summen, tsp_alg::DATEIEN(laeufe)), fehler))
+  if (a.diagramm && !ZEICHNUNG_SCHREIBEN(*a.diagramm,
+                                                 LUECKEN_DIAGRAMM(summen, DATEIEN(laeufe)), fehler))
     return SCHREIBFEHLER(*a.diagramm, fehler);
-  if (a.zeitdiagramm && !tsp_alg::ZEICHNUNG_SCHREIBEN(*a.zeitdiagramm, tsp_alg::ZEIT_DIAGRAMM(je_groesse), fehler))
+  if (a.zeitdiagramm && !ZEICHNUNG_SCHREIBEN(*a.zeitdiagramm, ZEIT_DIAGRAMM(je_groesse), fehler))
     return SCHREIBFEHLER(*a.zeitdiagramm, fehler);
   if (a.summen_csv) {
     std::ostringstream csv;
-    tsp_alg::SCHREIBE_SUMMEN_CSV(csv, summen, je_groesse);
+    SCHREIBE_SUMMEN_CSV(csv, summen, je_groesse);
     if (!platform::WriteFile(*a.summen_csv, csv.str(), &fehler)) return SCHREIBFEHLER(*a.summen_csv, fehler);
   }
   if (a.bericht &&
-      !platform::WriteFile(*a.bericht, tsp_alg::BERICHT_HTML({o.kommandozeile, instanzen, laeufe}), &fehler))
+      !platform::WriteFile(*a.bericht, BERICHT_HTML({o.kommandozeile, instanzen, laeufe}), &fehler))
     return SCHREIBFEHLER(*a.bericht, fehler);
   // A signal during the writing stops the renames.
   if (const int s = DATEIEN_SCHREIBEN(dateien); s != kFertig) return s;
-  if (abgebrochen) return ABGEBROCHEN(std::to_string(laeufe.size()) + " runs finished");
+  if (abgebrochen) return ABBRUCH_MELDEN(std::to_string(laeufe.size()) + " runs finished");
   return status;
 }
 

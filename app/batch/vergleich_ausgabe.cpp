@@ -10,7 +10,7 @@
 #include "platform/cp437.h"
 #include "workbench/kern/zahltext.h"
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 namespace {
 
@@ -257,4 +257,4 @@ void SCHREIBE_SUMMEN_CSV(std::ostream& aus, const std::vector<VERGLEICH_SUMME>& 
   for (const VERGLEICH_SUMME& s : je_groesse) zeile(s);
 }
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

@@ -13,7 +13,7 @@
 
 #include "app/batch/statistik.h"
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 // One method on one file.
 struct VERGLEICH_LAUF {
@@ -88,4 +88,4 @@ void SCHREIBE_JSON(std::ostream& aus, const std::vector<VERGLEICH_LAUF>& laeufe,
 void SCHREIBE_SUMMEN_CSV(std::ostream& aus, const std::vector<VERGLEICH_SUMME>& summen,
                          const std::vector<VERGLEICH_SUMME>& je_groesse = {});
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

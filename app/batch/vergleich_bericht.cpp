@@ -4,7 +4,7 @@
 #include "platform/cp437.h"
 #include "workbench/kern/zahltext.h"
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string BERICHT_HTML(const VERGLEICH_BERICHT& b) {
   return h;
 }
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

@@ -13,7 +13,7 @@
 #include "app/batch/vergleich_ausgabe.h"
 #include "app/lauf/html_text.h"
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 using lauf::HTML_TEXT;
 
@@ -35,4 +35,4 @@ struct VERGLEICH_BERICHT {
 // The whole page, UTF-8.
 std::string BERICHT_HTML(const VERGLEICH_BERICHT& b);
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

@@ -12,7 +12,7 @@
 #include "platform/png.h"
 #include "workbench/kern/texte.h"
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 namespace {
 
@@ -426,4 +426,4 @@ bool ZEICHNUNG_SCHREIBEN(const std::string& pfad, const ZEICHNUNG& z, std::strin
   return AlsPng(pfad, z, fehler);
 }
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

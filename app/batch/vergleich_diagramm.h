@@ -20,7 +20,7 @@
 
 #include "app/batch/vergleich_ausgabe.h"
 
-namespace tsp_alg {
+namespace tsp_batch {
 
 struct ZEICHNUNG_TEIL {
   enum ART { FLAECHE, LINIE, TEXT } art = FLAECHE;
@@ -64,4 +64,4 @@ std::string ALS_SVG(const ZEICHNUNG& z, bool ohne_kopf = false);
 // (files.h, without the file name).
 bool ZEICHNUNG_SCHREIBEN(const std::string& pfad, const ZEICHNUNG& z, std::string& fehler);
 
-}  // namespace tsp_alg
+}  // namespace tsp_batch

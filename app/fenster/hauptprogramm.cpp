@@ -25,9 +25,17 @@
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 
-namespace tsp_alg {
+namespace fenster {
 
 using platform::operator""_cp;
+using tsp_alg::AUFTRAG;
+using tsp_alg::BEFEHL;
+using tsp_alg::ENDSTADT;
+using tsp_alg::ERGEBNIS;
+using tsp_alg::HINZU;
+using tsp_alg::LAUF;
+using tsp_alg::VERFAHREN_ZEILE;
+using tsp_alg::VERSUCHE;
 
 namespace {
 
@@ -83,8 +91,8 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   const tsp::WEG start = tsp::AKTUELL;
-  const fenster::LAUF_ENDE ende = fenster::IM_FENSTER_RECHNEN(
-      [&] { e = BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
+  const LAUF_ENDE ende = IM_FENSTER_RECHNEN(
+      [&] { e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
@@ -95,7 +103,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     return false;
   }
   // The time shown is the method's: the pauses of the step view are not.
-  ANWENDEN(e, ende.gewartet);
+  tsp_alg::ANWENDEN(e, ende.gewartet);
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
   if (sammler) RechenwegBereithalten(*rechenweg);
@@ -116,7 +124,7 @@ void BildMelden() {
 
 // Method 1: shortest paths from a picked city, then one path per click on an
 // end city until the right button alone is pressed. False when cancelled.
-bool KuerzesteWege(int verfahren) {
+bool KuerzesteWegeZeigen(int verfahren) {
   tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
   ANFANG = tsp::STADTWAHL(1);
   if (!Berechne(verfahren)) return false;
@@ -176,7 +184,7 @@ int ZAHL_AUS_TEXT(const std::string& S) {
 void EINE_BERECHNUNG() {
   VOR_DEM_KLICK = std::exchange(tsp::VORHER_ALT, std::nullopt);
   if (!platform::kProgramsCanRun) {
-    const VERFAHREN_ZEILE* z = ZEILE(tsp::VERFAHREN);
+    const VERFAHREN_ZEILE* z = tsp_alg::ZEILE(tsp::VERFAHREN);
     if (z != nullptr && (z->fragen & BEFEHL)) {
       // Nothing ran: the previous tour is what it was before the click.
       if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
@@ -193,11 +201,11 @@ void EINE_BERECHNUNG() {
 
   // The method's own questions, in the order of its row.
   const int verfahren = tsp::VERFAHREN;
-  const VERFAHREN_ZEILE* zeile = ZEILE(verfahren);
+  const VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(verfahren);
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
   bool fertig = true;
   if (fragen & ENDSTADT) {
-    fertig = KuerzesteWege(verfahren);
+    fertig = KuerzesteWegeZeigen(verfahren);
   } else {
     if (fragen & HINZU) {
       tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), 2, 15);
@@ -239,7 +247,7 @@ bool BEENDEN_GEWAEHLT() { return BEENDEN; }
 void RECHENWEG_ANBIETEN() { RECHENWEG_SAMMELN = true; }
 
 int HAUPTPROGRAMM() {
-  REGISTRIEREN();
+  tsp_alg::REGISTRIEREN();
   KOMMANDO.clear();
   const std::string titel = std::string("Traveling Salesman Problem V") + tsp_paket::kProgrammVersion;
   // A window open before the graphics start would be hidden here; this
@@ -257,4 +265,4 @@ int HAUPTPROGRAMM() {
   return 0;
 }
 
-}  // namespace tsp_alg
+}  // namespace fenster

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "solver/dispatch.h"
+#include "solver/ergebnis.h"
 #include "workbench/kern/model.h"
 
-namespace tsp_alg {
+namespace fenster {
 
 // State of the window program between computations: the start city shown on
 // the map, the end city of method 1's last path, the command of method 40
@@ -16,7 +16,7 @@ namespace tsp_alg {
 inline tsp::STADTNR ANFANG = 0;
 inline tsp::STADTNR ENDE = 0;
 inline std::string KOMMANDO;
-inline ERGEBNIS LETZTER_LAUF;
+inline tsp_alg::ERGEBNIS LETZTER_LAUF;
 
 // The whole program; returns the exit status.
 int HAUPTPROGRAMM();
@@ -41,4 +41,4 @@ void RECHENWEG_ANBIETEN();
 // after it, and it must fit into 32 bits).
 int ZAHL_AUS_TEXT(const std::string& S);
 
-}  // namespace tsp_alg
+}  // namespace fenster

@@ -110,5 +110,5 @@ int main(int argc, char** argv) {
   // A desktop logout or Ctrl-C in the terminal ends the program at once,
   // also during a computation.
   platform::EndOnTerminationSignals();
-  return tsp_alg::HAUPTPROGRAMM();
+  return fenster::HAUPTPROGRAMM();
 }

@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   ::umask(022);
   platform::UseWebBackend();
   platform::SetUnsavedQuery(tsp::INSTANZ_UNGESICHERT);
-  tsp_alg::RECHENWEG_ANBIETEN();
-  const int status = tsp_alg::HAUPTPROGRAMM();
+  fenster::RECHENWEG_ANBIETEN();
+  const int status = fenster::HAUPTPROGRAMM();
   // Without this the last screen (the question "Ende") would stay as if
   // the program still listened.
   platform::ShowEnded();

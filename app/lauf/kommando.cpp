@@ -72,13 +72,13 @@ AUSGANG KOMMANDO_RECHNEN(tsp_alg::FORTSCHRITT& f, const std::function<void()>& a
   const auto sekunden = [beginn] { return std::chrono::duration<double>(UHR::now() - beginn).count(); };
   const auto warten = [&] {
     const double s = sekunden();
-    if (a.grund == GRUND::KEINER) {
+    if (a.grund == ABBRUCH_GRUND::KEINER) {
       if (UNTERBROCHEN()) {
-        a.grund = GRUND::SIGNAL;
+        a.grund = ABBRUCH_GRUND::SIGNAL;
       } else if (wache.zeitgrenze > 0 && s >= wache.zeitgrenze) {
-        a.grund = GRUND::ZEIT;
+        a.grund = ABBRUCH_GRUND::ZEIT;
       }
-      if (a.grund != GRUND::KEINER) f.abbruch.store(true);
+      if (a.grund != ABBRUCH_GRUND::KEINER) f.abbruch.store(true);
     }
     if (wache.zeile == nullptr || !drossel.Faellig(UHR::now())) return;
     // The lead-in is UTF-8 already (file names, titles), the progress text

@@ -23,7 +23,7 @@
 
 namespace lauf {
 
-enum class GRUND { KEINER, ZEIT, SIGNAL };
+enum class ABBRUCH_GRUND { KEINER, ZEIT, SIGNAL };
 
 // Installs one handler for SIGINT and SIGTERM that only records the signal:
 // the waiting side turns it into a cancel, the file writer renames nothing
@@ -50,7 +50,7 @@ struct WACHE {
 };
 
 struct AUSGANG {
-  GRUND grund = GRUND::KEINER;  // why the run was asked to stop; KEINER when it was not
+  ABBRUCH_GRUND grund = ABBRUCH_GRUND::KEINER;  // why the run was asked to stop; KEINER when it was not
   double sekunden = 0;          // from the start of the run to its end
 };
 

@@ -43,7 +43,7 @@ class Berechnung : public Werkbank {
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
     Skript(text);
     try {
-      tsp_alg::EINE_BERECHNUNG();
+      fenster::EINE_BERECHNUNG();
       return true;
     } catch (const platform::ScriptEnded&) {
       return false;
@@ -53,13 +53,13 @@ class Berechnung : public Werkbank {
 
 TEST_F(Berechnung, ShortestPathsShowOnePathPerClickUntilTheRightButton) {
   ASSERT_TRUE(Rechne(1, Stadt(1) + Stadt(3) + Klick(300, 300, "right")));
-  EXPECT_EQ(tsp_alg::ANFANG, 1);
+  EXPECT_EQ(fenster::ANFANG, 1);
   // The paths of the run stay with the program for the end-city clicks.
-  ASSERT_NE(tsp_alg::LETZTER_LAUF.wege, nullptr);
-  EXPECT_EQ(tsp::AKTUELL, tsp_alg::LETZTER_LAUF.wege->WEGE[3]);
+  ASSERT_NE(fenster::LETZTER_LAUF.wege, nullptr);
+  EXPECT_EQ(tsp::AKTUELL, fenster::LETZTER_LAUF.wege->WEGE[3]);
   EXPECT_EQ(tsp::AKTUELL.first(), 1);
   EXPECT_EQ(tsp::AKTUELL.last(), 3);
-  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), tsp_alg::LETZTER_LAUF.wege->LAENGE[3]);
+  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), fenster::LETZTER_LAUF.wege->LAENGE[3]);
   EXPECT_EQ(Leiste().rfind("L\x84nge des dargestellten Weges: ", 0), 0u) << Leiste();
 
   // A right click as the first end pick keeps the tour there was.
@@ -73,7 +73,7 @@ TEST_F(Berechnung, OneTreeOfThePickedCityWithTheCityMarked) {
   tsp::WEG erwartet;
   tsp_alg::EINBAUM(tsp::INSTANZ_HOLEN(), 2, erwartet);
   EXPECT_EQ(tsp::AKTUELL, erwartet);
-  EXPECT_EQ(tsp_alg::ANFANG, 2);
+  EXPECT_EQ(fenster::ANFANG, 2);
   EXPECT_EQ(platform::CanvasAt(PixelX(600), PixelY(100)), 15);
 }
 
@@ -86,9 +86,9 @@ TEST_F(Berechnung, RandomSearchRunsOnlyForAPositiveNumberOfTries) {
   tsp::AKTUELL = {1, 2};
   ASSERT_TRUE(Rechne(5, "type 7\nkey enter\n"));
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
-  EXPECT_EQ(tsp_alg::ZAHL_AUS_TEXT("  +12"), 12);
-  EXPECT_EQ(tsp_alg::ZAHL_AUS_TEXT("-2147483648"), -2147483647 - 1);
-  EXPECT_EQ(tsp_alg::ZAHL_AUS_TEXT("2147483648"), 0);
+  EXPECT_EQ(fenster::ZAHL_AUS_TEXT("  +12"), 12);
+  EXPECT_EQ(fenster::ZAHL_AUS_TEXT("-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(fenster::ZAHL_AUS_TEXT("2147483648"), 0);
 }
 
 TEST_F(Berechnung, SpanningTreeRoundTripViewEndsOnlyWithFertig) {
@@ -96,8 +96,8 @@ TEST_F(Berechnung, SpanningTreeRoundTripViewEndsOnlyWithFertig) {
   EXPECT_FALSE(Rechne(29, ansicht));  // still in the view
   ASSERT_TRUE(Rechne(29, Leistenmenue(4, 2) + Leistenmenue(4, 4)));
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
-  EXPECT_EQ(tsp_alg::LETZTER_LAUF.baum.size(), 3 * (tsp::STADTANZAHL - 1));
-  EXPECT_NE(tsp_alg::ANFANG, 0);
+  EXPECT_EQ(fenster::LETZTER_LAUF.baum.size(), 3 * (tsp::STADTANZAHL - 1));
+  EXPECT_NE(fenster::ANFANG, 0);
 }
 
 TEST_F(Berechnung, BranchAndBoundLeavesTheTableAlone) {
@@ -114,21 +114,21 @@ TEST_F(Berechnung, ExternalProgramWithPickedStartAndTheCommandKept) {
   const fs::path alt = fs::current_path();
   fs::current_path(fs::path(TSP_HELPER_ANTWORT).parent_path());
   tsp::STARTPUNKTWAHL = false;
-  tsp_alg::KOMMANDO.clear();
+  fenster::KOMMANDO.clear();
   const bool fertig = Rechne(40, Stadt(3) + "type ./" +
                                      fs::path(TSP_HELPER_ANTWORT).filename().string() +
                                      "\nkey enter\n");
   fs::current_path(alt);
   ASSERT_TRUE(fertig);
   EXPECT_EQ(tsp::AKTUELL, (tsp::WEG{3, 1, 2, 4, 3}));
-  EXPECT_EQ(tsp_alg::ANFANG, 3);
-  EXPECT_EQ(tsp_alg::KOMMANDO, "./" + fs::path(TSP_HELPER_ANTWORT).filename().string());
+  EXPECT_EQ(fenster::ANFANG, 3);
+  EXPECT_EQ(fenster::KOMMANDO, "./" + fs::path(TSP_HELPER_ANTWORT).filename().string());
 }
 
 TEST_F(Berechnung, ManualStartOfANeighbourMethodIsPickedOnTheMap) {
   tsp::STARTPUNKTWAHL = false;
   ASSERT_TRUE(Rechne(6, Stadt(4)));
-  EXPECT_EQ(tsp_alg::ANFANG, 4);
+  EXPECT_EQ(fenster::ANFANG, 4);
   EXPECT_EQ(tsp::AKTUELL.first(), 4);
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
   // Rows 23 to 28 start from the one-entry tour of the picked city.
@@ -166,7 +166,7 @@ class Dateien : public Berechnung {
   static void Programm(const std::string& text) {
     Skript(text);
     try {
-      while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) tsp_alg::EINE_BERECHNUNG();
+      while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) fenster::EINE_BERECHNUNG();
       ADD_FAILURE() << "the program ended";
     } catch (const platform::ScriptEnded&) {
     }

@@ -59,7 +59,7 @@ void Lauf(const std::string& script) {
   o.end_after_idle_polls = 200;
   platform::UseScriptedBackend(script, o);
   try {
-    tsp_alg::HAUPTPROGRAMM();
+    fenster::HAUPTPROGRAMM();
   } catch (const platform::ScriptEnded&) {
     platform::CloseGraph();
   }

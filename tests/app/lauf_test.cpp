@@ -24,6 +24,7 @@
 #include "app/fenster/hauptprogramm.h"
 #include "app/lauf/kommando.h"
 #include "platform/png.h"
+#include "solver/dispatch.h"
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
@@ -285,7 +286,7 @@ TEST(KommandoLauf, TimeLimitCancelsTheRun) {
   w.zeitgrenze = 0.05;
   w.takt = 5ms;
   const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, BisZumAbbruch, w);
-  EXPECT_EQ(a.grund, lauf::GRUND::ZEIT);
+  EXPECT_EQ(a.grund, lauf::ABBRUCH_GRUND::ZEIT);
   EXPECT_GE(a.sekunden, 0.05);
   EXPECT_TRUE(f.abbruch.load());
   // Without a limit nothing cancels; the run's own end ends the wait.
@@ -293,7 +294,7 @@ TEST(KommandoLauf, TimeLimitCancelsTheRun) {
   lauf::WACHE ohne;
   ohne.takt = 1ms;
   const lauf::AUSGANG b = lauf::KOMMANDO_RECHNEN(g, [] { std::this_thread::sleep_for(30ms); }, ohne);
-  EXPECT_EQ(b.grund, lauf::GRUND::KEINER);
+  EXPECT_EQ(b.grund, lauf::ABBRUCH_GRUND::KEINER);
   EXPECT_FALSE(g.abbruch.load());
   EXPECT_GE(b.sekunden, 0.03);
 }
@@ -374,10 +375,10 @@ class FensterLauf : public Werkbank {
   static bool Rechne(int k, const std::string& text) {
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
     tsp::STARTPUNKTWAHL = true;
-    tsp_alg::KOMMANDO.clear();
+    fenster::KOMMANDO.clear();
     Skript(text);
     try {
-      tsp_alg::EINE_BERECHNUNG();
+      fenster::EINE_BERECHNUNG();
       return true;
     } catch (const platform::ScriptEnded&) {
       return false;
@@ -475,13 +476,13 @@ TEST_F(FensterLauf, ClosingDuringARunAsksWhileTheRunGoesOn) {
   EXPECT_EQ(Leiste(), "Berechnung abgebrochen");  // Escape, not the question, ended it
   EXPECT_EQ(LeisteIn("frage.png").rfind("Wirklich beenden?", 0), 0u);
   EXPECT_EQ(LeisteIn("weiter.png").rfind("L\x94sung wird berechnet", 0), 0u);
-  EXPECT_FALSE(tsp_alg::BEENDEN_GEWAEHLT());
+  EXPECT_FALSE(fenster::BEENDEN_GEWAEHLT());
   EXPECT_FALSE(platform::QuitRequested());
   EXPECT_EQ(tsp::AKTUELL, aktuell);
 
   // The close box drawn in the title bar, then "Ja".
   ASSERT_TRUE(Rechne(40, Schlafen() + LeisteAendert() + Klick(790, 7) + Leistenmenue(3, 2)));
-  EXPECT_TRUE(tsp_alg::BEENDEN_GEWAEHLT());
+  EXPECT_TRUE(fenster::BEENDEN_GEWAEHLT());
   EXPECT_EQ(tsp::AKTUELL, aktuell);
   EXPECT_FALSE(Laeuft(LiesPid("pid")));
 }
@@ -509,17 +510,17 @@ TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
   Langsam();
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
-  tsp_alg::KOMMANDO.clear();
+  fenster::KOMMANDO.clear();
   tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[40];
   const std::string serie = Eintrag(kSerie) + "key backspace\ntype s*\nkey enter\n" +
                             "key backspace\ntype e*\nkey enter\n";
   Skript(serie + "type ./langsam\nkey enter\n" + LeisteAendert() + "close\n" + Leistenmenue(3, 3));
   try {
-    while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) tsp_alg::EINE_BERECHNUNG();
+    while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) fenster::EINE_BERECHNUNG();
     ADD_FAILURE() << "the program ended";
   } catch (const platform::ScriptEnded&) {
   }
-  EXPECT_FALSE(tsp_alg::BEENDEN_GEWAEHLT());
+  EXPECT_FALSE(fenster::BEENDEN_GEWAEHLT());
   EXPECT_TRUE(fs::exists("e0.tsp"));  // the series wrote its result
 }
 
@@ -554,13 +555,13 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
   }
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
-  tsp_alg::KOMMANDO.clear();
+  fenster::KOMMANDO.clear();
   tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[40];
   const std::string serie = Eintrag(kSerie) + "key backspace\ntype s*\nkey enter\n" +
                             "key backspace\ntype e*\nkey enter\n";
   Skript(serie + Schlafen() + LeisteAendert() + "key esc\n");
   try {
-    while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) tsp_alg::EINE_BERECHNUNG();
+    while (tsp::TSPMENUE(tsp::TSP_WEGTYPEN)) fenster::EINE_BERECHNUNG();
     ADD_FAILURE() << "the program ended";
   } catch (const platform::ScriptEnded&) {
   }
@@ -651,7 +652,7 @@ class Schrittansicht : public FensterLauf {
   static void Berechnen(const std::string& text) {
     Skript(text);
     ASSERT_TRUE(tsp::TSPMENUE(tsp::TSP_WEGTYPEN));
-    tsp_alg::EINE_BERECHNUNG();
+    fenster::EINE_BERECHNUNG();
   }
 
   // Rows y1..y2 of a snapshot against the canvas.

@@ -20,7 +20,7 @@ bool Lauf(const std::string& script) {
   o.dir = Dir();
   platform::UseScriptedBackend(script, o);
   try {
-    tsp_alg::HAUPTPROGRAMM();
+    fenster::HAUPTPROGRAMM();
     return true;
   } catch (const platform::ScriptEnded&) {
     platform::CloseGraph();

@@ -24,7 +24,7 @@
 namespace {
 
 using platform::operator""_cp;
-using tsp_alg::VERGLEICH_LAUF;
+using tsp_batch::VERGLEICH_LAUF;
 
 // Two files (optimum 1000 and 2000; 10 and 20 cities), two methods; method
 // 6 finds the first optimum, method 30 both; the titles are code page 437
@@ -49,10 +49,10 @@ std::vector<VERGLEICH_LAUF> Serie(int dateien, const std::string& titel) {
   return l;
 }
 
-std::string Texte(const tsp_alg::ZEICHNUNG& z) {
+std::string Texte(const tsp_batch::ZEICHNUNG& z) {
   std::string t;
-  for (const tsp_alg::ZEICHNUNG_TEIL& teil : z.teile)
-    if (teil.art == tsp_alg::ZEICHNUNG_TEIL::TEXT) t += teil.text + "\n";
+  for (const tsp_batch::ZEICHNUNG_TEIL& teil : z.teile)
+    if (teil.art == tsp_batch::ZEICHNUNG_TEIL::TEXT) t += teil.text + "\n";
   return t;
 }
 
@@ -90,7 +90,7 @@ TEST(StatistikTest, FiguresOfHandCheckedSamples) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    const tsp_alg::KENNZAHLEN k = tsp_alg::KENNZAHLEN_BERECHNEN(f.werte);
+    const tsp_batch::KENNZAHLEN k = tsp_batch::KENNZAHLEN_BERECHNEN(f.werte);
     EXPECT_EQ(k.n, static_cast<int>(f.werte.size()));
     const std::pair<const std::optional<double>*, const std::optional<double>*> paare[] = {
         {&k.mittel, &f.mittel}, {&k.median, &f.median}, {&k.q1, &f.q1},         {&k.q3, &f.q3},
@@ -104,15 +104,15 @@ TEST(StatistikTest, FiguresOfHandCheckedSamples) {
   }
   // The quantile shrinks towards the normal one without a step where the
   // table ends.
-  double vorher = tsp_alg::T_QUANTIL_975(1);
+  double vorher = tsp_batch::T_QUANTIL_975(1);
   for (int df = 2; df <= 200; ++df) {
-    const double t = tsp_alg::T_QUANTIL_975(df);
+    const double t = tsp_batch::T_QUANTIL_975(df);
     EXPECT_LT(t, vorher) << df;
     EXPECT_GT(t, 1.959963984) << df;
     vorher = t;
   }
-  EXPECT_NEAR(tsp_alg::T_QUANTIL_975(30) - tsp_alg::T_QUANTIL_975(31), 2.0422725 - 2.0395134, 1e-7);
-  EXPECT_NEAR(tsp_alg::T_QUANTIL_975(100), 1.9839715, 1e-7);
+  EXPECT_NEAR(tsp_batch::T_QUANTIL_975(30) - tsp_batch::T_QUANTIL_975(31), 2.0422725 - 2.0395134, 1e-7);
+  EXPECT_NEAR(tsp_batch::T_QUANTIL_975(100), 1.9839715, 1e-7);
 }
 
 TEST(VergleichTest, GapIsPercentAboveTheOptimumAndUndefinedAboveZero) {
@@ -124,12 +124,12 @@ TEST(VergleichTest, GapIsPercentAboveTheOptimumAndUndefinedAboveZero) {
                          {5, 0, std::nullopt}, {3000000000LL, 1000000000LL, 200.0}};
   for (const Fall& f : faelle) {
     SCOPED_TRACE(std::to_string(f.laenge) + " over " + std::to_string(f.optimum));
-    EXPECT_EQ(tsp_alg::LUECKE(f.laenge, f.optimum), f.luecke);
+    EXPECT_EQ(tsp_batch::LUECKE(f.laenge, f.optimum), f.luecke);
   }
 }
 
 TEST(VergleichTest, SummaryPerMethodInOrderOfAppearance) {
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(Laeufe());
+  const auto summen = tsp_batch::ZUSAMMENFASSEN(Laeufe());
   ASSERT_EQ(summen.size(), 2u);
   EXPECT_EQ(summen[0].methode, 6);
   EXPECT_EQ(summen[0].laeufe, 2);
@@ -144,10 +144,10 @@ TEST(VergleichTest, SummaryPerMethodInOrderOfAppearance) {
 
 TEST(VergleichTest, TextFormats) {
   const auto laeufe = Laeufe();
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(laeufe);
+  const auto summen = tsp_batch::ZUSAMMENFASSEN(laeufe);
 
   std::ostringstream csv;
-  tsp_alg::SCHREIBE_CSV(csv, laeufe);
+  tsp_batch::SCHREIBE_CSV(csv, laeufe);
   EXPECT_EQ(csv.str(),
             "file,method,title,start,length,optimum,gap_percent,seconds\n"
             "a.tsp,6,TSP: Nearest Neighbour,2,1000,1000,0.00,0.250\n"
@@ -156,7 +156,7 @@ TEST(VergleichTest, TextFormats) {
             "b.tsp,30,\"\xC3\x9C" "ber, alles\",0,2000,2000,0.00,3.000\n");
 
   std::ostringstream json;
-  tsp_alg::SCHREIBE_JSON(json, laeufe, summen);
+  tsp_batch::SCHREIBE_JSON(json, laeufe, summen);
   std::vector<nlohmann::json> zeilen;
   std::istringstream ein(json.str());
   for (std::string z; std::getline(ein, z);) zeilen.push_back(nlohmann::json::parse(z));
@@ -170,7 +170,7 @@ TEST(VergleichTest, TextFormats) {
   EXPECT_EQ(zeilen[5]["optimal"], 2);
 
   std::ostringstream tabelle;
-  tsp_alg::SCHREIBE_TABELLE(tabelle, laeufe, summen);
+  tsp_batch::SCHREIBE_TABELLE(tabelle, laeufe, summen);
   const std::string t = tabelle.str();
   // Lengths in map units; an optimum that was not proved is marked.
   EXPECT_NE(t.find("2.500"), std::string::npos);
@@ -190,13 +190,13 @@ TEST(VergleichTest, TextFormats) {
 }
 
 TEST(VergleichTest, ChartBarsGrowWithTheMeanGap) {
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(Laeufe());
+  const auto summen = tsp_batch::ZUSAMMENFASSEN(Laeufe());
   const std::string pfad =
       (std::filesystem::temp_directory_path() / ("tsp_vergleich_" + std::to_string(getpid()) + ".png")).string();
   std::string fehler;
-  const tsp_alg::ZEICHNUNG z = tsp_alg::LUECKEN_DIAGRAMM(summen, 2);
-  EXPECT_EQ(z.art, tsp_alg::DIAGRAMM_ART::BALKEN);
-  ASSERT_TRUE(tsp_alg::ZEICHNUNG_SCHREIBEN(pfad, z, fehler)) << fehler;
+  const tsp_batch::ZEICHNUNG z = tsp_batch::LUECKEN_DIAGRAMM(summen, 2);
+  EXPECT_EQ(z.art, tsp_batch::DIAGRAMM_ART::BALKEN);
+  ASSERT_TRUE(tsp_batch::ZEICHNUNG_SCHREIBEN(pfad, z, fehler)) << fehler;
   platform::RgbImage bild;
   ASSERT_TRUE(platform::ReadPngRgb(pfad, bild));
   std::filesystem::remove(pfad);
@@ -215,7 +215,7 @@ TEST(VergleichTest, ChartBarsGrowWithTheMeanGap) {
   };
   EXPECT_EQ(balken(0, platform::kPalette[9]), 800 - 16 - 8 * 34 - 8 * 9);
   EXPECT_EQ(balken(1, platform::kPalette[2]), 0);
-  EXPECT_EQ(tsp_alg::ZEICHNUNG_SCHREIBEN("/nonexistent-dir/x.png", z, fehler), false);
+  EXPECT_EQ(tsp_batch::ZEICHNUNG_SCHREIBEN("/nonexistent-dir/x.png", z, fehler), false);
   EXPECT_FALSE(fehler.empty());
 }
 
@@ -225,10 +225,10 @@ TEST(VergleichTest, ChartBarsGrowWithTheMeanGap) {
 // 17.6776695, half width t(1) s / sqrt 2 = 12.7062047 * 12.5 = 158.8275588.
 TEST(VergleichTest, SpreadAndSummariesPerSize) {
   const auto laeufe = Laeufe();
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(laeufe);
-  const auto je = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(laeufe);
+  const auto summen = tsp_batch::ZUSAMMENFASSEN(laeufe);
+  const auto je = tsp_batch::ZUSAMMENFASSEN_JE_GROESSE(laeufe);
   ASSERT_EQ(je.size(), 4u);
-  EXPECT_EQ(tsp_alg::GROESSEN(je), 2);
+  EXPECT_EQ(tsp_batch::GROESSEN(je), 2);
   EXPECT_EQ(je[0].staedte, 10);
   EXPECT_EQ(je[0].methode, 6);
   EXPECT_EQ(je[2].staedte, 20);
@@ -237,7 +237,7 @@ TEST(VergleichTest, SpreadAndSummariesPerSize) {
   EXPECT_DOUBLE_EQ(je[3].mittlere_sekunden, 3.0);
 
   std::ostringstream json;
-  tsp_alg::SCHREIBE_JSON(json, laeufe, summen, je);
+  tsp_batch::SCHREIBE_JSON(json, laeufe, summen, je);
   std::vector<nlohmann::ordered_json> zeilen;
   std::istringstream ein(json.str());
   for (std::string z; std::getline(ein, z);) zeilen.push_back(nlohmann::ordered_json::parse(z));
@@ -262,7 +262,7 @@ TEST(VergleichTest, SpreadAndSummariesPerSize) {
   EXPECT_EQ(zeilen[8]["median_gap_percent"], 25.0);
 
   std::ostringstream csv;
-  tsp_alg::SCHREIBE_SUMMEN_CSV(csv, summen, je);
+  tsp_batch::SCHREIBE_SUMMEN_CSV(csv, summen, je);
   EXPECT_EQ(csv.str(),
             "cities,method,title,runs,optimal,mean_gap_percent,worst_gap_percent,mean_seconds,"
             "median_gap_percent,stddev_gap_percent,ci95_low_percent,ci95_high_percent\n"
@@ -274,17 +274,17 @@ TEST(VergleichTest, SpreadAndSummariesPerSize) {
             "20,30,\"\xC3\x9C" "ber, alles\",1,1,0.00,0.00,3.000,0.00,,,\n");
 
   std::ostringstream tabelle;
-  tsp_alg::SCHREIBE_TABELLE(tabelle, laeufe, summen, je);
+  tsp_batch::SCHREIBE_TABELLE(tabelle, laeufe, summen, je);
   EXPECT_NE(tabelle.str().find("-146.33..171.33"), std::string::npos) << tabelle.str();
   EXPECT_NE(tabelle.str().find("cities  method"), std::string::npos) << tabelle.str();
 
   // One size: no block per size in any format.
-  const auto eine = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(Serie(3, "X"));
-  EXPECT_EQ(tsp_alg::GROESSEN(eine), 1);
+  const auto eine = tsp_batch::ZUSAMMENFASSEN_JE_GROESSE(Serie(3, "X"));
+  EXPECT_EQ(tsp_batch::GROESSEN(eine), 1);
   std::ostringstream t1, j1, c1;
-  tsp_alg::SCHREIBE_TABELLE(t1, Serie(3, "X"), tsp_alg::ZUSAMMENFASSEN(Serie(3, "X")), eine);
-  tsp_alg::SCHREIBE_JSON(j1, Serie(3, "X"), tsp_alg::ZUSAMMENFASSEN(Serie(3, "X")), eine);
-  tsp_alg::SCHREIBE_SUMMEN_CSV(c1, tsp_alg::ZUSAMMENFASSEN(Serie(3, "X")), eine);
+  tsp_batch::SCHREIBE_TABELLE(t1, Serie(3, "X"), tsp_batch::ZUSAMMENFASSEN(Serie(3, "X")), eine);
+  tsp_batch::SCHREIBE_JSON(j1, Serie(3, "X"), tsp_batch::ZUSAMMENFASSEN(Serie(3, "X")), eine);
+  tsp_batch::SCHREIBE_SUMMEN_CSV(c1, tsp_batch::ZUSAMMENFASSEN(Serie(3, "X")), eine);
   EXPECT_EQ(t1.str().find("cities"), std::string::npos);
   EXPECT_EQ(j1.str().find("cities"), std::string::npos);
   const std::string c = c1.str();
@@ -297,24 +297,24 @@ TEST(VergleichTest, SpreadAndSummariesPerSize) {
 TEST(VergleichTest, BoxPlotFromFiveFilesAndWholeTitles) {
   const std::string lang(platform::Utf8ToCp437("TSP: Kürzeste-Wege-Rundreise 6(Abst. z. Start/mittl. Stadtabst. max.)"));
   for (const int n : {4, 5}) {
-    const tsp_alg::ZEICHNUNG z = tsp_alg::LUECKEN_DIAGRAMM(tsp_alg::ZUSAMMENFASSEN(Serie(n, lang)), n);
-    EXPECT_EQ(z.art, n < 5 ? tsp_alg::DIAGRAMM_ART::BALKEN : tsp_alg::DIAGRAMM_ART::KASTEN);
+    const tsp_batch::ZEICHNUNG z = tsp_batch::LUECKEN_DIAGRAMM(tsp_batch::ZUSAMMENFASSEN(Serie(n, lang)), n);
+    EXPECT_EQ(z.art, n < 5 ? tsp_batch::DIAGRAMM_ART::BALKEN : tsp_batch::DIAGRAMM_ART::KASTEN);
     std::string ohne_blanks;
     for (const char c : Texte(z))
       if (c != ' ' && c != '\n') ohne_blanks += c;
     EXPECT_NE(ohne_blanks.find("Kürzeste-Wege-Rundreise6(Abst.z.Start/mittl.Stadtabst.max.)"_cp), std::string::npos)
         << Texte(z);
-    for (const tsp_alg::ZEICHNUNG_TEIL& t : z.teile) {
+    for (const tsp_batch::ZEICHNUNG_TEIL& t : z.teile) {
       EXPECT_LT(std::max(t.x1, t.x2), z.breite) << t.text;
       EXPECT_LT(std::max(t.y1, t.y2), z.hoehe) << t.text;
     }
   }
-  const tsp_alg::ZEICHNUNG z = tsp_alg::LUECKEN_DIAGRAMM(tsp_alg::ZUSAMMENFASSEN(Serie(5, "TSP: X")), 5);
-  const tsp_alg::ZEICHNUNG_TEIL* kasten = nullptr;
-  const tsp_alg::ZEICHNUNG_TEIL* median = nullptr;
-  for (const tsp_alg::ZEICHNUNG_TEIL& t : z.teile) {
-    if (t.art == tsp_alg::ZEICHNUNG_TEIL::FLAECHE && t.farbe == 9) kasten = &t;
-    if (t.art == tsp_alg::ZEICHNUNG_TEIL::FLAECHE && t.farbe == 4) median = &t;
+  const tsp_batch::ZEICHNUNG z = tsp_batch::LUECKEN_DIAGRAMM(tsp_batch::ZUSAMMENFASSEN(Serie(5, "TSP: X")), 5);
+  const tsp_batch::ZEICHNUNG_TEIL* kasten = nullptr;
+  const tsp_batch::ZEICHNUNG_TEIL* median = nullptr;
+  for (const tsp_batch::ZEICHNUNG_TEIL& t : z.teile) {
+    if (t.art == tsp_batch::ZEICHNUNG_TEIL::FLAECHE && t.farbe == 9) kasten = &t;
+    if (t.art == tsp_batch::ZEICHNUNG_TEIL::FLAECHE && t.farbe == 4) median = &t;
   }
   ASSERT_TRUE(kasten && median);
   // The plot starts at x 280 and is 440 pixels wide: x = 280 + g / 40 * 439.
@@ -328,9 +328,9 @@ TEST(VergleichTest, BoxPlotFromFiveFilesAndWholeTitles) {
     return (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + name)).string();
   };
   std::string fehler;
-  const auto summen = tsp_alg::ZUSAMMENFASSEN(Serie(5, "TSP: X"));
-  ASSERT_TRUE(tsp_alg::ZEICHNUNG_SCHREIBEN(pfad("balken.png"), tsp_alg::LUECKEN_DIAGRAMM(summen, 4), fehler));
-  ASSERT_TRUE(tsp_alg::ZEICHNUNG_SCHREIBEN(pfad("kasten.png"), tsp_alg::LUECKEN_DIAGRAMM(summen, 5), fehler));
+  const auto summen = tsp_batch::ZUSAMMENFASSEN(Serie(5, "TSP: X"));
+  ASSERT_TRUE(tsp_batch::ZEICHNUNG_SCHREIBEN(pfad("balken.png"), tsp_batch::LUECKEN_DIAGRAMM(summen, 4), fehler));
+  ASSERT_TRUE(tsp_batch::ZEICHNUNG_SCHREIBEN(pfad("kasten.png"), tsp_batch::LUECKEN_DIAGRAMM(summen, 5), fehler));
   platform::RgbImage a, b;
   ASSERT_TRUE(platform::ReadPngRgb(pfad("balken.png"), a));
   ASSERT_TRUE(platform::ReadPngRgb(pfad("kasten.png"), b));
@@ -345,9 +345,9 @@ TEST(VergleichTest, BoxPlotFromFiveFilesAndWholeTitles) {
 // The time chart: decades labelled on both axes, the larger size further
 // right, and the floor for runs of 0 s named.
 TEST(VergleichTest, TimeChartOnLogarithmicAxes) {
-  const auto je = tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(Laeufe());
-  const tsp_alg::ZEICHNUNG z = tsp_alg::ZEIT_DIAGRAMM(je);
-  EXPECT_EQ(z.art, tsp_alg::DIAGRAMM_ART::ZEIT);
+  const auto je = tsp_batch::ZUSAMMENFASSEN_JE_GROESSE(Laeufe());
+  const tsp_batch::ZEICHNUNG z = tsp_batch::ZEIT_DIAGRAMM(je);
+  EXPECT_EQ(z.art, tsp_batch::DIAGRAMM_ART::ZEIT);
   const std::string t = Texte(z);
   // 10 and 20 cities: the decades 10..100; 0.25 s..3 s: 100 ms..10 s.
   for (const char* zahl : {"\n10\n", "\n100\n", "\n100 ms\n", "\n1 s\n", "\n10 s\n"})
@@ -356,15 +356,15 @@ TEST(VergleichTest, TimeChartOnLogarithmicAxes) {
   EXPECT_EQ(t.find("gezeichnet"), std::string::npos);
   // Method 6's points: a 5x5 square per size, 20 cities right of 10.
   std::vector<int> x;
-  for (const tsp_alg::ZEICHNUNG_TEIL& p : z.teile)
-    if (p.art == tsp_alg::ZEICHNUNG_TEIL::FLAECHE && p.farbe == 1 && p.x2 - p.x1 == 4 && p.y2 - p.y1 == 4)
+  for (const tsp_batch::ZEICHNUNG_TEIL& p : z.teile)
+    if (p.art == tsp_batch::ZEICHNUNG_TEIL::FLAECHE && p.farbe == 1 && p.x2 - p.x1 == 4 && p.y2 - p.y1 == 4)
       x.push_back(p.x1);
   ASSERT_EQ(x.size(), 2u);
   EXPECT_LT(x[0], x[1]);
 
   auto null = Laeufe();
   null[0].sekunden = 0;
-  EXPECT_NE(Texte(tsp_alg::ZEIT_DIAGRAMM(tsp_alg::ZUSAMMENFASSEN_JE_GROESSE(null))).find("gezeichnet"),
+  EXPECT_NE(Texte(tsp_batch::ZEIT_DIAGRAMM(tsp_batch::ZUSAMMENFASSEN_JE_GROESSE(null))).find("gezeichnet"),
             std::string::npos);
 }
 
@@ -373,15 +373,15 @@ TEST(VergleichTest, SvgOfTheSameLayout) {
   auto laeufe = Laeufe();
   for (auto& l : laeufe)
     if (l.methode == 30) l.titel = "a<&b";
-  const tsp_alg::ZEICHNUNG z = tsp_alg::LUECKEN_DIAGRAMM(tsp_alg::ZUSAMMENFASSEN(laeufe), 2);
-  const std::string svg = tsp_alg::ALS_SVG(z);
+  const tsp_batch::ZEICHNUNG z = tsp_batch::LUECKEN_DIAGRAMM(tsp_batch::ZUSAMMENFASSEN(laeufe), 2);
+  const std::string svg = tsp_batch::ALS_SVG(z);
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("a&lt;&amp;b"), std::string::npos);
   EXPECT_EQ(svg.find("a<&b"), std::string::npos);
   std::size_t texte = 0, rechtecke = 0;
   for (const auto& t : z.teile) {
-    texte += t.art == tsp_alg::ZEICHNUNG_TEIL::TEXT;
-    rechtecke += t.art == tsp_alg::ZEICHNUNG_TEIL::FLAECHE;
+    texte += t.art == tsp_batch::ZEICHNUNG_TEIL::TEXT;
+    rechtecke += t.art == tsp_batch::ZEICHNUNG_TEIL::FLAECHE;
   }
   const auto zaehle = [&](const std::string& was) {
     std::size_t n = 0;
@@ -390,12 +390,12 @@ TEST(VergleichTest, SvgOfTheSameLayout) {
   };
   EXPECT_EQ(zaehle("<text "), texte);
   EXPECT_EQ(zaehle("<rect "), rechtecke + 1);  // and the background
-  EXPECT_EQ(tsp_alg::ALS_SVG(z, true).rfind("<svg ", 0), 0u);
+  EXPECT_EQ(tsp_batch::ALS_SVG(z, true).rfind("<svg ", 0), 0u);
 
   const std::string pfad =
       (std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_diagramm.SVG")).string();
   std::string fehler;
-  ASSERT_TRUE(tsp_alg::ZEICHNUNG_SCHREIBEN(pfad, z, fehler)) << fehler;
+  ASSERT_TRUE(tsp_batch::ZEICHNUNG_SCHREIBEN(pfad, z, fehler)) << fehler;
   std::ifstream ein(pfad);
   const std::string gelesen((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
   std::filesystem::remove(pfad);
@@ -410,7 +410,7 @@ TEST(VergleichTest, ReportStandsAlone) {
   const std::string boese = "x<&y\"'\xFF.tsp";
   for (auto& l : laeufe)
     if (l.datei == "a.tsp") l.datei = boese;
-  const std::string h = tsp_alg::BERICHT_HTML(
+  const std::string h = tsp_batch::BERICHT_HTML(
       {"tsp-batch compare 'x<&y.tsp' b.tsp", {{boese, 10, "map", 1000, true}, {"b.tsp", 20, "asymmetric", 2000, false}},
        laeufe});
   EXPECT_EQ(h.rfind("<!DOCTYPE html>\n", 0), 0u);

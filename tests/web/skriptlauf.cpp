@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    tsp_alg::HAUPTPROGRAMM();
+    fenster::HAUPTPROGRAMM();
   } catch (const platform::ScriptEnded&) {
     platform::CloseGraph();
   }

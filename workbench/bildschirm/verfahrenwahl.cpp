@@ -1,7 +1,5 @@
 #include "workbench/bildschirm/verfahrenwahl.h"
 
-#include <string_view>
-
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "toolkit/farben.h"
@@ -15,18 +13,6 @@ namespace tsp {
 using platform::operator""_cp;
 
 namespace {
-
-// A method text is flag, label, "|", title.
-std::string_view Bezeichnung(std::string_view text) {
-  if (text.empty()) return {};
-  return text.substr(1, text.find('|') == std::string_view::npos ? std::string_view::npos
-                                                                 : text.find('|') - 1);
-}
-
-std::string_view Titel(std::string_view text) {
-  const std::size_t p = text.find('|');
-  return p == std::string_view::npos ? std::string_view{} : text.substr(p + 1);
-}
 
 // Waits for a fresh press of the left button alone, pointer shown meanwhile.
 void LinksKlick() {
@@ -49,7 +35,7 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
                 MENUE2);
   MELDUNG(TEXT("Lösungsverfahren wählen!"_cp), grafik::kFrage);
   for (int i = 1; i <= VERFANZAHL; ++i)
-    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), Bezeichnung(VERFTEXT[i]), 1, grafik::kWeiss,
+    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), VERFTEXT[i].label, 1, grafik::kWeiss,
                        MENUE2);
   LinksKlick();
 
@@ -57,11 +43,11 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
   if (i >= 1 && i <= VERFANZAHL) {
     VERFAHREN = static_cast<std::uint8_t>(i);
     WEGTYPEN = VERFWEGTYPEN[i];
-    TSP_TITEL.assign(Titel(VERFTEXT[i]));
+    TSP_TITEL = VERFTEXT[i].titel;
     grafik::TEXTBAR(1, 1, static_cast<std::int16_t>(platform::GetMaxX() - 15),
                     static_cast<std::int16_t>(OBEN - 1), TSP_TITEL, 1, 1, grafik::kBlau,
                     grafik::kWeiss);
-    if (!VERFTEXT[i].empty() && VERFTEXT[i][0] == '+') {
+    if (VERFTEXT[i].flag == '+') {
       MENUE(-3, TEXT("Automat. Startpunktwahl?|ja|nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
       LinksKlick();
       STARTPUNKTWAHL = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;

@@ -44,6 +44,14 @@ struct VERFFORMAT_T {
   std::uint8_t Y = 8;
 };
 
+// A registered method's text, in its parts: the grid shows the label, the
+// title bar the title, and the flag says whether it takes a start city.
+struct VERFTEXT_T {
+  char flag = '-';    // '+': a start city, picked or chosen automatically
+  std::string label;  // grid label, "~" breaks the line (code page 437)
+  std::string titel;  // title bar text (code page 437)
+};
+
 // --- the instance ---
 inline STADT STADTKARTE[MAXSTADT + 1];
 inline STADTNR STADTANZAHL = 0;
@@ -56,7 +64,7 @@ inline WEG VORHER;
 // --- the method registry, filled by the main program ---
 inline std::uint8_t VERFAHREN = 0;
 inline std::uint8_t VERFANZAHL = 0;
-inline std::string VERFTEXT[MAXVERFAHREN + 1];
+inline VERFTEXT_T VERFTEXT[MAXVERFAHREN + 1];
 inline WEGTYPMENGE VERFWEGTYPEN[MAXVERFAHREN + 1];
 inline VERFFORMAT_T VERFFORMAT;
 inline bool STARTPUNKTWAHL = true;
