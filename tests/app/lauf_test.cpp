@@ -28,6 +28,7 @@
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
 #include "tests/prozesse.h"
+#include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
@@ -108,20 +109,9 @@ TEST(Hintergrund, AFailingWaitCancelsAndJoinsTheWorkFirst) {
   EXPECT_TRUE(f.abbruch.load());
 }
 
-// A map of 75 cities from a fixed sequence, with its table: the largest
-// instance, where a method runs longest between two looks at its flag.
-void Karte75(unsigned x) {
-  tsp::NEUSTART();
-  for (int i = 0; i < tsp::MAXSTADT; ++i) {
-    x = x * 1103515245u + 12345u;
-    const int a = static_cast<int>((x >> 8) % 1000);
-    x = x * 1103515245u + 12345u;
-    tsp::NEUE_STADT_MODELL(a, static_cast<int>((x >> 8) % 1000));
-  }
-  tsp::ENTFTABTYP = tsp::KART;
-  for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
-}
+// A map of 75 cities, the largest instance, where a method runs longest
+// between two looks at its flag.
+void Karte75(unsigned x) { tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, x); }
 
 // Every long-running method looks at its cancel flag often: on 75 cities a
 // cancel ends the run within 0.2 s, and both tours are as before the run.

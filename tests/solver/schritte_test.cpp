@@ -76,7 +76,7 @@ std::string Ring(const tsp::WEG& w) {
 }
 
 TEST(Schritte, SameResultWithAndWithoutWatcherOnEveryMethodAndTable) {
-  for (const test::ART art : test::ALLE_ARTEN) {
+  for (const test::Art art : test::ALLE_ARTEN) {
     for (unsigned saat = 1; saat <= 2; ++saat) {
       test::Instanz(art, 8, saat);
       tsp::WEG start;
@@ -84,7 +84,7 @@ TEST(Schritte, SameResultWithAndWithoutWatcherOnEveryMethodAndTable) {
       for (int v = 1; v <= 39; ++v) {
         // On tables of many equal lengths the annealing levels run down to
         // the smallest temperatures: seconds a run, and nothing new to see.
-        const bool flach = art == test::ART::DOPPELT || art == test::ART::NULL_ZEILEN;
+        const bool flach = art == test::Art::DOPPELT || art == test::Art::NULL_ZEILEN;
         if ((v == 35 || v == 36) && flach) continue;
         for (const tsp::STADTNR anfang : {tsp::STADTNR{0}, tsp::STADTNR{3}}) {
           Mitschrift m;
@@ -104,7 +104,7 @@ TEST(Schritte, SameResultWithAndWithoutWatcherOnEveryMethodAndTable) {
 
 // The steps of every method from one start on a map: the rule of each family.
 TEST(Schritte, EachFamilyStepsFollowItsRule) {
-  test::Instanz(test::ART::KARTE, 9, 5);
+  test::Instanz(test::Art::KARTE, 9, 5);
   const int n = tsp::STADTANZAHL;
   tsp::WEG start;
   tsp::ZUFALLSWEG(start);
@@ -189,7 +189,7 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
 }
 
 TEST(Schritte, SweepShowsEachStartCityAndTheBestSoFar) {
-  test::Instanz(test::ART::ASYMM, 7, 2);
+  test::Instanz(test::Art::ASYMM, 7, 2);
   Mitschrift m;
   Lauf(12, 0, {}, 1, &m);
   ASSERT_EQ(m.schritte.size(), 7u);
