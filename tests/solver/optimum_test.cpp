@@ -14,6 +14,7 @@
 #include "solver/optimum_intern.h"
 #include "solver/suche.h"
 #include "suche_hilfe.h"
+#include "tests/jedes_verfahren.h"
 #include "tests/solver/konstruktion_tabellen.h"
 #include "referenz/tsplib_leser.h"
 
@@ -169,21 +170,23 @@ TEST(Optimum, FewCities) {
 
 TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
   int verglichen = 0;
-  for (const test::Art art : {test::Art::KARTE, test::Art::ASYMM, test::Art::DOPPELT}) {
-    test::Instanz(art, 8, 77);
-    const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 8);
-    ASSERT_TRUE(e.bewiesen);
-    for (int v = 2; v <= 39; ++v) {
-      if (v == 3 || v == 5) continue;  // these need a picked city or a count
-      tsp::ENTFTAB = tabelle;
-      tsp::AKTUELL = tsp_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
-      BERECHNE(v, AUFTRAG{});
-      if (!suche_test::IstTyp113(tsp::AKTUELL)) continue;
-      EXPECT_LE(e.laenge, tsp::WEGLAENGE(tsp::AKTUELL)) << "method " << v << ": " << Text(tsp::AKTUELL);
-      ++verglichen;
-    }
-  }
+  tsp::ENTFMATRIX tabelle;
+  OPTIMUM_ERGEBNIS e;
+  tsp_test::JedesVerfahren(
+      tsp_test::OhneAngaben, {test::Art::KARTE, test::Art::ASYMM, test::Art::DOPPELT}, {8}, {77},
+      [&](const tsp_test::Fall&) {
+        tabelle = tsp::ENTFTAB;
+        e = OPTIMUM(tabelle, 8);
+        ASSERT_TRUE(e.bewiesen);
+      },
+      [&](int v, const tsp_test::Fall&) {
+        tsp::ENTFTAB = tabelle;
+        tsp::AKTUELL = tsp_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
+        BERECHNE(v, AUFTRAG{});
+        if (!suche_test::IstTyp113(tsp::AKTUELL)) return;
+        EXPECT_LE(e.laenge, tsp::WEGLAENGE(tsp::AKTUELL)) << Text(tsp::AKTUELL);
+        ++verglichen;
+      });
   EXPECT_GT(verglichen, 60);
 }
 
