@@ -201,40 +201,34 @@ inline void Werkbank(Art art, int n, std::uint32_t seed) {
   if (n == 0) tsp::ENTFTABOK = false;
 }
 
-// The map kinds of std::mt19937.
-inline void Streukarte(Art art, int n, std::uint32_t seed) {
+// The kinds of std::mt19937: maps, and tables without a map (every city at
+// 0,0).
+inline void Streuung(Art art, int n, std::uint32_t seed) {
   std::mt19937 rng(seed);
   const auto zahl = [&](std::int64_t von, std::int64_t bis) {
     return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>(von, bis)(rng));
   };
   tsp::NEUSTART();
   tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-  for (int i = 1; i <= n; ++i) {
-    if (art == Art::GITTER) {
-      tsp::STADTKARTE[i] = tsp::STADT{100 + 60 * ((i - 1) % 5), 100 + 60 * ((i - 1) / 5)};
-      continue;
+  if (art == Art::STREUKARTE || art == Art::KARTE_DOPPELT || art == Art::GITTER) {
+    for (int i = 1; i <= n; ++i) {
+      if (art == Art::GITTER) {
+        tsp::STADTKARTE[i] = tsp::STADT{100 + 60 * ((i - 1) % 5), 100 + 60 * ((i - 1) / 5)};
+        continue;
+      }
+      const int j = art == Art::KARTE_DOPPELT && zahl(1, 8) == 1 && i > 1 ? zahl(1, i - 1) : 0;
+      if (j) {
+        tsp::STADTKARTE[i] = tsp::STADTKARTE[j];
+        continue;
+      }
+      const std::int32_t x = zahl(0, tsp::MAXX);
+      tsp::STADTKARTE[i] = tsp::STADT{x, zahl(0, tsp::MAXY)};
     }
-    const int j = art == Art::KARTE_DOPPELT && zahl(1, 8) == 1 && i > 1 ? zahl(1, i - 1) : 0;
-    if (j) {
-      tsp::STADTKARTE[i] = tsp::STADTKARTE[j];
-      continue;
-    }
-    const std::int32_t x = zahl(0, tsp::MAXX);
-    tsp::STADTKARTE[i] = tsp::STADT{x, zahl(0, tsp::MAXY)};
+    for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
+    tsp::ENTFTABOK = true;
+    tsp::ENTFTABTYP = tsp::KART;
+    return;
   }
-  for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = tsp::KART;
-}
-
-// The table kinds of std::mt19937.
-inline void Streutabelle(Art art, int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  const auto zahl = [&](std::int64_t von, std::int64_t bis) {
-    return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>(von, bis)(rng));
-  };
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
   for (int i = 1; i <= n; ++i) tsp::STADTKARTE[i] = {};
   if (art == Art::NEUN_WERTE) {
     for (int i = 1; i <= n; ++i)
@@ -303,11 +297,8 @@ inline void Instanz(Art art, int n, std::uint32_t seed) {
     case Art::NULL_ZEILEN:
     case Art::SYMM_DANACH:
     case Art::ASYMM_DANACH: intern::Werkbank(art, n, seed); return;
-    case Art::STREUKARTE:
-    case Art::KARTE_DOPPELT:
-    case Art::GITTER: intern::Streukarte(art, n, seed); return;
     case Art::KARTE_LCG: intern::KarteLcg(n, seed); return;
-    default: intern::Streutabelle(art, n, seed); return;
+    default: intern::Streuung(art, n, seed); return;
   }
 }
 
