@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -31,7 +32,8 @@ enum class Art {
   ALLE_EIN_PUNKT,  // every city on one point: every distance 0
   GLEICH,          // every entry 5000 (nothing drawn)
   NULL_ZEILEN,     // asymmetric, about half the entries 0, the rest 1000..5000
-  SYMM_DANACH,     // random map points first, then the whole random symmetric table, as the distances menu makes it
+  SYMM_DANACH,     // random map points first, then the whole random symmetric table
+                   // (as the distances menu makes it)
   ASYMM_DANACH,    // the same, asymmetric
   // Drawn by std::mt19937(seed).
   STREUKARTE,       // random map points
