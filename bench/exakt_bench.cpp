@@ -6,14 +6,13 @@
 
 #include <cstdint>
 #include <ctime>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "solver/suche.h"
 #include "solver/suche_intern.h"
 #include "referenz/suche.h"
-#include "referenz/tsplib_leser.h"
+#include "tests/testinstanzen.h"
 #include "workbench/kern/model.h"
 
 namespace {
@@ -24,34 +23,6 @@ double CpuSekunden() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// n cities at random points of the map, from a fixed seed.
-void Karte(int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> x(0, tsp::MAXX);
-  std::uniform_int_distribution<int> y(0, tsp::MAXY);
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-  for (int i = 1; i <= n; ++i) {
-    const int a = x(rng);
-    tsp::STADTKARTE[i] = tsp::STADT{a, y(rng)};
-  }
-  for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = tsp::KART;
-}
-
-// The 40-city map: a seed whose search is long enough to measure and short
-// enough for the straightforward form (about a million nodes).
-constexpr std::uint32_t kKarte40 = 31;
-
-bool Instanz(const std::string& name) {
-  if (name == "map40") {
-    Karte(40, kKarte40);
-    return true;
-  }
-  return tsplib_test::Laden(TSPLIB_DIR, name);
 }
 
 // The product's form and then the reference form of a search in every
@@ -79,7 +50,7 @@ void Nacheinander(benchmark::State& state, NEU neuLauf, VORBEREITEN vorbereiten,
 // Branch and bound in both forms on one instance: nodes, ns per node and the
 // ratio; "same" is 1 when tour and node count agree.
 void BabVergleich(benchmark::State& state, const char* instanz) {
-  if (!Instanz(instanz)) {
+  if (!tsp_test::BenchInstanz(TSPLIB_DIR, instanz)) {
     state.SkipWithError("instance not found");
     return;
   }
@@ -128,7 +99,7 @@ void Abwechselnd(benchmark::State& state, LAUF lauf, double& mit, double& ohne) 
 }
 
 void BabBericht(benchmark::State& state, const char* instanz) {
-  if (!Instanz(instanz)) {
+  if (!tsp_test::BenchInstanz(TSPLIB_DIR, instanz)) {
     state.SkipWithError("instance not found");
     return;
   }
@@ -158,7 +129,7 @@ std::uint64_t Ordnungen(int n) {
 // Complete enumeration in both forms on a random map of n cities.
 void PermVergleich(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  Karte(n, 7);
+  tsp_test::Instanz(tsp_test::Art::STREUKARTE, n, 7);
   tsp::WEG w;
   tsp::WEG wRef;
   double neu = 0;
@@ -176,7 +147,7 @@ void PermVergleich(benchmark::State& state) {
 
 void PermBericht(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  Karte(n, 7);
+  tsp_test::Instanz(tsp_test::Art::STREUKARTE, n, 7);
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
@@ -196,7 +167,7 @@ void PermBericht(benchmark::State& state) {
 
 // Complete enumeration of 12 map cities, the product alone.
 void PermKarte(benchmark::State& state) {
-  Karte(static_cast<int>(state.range(0)), 7);
+  tsp_test::Instanz(tsp_test::Art::STREUKARTE, static_cast<int>(state.range(0)), 7);
   const auto wert = tsp::INSTANZ_FUER_LAUF();
   const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;

@@ -9,42 +9,16 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 
-#include "referenz/tsplib_leser.h"
 #include "solver/bab_parallel.h"
 #include "solver/suche.h"
+#include "tests/testinstanzen.h"
 #include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace {
-
-// n cities at random points of the map, from a fixed seed.
-void Karte(int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> x(0, tsp::MAXX);
-  std::uniform_int_distribution<int> y(0, tsp::MAXY);
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-  for (int i = 1; i <= n; ++i) {
-    const int a = x(rng);
-    tsp::STADTKARTE[i] = tsp::STADT{a, y(rng)};
-  }
-  for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = tsp::KART;
-}
-
-// The 40-city map of bench/exakt_bench.cpp (about a million nodes on one thread).
-bool Instanz(const std::string& name) {
-  if (name == "map40") {
-    Karte(40, 31);
-    return true;
-  }
-  return tsplib_test::Laden(TSPLIB_DIR, name);
-}
 
 double Prozessor() {
   timespec t{};
@@ -60,7 +34,7 @@ double Sekunden(std::chrono::steady_clock::time_point von) {
 // alternating so that both see the same load. Wall time: the point of more
 // threads is the time the user waits.
 void BabKerne(benchmark::State& state, const char* instanz) {
-  if (!Instanz(instanz)) {
+  if (!tsp_test::BenchInstanz(TSPLIB_DIR, instanz)) {
     state.SkipWithError("instance not found");
     return;
   }

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "bench/optimum_glpk.h"
-#include "platform/random.h"
 #include "solver/optimum.h"
 #include "referenz/tsplib_leser.h"
+#include "tests/testinstanzen.h"
 #include "workbench/kern/model.h"
 
 namespace {
@@ -75,36 +75,6 @@ void Oeffentlich(benchmark::State& state, KANDIDAT kand, std::string name) {
   if (e.laenge != optimum) state.SkipWithError("length differs from the published optimum");
 }
 
-// How a random set is made. GANZ: 75 random map points (the city menu's
-// order of draws), then the whole table from the map or at random, as the
-// distances menu makes it. EINZELN: the table switched on first and each
-// city's entries drawn as the city is added, as when cities are added at
-// random to a table. Map tables are the same either way.
-enum class AUFBAU { GANZ, EINZELN };
-
-void ZufallsTabelle(tsp::ENTFTYP art, AUFBAU aufbau, std::uint64_t saat, tsp::ENTFMATRIX& m) {
-  tsp::NEUSTART();
-  platform::Randomize(saat);
-  if (aufbau == AUFBAU::EINZELN) {
-    tsp::ENTFTABOK = true;
-    tsp::ENTFTABTYP = art;
-    for (int i = 1; i <= tsp::MAXSTADT; ++i) {
-      const int y = platform::Random(tsp::MAXY + 1);
-      const int x = platform::Random(tsp::MAXX + 1);
-      tsp::NEUE_STADT_MODELL(x, y);
-    }
-    m = tsp::ENTFTAB;
-    return;
-  }
-  tsp::STADTANZAHL = tsp::MAXSTADT;
-  for (int i = 1; i <= tsp::MAXSTADT; ++i) {
-    tsp::STADTKARTE[i].Y = platform::Random(tsp::MAXY + 1);
-    tsp::STADTKARTE[i].X = platform::Random(tsp::MAXX + 1);
-  }
-  for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), art);
-  m = tsp::ENTFTAB;
-}
-
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const size_t h = v.size() / 2;
@@ -113,24 +83,28 @@ double Median(std::vector<double> v) {
 
 struct SATZ {
   const char* name;
-  tsp::ENTFTYP art;
-  AUFBAU aufbau;
-  std::uint64_t ersteSaat;  // the set is this seed and the next nine
+  // Sets drawn after the map are made as the distances menu makes them, the
+  // others as cities added at random to a table are (tests/testinstanzen.h).
+  tsp_test::Art art;
+  std::uint32_t ersteSaat;  // the set is this seed and the next nine
 };
 
 const SATZ kSaetze[] = {
-    {"map75", tsp::KART, AUFBAU::GANZ, 1000},
-    {"symmetric75", tsp::SYMM, AUFBAU::GANZ, 1000},
-    {"asymmetric75", tsp::ASYMM, AUFBAU::GANZ, 1000},
+    {"map75", tsp_test::Art::KARTE, 1000},
+    {"symmetric75", tsp_test::Art::SYMM_DANACH, 1000},
+    {"asymmetric75", tsp_test::Art::ASYMM_DANACH, 1000},
     // Seeds 1..10: those of the first GLPK measurements (bench/optimum_glpk.md).
-    {"map75_seeds1to10", tsp::KART, AUFBAU::EINZELN, 1},
-    {"asymmetric75_added", tsp::ASYMM, AUFBAU::EINZELN, 1},
+    {"map75_seeds1to10", tsp_test::Art::KARTE, 1},
+    {"asymmetric75_added", tsp_test::Art::ASYMM, 1},
 };
 
 void Zufall(benchmark::State& state, KANDIDAT kand, SATZ satz) {
   constexpr int kSaaten = 10;
   std::vector<tsp::ENTFMATRIX> tabellen(kSaaten);
-  for (int s = 0; s < kSaaten; ++s) ZufallsTabelle(satz.art, satz.aufbau, satz.ersteSaat + s, tabellen[s]);
+  for (int s = 0; s < kSaaten; ++s) {
+    tsp_test::Instanz(satz.art, tsp::MAXSTADT, satz.ersteSaat + static_cast<std::uint32_t>(s));
+    tabellen[s] = tsp::ENTFTAB;
+  }
   std::vector<double> sekunden(kSaaten);
   std::vector<double> cpu(kSaaten);
   std::vector<double> knoten(kSaaten);

@@ -2,8 +2,6 @@
 // public instances: their distances times 1000 (referenz/tsplib_leser.h).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
 #include <vector>
 
 #include "platform/random.h"
@@ -11,23 +9,13 @@
 #include "solver/suche.h"
 #include "solver/tausch.h"
 #include "referenz/tsplib_leser.h"
+#include "tests/testinstanzen.h"
 #include "workbench/kern/model.h"
 
 namespace {
 
 // The first `staedte` cities of a public instance as the workbench's table.
 bool Laden(const char* datei, int staedte = tsp::MAXSTADT) { return tsplib_test::Laden(TSPLIB_DIR, datei, staedte); }
-
-tsp::WEG Startweg() {
-  std::vector<int> s(tsp::STADTANZAHL);
-  for (int i = 0; i < tsp::STADTANZAHL; ++i) s[i] = i + 1;
-  std::mt19937 rng(1);
-  std::shuffle(s.begin(), s.end(), rng);
-  tsp::WEG w;
-  for (const int c : s) w.push_back(static_cast<tsp::STADTNR>(c));
-  w.push_back(w[1]);
-  return w;
-}
 
 // An exact search on the first `staedte` cities of a file.
 template <class SUCHE>
@@ -59,7 +47,7 @@ void Verbessern(benchmark::State& state, void (*VERFAHREN)(const tsp::INSTANZ&, 
     state.SkipWithError("instance not found");
     return;
   }
-  const tsp::WEG start = Startweg();
+  const tsp::WEG start = tsp_test::ZufallsRundreise(1);
   const auto wert = tsp::INSTANZ_FUER_LAUF();
   const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;

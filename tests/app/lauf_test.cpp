@@ -28,7 +28,9 @@
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
+#include "tests/jedes_verfahren.h"
 #include "tests/prozesse.h"
+#include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
@@ -109,86 +111,57 @@ TEST(Hintergrund, AFailingWaitCancelsAndJoinsTheWorkFirst) {
   EXPECT_TRUE(f.abbruch.load());
 }
 
-// A map of 75 cities from a fixed sequence, with its table: the largest
-// instance, where a method runs longest between two looks at its flag.
-void Karte75(unsigned x) {
-  tsp::NEUSTART();
-  for (int i = 0; i < tsp::MAXSTADT; ++i) {
-    x = x * 1103515245u + 12345u;
-    const int a = static_cast<int>((x >> 8) % 1000);
-    x = x * 1103515245u + 12345u;
-    tsp::NEUE_STADT_MODELL(a, static_cast<int>((x >> 8) % 1000));
-  }
-  tsp::ENTFTABTYP = tsp::KART;
-  for (int i = 1; i <= tsp::MAXSTADT; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
-}
-
-// Every long-running method looks at its cancel flag often: on 75 cities a
-// cancel ends the run within 0.2 s, and both tours are as before the run.
-TEST(Hintergrund, LongMethodsStopSoonAfterACancel) {
-  Karte75(4711u);
-  tsp::NRWEG(tsp::AKTUELL);
-  tsp::VORHER = {3, 2, 1, 3};
-  const tsp::WEG aktuell = tsp::AKTUELL;
-  const tsp::WEG vorher = tsp::VORHER;
-  const std::string schlaf = std::string(TSP_HELPER_SCHLAF) + " " + testing::TempDir() + "/pid_abbruch";
+// A cancel reaches every method soon: asked to stop during a run on 75 map
+// cities (the largest instance, where a method runs longest between two
+// looks at its flag), each ends within kAbbruchSekunden, and a cancelled run
+// leaves both tours as they were. The long runs are cancelled 300 ms in and
+// must end cancelled; every other method of the catalogue, automatic sweeps
+// included, 20 ms in, and may have been done before.
+TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
   struct Fall {
     int verfahren;
     tsp_alg::AUFTRAG auftrag;
+    unsigned karte;                  // seed of the map
+    std::chrono::milliseconds nach;  // the cancel this long into the run
+    std::chrono::milliseconds takt;  // how often the waiting side looks
+    bool lang;                       // runs for minutes: the cancel must end it
   };
-  const Fall faelle[] = {{4, {}}, {5, {0, 2000000000, ""}}, {30, {}}, {40, {1, 0, schlaf}}};
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.verfahren);
-    tsp_alg::FORTSCHRITT f;
-    tsp_alg::ERGEBNIS e;
-    const auto beginn = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point abbruch{};
-    const auto warten = [&] {
-      if (f.abbruch.load() || std::chrono::steady_clock::now() - beginn < 300ms) return;
-      abbruch = std::chrono::steady_clock::now();
-      f.abbruch.store(true);
-    };
-    tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(fall.verfahren, fall.auftrag); }, warten, 5ms);
-    const double nach = std::chrono::duration<double>(std::chrono::steady_clock::now() - abbruch).count();
-    EXPECT_EQ(e.status, tsp_alg::LAUF::ABGEBROCHEN);
-    EXPECT_LT(nach, kAbbruchSekunden);
-    EXPECT_EQ(tsp::AKTUELL, aktuell);
-    EXPECT_EQ(tsp::VORHER, vorher);
+  const std::string schlaf = std::string(TSP_HELPER_SCHLAF) + " " + testing::TempDir() + "/pid_abbruch";
+  std::vector<Fall> faelle = {{4, {}, 4711u, 300ms, 5ms, true},
+                              {5, {0, 2000000000, ""}, 4711u, 300ms, 5ms, true},
+                              {30, {}, 4711u, 300ms, 5ms, true},
+                              {40, {1, 0, schlaf}, 4711u, 300ms, 5ms, true}};
+  for (const int k : tsp_test::Verfahren(tsp_test::OhneProgramm)) {
+    const tsp_alg::AUFTRAG auftrag{tsp_alg::VON_HAND(*tsp_alg::ZEILE(k)) ? tsp::STADTNR{1} : tsp::STADTNR{0},
+                                   2000000000, ""};
+    faelle.push_back({k, auftrag, 815u, 20ms, 2ms, false});
   }
-}
-
-// Every method of the catalogue, automatic sweeps included, reaches a
-// cancel check soon: asked to stop 20 ms into a run on 75 cities, each ends
-// within 0.2 s (with its result when it was done before), and a cancelled
-// run leaves the tours as they were.
-TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
-  Karte75(815u);
-  tsp::WEG rund;
-  tsp::NRWEG(rund);
-  for (int k = 1; k < tsp::MAXVERFAHREN; ++k) {  // 40 (a program) is in the table above
-    SCOPED_TRACE(k);
-    tsp::AKTUELL = rund;
-    tsp::VORHER = {3, 2, 1, 3};
-    tsp_alg::AUFTRAG auftrag;
-    auftrag.anfang = k == 1 || k == 3 ? 1 : 0;
-    auftrag.anzahl = 2000000000;
+  const tsp::WEG vorher{3, 2, 1, 3};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(testing::Message() << "method " << fall.verfahren << (fall.lang ? ", long run" : ""));
+    tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, fall.karte);
+    tsp::NRWEG(tsp::AKTUELL);
+    const tsp::WEG aktuell = tsp::AKTUELL;
+    tsp::VORHER = vorher;
     tsp_alg::FORTSCHRITT f;
     tsp_alg::ERGEBNIS e;
     const auto beginn = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point abbruch = beginn + 20ms;
+    auto abbruch = beginn + fall.nach;
     const auto warten = [&] {
       if (f.abbruch.load() || std::chrono::steady_clock::now() < abbruch) return;
       abbruch = std::chrono::steady_clock::now();
       f.abbruch.store(true);
     };
-    tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(k, auftrag); }, warten, 2ms);
+    tsp_alg::IM_HINTERGRUND(f, [&] { e = tsp_alg::BERECHNE(fall.verfahren, fall.auftrag); }, warten, fall.takt);
     const auto ende = std::chrono::steady_clock::now();
+    if (fall.lang) {
+      EXPECT_EQ(e.status, tsp_alg::LAUF::ABGEBROCHEN);
+    }
     if (!f.abbruch.load()) continue;  // done before the cancel
     EXPECT_LT(std::chrono::duration<double>(ende - abbruch).count(), kAbbruchSekunden);
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
-      EXPECT_EQ(tsp::AKTUELL, rund);
-      EXPECT_EQ(tsp::VORHER, (tsp::WEG{3, 2, 1, 3}));
+      EXPECT_EQ(tsp::AKTUELL, aktuell);
+      EXPECT_EQ(tsp::VORHER, vorher);
     }
   }
 }

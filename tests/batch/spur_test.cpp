@@ -5,6 +5,7 @@
 #include "platform/png.h"
 
 #include "tests/batch/batch_lauf.h"
+#include "tests/jedes_verfahren.h"
 
 namespace {
 
@@ -31,16 +32,18 @@ std::vector<int> Ring(const Json& tour) {
 
 std::vector<std::string> Optionen(int v) {
   std::vector<std::string> o = {"--method", std::to_string(v), "--seed", "5"};
-  if (v == 1) o.insert(o.end(), {"--start", "2", "--end", "6"});
-  if (v == 3) o.insert(o.end(), {"--add", "4"});
-  if (v == 5) o.insert(o.end(), {"--tries", "30"});
-  if (v == 40) o.insert(o.end(), {"--command", "true"});
+  const tsp_alg::VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(v);
+  if (tsp_alg::START_NOETIG(z)) o.insert(o.end(), {"--start", "2"});
+  if (z.fragen & tsp_alg::ENDSTADT) o.insert(o.end(), {"--end", "6"});
+  if (z.fragen & tsp_alg::HINZU) o.insert(o.end(), {"--add", "4"});
+  if (z.fragen & tsp_alg::VERSUCHE) o.insert(o.end(), {"--tries", "30"});
+  if (z.fragen & tsp_alg::BEFEHL) o.insert(o.end(), {"--command", "true"});
   return o;
 }
 
 TEST_F(Spur, TraceEndsWithSolvesLineOnEveryMethod) {
   const std::string datei = Acht();
-  for (int v = 1; v <= 39; ++v) {
+  for (const int v : tsp_test::Verfahren(tsp_test::OhneProgramm)) {
     SCOPED_TRACE("method " + std::to_string(v));
     std::vector<std::string> solve = {"solve", datei};
     std::vector<std::string> trace = {"trace", datei};

@@ -8,8 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
-#include <limits>
-#include <random>
 #include <thread>
 #include <vector>
 
@@ -25,71 +23,13 @@ namespace tsp_alg {
 namespace {
 
 using suche_test::Text;
+using tsp_test::Art;
+using tsp_test::Instanz;
+using tsp_test::Name;
 
-enum class Art { KARTE, GITTER, SYMMETRISCH, ASYMMETRISCH, GLEICH, NULLEN, GRENZE };
+constexpr Art kArten[] = {Art::KARTE_DOPPELT, Art::GITTER, Art::SYMMETRISCH, Art::ASYMMETRISCH,
+                          Art::DREI_WERTE, Art::NULLEN, Art::GRENZE_DARUNTER};
 
-const char* Name(Art a) {
-  switch (a) {
-    case Art::KARTE: return "map, some points doubled";
-    case Art::GITTER: return "map on a grid";
-    case Art::SYMMETRISCH: return "symmetric";
-    case Art::ASYMMETRISCH: return "asymmetric";
-    case Art::GLEICH: return "three values";
-    case Art::NULLEN: return "mostly zero";
-    case Art::GRENZE: return "near the length limit";
-  }
-  return "";
-}
-
-constexpr Art kArten[] = {Art::KARTE, Art::GITTER, Art::SYMMETRISCH, Art::ASYMMETRISCH,
-                          Art::GLEICH, Art::NULLEN, Art::GRENZE};
-
-void Tabelle(Art art, int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  const auto zahl = [&](std::int64_t von, std::int64_t bis) {
-    return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>(von, bis)(rng));
-  };
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-  if (art == Art::KARTE || art == Art::GITTER) {
-    for (int i = 1; i <= n; ++i) {
-      const int j = art == Art::KARTE && zahl(1, 8) == 1 && i > 1 ? zahl(1, i - 1) : 0;
-      tsp::STADTKARTE[i] = j                    ? tsp::STADTKARTE[j]
-                           : art == Art::GITTER ? tsp::STADT{100 + 60 * ((i - 1) % 5), 100 + 60 * ((i - 1) / 5)}
-                                                : tsp::STADT{zahl(0, tsp::MAXX), zahl(0, tsp::MAXY)};
-    }
-    for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-    tsp::ENTFTABOK = true;
-    tsp::ENTFTABTYP = tsp::KART;
-    return;
-  }
-  const bool symmetrisch = art != Art::ASYMMETRISCH && (art == Art::SYMMETRISCH || seed % 2 == 0);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (symmetrisch && j < i) {
-        tsp::ENTFTAB[i][j] = tsp::ENTFTAB[j][i];
-        continue;
-      }
-      std::int32_t e = 0;
-      switch (art) {
-        case Art::GLEICH: e = zahl(1, 3) * 1000; break;
-        case Art::NULLEN: e = zahl(1, 4) == 1 ? zahl(1, 5) : 0; break;
-        case Art::GRENZE: {
-          const int w = zahl(1, 20);
-          e = w == 1   ? tsp::MAXSTRECKE
-              : w == 2 ? std::numeric_limits<std::int32_t>::max()
-              : w <= 6 ? zahl(0, 1000)
-                       : zahl(tsp::MAXSTRECKE / n - 3, tsp::MAXSTRECKE - 1);
-          break;
-        }
-        default: e = zahl(0, 1600000); break;
-      }
-      tsp::ENTFTAB[i][j] = e;
-    }
-  }
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = symmetrisch ? tsp::SYMM : tsp::ASYMM;
-}
 
 // Every table kind at sizes whose searches stay short: 3..13 cities, maps
 // and grids up to 16.
@@ -101,7 +41,7 @@ struct Fall {
 std::vector<Fall> Faelle() {
   std::vector<Fall> f;
   for (const Art art : kArten) {
-    const int bis = art == Art::KARTE || art == Art::GITTER ? 16 : 13;
+    const int bis = art == Art::KARTE_DOPPELT || art == Art::GITTER ? 16 : 13;
     for (int n = 3; n <= bis; ++n) {
       for (std::uint32_t s = 1; s <= (n <= 8 ? 3u : 1u); ++s) f.push_back({art, n, 3000u * n + s});
     }
@@ -114,7 +54,7 @@ constexpr BAB_BEFEHLE kBefehle[] = {BAB_BEFEHLE::PROZESSOR, BAB_BEFEHLE::GRUND};
 TEST(BabParallel, GivesTheTripOfOneThreadOnEveryKindOfTable) {
   int ohneReise = 0;
   for (const Fall& fall : Faelle()) {
-    Tabelle(fall.art, fall.n, fall.seed);
+    Instanz(fall.art, fall.n, fall.seed);
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
     const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
     // A sentinel shows whether a trip was written at all.
@@ -174,7 +114,7 @@ TEST(BabParallel, EarliestSubtreeWinsTiesInAnyOrder) {
   int gleichLang = 0;
   std::size_t teile = 0;
   for (const Fall& fall : Faelle()) {
-    Tabelle(fall.art, fall.n, fall.seed);
+    Instanz(fall.art, fall.n, fall.seed);
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
     tsp::WEG erwartet{4, 4, 4};
     BAB_LAUF<true>(tsp_test::Geladen(), erwartet);
@@ -195,7 +135,7 @@ TEST(BabParallel, EarliestSubtreeWinsTiesInAnyOrder) {
 
 // 40 map cities: seconds of search, far longer than the cancel below.
 void LangeKarte() {
-  Tabelle(Art::KARTE, 40, 4711);
+  Instanz(Art::KARTE_DOPPELT, 40, 4711);
   tsp::STADTANZAHL = 40;
 }
 
@@ -232,7 +172,7 @@ struct Mitschrift : BEOBACHTER {
 };
 
 TEST(BabParallel, WatchedRunIsTheSearchOnOneThread) {
-  Tabelle(Art::GLEICH, 12, 77);
+  Instanz(Art::DREI_WERTE, 12, 77);
   Mitschrift eins;
   tsp::WEG erwartet;
   std::uint64_t knoten = 0;

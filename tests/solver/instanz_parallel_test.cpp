@@ -3,43 +3,21 @@
 // after the other. The thread-sanitizer build runs this (label worker).
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "solver/dispatch.h"
 #include "tests/gemeinsam.h"
+#include "tests/testinstanzen.h"
 #include "workbench/kern/instanz.h"
 
 namespace tsp_alg {
 namespace {
 
-// n cities on the map, the table made from it.
-tsp::INSTANZ Karte(int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> x(0, tsp::MAXX);
-  std::uniform_int_distribution<int> y(0, tsp::MAXY);
-  tsp::INSTANZ I;
-  I.n = n;
-  I.typ = tsp::KART;
-  for (int i = 1; i <= n; ++i) I.karte[i] = {x(rng), y(rng)};
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) I.tab[i][j] = i == j ? 0 : tsp::KARTENENTFERNUNG(I.karte[i], I.karte[j]);
-  return I;
-}
-
-// An asymmetric table of n cities with many equal entries (ties).
-tsp::INSTANZ Asymmetrisch(int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> d(1, 9);
-  tsp::INSTANZ I;
-  I.n = n;
-  I.typ = tsp::ASYMM;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) I.tab[i][j] = i == j ? 0 : 1000 * d(rng);
-  return I;
-}
+// Maps, and asymmetric tables with many equal entries (ties), built before
+// any thread starts (a builder writes the workbench's globals).
+using tsp_test::Art;
 
 tsp::WEG NachNummern(int n) {
   tsp::WEG w;
@@ -74,8 +52,8 @@ std::vector<std::string> Alle(const tsp::INSTANZ& I) {
 }
 
 TEST(InstanzParallel, TwoInstancesOnTwoThreadsGiveWhatTheyGiveOneAfterTheOther) {
-  const tsp::INSTANZ a = Karte(22, 5);
-  const tsp::INSTANZ b = Asymmetrisch(17, 9);
+  const tsp::INSTANZ a = tsp_test::Wert(Art::STREUKARTE, 22, 5);
+  const tsp::INSTANZ b = tsp_test::Wert(Art::NEUN_WERTE, 17, 9);
   const std::vector<std::string> erwartetA = Alle(a);
   const std::vector<std::string> erwartetB = Alle(b);
   ASSERT_NE(erwartetA, erwartetB);
@@ -93,9 +71,9 @@ TEST(InstanzParallel, TwoInstancesOnTwoThreadsGiveWhatTheyGiveOneAfterTheOther) 
 // The window's globals are no input of a run on a value: whatever they hold,
 // the run gives the same.
 TEST(InstanzParallel, ARunOnAValueIgnoresTheWindowsInstance) {
-  const tsp::INSTANZ a = Karte(12, 3);
+  const tsp::INSTANZ a = tsp_test::Wert(Art::STREUKARTE, 12, 3);
   const std::vector<std::string> erwartet = Alle(a);
-  tsp::INSTANZ_SETZEN(Asymmetrisch(9, 4));
+  tsp_test::Instanz(Art::NEUN_WERTE, 9, 4);
   tsp::NRWEG(tsp::AKTUELL);
   EXPECT_EQ(Alle(a), erwartet);
   tsp::NEUSTART();

@@ -5,19 +5,14 @@
 
 #include "solver/auto_start.h"
 #include "tests/gemeinsam.h"
+#include "tests/testinstanzen.h"
 
 namespace tsp_alg {
 namespace {
 
-// A table for n cities; the test member writes its own diagonal, so the
-// sweep's own choice is what is checked.
-void Staedte(int n) {
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) tsp::ENTFTAB[i][j] = i == j ? 0 : 1000 * (i > j ? i - j : j - i);
-  tsp::ENTFTABOK = true;
-}
+// Cities on a line (tsp_test::Linie); the test member writes its own
+// diagonal, so the sweep's own choice is what is checked.
+using tsp_test::Linie;
 
 TEST(AutoStartpunkt, StrictlyShorterWinsLowestStartOnTies) {
   // The member returns the tour s, s whose length is the diagonal entry, set
@@ -35,7 +30,7 @@ TEST(AutoStartpunkt, StrictlyShorterWinsLowestStartOnTies) {
   };
   for (const Case& c : cases) {
     const int n = static_cast<int>(c.laengen.size());
-    Staedte(n);
+    Linie(n);
     std::vector<int> aufrufe;
     tsp::WEG mweg = {9, 9};
     tsp::INSTANZ inst = tsp_test::Geladen();
@@ -57,7 +52,7 @@ TEST(AutoStartpunkt, StrictlyShorterWinsLowestStartOnTies) {
 }
 
 TEST(AutoStartpunkt, NoCitiesReturnsZeroAndKeepsTour) {
-  Staedte(0);
+  Linie(0);
   tsp::WEG mweg = {3, 1, 3};
   int aufrufe = 0;
   EXPECT_EQ(AUTO_STARTPUNKT(tsp_test::Geladen(), [&](tsp::STADTNR, tsp::WEG&) { ++aufrufe; }, mweg), 0);

@@ -13,7 +13,7 @@
 namespace tsp_alg {
 namespace {
 
-using test::ART;
+using test::Art;
 using test::Tabelle;
 using test::Text;
 
@@ -204,7 +204,7 @@ std::string Walk(const tsp::WEG& mst, int anfang) {
 }
 
 TEST(Baeume, EveryKindAndSize) {
-  for (const ART art : test::ALLE_ARTEN) {
+  for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 4, 8, 20, 75}) {
       test::Instanz(art, n, 900u + n);
       tsp::WEG pfad, kanten;
@@ -217,7 +217,7 @@ TEST(Baeume, EveryKindAndSize) {
       ASSERT_TRUE(IstBaum(pfad, 0)) << test::Name(art) << " n=" << n;
       ASSERT_EQ(Kanten(pfad), Kanten(kanten)) << "the same edges in the same order";
       EXPECT_EQ(kanten.size(), 3 * (n - 1));
-      if (art != ART::ASYMM && art != ART::NULL_ZEILEN) {
+      if (art != Art::ASYMM && art != Art::NULL_ZEILEN) {
         EXPECT_EQ(tsp::WEGLAENGE(pfad), Kruskal()) << test::Name(art) << " n=" << n;
       }
       for (int add = 1; add <= n; add += n > 20 ? 7 : 1) {

@@ -12,7 +12,7 @@
 namespace tsp_alg {
 namespace {
 
-using test::ART;
+using test::Art;
 using test::Tabelle;
 using test::Text;
 
@@ -191,7 +191,7 @@ tsp::WEG Referenz(int v, int anfang) {
 }
 
 TEST(Einfuegen, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
-  for (const ART art : test::ALLE_ARTEN) {
+  for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 5, 9, 20, 75}) {
       test::Instanz(art, n, 17u * n + 3u);
       for (int v = 0; v < ANZAHL; ++v) {
@@ -208,7 +208,7 @@ TEST(Einfuegen, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
         if (!m.automatisch) continue;
         if (n < 75) {
           ASSERT_TRUE(test::AutoPasst(m.manuell, m.automatisch)) << m.name << " " << test::Name(art) << " n=" << n;
-        } else if (art == ART::KARTE) {
+        } else if (art == Art::KARTE) {
           // The full sweep over 75 starts, once per member.
           tsp::WEG mweg;
           const int best = m.automatisch(tsp_test::Geladen(), mweg);

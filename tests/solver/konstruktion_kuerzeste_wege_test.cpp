@@ -14,7 +14,7 @@
 namespace tsp_alg {
 namespace {
 
-using test::ART;
+using test::Art;
 using test::Tabelle;
 using test::Text;
 
@@ -211,7 +211,7 @@ std::string Referenz(int k, int anfang) {
 
 TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
   int verglichen = 0;
-  for (const ART art : test::ALLE_ARTEN) {
+  for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 5, 9, 16, 75}) {
       test::Instanz(art, n, 1000u + n);
       for (int k = 0; k < 6; ++k) {
@@ -228,7 +228,7 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
         }
         if (n == 75) {
           // The full sweep over 75 starts on the map table only.
-          if (art != ART::KARTE) continue;
+          if (art != Art::KARTE) continue;
           tsp::WEG mweg;
           const int best = KWR[k].automatisch(tsp_test::Geladen(), mweg);
           ASSERT_TRUE(test::IstRundreiseAb(mweg, best)) << KWR[k].name;
@@ -249,7 +249,7 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
 
 TEST(KuerzesteWege, DijkstraLengthsAreShortestAndPathsMatchThem) {
   KUERZESTE_WEGE K;
-  for (const ART art : test::ALLE_ARTEN) {
+  for (const Art art : test::ALLE_ARTEN) {
     const int n = 20;
     test::Instanz(art, n, 4242);
     const std::vector<bool> alle(n + 1, true);

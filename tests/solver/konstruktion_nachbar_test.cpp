@@ -11,7 +11,7 @@
 namespace tsp_alg {
 namespace {
 
-using test::ART;
+using test::Art;
 using test::Tabelle;
 using test::Text;
 
@@ -124,7 +124,7 @@ tsp::WEG Referenz(int verfahren, int anfang) {
 }
 
 TEST(Nachbar, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
-  for (const ART art : test::ALLE_ARTEN) {
+  for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 4, 7, 12, 30, 75}) {
       // Large instances: one table and a sample of start cities.
       for (const unsigned seed : {1u, 2u}) {
@@ -145,7 +145,7 @@ TEST(Nachbar, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
 }
 
 TEST(Nachbar, AutoTieGoesToLowestStart) {
-  test::Instanz(ART::GLEICH, 6, 1);
+  test::Instanz(Art::GLEICH, 6, 1);
   for (const Verfahren& v : VERFAHREN) {
     tsp::WEG mweg;
     EXPECT_EQ(v.automatisch(tsp_test::Geladen(), mweg), 1) << v.name;

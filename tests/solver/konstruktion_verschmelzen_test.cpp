@@ -11,7 +11,7 @@
 namespace tsp_alg {
 namespace {
 
-using test::ART;
+using test::Art;
 using test::Tabelle;
 using test::Text;
 
@@ -120,7 +120,7 @@ std::string Referenz() {
 }
 
 TEST(Verschmelzen, EveryKindAndSizeFollowsTheRules) {
-  for (const ART art : test::ALLE_ARTEN) {
+  for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 4, 6, 11, 25, 75}) {
       for (const unsigned seed : {5u, 6u}) {
         test::Instanz(art, n, seed + 100u * n);
@@ -131,7 +131,7 @@ TEST(Verschmelzen, EveryKindAndSizeFollowsTheRules) {
           continue;
         }
         ASSERT_TRUE(test::IstRundreiseAb(w, w.first())) << test::Name(art) << " n=" << n;
-        if (art == ART::KARTE || art == ART::SYMM || art == ART::GLEICH) {
+        if (art == Art::KARTE || art == Art::SYMM || art == Art::GLEICH) {
           EXPECT_EQ(w.first(), 1) << "symmetric: sub-tour 1 is never absorbed";
         }
         if (n <= 25) {

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench/optimum_glpk.h"
-#include "platform/random.h"
+#include "tests/testinstanzen.h"
 #include "workbench/kern/model.h"
 
 namespace tsp_glpk {
@@ -18,62 +17,36 @@ namespace {
 
 using tsp_alg::OPTIMUM_ERGEBNIS;
 
-enum class ART { KARTE, SYMM, ASYMM, SYMM_GLEICHE, ASYMM_GLEICHE, SYMM_GROSS, ASYMM_GROSS, SYMM_WEIT, ASYMM_WEIT };
-
+// A kind's table: the map of the workbench's generator, or a random range.
+// Every entry of a range is drawn, the lower triangle's too, so that a seed
+// gives the same upper triangle in both forms.
 struct Fall {
   const char* name;
-  ART art;
+  bool karte;
+  tsp_test::Bereich bereich;
   // False where the costs span more than the solver's float bounds resolve:
   // the optimum must then not be claimed.
   bool beweisbar;
 };
 
+constexpr std::int64_t kGross = tsp::MAXENTFERNUNG;
 const Fall kFaelle[] = {
-    {"map", ART::KARTE, true},
-    {"symmetric", ART::SYMM, true},
-    {"asymmetric", ART::ASYMM, true},
-    {"symmetric, many equal entries", ART::SYMM_GLEICHE, true},
-    {"asymmetric, many equal entries", ART::ASYMM_GLEICHE, true},
-    {"symmetric, entries near the 32-bit limit", ART::SYMM_GROSS, true},
-    {"asymmetric, entries near the 32-bit limit", ART::ASYMM_GROSS, true},
-    {"symmetric, entries from 0 to the 32-bit limit", ART::SYMM_WEIT, false},
-    {"asymmetric, entries from 0 to the 32-bit limit", ART::ASYMM_WEIT, false},
+    {"map", true, {}, true},
+    {"symmetric", false, {1000, 1'600'000, true, false, true}, true},
+    {"asymmetric", false, {1000, 1'600'000, false, false, true}, true},
+    {"symmetric, many equal entries", false, {1000, 3999, true, true, true}, true},
+    {"asymmetric, many equal entries", false, {1000, 3999, false, true, true}, true},
+    {"symmetric, entries near the 32-bit limit", false, {kGross - 5000, kGross, true, false, true}, true},
+    {"asymmetric, entries near the 32-bit limit", false, {kGross - 5000, kGross, false, false, true}, true},
+    {"symmetric, entries from 0 to the 32-bit limit", false, {0, kGross, true, false, true}, false},
+    {"asymmetric, entries from 0 to the 32-bit limit", false, {0, kGross, false, false, true}, false},
 };
 
-// An n-city table of the kind, reproducible by seed; map tables come from
-// the workbench's own distance rule.
-tsp::ENTFMATRIX Tabelle(ART art, int n, unsigned saat) {
-  tsp::ENTFMATRIX e{};
-  if (art == ART::KARTE) {
-    platform::Randomize(saat);
-    tsp::NEUSTART();
-    tsp::ENTFTABOK = true;
-    tsp::ENTFTABTYP = tsp::KART;
-    for (int i = 0; i < n; ++i) {
-      const int y = platform::Random(tsp::MAXY + 1);
-      const int x = platform::Random(tsp::MAXX + 1);
-      tsp::NEUE_STADT_MODELL(x, y);
-    }
-    return tsp::ENTFTAB;
-  }
-  std::int64_t von = 1000, bis = 1'600'000;
-  if (art == ART::SYMM_GLEICHE || art == ART::ASYMM_GLEICHE) bis = 3999;
-  if (art == ART::SYMM_GROSS || art == ART::ASYMM_GROSS) von = tsp::MAXENTFERNUNG - 5000;
-  const bool weit = art == ART::SYMM_WEIT || art == ART::ASYMM_WEIT;
-  if (art == ART::SYMM_GROSS || art == ART::ASYMM_GROSS || weit) bis = tsp::MAXENTFERNUNG;
-  if (weit) von = 0;
-  const bool symm = art == ART::SYMM || art == ART::SYMM_GLEICHE || art == ART::SYMM_GROSS || art == ART::SYMM_WEIT;
-  std::mt19937 rng(saat);
-  std::uniform_int_distribution<std::int64_t> d(von, bis);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (i == j) continue;
-      // Equal entries by thousands as in the workbench's random tables.
-      const std::int64_t w = bis < 4000 ? 1000 * (d(rng) / 1000) : d(rng);
-      e[i][j] = symm && j < i ? e[j][i] : static_cast<tsp::ENTFERNUNG>(w);
-    }
-  }
-  return e;
+// An n-city table of the case, reproducible by seed.
+tsp::ENTFMATRIX Tabelle(const Fall& f, int n, unsigned saat) {
+  if (f.karte) return tsp_test::Wert(tsp_test::Art::KARTE, n, saat).tab;
+  tsp_test::Zufallstabelle(n, f.bereich, saat);
+  return tsp::INSTANZ_HOLEN().tab;
 }
 
 std::int64_t Summe(const tsp::ENTFMATRIX& e, const tsp::WEG& w) {
@@ -109,7 +82,7 @@ TEST(OptimumGlpk, EqualsCompleteEnumerationOnSmallTables) {
     for (int n = 1; n <= 8; ++n) {
       for (unsigned saat = 1; saat <= 4; ++saat) {
         SCOPED_TRACE(std::string(f.name) + ", n " + std::to_string(n) + ", seed " + std::to_string(saat));
-        const tsp::ENTFMATRIX e = Tabelle(f.art, n, saat);
+        const tsp::ENTFMATRIX e = Tabelle(f, n, saat);
         const OPTIMUM_ERGEBNIS r = OPTIMUM_GLPK(e, n, 60);
         ASSERT_TRUE(IstRundreise(r.tour, n));
         EXPECT_EQ(r.laenge, Summe(e, r.tour));
@@ -128,9 +101,9 @@ TEST(OptimumGlpk, EqualsCompleteEnumerationOnSmallTables) {
 
 // A limit already passed leaves a complete round trip, reported unproved.
 TEST(OptimumGlpk, ExhaustedTimeLimitGivesAnUnprovedRoundTrip) {
-  for (const ART art : {ART::KARTE, ART::ASYMM}) {
-    SCOPED_TRACE(art == ART::KARTE ? "map" : "asymmetric");
-    const tsp::ENTFMATRIX e = Tabelle(art, tsp::MAXSTADT, 7);
+  for (const Fall& f : {kFaelle[0], kFaelle[2]}) {
+    SCOPED_TRACE(f.name);
+    const tsp::ENTFMATRIX e = Tabelle(f, tsp::MAXSTADT, 7);
     const OPTIMUM_ERGEBNIS r = OPTIMUM_GLPK(e, tsp::MAXSTADT, 0);
     ASSERT_TRUE(IstRundreise(r.tour, tsp::MAXSTADT));
     EXPECT_EQ(r.laenge, Summe(e, r.tour));

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "solver/optimum_intern.h"
 #include "solver/suche.h"
 #include "suche_hilfe.h"
+#include "tests/jedes_verfahren.h"
 #include "tests/solver/konstruktion_tabellen.h"
 #include "referenz/tsplib_leser.h"
 
@@ -22,7 +22,7 @@ namespace tsp_alg {
 namespace {
 
 using suche_test::HeldKarp;
-using suche_test::SetzeTabelle;
+using tsp_test::Tabelle;
 using suche_test::Text;
 
 std::int64_t Summe(const tsp::WEG& w) {
@@ -58,36 +58,26 @@ struct ART {
   std::function<void(int n, unsigned seed)> mache;
 };
 
-void Zufaellig(int n, unsigned seed, std::int32_t von, std::int32_t bis, bool symm) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<std::int32_t> d(von, bis);
-  std::vector<std::vector<std::int32_t>> t(n, std::vector<std::int32_t>(n, 0));
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      if (i != j) t[i][j] = symm && j < i ? t[j][i] : d(rng);
-  SetzeTabelle(t);
-}
-
 const ART kArten[] = {
-    {"map", [](int n, unsigned s) { test::Instanz(test::ART::KARTE, n, s); }},
-    {"random symmetric", [](int n, unsigned s) { test::Instanz(test::ART::SYMM, n, s); }},
-    {"random asymmetric", [](int n, unsigned s) { test::Instanz(test::ART::ASYMM, n, s); }},
-    {"shared map points", [](int n, unsigned s) { test::Instanz(test::ART::DOPPELT, n, s); }},
-    {"one map point", [](int n, unsigned s) { test::Instanz(test::ART::ALLE_EIN_PUNKT, n, s); }},
-    {"zero entries", [](int n, unsigned s) { test::Instanz(test::ART::NULL_ZEILEN, n, s); }},
-    {"few values symmetric", [](int n, unsigned s) { Zufaellig(n, s, 1, 3, true); }},
-    {"few values asymmetric", [](int n, unsigned s) { Zufaellig(n, s, 0, 2, false); }},
+    {"map", [](int n, unsigned s) { test::Instanz(test::Art::KARTE, n, s); }},
+    {"random symmetric", [](int n, unsigned s) { test::Instanz(test::Art::SYMM, n, s); }},
+    {"random asymmetric", [](int n, unsigned s) { test::Instanz(test::Art::ASYMM, n, s); }},
+    {"shared map points", [](int n, unsigned s) { test::Instanz(test::Art::DOPPELT, n, s); }},
+    {"one map point", [](int n, unsigned s) { test::Instanz(test::Art::ALLE_EIN_PUNKT, n, s); }},
+    {"zero entries", [](int n, unsigned s) { test::Instanz(test::Art::NULL_ZEILEN, n, s); }},
+    {"few values symmetric", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {1, 3, true}, s); }},
+    {"few values asymmetric", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {0, 2, false}, s); }},
     // A map table with one entry changed: asymmetric by one unit, so the
     // asymmetric search meets an almost symmetric table.
     {"map but one entry",
      [](int n, unsigned s) {
-       test::Instanz(test::ART::KARTE, n, s);
+       test::Instanz(test::Art::KARTE, n, s);
        if (n >= 2) tsp::ENTFTAB[1][2] += 1;
      }},
     {"huge entries symmetric",
-     [](int n, unsigned s) { Zufaellig(n, s, tsp::MAXENTFERNUNG - 3, tsp::MAXENTFERNUNG, true); }},
-    {"huge entries asymmetric", [](int n, unsigned s) { Zufaellig(n, s, 0, tsp::MAXENTFERNUNG, false); }},
-    {"negative entries", [](int n, unsigned s) { Zufaellig(n, s, -50000, 50000, s % 2 == 0); }},
+     [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {tsp::MAXENTFERNUNG - 3, tsp::MAXENTFERNUNG, true}, s); }},
+    {"huge entries asymmetric", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {0, tsp::MAXENTFERNUNG, false}, s); }},
+    {"negative entries", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {-50000, 50000, s % 2 == 0}, s); }},
 };
 
 TEST(Optimum, SmallTablesOfEveryKindMatchEnumerationAndMethod30) {
@@ -170,7 +160,7 @@ TEST(Optimum, FewCities) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    SetzeTabelle(f.tabelle);
+    Tabelle(f.tabelle);
     const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, static_cast<int>(f.tabelle.size()));
     EXPECT_EQ(Text(e.tour), f.tour);
     EXPECT_EQ(e.laenge, f.laenge);
@@ -180,28 +170,30 @@ TEST(Optimum, FewCities) {
 
 TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
   int verglichen = 0;
-  for (const test::ART art : {test::ART::KARTE, test::ART::ASYMM, test::ART::DOPPELT}) {
-    test::Instanz(art, 8, 77);
-    const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
-    const OPTIMUM_ERGEBNIS e = OPTIMUM(tabelle, 8);
-    ASSERT_TRUE(e.bewiesen);
-    for (int v = 2; v <= 39; ++v) {
-      if (v == 3 || v == 5) continue;  // these need a picked city or a count
-      tsp::ENTFTAB = tabelle;
-      tsp::AKTUELL = suche_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
-      BERECHNE(v, AUFTRAG{});
-      if (!suche_test::IstTyp113(tsp::AKTUELL)) continue;
-      EXPECT_LE(e.laenge, tsp::WEGLAENGE(tsp::AKTUELL)) << "method " << v << ": " << Text(tsp::AKTUELL);
-      ++verglichen;
-    }
-  }
+  tsp::ENTFMATRIX tabelle;
+  OPTIMUM_ERGEBNIS e;
+  tsp_test::JedesVerfahren(
+      tsp_test::OhneAngaben, {test::Art::KARTE, test::Art::ASYMM, test::Art::DOPPELT}, {8}, {77},
+      [&](const tsp_test::Fall&) {
+        tabelle = tsp::ENTFTAB;
+        e = OPTIMUM(tabelle, 8);
+        ASSERT_TRUE(e.bewiesen);
+      },
+      [&](int v, const tsp_test::Fall&) {
+        tsp::ENTFTAB = tabelle;
+        tsp::AKTUELL = tsp_test::ZufallsRundreise(static_cast<std::uint32_t>(v));
+        BERECHNE(v, AUFTRAG{});
+        if (!suche_test::IstTyp113(tsp::AKTUELL)) return;
+        EXPECT_LE(e.laenge, tsp::WEGLAENGE(tsp::AKTUELL)) << Text(tsp::AKTUELL);
+        ++verglichen;
+      });
   EXPECT_GT(verglichen, 60);
 }
 
 // A cancel (the time limit of the commands is one) ends the search with the
 // best round trip found so far, unproved.
 TEST(Optimum, CancelGivesTheBestTourUnproved) {
-  for (const test::ART art : {test::ART::SYMM, test::ART::ASYMM}) {
+  for (const test::Art art : {test::Art::SYMM, test::Art::ASYMM}) {
     test::Instanz(art, tsp::MAXSTADT, 5);
     SCOPED_TRACE(test::Name(art));
     FORTSCHRITT f;
@@ -214,7 +206,7 @@ TEST(Optimum, CancelGivesTheBestTourUnproved) {
 }
 
 TEST(Optimum, PublishesProgress) {
-  test::Instanz(test::ART::KARTE, 30, 3);
+  test::Instanz(test::Art::KARTE, 30, 3);
   FORTSCHRITT f;
   {
     FORTSCHRITT_BINDUNG b(f);

@@ -15,6 +15,7 @@
 #include "solver/kuerzeste_wege.h"
 #include "solver/schritt.h"
 #include "solver/verfahren.h"
+#include "tests/jedes_verfahren.h"
 #include "tests/solver/konstruktion_tabellen.h"
 
 namespace tsp_alg {
@@ -76,44 +77,39 @@ std::string Ring(const tsp::WEG& w) {
 }
 
 TEST(Schritte, SameResultWithAndWithoutWatcherOnEveryMethodAndTable) {
-  for (const test::ART art : test::ALLE_ARTEN) {
-    for (unsigned saat = 1; saat <= 2; ++saat) {
-      test::Instanz(art, 8, saat);
-      tsp::WEG start;
-      tsp::ZUFALLSWEG(start);
-      for (int v = 1; v <= 39; ++v) {
+  tsp::WEG start;
+  tsp_test::JedesVerfahren(
+      tsp_test::OhneProgramm, test::ALLE_ARTEN, {8}, {1, 2}, [&](const tsp_test::Fall&) { tsp::ZUFALLSWEG(start); },
+      [&](int v, const tsp_test::Fall& fall) {
         // On tables of many equal lengths the annealing levels run down to
         // the smallest temperatures: seconds a run, and nothing new to see.
-        const bool flach = art == test::ART::DOPPELT || art == test::ART::NULL_ZEILEN;
-        if ((v == 35 || v == 36) && flach) continue;
+        const bool flach = fall.art == test::Art::DOPPELT || fall.art == test::Art::NULL_ZEILEN;
+        if ((v == 35 || v == 36) && flach) return;
         for (const tsp::STADTNR anfang : {tsp::STADTNR{0}, tsp::STADTNR{3}}) {
           Mitschrift m;
-          const Ausgang ohne = Lauf(v, anfang, start, saat, nullptr);
-          const Ausgang mit = Lauf(v, anfang, start, saat, &m);
-          EXPECT_EQ(mit, ohne) << test::Name(art) << " method " << v << " start " << int(anfang) << ": "
-                               << mit.aktuell << " vs " << ohne.aktuell;
+          const Ausgang ohne = Lauf(v, anfang, start, fall.seed, nullptr);
+          const Ausgang mit = Lauf(v, anfang, start, fall.seed, &m);
+          EXPECT_EQ(mit, ohne) << "start " << int(anfang) << ": " << mit.aktuell << " vs " << ohne.aktuell;
           // The steps end in the result, where the method has one of its own.
           if (v == 1 || v == 3 || m.schritte.empty() || ohne.status != LAUF::OK) continue;
-          EXPECT_EQ(Ring(Stand(m.schritte.back())), Ring(tsp::AKTUELL))
-              << test::Name(art) << " method " << v << " start " << int(anfang);
+          EXPECT_EQ(Ring(Stand(m.schritte.back())), Ring(tsp::AKTUELL)) << "start " << int(anfang);
         }
-      }
-    }
-  }
+      });
 }
 
 // The steps of every method from one start on a map: the rule of each family.
 TEST(Schritte, EachFamilyStepsFollowItsRule) {
-  test::Instanz(test::ART::KARTE, 9, 5);
+  test::Instanz(test::Art::KARTE, 9, 5);
   const int n = tsp::STADTANZAHL;
   tsp::WEG start;
   tsp::ZUFALLSWEG(start);
-  for (int v = 1; v <= 40; ++v) {
+  for (const int v : tsp_test::Verfahren(tsp_test::Alle)) {
+    const bool programm = !tsp_test::OhneProgramm(*ZEILE(v));
     Mitschrift m;
-    Lauf(v, v == 40 ? 0 : 2, start, 1, &m);
+    Lauf(v, programm ? 0 : 2, start, 1, &m);
     const auto& s = m.schritte;
     SCOPED_TRACE("method " + std::to_string(v));
-    if (v == 40) {
+    if (programm) {
       EXPECT_TRUE(s.empty());
       continue;
     }
@@ -189,7 +185,7 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
 }
 
 TEST(Schritte, SweepShowsEachStartCityAndTheBestSoFar) {
-  test::Instanz(test::ART::ASYMM, 7, 2);
+  test::Instanz(test::Art::ASYMM, 7, 2);
   Mitschrift m;
   Lauf(12, 0, {}, 1, &m);
   ASSERT_EQ(m.schritte.size(), 7u);

@@ -13,11 +13,10 @@ namespace tsp_alg {
 namespace {
 
 using suche_test::IstTyp113;
-using suche_test::Linie;
-using suche_test::SetzeTabelle;
+using tsp_test::Linie;
+using tsp_test::Tabelle;
 using suche_test::Text;
-using suche_test::ZufallsRundreise;
-using suche_test::ZufallsTabelle;
+using tsp_test::ZufallsRundreise;
 
 using suche_test::Verfahren;
 const Verfahren kBeide[] = {{"SIMANN", SIMANN}, {"THRESACC", THRESACC}};
@@ -25,7 +24,7 @@ const Verfahren kBeide[] = {{"SIMANN", SIMANN}, {"THRESACC", THRESACC}};
 TEST(SucheAnnealing, SameSeedSameTrip) {
   for (const Verfahren& v : kBeide) {
     for (const bool symm : {true, false}) {
-      ZufallsTabelle(20, symm, 70000, 5);
+      tsp_test::Zufallstabelle(20, {0, 70000, symm}, 5);
       const tsp::WEG ein = ZufallsRundreise(17);
       std::vector<std::string> ergebnisse;
       for (const std::uint64_t seed : {42u, 42u, 43u}) {
@@ -45,7 +44,7 @@ TEST(SucheAnnealing, SameSeedSameTrip) {
 TEST(SucheAnnealing, BelowFiveCitiesTheTripStaysAndNothingIsDrawn) {
   for (const Verfahren& v : kBeide) {
     for (int n = 1; n <= 4; ++n) {
-      ZufallsTabelle(n, false, 9000, 2);
+      tsp_test::Zufallstabelle(n, {0, 9000, false}, 2);
       tsp::WEG w;
       for (int c = n; c >= 1; --c) w.push_back(static_cast<tsp::STADTNR>(c));
       w.push_back(static_cast<tsp::STADTNR>(n));
@@ -74,7 +73,7 @@ TEST(SucheAnnealing, EndsOnTripsWithEquallyLongNeighbours) {
   const Fall faelle[] = {{"all equal", gleich}, {"entries at most 1", klein}};
   for (const Verfahren& v : kBeide) {
     for (const Fall& f : faelle) {
-      SetzeTabelle(f.tabelle);
+      Tabelle(f.tabelle);
       tsp::WEG w = ZufallsRundreise(3);
       platform::Randomize(1);
       v.lauf(tsp_test::Geladen(), w);
@@ -100,7 +99,7 @@ TEST(SucheAnnealing, ThresholdRefusesMovesLongerByExactlyTheThreshold) {
     t[i][(i + 1) % 5] = 0;
     t[i][(i + 2) % 5] = 0;
   }
-  SetzeTabelle(t);
+  Tabelle(t);
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     tsp::WEG w{1, 2, 3, 4, 5, 1};
     platform::Randomize(seed);
@@ -172,7 +171,7 @@ TEST(SucheAnnealing, FollowsTheDrawOrderOfAPlainSecondImplementation) {
   for (const bool annealing : {true, false}) {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
       const int n = 5 + static_cast<int>(seed * 7 % 26);
-      ZufallsTabelle(n, seed % 2 == 0, seed % 3 ? 40000 : 500, seed);
+      tsp_test::Zufallstabelle(n, {0, seed % 3 ? 40000 : 500, seed % 2 == 0}, seed);
       const tsp::WEG ein = ZufallsRundreise(seed);
       std::vector<int> trip(ein.begin(), ein.end() - 1);
       platform::Randomize(seed);
@@ -196,7 +195,7 @@ TEST(SucheAnnealing, ReturnsCompleteTripsOnRandomTables) {
     for (const bool symm : {true, false}) {
       for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         const int n = 5 + static_cast<int>(seed * 3 % 30);
-        ZufallsTabelle(n, symm, 50000, seed);
+        tsp_test::Zufallstabelle(n, {0, 50000, symm}, seed);
         tsp::WEG w = ZufallsRundreise(seed);
         platform::Randomize(seed);
         v.lauf(tsp_test::Geladen(), w);

@@ -15,7 +15,7 @@
 namespace tsp_alg {
 namespace {
 
-using suche_test::SetzeTabelle;
+using tsp_test::Tabelle;
 using suche_test::Text;
 
 struct Mitschrift : BEOBACHTER {
@@ -79,7 +79,7 @@ std::string Nullen(const tsp::BAB_KNOTEN& k) {
 
 TEST(BabPapier, TheFirstTwoNodesAsWorkedByHand) {
   for (const BAB_BEFEHLE befehle : {BAB_BEFEHLE::PROZESSOR, BAB_BEFEHLE::GRUND}) {
-    SetzeTabelle(kTafel);
+    Tabelle(kTafel);
     Mitschrift m;
     FORTSCHRITT f;
     f.beobachter = &m;
@@ -149,7 +149,7 @@ TEST(BabPapier, StepsNameTheBestLengthAndTheCut) {
   // Whatever the search cuts is a step of its own, and every step of the
   // search counts the nodes and names the best length so far beside the
   // bound once there is one.
-  SetzeTabelle(kTafel);
+  Tabelle(kTafel);
   Mitschrift m;
   FORTSCHRITT f;
   f.beobachter = &m;

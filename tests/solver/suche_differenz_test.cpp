@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
-#include <random>
 #include <thread>
 
 #include "solver/fortschritt.h"
@@ -20,86 +19,13 @@ namespace tsp_alg {
 namespace {
 
 using suche_test::Text;
+using tsp_test::Art;
+using tsp_test::Instanz;
+using tsp_test::Name;
 
-enum class Art {
-  KARTE,        // distances between random points of the map, some points doubled
-  SYMMETRISCH,  // random, symmetric
-  ASYMMETRISCH,
-  GLEICH,       // few distinct values: many ties in every choice
-  NULLEN,       // mostly zero
-  GRENZE,       // just below the forbidden mark, some entries at or far above it
-};
+constexpr Art kArten[] = {Art::KARTE_DOPPELT, Art::SYMMETRISCH, Art::ASYMMETRISCH,
+                          Art::DREI_WERTE, Art::NULLEN, Art::GRENZE};
 
-const char* Name(Art a) {
-  switch (a) {
-    case Art::KARTE: return "map";
-    case Art::SYMMETRISCH: return "symmetric";
-    case Art::ASYMMETRISCH: return "asymmetric";
-    case Art::GLEICH: return "few values";
-    case Art::NULLEN: return "mostly zero";
-    case Art::GRENZE: return "near the forbidden mark";
-  }
-  return "";
-}
-
-constexpr Art kArten[] = {Art::KARTE, Art::SYMMETRISCH, Art::ASYMMETRISCH,
-                          Art::GLEICH, Art::NULLEN, Art::GRENZE};
-
-void Tabelle(Art art, int n, std::uint32_t seed) {
-  std::mt19937 rng(seed);
-  auto zahl = [&](std::int64_t von, std::int64_t bis) {
-    return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>(von, bis)(rng));
-  };
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-  if (art == Art::KARTE) {
-    for (int i = 1; i <= n; ++i) {
-      const int j = zahl(1, 8) == 1 && i > 1 ? zahl(1, i - 1) : 0;
-      tsp::STADTKARTE[i] = j ? tsp::STADTKARTE[j] : tsp::STADT{zahl(0, tsp::MAXX), zahl(0, tsp::MAXY)};
-    }
-    for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-    tsp::ENTFTABOK = true;
-    tsp::ENTFTABTYP = tsp::KART;
-    return;
-  }
-  const bool symmetrisch = art == Art::SYMMETRISCH || (art != Art::ASYMMETRISCH && seed % 2 == 0);
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (symmetrisch && j < i) {
-        tsp::ENTFTAB[i][j] = tsp::ENTFTAB[j][i];
-        continue;
-      }
-      std::int32_t e = 0;
-      switch (art) {
-        case Art::SYMMETRISCH:
-        case Art::ASYMMETRISCH:
-          e = zahl(0, 1600000);
-          break;
-        case Art::GLEICH:
-          e = zahl(1, 3) * 1000;
-          break;
-        case Art::NULLEN:
-          e = zahl(1, 4) == 1 ? zahl(1, 5) : 0;
-          break;
-        case Art::GRENZE: {
-          const int w = zahl(1, 20);
-          e = w == 1   ? tsp::MAXSTRECKE
-              : w == 2 ? std::numeric_limits<std::int32_t>::max()
-              : w == 3 ? zahl(tsp::MAXSTRECKE, 100000000)
-              : w <= 6 ? zahl(0, 1000)
-                       : zahl(tsp::MAXSTRECKE / n - 3, tsp::MAXSTRECKE - 1);
-          break;
-        }
-        case Art::KARTE:
-          break;
-      }
-      // The diagonal is never used as an edge; it holds anything.
-      tsp::ENTFTAB[i][j] = e;
-    }
-  }
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = symmetrisch ? tsp::SYMM : tsp::ASYMM;
-}
 
 TEST(SucheDifferenz, PermutationGivesTheTripOfTheStraightforwardForm) {
   int tabellen = 0;
@@ -109,7 +35,7 @@ TEST(SucheDifferenz, PermutationGivesTheTripOfTheStraightforwardForm) {
       const int seeds = n <= 7 ? 12 : n == 8 ? 4 : 1;
       for (int s = 1; s <= seeds; ++s) {
         const std::uint32_t seed = static_cast<std::uint32_t>(1000 * n + s);
-        Tabelle(art, n, seed);
+        Instanz(art, n, seed);
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         // A sentinel tour shows whether a trip was written at all.
         tsp::WEG erwartet{4, 4, 4};
@@ -169,9 +95,9 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
         // Maps of 19 to 25 cities can take millions of nodes; these seeds
         // give searches of 10^3 to 2 * 10^5 nodes, so the test stays short.
         constexpr int kKartenSeed[] = {4, 3, 3, 7, 7, 5, 5};
-        const int k = art == Art::KARTE && n >= 19 ? kKartenSeed[n - 19] : s;
+        const int k = art == Art::KARTE_DOPPELT && n >= 19 ? kKartenSeed[n - 19] : s;
         const std::uint32_t seed = static_cast<std::uint32_t>(7000 * n + k);
-        Tabelle(art, n, seed);
+        Instanz(art, n, seed);
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
         const BabFall erwartet = VergleicheBab();
@@ -200,7 +126,7 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardFormOnLargeTables) {
   std::uint64_t knoten = 0;
   for (const auto& fall : kFaelle) {
     const std::uint32_t seed = static_cast<std::uint32_t>(9000 * fall.n + 1);
-    Tabelle(fall.art, fall.n, seed);
+    Instanz(fall.art, fall.n, seed);
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << seed);
     knoten += VergleicheBab().knoten;
   }
@@ -212,7 +138,7 @@ TEST(SucheDifferenz, BabOnPatternedTables) {
   // equal penalties, so the tie-breaks decide most branchings.
   for (const int n : {13, 16, 19}) {
     SCOPED_TRACE(n);
-    suche_test::Linie(n);  // n cities
+    tsp_test::Linie(n);  // n cities
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) tsp::ENTFTAB[i][j] = ((i * 7 + j * 13) % 5) * 1000 + std::abs(i - j);
     }
@@ -270,7 +196,7 @@ TEST(SucheDifferenz, WatchedBabShowsTheNodesOfTheStraightforwardForm) {
     for (int n = 2; n <= 14; ++n) {
       for (std::uint32_t s = 1; s <= 3; ++s) {
         const std::uint32_t seed = static_cast<std::uint32_t>(5000 * n + s);
-        Tabelle(art, n, seed);
+        Instanz(art, n, seed);
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         tsp::ENTFMATRIX w = referenz::BAB_MATRIX();
         std::vector<tsp::BAB_KNOTEN> erwartet;
@@ -312,7 +238,7 @@ TEST(SucheDifferenz, WatchedBabShowsTheNodesOfTheStraightforwardForm) {
 TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   FORTSCHRITT f;
   const FORTSCHRITT_BINDUNG bindung(f);
-  Tabelle(Art::SYMMETRISCH, 9, 3);
+  Instanz(Art::SYMMETRISCH, 9, 3);
   tsp::WEG w;
   PERMUTATION(tsp_test::Geladen(), w);
   EXPECT_EQ(f.art.load(), SCHRITTART::ORDNUNGEN);
@@ -320,7 +246,7 @@ TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   EXPECT_EQ(f.schritte.load(), 362880u);
   EXPECT_EQ(f.beste.load(), tsp::WEGLAENGE(w));
 
-  Tabelle(Art::KARTE, 18, 5);
+  Instanz(Art::KARTE_DOPPELT, 18, 5);
   f.Zuruecksetzen();
   const BabFall b = Produkt();
   EXPECT_EQ(f.art.load(), SCHRITTART::KNOTEN);
@@ -328,7 +254,7 @@ TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   EXPECT_EQ(f.beste.load(), tsp::WEGLAENGE(b.route));
 
   // Without any trip below the forbidden mark there is no best length.
-  suche_test::SetzeTabelle({{0, 20000000, 20000000}, {20000000, 0, 20000000}, {20000000, 20000000, 0}});
+  tsp_test::Tabelle({{0, 20000000, 20000000}, {20000000, 0, 20000000}, {20000000, 20000000, 0}});
   f.Zuruecksetzen();
   Produkt();
   EXPECT_EQ(f.beste.load(), -1);
@@ -344,7 +270,7 @@ TEST(SucheFortschritt, NumberOfOrdersSaturates) {
   const Fall faelle[] = {{20, 2432902008176640000u}, {21, std::numeric_limits<std::uint64_t>::max()},
                          {75, std::numeric_limits<std::uint64_t>::max()}};
   for (const Fall& c : faelle) {
-    Tabelle(Art::SYMMETRISCH, c.n, 1);
+    Instanz(Art::SYMMETRISCH, c.n, 1);
     f.abbruch.store(true);
     tsp::WEG w;
     EXPECT_THROW(PERMUTATION(tsp_test::Geladen(), w), ABGEBROCHEN);
@@ -357,7 +283,7 @@ TEST(SucheFortschritt, ACancelStopsARunningSearch) {
   // it with ABGEBROCHEN.
   for (const int verfahren : {4, 30}) {
     SCOPED_TRACE(verfahren);
-    Tabelle(verfahren == 4 ? Art::ASYMMETRISCH : Art::KARTE, verfahren == 4 ? 15 : 60, 77);
+    Instanz(verfahren == 4 ? Art::ASYMMETRISCH : Art::KARTE_DOPPELT, verfahren == 4 ? 15 : 60, 77);
     FORTSCHRITT f;
     std::atomic<bool> abgebrochen{false};
     std::thread lauf([&] {

@@ -12,10 +12,9 @@ namespace tsp_alg {
 namespace {
 
 using suche_test::IstTyp113;
-using suche_test::Linie;
+using tsp_test::Linie;
 using suche_test::Text;
-using suche_test::ZufallsRundreise;
-using suche_test::ZufallsTabelle;
+using tsp_test::ZufallsRundreise;
 
 using suche_test::Verfahren;
 
@@ -84,7 +83,7 @@ TEST(SucheTausch, LocalOptimaStayExceptThatDktauschRebuildsFromCityOne) {
 
 TEST(SucheTausch, DktauschBelowFiveCitiesOnlyRebuilds) {
   for (int n = 1; n <= 4; ++n) {
-    ZufallsTabelle(n, false, 9000, 3);
+    tsp_test::Zufallstabelle(n, {0, 9000, false}, 3);
     tsp::WEG w;
     for (int c = n; c >= 1; --c) w.push_back(static_cast<tsp::STADTNR>(c));
     w.push_back(static_cast<tsp::STADTNR>(n));
@@ -134,7 +133,7 @@ TEST(SucheTausch, EveryMethodEndsWithACompleteTripNeverLonger) {
   for (const bool symm : {true, false}) {
     for (int n = 1; n <= 16; ++n) {
       for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-        ZufallsTabelle(n, symm, seed % 2 ? 2000 : 80000, seed * 31 + n);
+        tsp_test::Zufallstabelle(n, {0, seed % 2 ? 2000 : 80000, symm}, seed * 31 + n);
         const tsp::WEG ein = ZufallsRundreise(seed + 1000 * n);
         for (const Verfahren& v : kAlle) {
           SCOPED_TRACE(testing::Message() << v.name << " n=" << n << " seed=" << seed
@@ -174,7 +173,7 @@ std::int64_t RestGewinn(const tsp::WEG& w) {
 TEST(SucheTausch, DktauschLeavesNoGainOnSymmetricTables) {
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     const int n = 5 + static_cast<int>(seed % 25);
-    ZufallsTabelle(n, true, seed % 3 ? 90000 : 3000, seed);
+    tsp_test::Zufallstabelle(n, {0, seed % 3 ? 90000 : 3000, true}, seed);
     tsp::WEG w = ZufallsRundreise(seed);
     DKTAUSCH(tsp_test::Geladen(), w);
     ASSERT_TRUE(IstTyp113(w));
@@ -189,7 +188,7 @@ TEST(SucheTausch, ThreeEdgeExchangeEndsOnAsymmetricTables) {
   int angehalten = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const int n = 5 + static_cast<int>(seed % 20);
-    ZufallsTabelle(n, false, 50000, seed);
+    tsp_test::Zufallstabelle(n, {0, 50000, false}, seed);
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j < i; ++j) tsp::ENTFTAB[i][j] += 40000;
     }
