@@ -14,7 +14,7 @@
 //   4. tests of its own beside its family's, and its hand-checked cases.
 // The window, tsp-batch (options, help, compare) and the dispatch read the row.
 //
-// Names: the original program's procedure names (NNEIGHBOUR, CINSERT, BAB,
+// Names: the methods' standing procedure names (NNEIGHBOUR, CINSERT, BAB,
 // ...) stay UPPERCASE as they are; each takes the instance it works on as
 // its first parameter (const tsp::INSTANZ& inst) and reads nothing else of
 // the workbench. Everything new is lower case or CamelCase (see the README's
