@@ -4,6 +4,7 @@
 #   scripts/web.sh serve [PORT]  serves build-web/site/ on 127.0.0.1 (default
 #                                port 8080) with the headers its threads need
 #   scripts/web.sh dist          builds, then packs the site with a LIESMICH
+#                                (German) and a README (English)
 #                                into build-web/tsp-workbench-web-VERSION.zip
 # Needs Debian's emscripten (installed here when missing); nothing is fetched
 # from elsewhere. The screen font is made by the native generator, since the
@@ -96,8 +97,31 @@ eingeben und im Browser http://localhost:8000/ öffnen.
 Gespeicherte Dateien bleiben im Browser des Rechners, auf dem gespeichert wurde.
 Zum Sichern: "Meine Dateien ..." -> "Alle herunterladen".
 """
+readme = f"""TSP workbench in the browser, version {version}
+
+How to put the page on web space (a school server, a home page, static hosting):
+1. Unpack this archive.
+2. Upload every file of the folder {ordner} unchanged into one directory
+   of the web space (by FTP or in the provider's file manager):
+   index.html, sw.js, tsp-workbench.js, tsp-workbench.wasm, tsp-workbench.worker.js
+3. Open the address of that directory in the browser, e.g.
+   https://www.my-school.org/tsp/  (in English: https://www.my-school.org/tsp/?lang=en)
+   On the first visit the page reloads once. After that it runs on this
+   computer without the internet too.
+
+Nothing needs setting up on the server. The address must begin with https://
+(or be http://localhost). Double-clicking index.html (file://) does not work.
+
+To try it on your own computer: open a terminal in the folder {ordner},
+   python3 -m http.server 8000
+and open http://localhost:8000/?lang=en in the browser.
+
+Saved files stay in the browser of the computer they were saved on.
+To keep a copy: "My files …" -> "Download all (zip)".
+"""
 with zipfile.ZipFile(ziel, "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr(f"{ordner}/LIESMICH.txt", liesmich)
+    z.writestr(f"{ordner}/README.txt", readme)
     for f in sorted(site.iterdir()):
         if f.is_file():
             z.write(f, f"{ordner}/{f.name}")

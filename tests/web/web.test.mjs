@@ -573,6 +573,7 @@ describe('any web space', () => {
       execFileSync('python3', ['-m', 'zipfile', '-e', zip, dir]);
       const site = path.join(dir, `tsp-workbench-web-${VERSION}`);
       assert.match(readFileSync(path.join(site, 'LIESMICH.txt'), 'utf8'), /Webspace/);
+      assert.match(readFileSync(path.join(site, 'README.txt'), 'utf8'), /web space/);
       schlicht = await startPlainServer(site);
       const page = await openPage(browser.browser, schlicht.url);
       gleichesBild(await canvasRgb(page), desktop(''), 'first screen from the archive');
