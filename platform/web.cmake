@@ -6,7 +6,8 @@
 # polling loops block as on the desktop while the browser's main thread stays
 # free for the page; the method runs on one more thread as on the desktop,
 # and branch and bound's search on as many as the browser reports cores (at
-# most 16, see solver/bab_parallel.cpp). All of them come from the pool made
+# most 16, see solver/bab_parallel.cpp) or as the page's ?threads= asks
+# (Module.tspFaeden). All of them come from the pool made
 # at start-up: a thread started beyond it would wait for the page's thread. The memory is fixed:
 # growing shared memory slows every access from JavaScript, and 75 cities
 # need far less.
@@ -39,7 +40,7 @@ target_link_libraries(tsp-workbench PRIVATE tsp_workbench tsp_solver tsp_platfor
 set_target_properties(tsp-workbench PROPERTIES SUFFIX .js)
 target_link_options(tsp-workbench PRIVATE
   -sPROXY_TO_PTHREAD=1
-  "-sPTHREAD_POOL_SIZE=Math.min(navigator.hardwareConcurrency||1,16)+2"
+  "-sPTHREAD_POOL_SIZE=Math.max(Math.min(navigator.hardwareConcurrency||1,16),Module.tspFaeden||0)+2"
   -sINITIAL_MEMORY=536870912
   -sTOTAL_STACK=1048576
   -sDEFAULT_PTHREAD_STACK_SIZE=8388608

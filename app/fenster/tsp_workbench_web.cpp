@@ -6,13 +6,20 @@
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/web_backend.h"
+#include "solver/bab_parallel.h"
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/kern/texte.h"
 
 // The page passes the language it chose (?lang= or the stored choice) as
-// "--lang CODE"; German without it or for a code the catalogue lacks.
+// "--lang CODE", German without it or for a code the catalogue lacks, and
+// ?threads=N as "--threads N" (one per core without it).
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string_view(argv[1]) == "--lang") tsp::SPRACHE_WAEHLEN(argv[2]);
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string_view name = argv[i];
+    if (name == "--lang") tsp::SPRACHE_WAEHLEN(argv[i + 1]);
+    int faeden = 0;
+    if (name == "--threads" && tsp_alg::RECHENFAEDEN_LESEN(argv[i + 1], faeden)) tsp_alg::RECHENFAEDEN_SETZEN(faeden);
+  }
   // Emscripten starts with the mask 0777, and saved files would be
   // unreadable, to the program itself too.
   ::umask(022);

@@ -24,6 +24,7 @@
 #include "app/fenster/hauptprogramm.h"
 #include "app/lauf/kommando.h"
 #include "platform/png.h"
+#include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
@@ -546,19 +547,17 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
   EXPECT_EQ(dateien, (std::vector<std::string>{"pid", "s0.tsp", "s1.tsp", "schlaf"}));
 }
 
-// Branch and bound on 40 cities scattered at random runs for minutes: the
-// progress line changes while it runs, Escape stops it, the tour stays.
+// Branch and bound on 75 map cities, on one thread: the progress line
+// changes while it runs, Escape stops it, the tour stays. On any number of
+// threads a 40-city map may be proved before the first key arrives; this
+// search, as large as the workbench takes and without help from other
+// threads, is still at its first levels when the script has ended.
 TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
-  // Scattered uniformly over the map; this one keeps the search busy for
-  // more than 20 s, an easier scatter may be done in a second.
-  Staedte({{926, 886}, {1146, 877}, {953, 462}, {1040, 875}, {1202, 194}, {378, 823}, {1048, 487},
-           {381, 96},  {914, 310},  {290, 92},  {1103, 829}, {85, 609},   {811, 987}, {927, 669},
-           {322, 638}, {30, 851},   {1082, 64}, {121, 36},   {389, 900},  {495, 614}, {61, 796},
-           {950, 334}, {902, 605},  {400, 531}, {478, 655},  {602, 511},  {9, 678},   {174, 468},
-           {569, 416}, {1128, 954}, {170, 724}, {520, 322},  {470, 525},  {591, 30},  {143, 576},
-           {221, 410}, {220, 866},  {595, 395}, {136, 981},  {34, 867}});
-  ASSERT_EQ(tsp::STADTANZAHL, 40);
-  KartenTabelle();
+  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp_alg::RECHENFAEDEN_SETZEN(1);
+  struct AlleKerne {
+    ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
+  } zurueck;
   tsp::NRWEG(tsp::AKTUELL);
   const tsp::WEG aktuell = tsp::AKTUELL;
   std::string s = "snapshot b0.png\n";

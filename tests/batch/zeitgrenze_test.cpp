@@ -145,11 +145,17 @@ std::vector<Json> Zeilen(const std::string& text) {
 TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
   const std::string e = (dir_ / "e.tsp").string();
   fs::copy_file(kBeispiel, e);
-  // A 75-city map whose optimum takes seconds to prove.
-  ASSERT_EQ(Ende(Starte({"generate", (dir_ / "hart").string(), "--kind", "map", "--cities", "75", "--count", "1",
-                         "--seed", "1000"})),
-            0);
-  const std::string hart = (dir_ / "hart" / "inst0.tsp").string();
+  // 75 cities on a 15 x 5 grid: no tour reaches the one-tree bound (an odd
+  // grid has no tour of unit steps only) and a great many tours tie, so the
+  // search for the proof is vast (none within a minute where it was tried,
+  // and optimum searches on one thread whatever the machine has).
+  const std::string hart = (dir_ / "gitter75.tsp").string();
+  {
+    std::ofstream gitter(hart);
+    gitter << "NAME : gitter75\nTYPE : TSP\nDIMENSION : 75\nEDGE_WEIGHT_TYPE : EUC_2D\nNODE_COORD_SECTION\n";
+    for (int i = 0; i < 75; ++i) gitter << i + 1 << ' ' << 20 + 60 * (i % 15) << ' ' << 20 + 60 * (i / 15) << '\n';
+    gitter << "EOF\n";
+  }
   const fs::path satz = dir_ / "satz";
   const auto kind_da = [](pid_t pid) {
     while (Kind(pid) == 0 && Laeuft(pid)) std::this_thread::sleep_for(5ms);
@@ -181,7 +187,7 @@ TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
       {"trace", mit({"trace", e}), kind_da, abgebrochen},
       {"animate", mit({"animate", e, (dir_ / "a.gif").string()}), kind_da, abgebrochen},
       // Into the search: the handlers are there (a sanitizer build starts
-      // slowly), then the proof of that map takes seconds more.
+      // slowly), then 300 ms into the proof of the grid.
       {"optimum", {"optimum", hart},
        [](pid_t pid) {
          while (!FaengtSignale(pid) && Laeuft(pid)) std::this_thread::sleep_for(5ms);

@@ -83,8 +83,18 @@ export async function canvasRgb(page, y1 = 0, y2 = 599) {
   return Buffer.from(b64, 'base64');
 }
 
+// The page's address with ?threads=N for branch and bound: N as asked, else
+// TSP_WEB_THREADS (the whole suite once with few workers and once with
+// many), else the page's own choice.
+export function mitFaeden(url, faeden = process.env.TSP_WEB_THREADS) {
+  const adresse = new URL(url);
+  if (faeden && !adresse.searchParams.has('threads')) adresse.searchParams.set('threads', String(faeden));
+  return adresse.href;
+}
+
 // Opens the page and waits for the first screen.
 export async function openPage(browser, url) {
+  url = mitFaeden(url);
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
   const fehler = [];

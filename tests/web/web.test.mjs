@@ -20,7 +20,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { ROOT, canvasRgb, openPage, startBrowser, startPlainServer, startServer } from './browser.mjs';
+import { ROOT, canvasRgb, mitFaeden, openPage, startBrowser, startPlainServer, startServer } from './browser.mjs';
 import { readPngRgb } from './png.mjs';
 
 const NATIVE = path.resolve(ROOT, process.env.TSP_NATIVE_BUILD || 'build');
@@ -311,10 +311,11 @@ describe('keys the browser has a use for too', () => {
 });
 
 describe('running methods', () => {
-  // dantzig42: a fixed instance that takes branch and bound far longer than the
-  // test watches (random cities are sometimes solved at once).
+  // dantzig42 on one worker: a fixed instance whose search is long, where
+  // on many workers it may end before Escape (random cities are sometimes
+  // solved at once).
   test('branch and bound on 42 cities shows a changing progress line, and Escape cancels', async () => {
-    const page = await openPage(browser.browser, server.url);
+    const page = await openPage(browser.browser, mitFaeden(server.url, 1));
     await (await page.$('#open')).uploadFile(DANTZIG);
     await page.waitForFunction(() => {
       try {
@@ -332,8 +333,7 @@ describe('running methods', () => {
     const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
     const [x, y] = menue(7);
     await page.mouse.click(r.left + x + 0.5, r.top + y + 0.5, { delay: 80 });
-    // Watched for 1.5 s: the whole search takes minutes in the browser, and
-    // Escape has to come while it runs.
+    // Watched for 1.5 s, then Escape, which has to come while it runs.
     const balken = [];
     for (let i = 0; i < 5; ++i) {
       await pause(300);
@@ -673,7 +673,7 @@ describe('the stored folder', () => {
 
 describe('files given during a run, files of the former store', () => {
   test('a file chosen during a run loads after it', async () => {
-    const page = await openPage(browser.browser, server.url);
+    const page = await openPage(browser.browser, mitFaeden(server.url, 1));
     await (await page.$('#open')).uploadFile(DANTZIG);
     await page.waitForFunction(() => { try { return Module.FS.stat('/tsp/dantzig42.tsp').size > 0; } catch (e) { return false; } });
     await pause(300);
