@@ -15,6 +15,11 @@ export LC_ALL=C.UTF-8
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON -DTSP_BENCH=ON >/dev/null
 cmake --build build -j "$JOBS"
 ctest --test-dir build --output-on-failure -j "$JOBS"
+# The tests that start a worker thread once more on a single core (the
+# first this script may use): how many cores a machine has must not decide
+# whether a computation is still running when a key or a signal arrives.
+EIN_KERN=$(taskset -pc $$ | sed 's/.*: *//; s/[-,].*//')
+taskset -c "$EIN_KERN" ctest --test-dir build --output-on-failure -j 2 -L worker
 
 # The Debian package, with the Release build's options so that ccache serves
 # its compilations; as root on Debian (CI) it is also installed, checked and

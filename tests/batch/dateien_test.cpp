@@ -297,25 +297,35 @@ TEST_F(Dateien, InputIsReadUpToABound) {
       SCOPED_TRACE(b[0] + (endlos_fifo ? " endless FIFO" : " /dev/zero"));
       std::string quelle = "/dev/zero";
       std::thread schreiber;
+      std::atomic<bool> genug{false}, fertig{false};
       if (endlos_fifo) {
         quelle = (dir_ / "endlos").string();
         ASSERT_EQ(::mkfifo(quelle.c_str(), 0644), 0);
-        schreiber = std::thread([quelle] {
-          const int fd = ::open(quelle.c_str(), O_WRONLY);
+        schreiber = std::thread([quelle, &genug, &fertig] {
+          const int fd = ::open(quelle.c_str(), O_WRONLY | O_CLOEXEC);
           // Looks like the start of an instance and never ends.
           std::string block = "75\n1\n";
           while (block.size() < 65536) block += "1.000 ";
-          while (::write(fd, block.data(), block.size()) > 0) {
+          while (!genug.load() && ::write(fd, block.data(), block.size()) > 0) {
           }
           ::close(fd);
+          fertig = true;
         });
       }
       std::vector<std::string> args = b;
       std::replace(args.begin(), args.end(), std::string("@"), quelle);
       const Lauf l = Starten(args);
       if (endlos_fifo) {
-        // Lets a writer go that no reader ever reached.
-        const int fd = ::open(quelle.c_str(), O_RDONLY | O_NONBLOCK);
+        // Lets the writer go: one that no reader ever reached waits in its
+        // open, and one that the command left between two writes finds this
+        // reader at its next one; both are read from until they have seen
+        // that it is enough.
+        genug = true;
+        const int fd = ::open(quelle.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        char rest[65536];
+        while (!fertig.load()) {
+          if (::read(fd, rest, sizeof rest) <= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         schreiber.join();
         ::close(fd);
         fs::remove(quelle);
