@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Bounded fuzz runs, built with clang (AddressSanitizer and UBSan):
 #   tspdatei_fuzz  the instance file reader (own format and TSPLIB), seeded
-#                  with valid files from the writer and with the TSPLIB files
-#                  (public instances and format fixtures);
+#                  with valid files from the writer, the files it refuses
+#                  (misread hand edits, cut and binary files) and the TSPLIB
+#                  files (public instances and format fixtures);
 #   tsplib_fuzz    TSPLIB import -> export -> import, seeded with the TSPLIB
 #                  files.
 # FUZZ_SECONDS (default 80) is the whole budget, split evenly between the two.

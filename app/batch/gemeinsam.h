@@ -109,8 +109,8 @@ namespace tsp_batch {
 
 // Loads an instance file (the workbench's own format or TSPLIB) into the
 // global instance. On failure writes "Fehler beim Laden! FILE", with ": " and
-// the reason when there is one (a file that cannot be read or is too large,
-// the line of a TSPLIB file), to stderr and returns false; the notes of a
+// the reason (a file that cannot be read or is too large, the line and what
+// is wrong in its contents), to stderr and returns false; the notes of a
 // TSPLIB import (scaled distances) go to stderr as well.
 bool INSTANZ_LADEN(const std::string& datei);
 

@@ -84,11 +84,12 @@ Usage:
   animate the "cancelled" line, optimum its best tour, compare the runs it
   finished, generate the files it wrote); exit status 130 or 143.
 
-Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE"),
-the method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
-vorhanden!") or gives no result (method 40: the program cannot be started,
-ends by a signal or prints no tour), the result cannot be saved ("Fehler beim
-Speichern! FILE: reason") or standard output cannot be written; 2 wrong usage,
+Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE:
+reason", the line for a file whose contents are wrong), the method refuses the
+instance ("Falscher Wegtyp!", "Keine Entfernungstabelle vorhanden!") or gives
+no result (method 40: the program cannot be started, ends by a signal or
+prints no tour), the result cannot be saved ("Fehler beim Speichern! FILE:
+reason") or standard output cannot be written; 2 wrong usage,
 a city outside the instance or a file generate would overwrite without --force;
 3 a time limit ended the run first (solve, optimum); 130 SIGINT (Ctrl-C),
 143 SIGTERM stopped the command.

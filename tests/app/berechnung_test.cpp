@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -264,7 +265,12 @@ TEST_F(Dateien, SavingWithoutCitiesAndLoadingABadFileShowRedMessages) {
     tsp::TSPMENUE(tsp::TSP_WEGTYPEN);
   } catch (const platform::ScriptEnded&) {
   }
-  EXPECT_EQ(Leiste(), "Fehler beim Laden!");
+  // The bar says what is wrong and where. The font draws sharp s (0xE1) with
+  // the glyph of alpha (0xE0); reading back finds alpha first.
+  std::string leiste = Leiste();
+  std::replace(leiste.begin(), leiste.end(), '\xE0', '\xE1');
+  EXPECT_EQ(leiste, platform::Utf8ToCp437("Fehler beim Laden! Zeile 1: Städteanzahl 76 außerhalb 1..75"));
+  EXPECT_EQ(LeistenFarbe(), 4);
   EXPECT_EQ(tsp::STADTANZAHL, 0);
 }
 

@@ -95,10 +95,23 @@ TEST_F(Batch, UsageErrors) {
 
 // Refusals of the instance: exit 1 with the workbench's own text.
 TEST_F(Batch, LoadAndSolveCheckRefusals) {
+  // The worked example with a decimal comma in row 2 of the table: the line
+  // and the token, whichever command loads it.
+  std::string beispiel = LiesDatei(kBeispiel);
+  const std::size_t zeile13 = beispiel.find("   500.000     0.000");
+  ASSERT_NE(zeile13, std::string::npos);
+  const std::string komma = (dir_ / "komma.tsp").string();
+  std::ofstream(komma, std::ios::binary) << beispiel.replace(zeile13, 10, "   500,5");
+  const std::string komma_grund = "Fehler beim Laden! " + komma + ": Zeile 13: \"500,5\" ist keine Zahl\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+      {{"solve", komma, "--method", "4"}, komma_grund},
+      {{"optimum", komma}, komma_grund},
+      {{"compare", komma, "--methods", "4"},
+       komma_grund + "tsp-batch: no run to compare: every method was left out, cancelled or failed\n"},
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"},
        "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
-      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, "Fehler beim Laden! " + kDaten + "/kaputt.tsp\n"},
+      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"},
+       "Fehler beim Laden! " + kDaten + "/kaputt.tsp: Zeile 4: Städteanzahl 76 außerhalb 1..75\n"},
       {{"solve", dir_.string(), "--method", "6"}, "Fehler beim Laden! " + dir_.string() + ": Datei ist ein Ordner\n"},
       // The load comes before the city check.
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6", "--start", "9"},

@@ -46,7 +46,8 @@ TEST_F(BatchSprache, EnglishMessages) {
   const Fall faelle[] = {
       {{"solve", fehlt, "--method", "6"}, 1, "Error while loading! " + fehlt + ": file does not exist\n"},
       {{"solve", dir_.string(), "--method", "6"}, 1, "Error while loading! " + dir_.string() + ": file is a folder\n"},
-      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, 1, "Error while loading! " + kDaten + "/kaputt.tsp\n"},
+      {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, 1,
+       "Error while loading! " + kDaten + "/kaputt.tsp: line 4: number of cities 76 outside 1..75\n"},
       {{"solve", kDaten + "/offen.tsp", "--method", "33"}, 1, "tsp-batch: Wrong tour type!\n"},
       {{"solve", beispiel, "--method", "6", "--save", (dir_ / "nix" / "x.tsp").string()}, 1,
        "Error while saving! " + (dir_ / "nix" / "x.tsp").string() + ": folder does not exist\n"},

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "tests/dateien.h"
+#include "tests/fuzz/tspdatei_saat.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/stoppuhr.h"
 
@@ -83,32 +85,7 @@ void Beispiel() {
   ZEIT2 = ZEIT1 + 20.0 / 86400000.0;
 }
 
-const char kBeispiel[] =
-    "#TSP V4.01, letzte Rechenzeit: 0.02 s\r\n"
-    "\r\n"
-    "#Staedteanzahl\r\n"
-    "3\r\n"
-    "\r\n"
-    "#Art der Entfernungsberechnung(0: aus Karte, 1: symmetrisch, 2: asymmetrisch)\r\n"
-    "0\r\n"
-    "\r\n"
-    "#Entfernungstabelle\r\n"
-    "#1\r\n"
-    "     0.000   500.000   522.398\r\n"
-    "#2\r\n"
-    "   500.000     0.000   277.308\r\n"
-    "#3\r\n"
-    "   522.398   277.308     0.000\r\n"
-    "\r\n"
-    "#vorheriger Weg(-1: Ende), Laenge: 0.000\r\n"
-    "  -1\r\n"
-    "#aktueller Weg(-1: Ende), Laenge: 1299.706\r\n"
-    "   1   2   3   1  -1\r\n"
-    "\r\n"
-    "#Staedtekoordinaten(Maxx: 1240, Maxy: 999)\r\n"
-    " 100 100\r\n"
-    " 400 500\r\n"
-    " 150 620\r\n";
+using tsp_pruefung::kBeispiel;
 
 // --- writing: the file byte for byte ---------------------------------------
 
@@ -278,13 +255,12 @@ TEST(Touren, WrapAfterEveryNineteenthEntryAndReadBack) {
   }
 }
 
-// --- reading: the scanner, cut files ---------------------------------------
+// --- reading: the scanner, refusals, cut files ------------------------------
 
 // Minimal files: count, kind, table, two tours, coordinates, as free text.
 struct LeseFall {
   const char* name;
   std::string text;
-  bool ok;
   int n = 0;                 // expected city count
   ENTFERNUNG d12 = 0;        // expected ENTFTAB[1][2]
   WEG aktuell = {};          // expected current tour
@@ -294,104 +270,60 @@ struct LeseFall {
 
 std::string Nullen(int k) { return std::string(static_cast<std::size_t>(k), '0'); }
 
-TEST(Lesen, EdgeCasesOfTheScanner) {
+// What a hand-edited file may hold besides the writer's own layout.
+TEST(Lesen, HandEditedFormsThatLoad) {
   const std::string rest2 = "0 1\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n";
   const std::vector<LeseFall> faelle = {
-      {"plain", "2\n0\n" + rest2, true, 2, 1000, {1, 2, 1}, {30, 40}},
-      {"comments, blank lines, text between numbers",
-       "#TSP V9.99 whatever\r\n\r\n# 7 8 9\r\ncount: 2\r\nkind = 0 ; \r\n\r\n#1\r\nzero 0 one "
-       "1\r\n#2\r\n1 0\r\n#vorheriger Weg(-1: Ende), Laenge: 77.5\r\n  -1\r\n  1 2 1 -1 \r\nat "
-       "10 20 and 30 40",
-       true, 2, 1000, {1, 2, 1}, {30, 40}},
-      {"# right after a number ends it, the rest of its line is text", "2#1\n" + rest2, true, 2,
-       1000, {1, 2, 1}, {30, 40}, SYMM},
-      {"comment lines may end in a lone CR", "#x 9 9\r2\r0\r" + rest2, true, 2, 1000, {1, 2, 1},
-       {30, 40}},
-      {"5 and a point reads 5.0", "2.\n0.\n0 1.\n1 0\n-1\n1 2 1 -1\n10 20\n30 40.", true, 2, 1000,
-       {1, 2, 1}, {30, 40}},
-      {"a point and 5 reads 0.5", "2\n0\n0 .5\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", true, 2, 500,
-       {1, 2, 1}, {30, 40}},
-      {"count 2.5 rounds to 2", "2.5\n0\n" + rest2, true, 2, 1000, {1, 2, 1}, {30, 40}},
-      {"count 3.5 rounds to 4", "3.5 0  0 0 0 0  0 0 0 0  0 0 0 0  0 0 0 0 -1 -1 1 1 2 2 3 3 4 5",
-       true, 4, 0, {}, {4, 5}},
-      {"distance 0.0004 reads 0", "2\n0\n0 0.0004\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", true, 2, 0,
-       {1, 2, 1}, {30, 40}},
-      {"distance 0.0015 rounds to 2", "2\n0\n0 0.0015\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", true, 2,
-       2, {1, 2, 1}, {30, 40}},
-      {"largest distance", "2\n0\n0 28633.114\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", true, 2,
-       28633114, {1, 2, 1}, {30, 40}},
-      {"last coordinate without line break", "2\n0\n0 1\n1 0\n-1\n1 2 1 -1\n10 20\n30 999", true, 2,
-       1000, {1, 2, 1}, {30, 999}},
-      {"last number 999 at the very end", "1 0 0 -1 -1 5 999", true, 1, 0, {}, {5, 999}},
-      {"last number 3.5 at the very end reads 3.5", "1 0 0 -1 -1 5 3.5", true, 1, 0, {}, {5, 4}},
-      {"no plus sign, no exponent: e ends the number",
-       "+2 0 0 1e3 0 -1 -1 1 1 2 2", true, 2, 1000, {}, {2, 2}},
-      {"two points make no number: 0", "2\n0\n0 1.2.3\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", true, 2,
-       0, {1, 2, 1}, {30, 40}},
-      {"a minus as terminator is swallowed", "2\n0\n0 1\n1 0\n-1\n1 2-1 -1\n10 20\n30 40\n", true,
+      {"plain", "2\n0\n" + rest2, 2, 1000, {1, 2, 1}, {30, 40}},
+      {"comments, blank lines, tabs, lines of any length",
+       "#TSP V9.99 whatever\r\n\r\n# 7 8 9\r\n\t2 # count\r\n0 \r\n\r\n#1\r\n0\t\t1\r\n#2\r\n1 0\r\n"
+       "#vorheriger Weg(-1: Ende), Laenge: 77.5\r\n  -1\r\n  1 2 1 -1 \r\n10 20 30 40",
        2, 1000, {1, 2, 1}, {30, 40}},
-      {"-0.5 rounds to 0, a tour entry; -0.7 to -1, the end", "1 0 0 -1 -0.5 1 -0.7 3 4", true, 1,
-       0, {0, 1}, {3, 4}},
-      {"tour entries up to 75 whatever the count, 0 allowed", "1 0 0 -1 75 0 1 -1 3 4", true, 1, 0,
+      {"# right after a number ends it, the rest of its line is comment", "2#1\n1#x\n" + rest2, 2,
+       1000, {1, 2, 1}, {30, 40}, SYMM},
+      {"comment lines may end in a lone CR", "#x 9 9\r2\r0\r" + rest2, 2, 1000, {1, 2, 1}, {30, 40}},
+      {"comments in another code page", "# St\x84" "dte, Stra\xc3\x9f" "e\n2\n0\n" + rest2, 2, 1000,
+       {1, 2, 1}, {30, 40}},
+      {"5 and a point reads 5.0", "2.\n0.\n0 1.\n1 0\n-1\n1 2 1 -1\n10 20\n30 40.", 2, 1000,
+       {1, 2, 1}, {30, 40}},
+      {"a point and 5 reads 0.5", "2\n0\n0 .5\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", 2, 500,
+       {1, 2, 1}, {30, 40}},
+      {"a whole number with zeros after the point", "2.000\n0\n" + rest2, 2, 1000, {1, 2, 1}, {30, 40}},
+      {"-0 is 0", "2\n-0\n0 -0\n1 0\n-1\n1 2 1 -1\n10 20\n30 -0.0\n", 2, 0, {1, 2, 1}, {30, 0}},
+      {"distance 0.0004 reads 0", "2\n0\n0 0.0004\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", 2, 0,
+       {1, 2, 1}, {30, 40}},
+      {"distance 0.0015 rounds to 2", "2\n0\n0 0.0015\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", 2, 2,
+       {1, 2, 1}, {30, 40}},
+      {"largest distance", "2\n0\n0 28633.114\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", 2, 28633114,
+       {1, 2, 1}, {30, 40}},
+      {"last coordinate without line break", "2\n0\n0 1\n1 0\n-1\n1 2 1 -1\n10 20\n30 999", 2, 1000,
+       {1, 2, 1}, {30, 999}},
+      {"all on one line", "1 0 0 -1 -1 5 999", 1, 0, {}, {5, 999}},
+      {"tour entries up to 75 whatever the count, 0 allowed", "1 0 0 -1 75 0 1 -1 3 4", 1, 0,
        {75, 0, 1}, {3, 4}},
-      {"5000 leading zeros", Nullen(5000) + "2\n0\n" + rest2, true, 2, 1000, {1, 2, 1}, {30, 40}},
+      {"5000 leading zeros", Nullen(5000) + "2\n0\n" + rest2, 2, 1000, {1, 2, 1}, {30, 40}},
       {"tiny distance with 3000 zeros after the point",
-       "2\n0\n0 0." + Nullen(3000) + "1\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", true, 2, 0, {1, 2, 1},
+       "2\n0\n0 0." + Nullen(3000) + "1\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", 2, 0, {1, 2, 1},
        {30, 40}},
-      {"file cut in the coordinates: missing ones are 0", "2\n0\n0 1\n1 0\n-1\n1 2 1 -1\n10", true,
-       2, 1000, {1, 2, 1}, {0, 0}},
+      {"a byte order mark in front, Ctrl-Z at the end", "\xEF\xBB\xBF" "2\n0\n" + rest2 + "\x1a\x1a", 2,
+       1000, {1, 2, 1}, {30, 40}},
       {"255 tour entries", "1 0 0 -1 " + [] {
          std::string s;
          for (int k = 0; k < 255; ++k) s += "1 ";
          return s;
        }() + "-1 3 4",
-       true, 1, 0, [] {
+       1, 0, [] {
          WEG w;
          for (int k = 0; k < 255; ++k) w.push_back(1);
          return w;
        }(),
        {3, 4}},
-
-      {"count 0", "0\n0\n" + rest2, false},
-      {"count 76", "76\n0\n" + rest2, false},
-      {"count 0.6 (range tested before rounding)", "0.6\n0\n" + rest2, false},
-      {"count with 400 digits", '1' + Nullen(400) + "\n0\n" + rest2, false},
-      {"count of 5000 digits with a point",
-       '9' + Nullen(2500) + '.' + Nullen(2500) + "\n0\n" + rest2, false},
-      {"kind 3", "2\n3\n" + rest2, false},
-      {"distance 28633.115", "2\n0\n0 28633.115\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", false},
-      {"distance 28633.1144 (above before rounding)",
-       "2\n0\n0 28633.1144\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", false},
-      {"negative distance", "2\n0\n0 -0.001\n1 0\n-1\n1 2 1 -1\n10 20\n30 40\n", false},
-      {"tour entry 76", "2\n0\n0 1\n1 0\n-1\n1 76 1 -1\n10 20\n30 40\n", false},
-      {"tour end -2", "2\n0\n0 1\n1 0\n-2\n1 2 1 -1\n10 20\n30 40\n", false},
-      {"X 1241", "2\n0\n0 1\n1 0\n-1\n1 2 1 -1\n10 20\n1241 40\n", false},
-      {"Y 1000", "2\n0\n0 1\n1 0\n-1\n1 2 1 -1\n10 20\n30 1000\n", false},
-      {"256 tour entries", "1 0 0 -1 " + [] {
-         std::string s;
-         for (int k = 0; k < 256; ++k) s += "1 ";
-         return s;
-       }() + "-1 3 4",
-       false},
-      {"file cut before the second end mark", "2\n0\n0 1\n1 0\n-1\n1 2 1 -", false},
-      {"file cut before the count", "#TSP V4.01\r\n\r\n#Staedteanzahl\r\n", false},
-      {"empty file", "", false},
-      {"binary junk", std::string("\0\xff\x80#\x1a\r\n\t", 9), false},
   };
   for (const LeseFall& f : faelle) {
-    // A previous instance that a failed load must not leave behind.
     Beispiel();
     ENTFTAB[75][75] = 4711;
-    const LADE_STATUS s = LADEN_TEXT(f.text);
-    if (!f.ok) {
-      EXPECT_EQ(s, LADE_STATUS::FEHLER) << f.name;
-      EXPECT_EQ(STADTANZAHL, 0) << f.name;
-      EXPECT_FALSE(ENTFTABOK) << f.name;
-      EXPECT_TRUE(AKTUELL.empty() && VORHER.empty()) << f.name;
-      EXPECT_EQ(ZEIT1, 0) << f.name;
-      continue;
-    }
-    ASSERT_EQ(s, LADE_STATUS::OK) << f.name;
+    LADE_BERICHT bericht;
+    ASSERT_EQ(LADEN_TEXT(f.text, &bericht), LADE_STATUS::OK) << f.name << ": " << bericht.fehler;
     EXPECT_EQ(STADTANZAHL, f.n) << f.name;
     EXPECT_EQ(ENTFTABTYP, f.typ) << f.name;
     EXPECT_EQ(ENTFTAB[1][2], f.n >= 2 ? f.d12 : ENTFTAB[1][2]) << f.name;
@@ -401,35 +333,73 @@ TEST(Lesen, EdgeCasesOfTheScanner) {
     EXPECT_TRUE(ENTFTABOK) << f.name;
     EXPECT_EQ(ZEIT1, 0) << f.name;
     EXPECT_EQ(ENTFTAB[75][75], 4711) << f.name << ": only the n x n block is written";
+    EXPECT_TRUE(bericht.fehler.empty() && !bericht.tsplib) << f.name;
   }
 }
 
-// Every prefix of a valid file: up to the second end mark the load fails and
-// leaves the reset state; after it the load succeeds with the table and the
-// tours exact and the missing coordinates 0.
+// Every malformed number, value out of range, cut file and file that is no
+// text: refused with the reset state, the line and what is wrong. The same
+// files seed the fuzzer.
+TEST(Lesen, MisreadsAreRefusedWithLineAndReason) {
+  for (const tsp_pruefung::Fehldatei& f : tsp_pruefung::Fehldateien()) {
+    // A previous instance that a failed load must not leave behind.
+    Beispiel();
+    LADE_BERICHT bericht;
+    EXPECT_EQ(LADEN_TEXT(f.text, &bericht), LADE_STATUS::FEHLER) << f.grund;
+    EXPECT_EQ(bericht.fehler, f.grund);
+    EXPECT_FALSE(bericht.tsplib) << f.grund;
+    EXPECT_EQ(STADTANZAHL, 0) << f.grund;
+    EXPECT_FALSE(ENTFTABOK) << f.grund;
+    EXPECT_TRUE(AKTUELL.empty() && VORHER.empty()) << f.grund;
+    EXPECT_EQ(ZEIT1, 0) << f.grund;
+  }
+}
+
+// The reasons in English: the line as "line N: ", the pieces translated.
+TEST(Lesen, ReasonsInEnglish) {
+  ASSERT_TRUE(SPRACHE_WAEHLEN("en"));
+  const std::pair<std::string, std::string> faelle[] = {
+      {"3\n0\n0 500,5", "line 3: \"500,5\" is not a number"},
+      {"76\n", "line 1: number of cities 76 outside 1..75"},
+      {"2\n0\n0 1\n", "line 3: file ends before the end of the distance table"},
+  };
+  for (const auto& [text, grund] : faelle) {
+    LADE_BERICHT bericht;
+    EXPECT_EQ(LADEN_TEXT(text, &bericht), LADE_STATUS::FEHLER) << grund;
+    EXPECT_EQ(bericht.fehler, grund);
+  }
+  ASSERT_TRUE(SPRACHE_WAEHLEN("de"));
+}
+
+// Every prefix of a valid file up to its last number fails, naming the last
+// line it has (a cut inside the last number leaves a shorter number that
+// cannot be told from a file without a final line break); from there on the
+// instance is exact.
 TEST(Lesen, FileCutAnywhere) {
   Beispiel();
   VORHER = {3, 0, 2};
   const std::string voll = DATEITEXT();
-  const std::size_t marke = voll.find("  -1", voll.find("#aktueller")) + 4;
+  const std::size_t letzte = voll.rfind(" 620");
   for (std::size_t schnitt = 0; schnitt <= voll.size(); ++schnitt) {
-    const LADE_STATUS s = LADEN_TEXT(std::string_view(voll).substr(0, schnitt));
-    if (schnitt < marke) {
+    const std::string_view teil = std::string_view(voll).substr(0, schnitt);
+    LADE_BERICHT bericht;
+    const LADE_STATUS s = LADEN_TEXT(teil, &bericht);
+    if (schnitt <= letzte + 1) {
+      const std::size_t zeilenenden = static_cast<std::size_t>(std::count(teil.begin(), teil.end(), '\n'));
+      const std::size_t zeile = teil.ends_with('\n') ? zeilenenden : zeilenenden + 1;
       EXPECT_EQ(s, LADE_STATUS::FEHLER) << schnitt;
       EXPECT_EQ(STADTANZAHL, 0) << schnitt;
+      EXPECT_TRUE(bericht.fehler.starts_with("Zeile " + std::to_string(std::max<std::size_t>(zeile, 1)) + ": "))
+          << schnitt << ": " << bericht.fehler;
       continue;
     }
+    if (schnitt < letzte + 4) continue;  // " 6", " 62": a shorter last number
     ASSERT_EQ(s, LADE_STATUS::OK) << schnitt;
     EXPECT_EQ(ENTFTAB[2][3], 277308);
     EXPECT_EQ(VORHER, (WEG{3, 0, 2}));
     EXPECT_EQ(AKTUELL, (WEG{1, 2, 3, 1}));
-    if (schnitt == voll.size()) {
-      EXPECT_EQ(STADTKARTE[3].X, 150);
-      EXPECT_EQ(STADTKARTE[3].Y, 620);
-    }
-    if (schnitt < voll.find(" 100 100")) {
-      EXPECT_EQ(STADTKARTE[1].X, 0) << schnitt;
-    }
+    EXPECT_EQ(STADTKARTE[3].X, 150);
+    EXPECT_EQ(STADTKARTE[3].Y, 620);
   }
 }
 

@@ -1,6 +1,7 @@
-// Seeded random mutations of valid instance files: the reader must keep its
-// guarantees on every result (runs in every ctest build, the sanitizer build
-// included). A file on disk must read exactly as the same bytes in memory.
+// Seeded random mutations of valid and of refused instance files: the
+// reader must keep its guarantees on every result (runs in every ctest build,
+// the sanitizer build included). A file on disk must read exactly as the same
+// bytes in memory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -92,8 +93,17 @@ std::string Mutant(std::mt19937& rng, const std::vector<std::string>& saat, int 
   return t;
 }
 
+// The valid seed files and the refused ones (not the empty file: a seed
+// to splice from has bytes).
+std::vector<std::string> Werkbanksaat() {
+  std::vector<std::string> saat = tsp_pruefung::Saatdateien();
+  for (const tsp_pruefung::Fehldatei& f : tsp_pruefung::Fehldateien())
+    if (!f.text.empty()) saat.push_back(f.text);
+  return saat;
+}
+
 TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
-  const std::vector<std::string> saat = tsp_pruefung::Saatdateien();
+  const std::vector<std::string> saat = Werkbanksaat();
   auto a = std::make_unique<Abbild>();
   auto b = std::make_unique<Abbild>();
   auto c = std::make_unique<Abbild>();
@@ -108,11 +118,12 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
   for (int runde = 0; runde < 6000; ++runde) {
     const std::string t = Mutant(rng, saat, runde, 4);
 
-    const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t);
+    tsp::LADE_BERICHT bericht;
+    const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
     (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
     Abbild* speicher = c.get();
     if (s == tsp::LADE_STATUS::OK) tsp_pruefung::Aufnehmen(*speicher);
-    const std::string fehler = tsp_pruefung::PruefeZustand(s, *a, *b);
+    const std::string fehler = tsp_pruefung::PruefeZustand(s, *a, *b, &bericht);
     ASSERT_EQ(fehler, "") << "round " << runde << ", input of " << t.size() << " bytes";
 
     if (runde % 25 == 0) {
@@ -120,8 +131,10 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
       ASSERT_NE(f, nullptr);
       std::fwrite(t.data(), 1, t.size(), f);
       std::fclose(f);
-      const tsp::LADE_STATUS sd = tsp::LADEN(name);
+      tsp::LADE_BERICHT bd;
+      const tsp::LADE_STATUS sd = tsp::LADEN(name, &bd);
       ASSERT_EQ(sd, s) << "round " << runde;
+      EXPECT_EQ(bd.fehler, bericht.fehler) << "round " << runde;
       if (sd == tsp::LADE_STATUS::OK) {
         tsp_pruefung::Aufnehmen(*a);
         EXPECT_TRUE(tsp_pruefung::Gleich(*a, *c)) << "file and memory differ, round " << runde;
@@ -129,8 +142,10 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
     }
   }
   ::unlink(name);
-  // Both outcomes must be exercised for the test to mean anything.
-  EXPECT_GT(geladen, 500);
+  // Both outcomes must be exercised for the test to mean anything. Loads are
+  // the rarer: the reader refuses every damaged number, and most seeds are
+  // refused files.
+  EXPECT_GT(geladen, 60);
   EXPECT_GT(abgelehnt, 500);
   std::printf("mutated files: %d loaded, %d rejected\n", geladen, abgelehnt);
 }
@@ -177,12 +192,10 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
     tsp::LADE_BERICHT bericht;
     const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
     if (bericht.tsplib) ++tsplib;
-    if (bericht.tsplib && s == tsp::LADE_STATUS::FEHLER) {
-      ASSERT_EQ(bericht.fehler.rfind("Zeile ", 0), 0u) << bericht.fehler;
-    }
     (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
     if (s == tsp::LADE_STATUS::OK) tsp_pruefung::Aufnehmen(*c);
-    const std::string fehler = tsp_pruefung::PruefeZustand(s, *a, *b);
+    // A refusal names its line, in either format.
+    const std::string fehler = tsp_pruefung::PruefeZustand(s, *a, *b, &bericht);
     ASSERT_EQ(fehler, "") << "round " << runde << ", input of " << t.size() << " bytes";
 
     if (runde % 10 == 0) {

@@ -1,6 +1,6 @@
 // What every load must guarantee, whatever the bytes: a loaded instance lies
 // inside all ranges and survives writing and reading again unchanged; a
-// rejected file leaves the reset state. Shared by the libFuzzer target and
+// rejected file leaves the reset state and says in which line it went wrong. Shared by the libFuzzer target and
 // the mutation test.
 #pragma once
 
@@ -41,14 +41,17 @@ inline bool Gleich(const Abbild& a, const Abbild& b) {
   return true;
 }
 
-// Checks the state right after LADEN/LADEN_TEXT returned s. Empty when all
-// is well, otherwise what went wrong.
+// Checks the state right after LADEN_TEXT returned s (and BERICHT, when
+// given). Empty when all is well, otherwise what went wrong.
 inline std::string PruefeZustand(tsp::LADE_STATUS s, Abbild& vorher_abbild,
-                                 Abbild& nachher_abbild) {
+                                 Abbild& nachher_abbild, const tsp::LADE_BERICHT* bericht = nullptr) {
   using namespace tsp;
   if (s == LADE_STATUS::FEHLER) {
     if (STADTANZAHL != 0 || ENTFTABOK || !AKTUELL.empty() || !VORHER.empty() || ZEIT1 != 0)
       return "failed load left state behind";
+    // Bytes in memory are refused only for what they hold: the reason names
+    // its line, whichever format they were read as.
+    if (bericht && !bericht->fehler.starts_with("Zeile ")) return "refusal without a line: " + bericht->fehler;
     return {};
   }
   if (s != LADE_STATUS::OK) return "unexpected status";

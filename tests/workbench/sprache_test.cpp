@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/fuzz/tspdatei_saat.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/kern/texte.h"
@@ -173,6 +174,28 @@ TEST_F(Sprache, ComposedMessagesFitTheBarWhole) {
     for (const auto& [ausgang, ende] : knoten) {
       const std::string t = tsp::KNOTEN_TEXT(Knoten(ausgang));
       EXPECT_TRUE(t.ends_with(ende)) << platform::Cp437ToUtf8(t);
+    }
+  }
+}
+
+// Every reason the instance file reader gives, at the largest line number a
+// file within the size limit has (4 MiB of line breaks) and its longest value
+// from the file, fits the bar whole behind "Fehler beim Laden! " in every
+// language.
+TEST_F(Sprache, LoadReasonsFitTheBarWhole) {
+  const auto dateien = tsp_pruefung::Fehldateien();
+  for (const std::string_view sprache : tsp::SPRACHEN()) {
+    SCOPED_TRACE(sprache);
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
+    for (const tsp_pruefung::Fehldatei& f : dateien) {
+      tsp::LADE_BERICHT bericht;
+      ASSERT_EQ(tsp::LADEN_TEXT(f.text, &bericht), tsp::LADE_STATUS::FEHLER) << f.grund;
+      const std::string grund = platform::Utf8ToCp437(bericht.fehler);
+      const std::size_t nach_zeile = grund.find(": ");
+      ASSERT_NE(nach_zeile, std::string::npos) << bericht.fehler;
+      const std::string leiste = std::string(tsp::TEXT("Fehler beim Laden! "_cp)) +
+                                 std::string(tsp::TEXT("Zeile "_cp)) + "4194304" + grund.substr(nach_zeile);
+      EXPECT_LE(leiste.size(), tsp::MELDUNGSBREITE()) << platform::Cp437ToUtf8(leiste);
     }
   }
 }

@@ -114,7 +114,7 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
     GESICHERT(datei);
   }
   if (s == LADE_STATUS::FEHLER) {
-    // A TSPLIB file says what is wrong and where.
+    // The reader says what is wrong and, for the contents, where.
     if (bericht.fehler.empty()) {
       MELDUNG(TEXT("Fehler beim Laden!"_cp), grafik::kFehler);
     } else {

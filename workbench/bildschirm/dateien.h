@@ -17,7 +17,7 @@ std::string DATEINAME(std::string_view PROMPT);
 bool SPEICHERN_MIT_MELDUNG(const std::string& NAME);
 
 // Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure,
-// followed by the reason and its line for a TSPLIB file. A note of a TSPLIB
+// followed by the reason (with its line when the contents are wrong). A note of a TSPLIB
 // import (scaled distances) takes the place of the length display.
 // Redraws map, tour and message bar in every case. False when the file was
 // refused.

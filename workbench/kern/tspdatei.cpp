@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/files.h"
+#include "workbench/kern/lesefehler.h"
 #include "workbench/kern/stoppuhr.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tsplib.h"
@@ -15,6 +16,8 @@
 namespace tsp {
 
 namespace {
+
+using platform::operator""_cp;
 
 constexpr std::string_view kZeilenende = "\r\n";
 constexpr std::int32_t kMaxDateiEntfernung = MAXSTRECKE - 1;
@@ -48,64 +51,69 @@ void WEGAUS(std::string& out, const WEG& W) {
 
 // --- reader ---------------------------------------------------------------
 
-// The byte source of the scanner (the whole file, read by the bounded
-// reader): after !Ende(), Sieh() shows the next byte and Lies() takes it.
-struct TextQuelle {
-  std::string_view text;
-  std::size_t pos = 0;
-  bool Ende() const { return pos >= text.size(); }
-  int Sieh() const { return static_cast<unsigned char>(text[pos]); }
-  int Lies() { return static_cast<unsigned char>(text[pos++]); }
-  bool IoFehler() const { return false; }
-};
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
-bool IstZiffer(int c) { return c >= '0' && c <= '9'; }
-bool IstZahlzeichen(int c) { return c == '-' || c == '.' || IstZiffer(c); }
+// The form in which the writer writes every number: an optional '-',
+// digits, optionally a point and digits. A point at either end ("5.", ".5")
+// is taken too: hand-edited files have it, and it cannot mean anything else.
+// Everything else ("500,5", "5e2", "+5", "500.0.0", "500.000abc") is no
+// number: a reader that took a part of it would read a different table.
+bool IstZahl(std::string_view tok) {
+  std::size_t k = !tok.empty() && tok[0] == '-' ? 1 : 0;
+  bool ziffer = false, punkt = false;
+  for (; k < tok.size(); ++k) {
+    if (IstZiffer(tok[k])) {
+      ziffer = true;
+    } else if (tok[k] == '.' && !punkt) {
+      punkt = true;
+    } else {
+      return false;
+    }
+  }
+  return ziffer;
+}
 
-// The number part of one token, collected in bounded space whatever its
-// length: sign, the significant digits (up to a limit that decides every
-// double exactly, plus a sticky digit for anything dropped) and the decimal
-// exponent, so value = 0.d1d2... x 10^exponent.
-class Token {
- public:
-  void Minus() { negativ_ = true; }
-  void Zeichen(int c) {
+// The value of a token of that form, in bounded space whatever its length:
+// sign, the significant digits (up to a limit that decides every double
+// exactly, plus a sticky digit for anything dropped) and the decimal
+// exponent, so value = 0.d1d2... x 10^exponent, which strtod rounds as it
+// would round the whole token.
+double Zahlwert(std::string_view tok) {
+  constexpr int kStellen = 800;
+  char s[kStellen + 32];
+  int n = 0;
+  std::size_t k = 0;
+  if (tok[0] == '-') {
+    s[n++] = '-';
+    k = 1;
+  }
+  s[n++] = '0';
+  s[n++] = '.';
+  const int anfang = n;
+  bool bruch = false, rest = false;
+  long long exponent = 0;
+  for (; k < tok.size(); ++k) {
+    const char c = tok[k];
     if (c == '.') {
-      ++punkte_;
-      return;
+      bruch = true;
+      continue;
     }
-    const bool bruch = punkte_ > 0;
-    if (n_ == 0 && c == '0') {
-      if (bruch) --exponent_;  // leading zero after the point
-      return;
+    if (n == anfang && c == '0') {
+      if (bruch) --exponent;  // leading zero after the point
+      continue;
     }
-    if (n_ < kStellen) {
-      ziffern_[n_++] = static_cast<char>(c);
+    if (n - anfang < kStellen) {
+      s[n++] = c;
     } else if (c != '0') {
-      rest_ = true;
+      rest = true;
     }
-    if (!bruch) ++exponent_;
+    if (!bruch) ++exponent;
   }
-  // Two points make the token no number at all, which reads as 0.
-  double Wert() const {
-    if (punkte_ > 1 || n_ == 0) return 0.0;
-    std::string s = negativ_ ? "-0." : "0.";
-    s.append(ziffern_, static_cast<std::size_t>(n_));
-    if (rest_) s += '1';
-    s += 'e';
-    s += std::to_string(exponent_);
-    return std::strtod(s.c_str(), nullptr);
-  }
-
- private:
-  static constexpr int kStellen = 800;
-  char ziffern_[kStellen] = {};
-  int n_ = 0;
-  bool negativ_ = false;
-  bool rest_ = false;
-  int punkte_ = 0;
-  long long exponent_ = 0;
-};
+  if (n == anfang) return 0.0;
+  if (rest) s[n++] = '1';
+  std::snprintf(s + n, sizeof s - static_cast<std::size_t>(n), "e%lld", exponent);
+  return std::strtod(s, nullptr);
+}
 
 // Nearest integer, ties to the even neighbour (independent of the FPU mode).
 std::int32_t RundeGerade(double r) {
@@ -113,6 +121,129 @@ std::int32_t RundeGerade(double r) {
   const double d = r - f;
   if (d > 0.5 || (d == 0.5 && std::fmod(f, 2.0) != 0.0)) f += 1.0;
   return static_cast<std::int32_t>(f);
+}
+
+// Blanks between tokens; the line ends are counted apart.
+bool IstBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+// A file that holds bytes no text has (a picture, an archive, a file cut
+// short by a crash) is refused as such, before any token of it is read: its
+// bytes would make a message of garbage. Bytes from 0x80 are text in some
+// code page and may stand in comments.
+bool IstText(std::string_view text, std::string& fehler) {
+  int zeile = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      ++zeile;
+    } else if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      ++zeile;
+    } else if ((c < 0x20 && !IstBlank(static_cast<char>(c))) || c == 0x7F) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", c);
+      fehler = lesefehler::Zeile(zeile) + lesefehler::U("keine Textdatei (Byte "_cp) + byte + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+// One token with the line it stands on; an empty text: the file has ended,
+// and the line is its last one.
+struct Wort {
+  std::string_view text;
+  int zeile = 1;
+};
+
+// The file as tokens: runs of characters between blanks and line ends; "#"
+// starts a comment up to the end of its line, also right after a number.
+// CR LF, LF and a lone CR each end a line.
+class Zerleger {
+ public:
+  explicit Zerleger(std::string_view text) : text_(text) {}
+
+  Wort Naechstes() {
+    for (;;) {
+      if (pos_ >= text_.size()) return {{}, LetzteZeile()};
+      const char c = text_[pos_];
+      if (c == '\n' || c == '\r') {
+        ZeileBeenden();
+      } else if (c == '#') {
+        while (pos_ < text_.size() && text_[pos_] != '\n' && text_[pos_] != '\r') ++pos_;
+      } else if (IstBlank(c)) {
+        ++pos_;
+      } else {
+        break;
+      }
+    }
+    const std::size_t anfang = pos_;
+    while (pos_ < text_.size() && !IstBlank(text_[pos_]) && text_[pos_] != '\n' && text_[pos_] != '\r' &&
+           text_[pos_] != '#')
+      ++pos_;
+    return {text_.substr(anfang, pos_ - anfang), zeile_};
+  }
+
+ private:
+  void ZeileBeenden() {
+    if (text_[pos_++] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    ++zeile_;
+  }
+  // A final line end closes the last line rather than opening another, as
+  // an editor counts.
+  int LetzteZeile() const {
+    const bool zeilenende = !text_.empty() && (text_.back() == '\n' || text_.back() == '\r');
+    return zeilenende && zeile_ > 1 ? zeile_ - 1 : zeile_;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  int zeile_ = 1;
+};
+
+// The parts of the file, for what a refusal names.
+enum class Teil { ANZAHL, ART, TABELLE, VORHER, AKTUELL, X, Y };
+
+// The name of a value, with the blank before the value.
+std::string TeilName(Teil f) {
+  using lesefehler::U;
+  switch (f) {
+    case Teil::ANZAHL:
+      return U("Städteanzahl "_cp);
+    case Teil::ART:
+      return U("Entfernungsart "_cp);
+    case Teil::TABELLE:
+      return U("Entfernung "_cp);
+    case Teil::VORHER:
+    case Teil::AKTUELL:
+      return U("Stadtnummer "_cp);
+    case Teil::X:
+      return U("x-Koordinate "_cp);
+    case Teil::Y:
+      return U("y-Koordinate "_cp);
+  }
+  return {};
+}
+
+// What the end of the file cut off.
+std::string TeilFehlt(Teil f) {
+  using lesefehler::U;
+  switch (f) {
+    case Teil::ANZAHL:
+      return U("Datei endet vor der Städteanzahl"_cp);
+    case Teil::ART:
+      return U("Datei endet vor der Entfernungsart"_cp);
+    case Teil::TABELLE:
+      return U("Datei endet vor dem Ende der Entfernungstabelle"_cp);
+    case Teil::VORHER:
+      return U("Datei endet vor dem Ende des vorherigen Wegs"_cp);
+    case Teil::AKTUELL:
+      return U("Datei endet vor dem Ende des aktuellen Wegs"_cp);
+    case Teil::X:
+    case Teil::Y:
+      return U("Datei endet vor dem Ende der Städtekoordinaten"_cp);
+  }
+  return {};
 }
 
 struct Stand {
@@ -124,94 +255,97 @@ struct Stand {
   STADT karte[MAXSTADT + 1] = {};
 };
 
-template <class Quelle>
+// Reads the numbers in the order of the format. The first thing wrong ends
+// the reading; Fehler() then says what and in which line.
 class Leser {
  public:
-  explicit Leser(Quelle& q) : q_(q) {}
+  explicit Leser(std::string_view text) : z_(text) {}
 
-  bool Fehler() const { return fehler_ || q_.IoFehler(); }
+  const std::string& Fehler() const { return fehler_; }
 
-  // The next number of the file, range-tested after multiplication by
-  // FAKTOR; MIN (and the error flag) when outside or after an error.
-  std::int32_t ZAHL(std::int32_t MIN, std::int32_t MAX, double FAKTOR) {
-    if (fehler_) return MIN;
-    int c = ' ';
-    // Skip everything that cannot start a number; "#" starts a comment.
-    while (!q_.Ende() && !IstZahlzeichen(c)) {
-      c = q_.Lies();
-      if (c == '#') ZeileUeberspringen();
+  // The next number, a distance in thousandths (the file holds it / 1000)
+  // or else a whole number, in MIN..MAX; tested before rounding, so nothing
+  // outside is rounded into the range.
+  bool ZAHL(Teil f, std::int32_t MIN, std::int32_t MAX, std::int32_t& wert) {
+    const Wort w = z_.Naechstes();
+    zeile_ = w.zeile;
+    if (w.text.empty()) return Melde(lesefehler::Zeile(w.zeile) + TeilFehlt(f));
+    if (!IstZahl(w.text)) return Melde(lesefehler::KeineZahl(w.zeile, w.text));
+    const bool tausendstel = f == Teil::TABELLE;
+    const double v = Zahlwert(w.text);
+    if (!tausendstel && v != std::floor(v))
+      return Melde(lesefehler::Zeile(w.zeile) + "\"" + std::string(w.text.substr(0, 40)) +
+                   lesefehler::U("\" ist keine ganze Zahl"_cp));
+    const double r = tausendstel ? v * 1000.0 : v;
+    if (!(r >= MIN && r <= MAX)) {
+      // -1 ends a tour; it is no city number.
+      const std::int32_t unten = f == Teil::VORHER || f == Teil::AKTUELL ? 0 : MIN;
+      const auto grenze = [&](std::int32_t g) {
+        return tausendstel && g % 1000 != 0 ? TAUSENDSTEL_TEXT(g) : std::to_string(tausendstel ? g / 1000 : g);
+      };
+      return Melde(lesefehler::Zeile(w.zeile) + TeilName(f) + lesefehler::Kurz(w.text) +
+                   lesefehler::U(" außerhalb "_cp) + grenze(unten) + ".." + grenze(MAX));
     }
-    Token t;
-    if (IstZahlzeichen(c)) {
-      if (c == '-') {
-        t.Minus();
-        c = '0';
-      } else {
-        t.Zeichen(c);
-      }
-      // Collect digits and points; the first other character ends the
-      // number and is consumed with it.
-      while (!q_.Ende() && (c == '.' || IstZiffer(c))) {
-        c = q_.Lies();
-        if (c == '.' || IstZiffer(c)) t.Zeichen(c);
-      }
-    }
-    const double r = t.Wert() * FAKTOR;
-    if (!(r >= MIN && r <= MAX) || q_.IoFehler()) {
-      fehler_ = true;
-      return MIN;
-    }
-    return RundeGerade(r);
+    wert = RundeGerade(r);
+    return true;
   }
 
-  // One tour up to its negative end mark; more than 255 entries is an error.
-  void WEGEIN(WEG& W) {
+  // One tour up to its end mark -1; more than WEG::kMax entries are refused.
+  bool WEGEIN(Teil f, WEG& W) {
     W.clear();
-    std::int32_t nr;
-    do {
-      nr = ZAHL(-1, MAXSTADT, 1);
-      if (nr >= 0) {
-        if (W.size() >= WEG::kMax) {
-          fehler_ = true;
-        } else {
-          W.push_back(static_cast<STADTNR>(nr));
-        }
-      }
-    } while (nr >= 0);
+    for (;;) {
+      std::int32_t nr = 0;
+      if (!ZAHL(f, -1, MAXSTADT, nr)) return false;
+      if (nr < 0) return true;
+      if (W.size() >= WEG::kMax)
+        return Melde(lesefehler::Zeile(zeile_) + lesefehler::U("Weg mit mehr als "_cp) + std::to_string(WEG::kMax) +
+                     lesefehler::U(" Einträgen"_cp));
+      W.push_back(static_cast<STADTNR>(nr));
+    }
+  }
+
+  // After the last coordinate only blanks and comments may follow: anything
+  // else means the file is not what its numbers were read as.
+  bool SCHLUSS() {
+    const Wort w = z_.Naechstes();
+    if (w.text.empty()) return true;
+    return Melde(lesefehler::Zeile(w.zeile) + lesefehler::U("Text \""_cp) + lesefehler::Kurz(w.text) +
+                 lesefehler::U("\" nach den Städtekoordinaten"_cp));
   }
 
  private:
-  // The rest of a comment line; CR LF, LF and a lone CR all end it.
-  void ZeileUeberspringen() {
-    while (!q_.Ende()) {
-      const int c = q_.Lies();
-      if (c == '\n') return;
-      if (c == '\r') {
-        if (!q_.Ende() && q_.Sieh() == '\n') q_.Lies();
-        return;
-      }
-    }
+  bool Melde(std::string text) {
+    fehler_ = std::move(text);
+    return false;
   }
 
-  Quelle& q_;
-  bool fehler_ = false;
+  Zerleger z_;
+  int zeile_ = 1;  // line of the last token read
+  std::string fehler_;
 };
 
-// Reads the whole number sequence into S. False on any error.
-template <class Quelle>
-bool Einlesen(Quelle& q, Stand& S) {
-  Leser<Quelle> L(q);
-  S.n = L.ZAHL(1, MAXSTADT, 1);
-  S.typ = static_cast<ENTFTYP>(L.ZAHL(0, 2, 1));
-  for (int i = 1; i <= S.n && !L.Fehler(); ++i)
-    for (int j = 1; j <= S.n; ++j) S.tab[i][j] = L.ZAHL(0, kMaxDateiEntfernung, 1000);
-  L.WEGEIN(S.vorher);
-  L.WEGEIN(S.aktuell);
-  for (int i = 1; i <= S.n && !L.Fehler(); ++i) {
-    S.karte[i].X = L.ZAHL(0, MAXX, 1);
-    S.karte[i].Y = L.ZAHL(0, MAXY, 1);
-  }
-  return !L.Fehler();
+// Reads the whole file into S. False, with the reason in FEHLER, on the
+// first thing wrong.
+bool Einlesen(std::string_view text, Stand& S, std::string& fehler) {
+  if (!IstText(text, fehler)) return false;
+  Leser L(text);
+  std::int32_t v = 0;
+  const auto raus = [&] {
+    fehler = L.Fehler();
+    return false;
+  };
+  if (!L.ZAHL(Teil::ANZAHL, 1, MAXSTADT, v)) return raus();
+  S.n = v;
+  if (!L.ZAHL(Teil::ART, 0, 2, v)) return raus();
+  S.typ = static_cast<ENTFTYP>(v);
+  for (int i = 1; i <= S.n; ++i)
+    for (int j = 1; j <= S.n; ++j)
+      if (!L.ZAHL(Teil::TABELLE, 0, kMaxDateiEntfernung, S.tab[i][j])) return raus();
+  if (!L.WEGEIN(Teil::VORHER, S.vorher) || !L.WEGEIN(Teil::AKTUELL, S.aktuell)) return raus();
+  for (int i = 1; i <= S.n; ++i)
+    if (!L.ZAHL(Teil::X, 0, MAXX, S.karte[i].X) || !L.ZAHL(Teil::Y, 0, MAXY, S.karte[i].Y)) return raus();
+  if (!L.SCHLUSS()) return raus();
+  return true;
 }
 
 // Takes over a completely read file. Only the n x n block of the table is
@@ -388,9 +522,16 @@ LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT) {
   NEUSTART();
   if (IST_TSPLIB(text.substr(0, AnfangLaenge(text))))
     return TsplibUebernehmen(text, BERICHT);
+  // A leading byte order mark (an editor's UTF-8) and trailing Ctrl-Z bytes
+  // (the end mark of DOS editors) are no part of the numbers.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  while (text.ends_with('\x1A')) text.remove_suffix(1);
   auto S = std::make_unique<Stand>();
-  TextQuelle q{text};
-  if (!Einlesen(q, *S)) return LADE_STATUS::FEHLER;
+  std::string fehler;
+  if (!Einlesen(text, *S, fehler)) {
+    if (BERICHT) BERICHT->fehler = std::move(fehler);
+    return LADE_STATUS::FEHLER;
+  }
   Uebernehmen(*S);
   return LADE_STATUS::OK;
 }

@@ -1,6 +1,8 @@
-// Instance files (".tsp"): the writer and the lenient reader of the
-// line-oriented text format. Window-free: these functions neither draw nor
-// show messages. The screen wrappers of the workbench add those:
+// Instance files (".tsp"): the writer and the reader of the line-oriented
+// text format. The reader takes every word of the file whole as a number of
+// the writer's form, or refuses the file naming the line and what is wrong.
+// Window-free: these functions neither draw nor show messages. The screen
+// wrappers of the workbench add those:
 //
 //   SPEICHERN (save command):
 //     r = tsp::SPEICHERN(name);
@@ -60,9 +62,10 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME);
 
 // What loading has to tell: why it failed (a file that cannot be read, or is
 // larger than any instance file: "Datei nicht vorhanden", "Datei größer als
-// 4 MiB"; a TSPLIB file names the line), or notes on a TSPLIB success, such
-// as a common scaling of all distances. A workbench file whose numbers do not
-// fit tells nothing. The texts are UTF-8.
+// 4 MiB"; a file whose contents are wrong names the line, in either format:
+// "Zeile 13: \"500,5\" ist keine Zahl"), or notes on a TSPLIB success, such
+// as a common scaling of all distances. The texts are UTF-8, in the chosen
+// language.
 struct LADE_BERICHT {
   bool tsplib = false;  // the file was read as a TSPLIB file
   std::string fehler;
@@ -74,7 +77,11 @@ struct LADE_BERICHT {
 // reader (platform::ReadFileBounded, at most kInstanceFileLimit bytes), so an
 // endless device fails at once. A file whose first non-blank
 // line is a TSPLIB keyword line is imported (tsplib.h) with both tours
-// empty; every other file is read as the workbench's own format.
+// empty; every other file is read as the workbench's own format: words
+// separated by blanks and line ends (CR LF, LF, a lone CR), "#" to the end of
+// the line a comment, each word a number ("-", digits, a point and digits) in
+// its range, nothing but comments after the last coordinate, no control bytes
+// (a leading UTF-8 byte order mark and trailing Ctrl-Z are dropped).
 LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
 
 // The same reader over bytes in memory (tests, fuzzing). Never LEER.

@@ -25,6 +25,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "workbench/kern/anordnung.h"
+#include "workbench/kern/lesefehler.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tsplib_intern.h"
 
@@ -33,6 +34,9 @@ namespace tsp {
 namespace {
 
 using anordnung::Punkt;
+using lesefehler::Kurz;
+using lesefehler::U;
+using lesefehler::Zeile;
 using platform::operator""_cp;
 using tsplib_intern::IstLeer;
 using tsplib_intern::kMarke;
@@ -71,21 +75,7 @@ std::string_view Wert(std::string_view t, std::size_t wortlaenge) {
   return r;
 }
 
-// A piece of a message in the chosen language, in UTF-8 as the report's
-// texts are.
-std::string U(std::string_view deutsch) { return platform::Cp437ToUtf8(TEXT(deutsch)); }
-
-std::string Zeile(int nr) { return U("Zeile "_cp) + std::to_string(nr) + ": "; }
-
 std::string Ganz(std::int64_t v) { return std::to_string(v); }
-
-// A value from the file in a message: the window's message bar has room for
-// about a hundred characters, and a value may be anything.
-// Every name the format defines fits whole.
-std::string Kurz(std::string_view w, std::size_t hoechstens = 16) {
-  if (w.size() <= hoechstens) return std::string(w);
-  return std::string(w.substr(0, hoechstens - 3)) + "...";
-}
 
 // --- the file as read ----------------------------------------------------------
 
@@ -140,7 +130,7 @@ bool Zahlen(std::string_view t, int nr, Abschnitt& a, std::string& fehler) {
     const std::string_view tok = t.substr(0, k);
     double v = 0;
     if (!ZahlLesen(tok, v) || !std::isfinite(v)) {
-      fehler = Zeile(nr) + "\"" + std::string(tok.substr(0, 40)) + U("\" ist keine Zahl"_cp);
+      fehler = lesefehler::KeineZahl(nr, tok);
       return false;
     }
     a.zahlen.push_back({v, nr});
