@@ -15,7 +15,9 @@ namespace platform {
 namespace {
 
 std::atomic<const std::atomic<bool>*> g_cancel{nullptr};
+std::atomic<StoreCheck> g_store_check{nullptr};
 thread_local FileSet* t_set = nullptr;
+
 
 bool Cancelled() {
   const std::atomic<bool>* f = g_cancel.load();
@@ -28,6 +30,14 @@ bool Fail(std::string* reason, std::string text) {
 }
 
 bool FailErrno(std::string* reason, int error) { return Fail(reason, ErrorText(error)); }
+
+bool Stored(const std::string& target, std::string* reason) {
+  const StoreCheck check = g_store_check.load();
+  if (check == nullptr) return true;
+  std::string why;
+  if (check(target, &why)) return true;
+  return Fail(reason, why);
+}
 
 // Writes all of DATA; errno tells why not. A descriptor without blocking (a
 // device or FIFO) is waited for in short naps, so that a reader that does not
@@ -150,6 +160,8 @@ std::string WriteTarget(const std::string& name) {
 
 void SetWriteCancel(const std::atomic<bool>* flag) { g_cancel.store(flag); }
 
+void SetStoreCheck(StoreCheck check) { g_store_check.store(check); }
+
 FileSet::FileSet() {
   if (t_set != nullptr) {
     nested_ = true;
@@ -195,13 +207,19 @@ bool FileSet::Commit(std::string* failedPath, std::string* reason) {
     Fail(reason, ErrorText(ECANCELED));
     return fail(entries_.front());
   }
+  std::vector<const Entry*> renamed;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (e.temp.empty()) continue;
     const std::string temp = std::move(e.temp);
     e.temp.clear();
     if (!Rename(temp, e.target, reason)) return fail(e);
+    renamed.push_back(&e);
   }
+  // Asked only now: a store that refuses one file holds up no rename of
+  // the others.
+  for (const Entry* e : renamed)
+    if (!Stored(e->target, reason)) return fail(*e);
   entries_.clear();
   open_ = false;
   return true;
@@ -269,7 +287,7 @@ bool WriteFile(const std::string& path, std::string_view data, std::string* reas
     ::unlink(temp.c_str());
     return FailErrno(reason, ECANCELED);
   }
-  return Rename(temp, target, reason);
+  return Rename(temp, target, reason) && Stored(target, reason);
 }
 
 bool ReadFileBounded(const std::string& path, std::size_t limit, std::string& contents, std::string* reason) {

@@ -86,6 +86,22 @@ class FileSet {
 // The flag that cancels writing (see above); nullptr: none.
 void SetWriteCancel(const std::atomic<bool>* flag);
 
+// Where the folder is only the memory's copy of a store elsewhere (the
+// browser's storage), a file counts as written once that store holds it:
+// the check is asked after WriteFile's rename (after all renames of a set)
+// with the file written, and its false fails the write with its reason.
+// The copy in memory then has the new contents, the store the old ones; a
+// check that fails with no file changed in the store has done no harm
+// there. nullptr: none (the desktop, whose folder is the store).
+using StoreCheck = bool (*)(const std::string& target, std::string* reason);
+void SetStoreCheck(StoreCheck check);
+
+// The reasons a store check gives: the browser's storage full, a refusal
+// (private mode, storage switched off), no answer in time.
+inline constexpr const char* kStoreFull = "kein Platz im Speicher des Browsers";
+inline constexpr const char* kStoreRefused = "vom Browser abgelehnt";
+inline constexpr const char* kStoreSilent = "keine Antwort vom Speicher des Browsers";
+
 // The largest input file the readers of instance files take: an instance has
 // at most 75 cities, and its file (a full table of 75 x 75 entries with
 // comments) stays far below this.

@@ -217,6 +217,10 @@ void KeepForDownload(const std::string& path, const std::string& name) {
   if (g_backend != nullptr) g_backend->KeepForDownload(path, name);
 }
 
+void CarryOver(const std::string& path, const std::string& name, bool unsaved) {
+  if (g_backend != nullptr) g_backend->CarryOver(path, name, unsaved);
+}
+
 void PushKey(std::uint8_t code) { g_keys.push_back(code); }
 
 void PushExtendedKey(std::uint8_t code) {

@@ -86,6 +86,11 @@ class Backend {
   // downloads it under NAME, until the next call; an empty PATH takes it
   // back. Nothing where the backend has no page.
   virtual void KeepForDownload(const std::string& /*path*/, const std::string& /*name*/) {}
+  // Answers PageRequest::kCarry: the written file PATH holds the instance
+  // for the page's next load, NAME (UTF-8) what it was last saved or loaded
+  // under, UNSAVED whether it was saved nowhere; an empty PATH: nothing to
+  // hand over (no cities, or the file could not be written).
+  virtual void CarryOver(const std::string& /*path*/, const std::string& /*name*/, bool /*unsaved*/) {}
 };
 
 // Installs a backend (the platform takes ownership). Replaces the previous
@@ -173,13 +178,17 @@ void RequestPicture();
 
 // Requests of the page around the canvas (the browser backend): a file the
 // user handed over (already copied into the current directory) to be
-// loaded, or the shown instance asked for as a download. The program takes
+// loaded, the shown instance asked for as a download, the instance to be
+// handed over before the page loads again (another language: CarryOver
+// answers), and after that load the instance handed over. The program takes
 // them in its main menu, as it takes the close request; one waits at most,
 // a newer one replaces it.
 struct PageRequest {
-  enum class Kind { kNone, kOpen, kDownload };
+  enum class Kind { kNone, kOpen, kDownload, kCarry, kResume };
   Kind kind = Kind::kNone;
-  std::string file;  // kOpen: the name in the current directory (UTF-8)
+  std::string file;     // kOpen: the name in the current directory; kResume: the file handed over (UTF-8)
+  std::string name;     // kResume: the name the instance was last saved or loaded under
+  bool unsaved = false;  // kResume: the instance was saved nowhere
 };
 void RequestFromPage(const PageRequest& request);
 bool PageRequestWaiting();
@@ -188,6 +197,8 @@ PageRequest TakePageRequest();
 bool OfferFile(const std::string& path, const std::string& name);
 // The active backend's KeepForDownload.
 void KeepForDownload(const std::string& path, const std::string& name);
+// The active backend's CarryOver.
+void CarryOver(const std::string& path, const std::string& name, bool unsaved);
 
 // For backends: feed the shared input state.
 void SetLastOpenError(std::string_view reason);

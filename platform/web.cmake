@@ -46,7 +46,7 @@ target_link_options(tsp-workbench PRIVATE
   -sDEFAULT_PTHREAD_STACK_SIZE=8388608
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
-  "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_open','_tsp_web_download','_tsp_web_picture']"
+  "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_open','_tsp_web_download','_tsp_web_picture','_tsp_web_carry','_tsp_web_resume']"
   --pre-js ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
 set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
 

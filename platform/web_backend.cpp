@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/threading.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 
@@ -31,12 +33,13 @@ constexpr std::uint64_t kPresentEveryMs = 16;
 // What the page's handlers saw, queued on the browser's main thread for the
 // program's next poll.
 struct Event {
-  enum class Kind { kMove, kPress, kRelease, kKey, kExtended, kPicture, kOpen, kDownload };
+  enum class Kind { kMove, kPress, kRelease, kKey, kExtended, kPicture, kOpen, kDownload, kCarry, kResume };
   Kind kind = Kind::kMove;
   int x = 0;
   int y = 0;
-  int value = 0;  // button bit, key code
+  int value = 0;  // button bit, key code; kResume: whether the instance was saved nowhere
   std::string file;
+  std::string name;  // kResume
 };
 
 std::mutex g_lock;
@@ -69,6 +72,35 @@ std::uint64_t NowMs() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                         std::chrono::steady_clock::now().time_since_epoch())
                                         .count());
+}
+
+// A save waits for the browser's storage to take the file, which it does
+// within milliseconds; one that never answers must not hold the program.
+constexpr std::uint64_t kStoreWaitMs = 15000;
+
+// The store check of files.h: the page stores each file of the instance
+// folder in IndexedDB, and a file counts as saved once it is there. Asked
+// on the program's thread, which waits while the browser's thread stores.
+bool InBrowserStore(const std::string& target, std::string* reason) {
+  // Nothing could answer a wait on the browser's own thread (the page
+  // writes there only what it stores itself, with its own notice).
+  if (emscripten_is_main_browser_thread()) return true;
+  const int ticket = MAIN_THREAD_EM_ASM_INT({ return Module.tspAblegen(UTF8ToString($0)); }, target.c_str());
+  if (ticket == 0) return true;  // not in the folder
+  const std::uint64_t start = NowMs();
+  for (;;) {
+    const int state = MAIN_THREAD_EM_ASM_INT({ return Module.tspAblageStand($0); }, ticket);
+    if (state == 1) return true;
+    if (state == 2 || state == 3) {
+      *reason = state == 2 ? kStoreFull : kStoreRefused;
+      return false;
+    }
+    if (NowMs() - start >= kStoreWaitMs) {
+      *reason = kStoreSilent;
+      return false;
+    }
+    usleep(2000);
+  }
 }
 
 // Canvas pixel under a point of the element, whatever size the page's CSS
@@ -285,6 +317,10 @@ class WebBackend final : public Backend {
   void KeepForDownload(const std::string& path, const std::string& name) override {
     MAIN_THREAD_EM_ASM({ Module.tspKeepForDownload(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(), name.c_str());
   }
+  void CarryOver(const std::string& path, const std::string& name, bool unsaved) override {
+    MAIN_THREAD_EM_ASM({ Module.tspMitnehmen(UTF8ToString($0), UTF8ToString($1), $2); }, path.c_str(), name.c_str(),
+                       unsaved ? 1 : 0);
+  }
 
  private:
   // True when the event changed the button state.
@@ -320,10 +356,16 @@ class WebBackend final : public Backend {
         RequestPicture();
         return false;
       case Event::Kind::kOpen:
-        RequestFromPage({PageRequest::Kind::kOpen, e.file});
+        RequestFromPage({PageRequest::Kind::kOpen, e.file, {}, false});
         return false;
       case Event::Kind::kDownload:
-        RequestFromPage({PageRequest::Kind::kDownload, {}});
+        RequestFromPage({PageRequest::Kind::kDownload, {}, {}, false});
+        return false;
+      case Event::Kind::kCarry:
+        RequestFromPage({PageRequest::Kind::kCarry, {}, {}, false});
+        return false;
+      case Event::Kind::kResume:
+        RequestFromPage({PageRequest::Kind::kResume, e.file, e.name, e.value != 0});
         return false;
     }
     return false;
@@ -366,7 +408,10 @@ class WebBackend final : public Backend {
 
 }  // namespace
 
-void UseWebBackend() { InstallBackend(new WebBackend()); }
+void UseWebBackend() {
+  InstallBackend(new WebBackend());
+  SetStoreCheck(InBrowserStore);
+}
 
 void SetUnsavedQuery(bool (*query)()) { g_unsaved_query = query; }
 
@@ -392,5 +437,19 @@ EMSCRIPTEN_KEEPALIVE void tsp_web_download() {
 
 // The page's picture button: as the Print key.
 EMSCRIPTEN_KEEPALIVE void tsp_web_picture() { platform::Enqueue(platform::Only(platform::Event::Kind::kPicture)); }
+
+// The page is about to load again: the instance, please (Module.tspMitnehmen answers).
+EMSCRIPTEN_KEEPALIVE void tsp_web_carry() { platform::Enqueue(platform::Only(platform::Event::Kind::kCarry)); }
+
+// The page loaded again: the instance it was handed, written to PATH, with
+// its name and whether it was saved nowhere.
+EMSCRIPTEN_KEEPALIVE void tsp_web_resume(const char* path, const char* name, int unsaved) {
+  platform::Event e;
+  e.kind = platform::Event::Kind::kResume;
+  e.file = path;
+  e.name = name;
+  e.value = unsaved;
+  platform::Enqueue(std::move(e));
+}
 
 }  // extern "C"

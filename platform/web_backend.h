@@ -5,10 +5,13 @@
 // (html5.h callbacks on the main thread), and a changed canvas is handed to
 // the page as an RGBA frame for putImageData on <canvas id="screen">.
 // The page (web_seite.js) adds what a window has not: the instance folder
-// in the browser's storage, a file chooser and dropping a file on the
+// in the browser's storage (a file counts as written once the storage holds
+// it: files.h's store check, installed here), a file chooser and dropping a file on the
 // canvas, a download button for the instance and one for a file the program
 // keeps ready (the worked solution of branch and bound); the Print key and
-// the page's picture button download the picture they save.
+// the page's picture button download the picture they save. The language
+// switch loads the page again and hands the instance across
+// (PageRequest::kCarry, kResume).
 //
 // Usage (before InitGraph):
 //   platform::UseWebBackend();

@@ -34,6 +34,11 @@
   const kanal = typeof BroadcastChannel !== 'undefined' ? new BroadcastChannel('tsp-workbench-ordner') : null;
   const bekannt = new Map();  // name -> time of the record this tab has in its folder
   const offen = new Set();  // names whose change is still to be stored
+  // name -> the answer of the last store of that name, a promise of 1
+  // (stored), 2 (storage full) or 3 (refused); a save of the program waits
+  // for it (Module.tspAblegen).
+  const letzte = new Map();
+  const verloren = new Map();  // name -> 2 or 3: in this tab only, the store did not take it
   let vonAussen = false;  // writing what came from the store: nothing to store back
   let dbVersprechen = null;
 
@@ -97,11 +102,17 @@
     }
   }
 
+  // A full store says so by its error's name (older browsers by code 22);
+  // anything else is a refusal (private mode, storage switched off).
+  const grund = (e) => (e && (e.name === 'QuotaExceededError' || e.code === 22) ? 2 : 3);
+
   let ablegenLaeuft = Promise.resolve();
   function ablegen() {
     const namen = Array.from(offen);
     offen.clear();
     if (!namen.length) return ablegenLaeuft;
+    const antworten = new Map();
+    for (const name of namen) letzte.set(name, new Promise((a) => antworten.set(name, a)));
     const schritt = ablegenLaeuft.then(async () => {
       for (const name of namen) {
         const inhalt = lokal(name);
@@ -112,10 +123,14 @@
             else s.delete(name);
           });
         } catch (e) {
-          status(T('Achtung: "' + name + '" ließ sich nicht im Browser speichern (' + e + ').',
-                   'Note: "' + name + '" could not be stored in the browser (' + e + ').'));
+          if (inhalt) verloren.set(name, grund(e));
+          antworten.get(name)(grund(e));
+          verlorenZeigen();
           continue;
         }
+        verloren.delete(name);
+        antworten.get(name)(1);
+        verlorenZeigen();
         if (inhalt) bekannt.set(name, zeit);
         else bekannt.delete(name);
         if (kanal) kanal.postMessage({ name: name, zeit: zeit, inhalt: inhalt });
@@ -123,6 +138,57 @@
     });
     ablegenLaeuft = schritt.catch(() => {});
     return schritt;
+  }
+
+  // The program's saves wait for the store (files.h's store check, in
+  // web_backend.cpp): a ticket for the file's last store, asked for its
+  // answer until it has one; 0 for a file outside the folder.
+  const marken = new Map();
+  let marke = 0;
+  Module.tspAblegen = (pfad) => {
+    const name = imOrdner(pfad);
+    if (name === null) return 0;
+    if (offen.has(name)) ablegen();
+    const antwort = letzte.get(name);
+    if (!antwort) return 0;
+    const m = ++marke;
+    marken.set(m, 0);
+    antwort.then((a) => marken.set(m, a));
+    return m;
+  };
+  Module.tspAblageStand = (m) => {
+    const a = marken.has(m) ? marken.get(m) : 3;
+    if (a !== 0) marken.delete(m);
+    return a;
+  };
+
+  // The notice of files the store did not take: until a later store of the
+  // same name succeeds they are lost with the tab, so each is offered for
+  // download.
+  const GRUENDE = {
+    2: ['der Speicher des Browsers ist voll', 'the browser\'s storage is full'],
+    3: ['der Browser hat das Speichern abgelehnt', 'the browser refused to store it'],
+  };
+  function verlorenZeigen() {
+    const feld = document.getElementById('verloren');
+    const liste = document.getElementById('verlorenliste');
+    if (!feld || !liste) return;
+    for (const name of Array.from(verloren.keys())) if (!lokal(name)) verloren.delete(name);
+    liste.textContent = '';
+    verloren.forEach((g, name) => {
+      const k = document.createElement('button');
+      k.type = 'button';
+      k.textContent = T('„' + name + '“ herunterladen', 'Download “' + name + '”');
+      k.title = T(GRUENDE[g][0], GRUENDE[g][1]);
+      k.addEventListener('click', () => {
+        const inhalt = lokal(name);
+        if (inhalt) anbieten(inhalt, name);
+      });
+      liste.append(k, ' ');
+    });
+    const vorher = feld.hidden;
+    feld.hidden = verloren.size === 0;
+    if (vorher !== feld.hidden) anordnen();
   }
 
   function hineinschreiben(name, inhalt, zeit) {
@@ -322,6 +388,32 @@
   }
 
   // --- the files dialog ------------------------------------------------------
+  // A new name as a chosen file gets it; without a point the old ending.
+  function neuerName(alt, eingabe) {
+    let n = dateiname(eingabe.trim());
+    const punkt = alt.lastIndexOf('.');
+    if (n.indexOf('.') < 0 && punkt > 0) n += alt.slice(punkt);
+    return n;
+  }
+
+  async function umbenennen(alt) {
+    const eingabe = window.prompt(T('Neuer Name für „' + alt + '“:', 'New name for “' + alt + '”:'), alt);
+    if (eingabe === null || !eingabe.trim()) return;
+    const neu = neuerName(alt, eingabe);
+    if (neu === alt) return;
+    if (lokal(neu)) {
+      window.alert(T('„' + neu + '“ gibt es schon. Bitte einen anderen Namen wählen.',
+                     '“' + neu + '” exists already. Please choose another name.'));
+      return;
+    }
+    try {
+      FS.rename(ORDNER + '/' + alt, ORDNER + '/' + neu);
+    } catch (e) {
+      // gone already (another tab): the list shows what is there
+    }
+    await ablegen();
+  }
+
   async function dateienZeigen() {
     await abgleichen();
     const liste = document.getElementById('dateiliste');
@@ -335,7 +427,8 @@
     for (const name of namen) {
       const li = document.createElement('li');
       const t = document.createElement('span');
-      t.textContent = name + ' (' + FS.stat(ORDNER + '/' + name).size + T(' Bytes) ', ' bytes) ');
+      t.textContent = name + ' (' + FS.stat(ORDNER + '/' + name).size + T(' Bytes) ', ' bytes) ') +
+        (verloren.has(name) ? T('– nicht im Browser gespeichert ', '– not stored in the browser ') : '');
       const hol = document.createElement('button');
       hol.type = 'button';
       hol.textContent = T('Herunterladen', 'Download');
@@ -353,7 +446,14 @@
         await ablegen();
         dateienZeigen();
       });
-      li.append(t, hol, ' ', weg);
+      const um = document.createElement('button');
+      um.type = 'button';
+      um.textContent = T('Umbenennen', 'Rename');
+      um.addEventListener('click', async () => {
+        await umbenennen(name);
+        dateienZeigen();
+      });
+      li.append(t, hol, ' ', um, ' ', weg);
       liste.appendChild(li);
     }
     const d = document.getElementById('dateien');
@@ -398,12 +498,14 @@
   function anordnen() {
     if (!leinwand) return;
     let oben = 0;
-    for (const id of ['leiste', 'schritte', 'hinweis']) {
+    for (const id of ['leiste', 'schritte', 'hinweis', 'verloren']) {
       const e = document.getElementById(id);
       if (e && !e.hidden) oben += e.offsetHeight;
     }
-    const hoehe = window.innerHeight - oben - 8;
-    const breite = window.innerWidth - 8;
+    // The layout's own width: a phone zoomed out to a page wider than its
+    // screen reports that width as innerWidth, and the picture would keep it.
+    const hoehe = document.documentElement.clientHeight - oben - 8;
+    const breite = document.documentElement.clientWidth - 8;
     const f = faktor(Math.min(breite / leinwand.width, hoehe / leinwand.height));
     const k = f.k;
     const scharf = f.scharf;
@@ -431,6 +533,14 @@
     const l = document.getElementById('laden');
     if (l) l.hidden = true;
     anordnen();
+    bereit = true;
+    if (mitnahme) {
+      // The instance of the page before this load (the language switch).
+      ungesichert = mitnahme.ungesichert;
+      ccall('tsp_web_resume', null, ['string', 'string', 'number'],
+            [MITNAHME, mitnahme.name, mitnahme.ungesichert ? 1 : 0]);
+      mitnahme = null;
+    }
   };
   Module.tspPointer = (sichtbar) => {
     if (leinwand) leinwand.style.cursor = sichtbar ? 'default' : 'none';
@@ -474,6 +584,83 @@
   Module.tspUnsaved = (ja) => {
     ungesichert = ja !== 0;
   };
+
+  // --- the language switch -------------------------------------------------------
+  // The program chooses its language at the start, so the switch loads the
+  // page again; the instance goes along in the tab's sessionStorage (its
+  // name and whether it was saved with it) and is loaded after the start.
+  // The program hands it over from its main menu; busy elsewhere (a run, a
+  // prompt) it cannot, and the page asks before unsaved cities are lost.
+  const MITNAHME = '/tmp/tsp-mitnahme.tsp';
+  let bereit = false;
+  let mitnahme = null;  // {name, ungesichert}: waiting for the program's start
+  let wechsel = null;  // {ziel, zurueck}: asked the program for the instance
+  const BESCHAEFTIGT_MS = 1500;
+
+  function gehen(ziel) {
+    ungesichert = false;  // the page asked itself, or nothing is lost
+    location.assign(ziel);
+  }
+  function trotzdem(ziel, zurueck) {
+    if (!ungesichert || window.confirm(T(
+      'Die Sprache wechselt mit einem Neuladen der Seite. Das Programm ist gerade beschäftigt ' +
+        '(eine Rechnung oder eine Eingabe läuft) und kann die Karte nicht mitgeben: ' +
+        'die ungesicherten Städte gehen verloren. Trotzdem wechseln?',
+      'Switching the language reloads the page. The program is busy (a run or an input is going on) ' +
+        'and cannot hand over the map: the unsaved cities will be lost. Switch anyway?'))) {
+      gehen(ziel);
+    } else {
+      zurueck();
+    }
+  }
+  Module.tspSpracheWechseln = (ziel, zurueck) => {
+    if (!bereit || document.body.classList.contains('beendet')) return gehen(ziel);
+    const w = { ziel: ziel, zurueck: zurueck };
+    wechsel = w;
+    ccall('tsp_web_carry', null, [], []);
+    setTimeout(() => {
+      if (wechsel !== w) return;
+      wechsel = null;
+      trotzdem(ziel, zurueck);
+    }, BESCHAEFTIGT_MS);
+  };
+  Module.tspMitnehmen = (pfad, name, ja) => {
+    const w = wechsel;
+    wechsel = null;
+    let mit = false;
+    if (pfad) {
+      try {
+        const inhalt = FS.readFile(pfad);
+        FS.unlink(pfad);
+        let text = '';
+        for (let i = 0; i < inhalt.length; i += 8192) text += String.fromCharCode.apply(null, inhalt.subarray(i, i + 8192));
+        if (w) sessionStorage.setItem('tsp-mitnahme', JSON.stringify({ inhalt: text, name: name, ungesichert: ja !== 0 }));
+        mit = true;
+      } catch (e) {
+        // too large for the tab's storage: as when the program is busy
+      }
+    }
+    // Too late (the page asked meanwhile and stayed): nothing more.
+    if (!w) return;
+    // Outside the program's call, which waits for this one.
+    setTimeout(() => (mit || !pfad ? gehen(w.ziel) : trotzdem(w.ziel, w.zurueck)), 0);
+  };
+  function mitnahmeHolen() {
+    let satz = null;
+    try {
+      satz = JSON.parse(sessionStorage.getItem('tsp-mitnahme') || 'null');
+      sessionStorage.removeItem('tsp-mitnahme');
+    } catch (e) {
+      return;
+    }
+    if (!satz || typeof satz.inhalt !== 'string') return;
+    try {
+      FS.writeFile(MITNAHME, Uint8Array.from(satz.inhalt, (c) => c.charCodeAt(0)));
+    } catch (e) {
+      return;
+    }
+    mitnahme = { name: typeof satz.name === 'string' ? satz.name : '', ungesichert: !!satz.ungesichert };
+  }
   // "Ende" answered with "Ja": the program has ended, the page says so and
   // how to start again.
   Module.tspEnded = () => {
@@ -497,6 +684,7 @@
     FS.mkdir(ORDNER);
     FS.chdir(ORDNER);
     ueberwachen();
+    mitnahmeHolen();
     addRunDependency('tsp-ordner');
     alteDateien()
       .catch(() => {})

@@ -5,9 +5,21 @@
 // - It keeps the site's files in a cache named after this build, for use
 //   without a network after the first visit. Online the network comes first
 //   (no stale program after an update); a new build installs a new worker,
-//   whose cache replaces the old one.
+//   whose cache replaces the old one. The page is kept under both names it
+//   is opened by, the folder and index.html: opened online under one, it
+//   opens offline under the other too.
 const CACHE = 'tsp-workbench-@VERSION@';
-const DATEIEN = ['./', 'tsp-workbench.js', 'tsp-workbench.wasm', 'tsp-workbench.worker.js'];
+const DATEIEN = ['./', 'index.html', 'tsp-workbench.js', 'tsp-workbench.wasm', 'tsp-workbench.worker.js'];
+
+// The other name of the page: the folder for its index.html and the other way round.
+function andererName(url) {
+  const u = new URL(url);
+  u.search = '';
+  if (u.pathname.endsWith('/')) u.pathname += 'index.html';
+  else if (u.pathname.endsWith('/index.html')) u.pathname = u.pathname.slice(0, -'index.html'.length);
+  else return null;
+  return u.href;
+}
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(DATEIEN)).then(() => self.skipWaiting()));
@@ -43,7 +55,9 @@ self.addEventListener('fetch', (e) => {
       if (antwort.ok) await cache.put(anfrage, antwort.clone());
       return mitKoepfen(antwort, url);
     } catch (fehler) {
-      const gespeichert = await cache.match(anfrage, { ignoreSearch: true });
+      const anders = andererName(anfrage.url);
+      const gespeichert = (await cache.match(anfrage, { ignoreSearch: true })) ||
+        (anders && (await cache.match(anders, { ignoreSearch: true })));
       if (gespeichert) return mitKoepfen(gespeichert, url);
       throw fehler;
     }

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "app/fenster/hauptprogramm.h"
+#include "platform/files.h"
 #include "solver/baeume.h"
 #include "solver/nachbar.h"
 #include "solver/suche.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace {
@@ -272,6 +274,52 @@ TEST_F(Dateien, SavingWithoutCitiesAndLoadingABadFileShowRedMessages) {
   EXPECT_EQ(leiste, platform::Utf8ToCp437("Fehler beim Laden! Zeile 1: Städteanzahl 76 außerhalb 1..75"));
   EXPECT_EQ(LeistenFarbe(), 4);
   EXPECT_EQ(tsp::STADTANZAHL, 0);
+}
+
+bool SpeicherVoll(const std::string& /*target*/, std::string* reason) {
+  *reason = platform::kStoreFull;
+  return false;
+}
+
+// A failed save says in red which file and why, in the chosen language, and
+// the instance stays unsaved (leaving asks): also where the store behind
+// the folder (the browser's) refuses a file the folder in memory has.
+TEST_F(Dateien, AFailedSaveSaysWhyAndLeavesTheInstanceUnsaved) {
+  struct Fall {
+    std::string eingabe;
+    bool voll;
+    const char* sprache;
+    std::string leiste;
+  };
+  const std::string lang = "fehlt/" + std::string(50, 'n');
+  const Fall faelle[] = {
+      {"fehlt/x", false, "de", "Fehler beim Speichern! fehlt/x.tsp: Ordner nicht vorhanden"},
+      {"x", true, "de", "Fehler beim Speichern! x.tsp: kein Platz im Speicher des Browsers"},
+      {"x", true, "en", "Error while saving! x.tsp: no space left in the browser's storage"},
+      // No room for name and reason: the reason is what counts.
+      {lang, false, "de", "Fehler beim Speichern! Ordner nicht vorhanden"},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(f.sprache));
+    platform::SetStoreCheck(nullptr);
+    Programm(Eintrag(kSpeichern) + Name("gut"));
+    ASSERT_FALSE(tsp::INSTANZ_UNGESICHERT()) << f.eingabe;
+    tsp::NEUE_STADT_MODELL(333, 444);
+    ASSERT_TRUE(tsp::INSTANZ_UNGESICHERT());
+    if (f.voll) platform::SetStoreCheck(SpeicherVoll);
+    Programm(Eintrag(kSpeichern) + Name(f.eingabe.c_str()));
+    platform::SetStoreCheck(nullptr);
+    tsp::SPRACHE_WAEHLEN("de");
+    EXPECT_EQ(Leiste(), f.leiste);
+    EXPECT_EQ(LeistenFarbe(), 4) << f.leiste;
+    EXPECT_TRUE(tsp::INSTANZ_UNGESICHERT()) << f.leiste;
+    EXPECT_EQ(tsp::INSTANZ_DATEINAME(), "gut.tsp") << f.leiste;
+    // The refusing store is asked after the file was written in the folder.
+    if (f.voll) {
+      EXPECT_TRUE(fs::exists("x.tsp"));
+    }
+    fs::remove("x.tsp");
+  }
 }
 
 }  // namespace

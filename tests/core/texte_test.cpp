@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "workbench/kern/texte.h"
 
 namespace {
@@ -38,6 +39,9 @@ TEST_F(Texte, FileReasonsInTheChosenLanguage) {
       {"Datei ist ein Ordner", "file is a folder"},
       {"Datei größer als 4 MiB", "file larger than 4 MiB"},
       {"kein Platz auf dem Datenträger", "no space left on the device"},
+      {platform::kStoreFull, "no space left in the browser's storage"},
+      {platform::kStoreRefused, "refused by the browser"},
+      {platform::kStoreSilent, "no answer from the browser's storage"},
       {"Fehler 123 (Sonderfall)", "error 123 (Sonderfall)"},
       {"Datei unbekannt", "file unbekannt"},
       {"ganz unbekannt", "ganz unbekannt"},

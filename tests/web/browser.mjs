@@ -92,19 +92,27 @@ export function mitFaeden(url, faeden = process.env.TSP_WEB_THREADS) {
   return adresse.href;
 }
 
-// Opens the page and waits for the first screen.
-export async function openPage(browser, url) {
+// Opens the page (in a window of the size VIEWPORT, set before the page
+// loads, as a phone has it from the start) and waits for the first screen.
+export async function openPage(browser, url, viewport = { width: 1024, height: 768 }) {
   url = mitFaeden(url);
   const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 768 });
+  await page.setViewport(viewport);
   const fehler = [];
   page.on('pageerror', (e) => fehler.push(e.message));
   page.fehler = fehler;
-  // Questions (leaving with unsaved work, deleting a file) are answered yes.
+  // Questions (leaving with unsaved work, deleting a file) are answered yes,
+  // unless page.antworten holds the next answer: false says no, a string is
+  // typed into a prompt.
   page.dialoge = [];
+  page.dialogtexte = [];
+  page.antworten = [];
   page.on('dialog', (d) => {
     page.dialoge.push(d.type());
-    d.accept();
+    page.dialogtexte.push(d.message());
+    const a = page.antworten.length ? page.antworten.shift() : true;
+    if (a === false) d.dismiss();
+    else d.accept(typeof a === 'string' ? a : undefined);
   });
   await page.goto(url);
   await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });

@@ -1,15 +1,18 @@
 // The browser build in Debian's headless chromium, compared with the desktop
 // program: the first screen against the scripted backend's snapshot (also
-// in English with ?lang=en, kept over a reload, and the page's switch), a
+// in English with ?lang=en, kept over a reload, and the page's switch, which
+// keeps the instance), a
 // session's tour against tsp-batch on the file the page saved, branch and
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
 // the instance folder across a reload, the download button, the picture key
 // and button, branch and bound's worked page against tsp-batch worked, the
 // refusal of method 40 and F5 (the step view) on the canvas.
 // The page around it: the same session with the headers and from a plain
-// static server (through the page's service worker), offline, from the
-// unpacked archive and as a file; two tabs on one folder; names of chosen
-// files; keys outside the canvas; the end; the picture's size.
+// static server (through the page's service worker), offline (also under
+// index.html), from the unpacked archive and as a file; two tabs on one
+// folder; a save the browser's storage refuses; renaming in the files
+// dialog; names of chosen files; keys outside the canvas; the end; the
+// picture's size, on a phone too.
 //
 // Needs: build-web/site and the archive (scripts/web.sh dist) and a native
 // build with tsp-batch and tsp_skriptlauf (TSP_NATIVE_BUILD, default build/).
@@ -103,13 +106,17 @@ function gleichesBild(seite, desktop, was) {
 }
 
 // The desktop program against a script in a folder of its own holding
-// `dateien`, in the language `sprache`; the snapshot's RGB bytes.
-function desktop(skript, dateien = [], sprache = 'de') {
+// `dateien`, in the language `sprache`, with tsp_skriptlauf's `optionen`;
+// the snapshot's RGB bytes.
+function desktop(skript, dateien = [], sprache = 'de', optionen = []) {
   const dir = mkdtempSync(path.join(tmpdir(), 'tsp-desktop-'));
   try {
     for (const d of dateien) copyFileSync(d, path.join(dir, path.basename(d)));
     writeFileSync(path.join(dir, 'skript.txt'), skript + 'snapshot bild.png\n');
-    execFileSync(SKRIPTLAUF, ['--lang', sprache, path.join(dir, 'skript.txt'), dir], { cwd: dir, stdio: 'inherit' });
+    execFileSync(SKRIPTLAUF, ['--lang', sprache, ...optionen, path.join(dir, 'skript.txt'), dir], {
+      cwd: dir,
+      stdio: 'inherit',
+    });
     return readPngRgb(path.join(dir, 'bild.png')).rgb;
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -162,6 +169,72 @@ describe('the page shows the desktop program', () => {
     assert.match(page.url(), /[?&]lang=de\b/);
     gleichesBild(await canvasRgb(page), desktop(''), 'first screen in German after the switch');
     assert.equal(await page.$eval('#download', (e) => e.textContent), 'Instanz herunterladen');
+    assert.deepEqual(page.fehler, []);
+    await page.close();
+  });
+
+  // The switch loads the page again; the instance goes along with its name
+  // and its unsaved state. A key typed on the focused switch (a "d" meant
+  // for the canvas) switches too, and loses nothing. (From English to
+  // German: the choice stays German for the tests after it.)
+  test('the language switch keeps the instance, its name and that it is unsaved; while the program is busy the page asks', async () => {
+    const page = await openPage(browser.browser, new URL('?lang=en', server.url).href);
+    await (await page.$('#open')).uploadFile(BURMA);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
+    await klick(page, [300, 300]);  // one city more: saved nowhere
+    await pause(700);  // the page learns of it within half a second
+    await page.focus('#sprache');
+    await Promise.all([page.waitForNavigation(), page.keyboard.press('d')]);
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    assert.match(page.url(), /[?&]lang=de\b/);
+    assert.deepEqual(page.dialoge, [], 'nothing is lost: nothing asked');
+    // As the desktop shows the same instance saved and loaded again.
+    const erwartet = desktop(
+      skriptKlick(menue(10)) + 'key backspace\ntype burma14.tsp\nkey enter\n' + skriptKlick([300, 300]) +
+        skriptKlick(menue(9)) + 'key backspace\ntype x.tsp\nkey enter\n' + skriptKlick(menue(10)) +
+        'key backspace\ntype x.tsp\nkey enter\n',
+      [BURMA],
+    );
+    let bild = null;
+    for (let i = 0; i < 50 && !(bild && bild.equals(erwartet)); ++i) {
+      await pause(100);
+      bild = await canvasRgb(page);
+    }
+    gleichesBild(bild, erwartet, 'the instance after the switch');
+    await pause(700);
+    const fragt = () =>
+      page.evaluate(() => {
+        const e = new Event('beforeunload', { cancelable: true });
+        window.dispatchEvent(e);
+        return e.defaultPrevented;
+      });
+    assert.equal(await fragt(), true, 'still saved nowhere: leaving asks');
+    // In the save prompt the program cannot hand the instance over: the
+    // page's own question says what would be lost; "no" stays.
+    await klick(page, menue(9));
+    page.antworten.push(false);
+    await page.select('#sprache', 'en');
+    for (let i = 0; i < 50 && !page.dialogtexte.length; ++i) await pause(100);
+    assert.match(page.dialogtexte.at(-1) || '', /die ungesicherten Städte gehen verloren/);
+    assert.equal(await page.$eval('#sprache', (e) => e.value), 'de');
+    await page.focus('#screen');
+    await tasten(page, 'Backspace', 'Enter');  // no name: nothing saved
+    // Back in its menu the program answers the old request: too late, the page stays.
+    await pause(1000);
+    assert.match(page.url(), /[?&]lang=de\b/);
+    assert.equal(await fragt(), true);
+    const vorher = await page.evaluate(() => window.tspAngeboten.length);
+    await page.click('#download');
+    await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    assert.equal(await page.evaluate(() => window.tspAngeboten.at(-1).name), 'burma14.tsp', 'the name it was loaded under');
     assert.deepEqual(page.fehler, []);
     await page.close();
   });
@@ -558,6 +631,10 @@ describe('any web space', () => {
       await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
       assert.equal(await vorhanden(page, 'kurz.tsp'), true);
       gleichesBild(await canvasRgb(page), desktop(''), 'first screen offline');
+      // Opened online as the folder, offline under its other name.
+      await page.goto(schlicht.url + 'index.html');
+      await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+      gleichesBild(await canvasRgb(page), desktop(''), 'index.html offline');
       await page.close();
     } finally {
       schlicht.stop();
@@ -591,6 +668,11 @@ describe('any web space', () => {
     const text = await page.$eval('#stopp', (e) => (e.hidden ? '' : e.textContent));
     assert.match(text, /python3 -m http\.server/);
     assert.match(text, /Webspace/);
+    // The buttons that need the program are not offered; the language is.
+    for (const id of ['oeffnen', 'download', 'bild', 'rechenweg', 'dateienknopf', 'schritte']) {
+      assert.equal(await page.$eval('#' + id, (e) => e.checkVisibility()), false, id);
+    }
+    assert.equal(await page.$eval('#sprache', (e) => e.checkVisibility()), true);
     await page.close();
   });
 });
@@ -633,6 +715,82 @@ describe('the stored folder', () => {
     }
     await a.waitForFunction(() => { try { Module.FS.stat('/tsp/tabA1.tsp'); return false; } catch (e) { return true; } }, { timeout: 5000, polling: 100 });
     for (const p of [a, b, c]) await p.close();
+  });
+
+  // A full store, as the page sees one: its put throws.
+  test('a save the browser does not store: the bar says so as on the desktop, leaving asks, the page offers the file', async () => {
+    const page = await openPage(browser.browser, server.url);
+    await klick(page, menue(2));
+    await tasten(page, 'Enter');
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('voll', 'QuotaExceededError');
+      };
+    });
+    await klick(page, menue(9));
+    await tasten(page, 'Backspace');
+    await tippen(page, 'voll.tsp');
+    await tasten(page, 'Enter');
+    const erwartet = desktop(
+      skriptKlick(menue(2)) + 'key enter\n' + skriptKlick(menue(9)) + 'key backspace\ntype voll.tsp\nkey enter\n',
+      [],
+      'de',
+      ['--store-full'],
+    );
+    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'the bar after the refused save');
+    const knopf = await page.waitForSelector('#verloren:not([hidden]) button', { timeout: 5000 });
+    assert.match(await knopf.evaluate((k) => k.textContent), /voll\.tsp/);
+    const vorher = await page.evaluate(() => window.tspAngeboten.length);
+    await knopf.click();
+    await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+    assert.equal(await page.evaluate(() => window.tspAngeboten.at(-1).name), 'voll.tsp');
+    assert.deepEqual(Buffer.from(await page.evaluate(() => Array.from(window.tspZuletzt))), await datei(page, 'voll.tsp'));
+    assert.ok(!(await gespeichert(page)).includes('voll.tsp'));
+    await pause(700);
+    await page.reload();
+    await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
+    assert.deepEqual(page.dialoge, ['beforeunload'], 'unsaved: leaving asks');
+    assert.equal(await vorhanden(page, 'voll.tsp'), false, 'gone after the reload, as the notice said');
+    await page.close();
+  });
+
+  test('the files dialog renames a file, refuses a name in use, and with 200 files "Schließen" stays in view', async () => {
+    const eigen = await startServer(SITE);  // an origin of its own keeps the 200 files to itself
+    try {
+      const page = await openPage(browser.browser, eigen.url);
+      await page.evaluate(() => {
+        for (let i = 0; i < 200; ++i) Module.FS.writeFile('/tsp/f' + String(i).padStart(3, '0') + '.tsp', 'x\n');
+        Module.FS.writeFile('/tsp/alt.tsp', 'alter Inhalt\n');
+      });
+      await page.evaluate(() => window.tspAbgelegt());
+      await page.click('#dateienknopf');
+      await page.waitForSelector('#dateien[open]');
+      const zu = await page.$eval('#dateienzu', (k) => {
+        const r = k.getBoundingClientRect();
+        return { unten: r.bottom, oben: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === k };
+      });
+      assert.ok(zu.unten <= 768 && zu.oben, `"Schließen" in view (${zu.unten})`);
+      const zeile = (n) => `xpath///li[span[starts-with(., "${n} ")]]/button[. = "Umbenennen"]`;
+      page.antworten.push('Übung neu');
+      await (await page.waitForSelector(zeile('alt.tsp'))).click();
+      await page.waitForSelector(zeile('Übung_neu.tsp'));
+      const namen = await gespeichert(page);
+      assert.ok(namen.includes('Übung_neu.tsp') && !namen.includes('alt.tsp'), 'renamed in the store');
+      assert.equal((await datei(page, 'Übung_neu.tsp')).toString(), 'alter Inhalt\n');
+      assert.equal(await vorhanden(page, 'alt.tsp'), false);
+      // A name in use is refused, and both files stay.
+      page.antworten.push('f000');
+      await (await page.waitForSelector(zeile('Übung_neu.tsp'))).click();
+      for (let i = 0; i < 50 && page.dialoge.length < 2; ++i) await pause(100);
+      assert.match(page.dialogtexte.at(-1), /„f000\.tsp“ gibt es schon/);
+      assert.equal((await datei(page, 'f000.tsp')).toString(), 'x\n');
+      assert.equal(await vorhanden(page, 'Übung_neu.tsp'), true);
+      await page.click('#dateienzu');
+      assert.equal(await page.$eval('#dateien', (d) => d.open), false);
+      await page.close();
+    } finally {
+      eigen.stop();
+    }
   });
 
   test('a chosen file keeps its umlauts; a refused one does not stay', async () => {
@@ -777,6 +935,31 @@ describe('the page explains itself', () => {
     await page.click('#neustart');
     await page.waitForSelector('#screen[data-ready="1"]', { timeout: 30000 });
     assert.equal(await page.$eval('#ende', (e) => e.hidden), true);
+    await page.close();
+  });
+
+  test('on a phone 390 pixels wide the picture fits the width, and clicks land on the right canvas pixels', async () => {
+    const page = await openPage(browser.browser, server.url, {
+      width: 390,
+      height: 844,
+      isMobile: true,
+      deviceScaleFactor: 3,
+    });
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return { links: b.left, rechts: b.right, w: b.width, h: b.height, seite: document.documentElement.scrollWidth };
+    });
+    assert.ok(r.seite <= 390, `the page is laid out ${r.seite} wide`);
+    assert.ok(r.links >= 0 && r.rechts <= 390 && r.w > 350, `the picture from ${r.links} to ${r.rechts}`);
+    assert.ok(Math.abs(r.w * 600 - r.h * 800) <= 800, `${r.w}x${r.h} keeps the proportions`);
+    // The menu's right column and the bar at the bottom, clicked on the
+    // small picture: "Ende", then "Nein" beside "Ja".
+    await klick(page, menue(11));
+    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(desktop(skriptKlick(menue(11))), BAR.y1, BAR.y2), 'the question');
+    await klick(page, antwort(3, 3));
+    const erwartet = desktop(skriptKlick(menue(11)) + skriptKlick(antwort(3, 3)));
+    gleichesBild(await canvasRgb(page, BAR.y1, BAR.y2), zeilen(erwartet, BAR.y1, BAR.y2), 'the bar after "Nein"');
+    assert.equal(await page.$eval('#ende', (e) => e.hidden), true, 'the program goes on');
     await page.close();
   });
 

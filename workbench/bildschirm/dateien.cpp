@@ -101,8 +101,18 @@ bool SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
   // Names are typed in the screen's code page; the file system takes UTF-8.
   const SPEICHER_ERGEBNIS r = SPEICHERN(platform::Cp437ToUtf8(NAME));
   if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);
-  if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG(TEXT("Fehler beim Speichern!"_cp), grafik::kFehler);
+  if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG(SPEICHERFEHLER_TEXT(NAME, r.fehler), grafik::kFehler);
   return r.status == SPEICHER_STATUS::OK;
+}
+
+std::string SPEICHERFEHLER_TEXT(const std::string& NAME, const std::string& GRUND) {
+  const std::string vorne(TEXT("Fehler beim Speichern! "_cp));
+  if (GRUND.empty()) return std::string(TEXT("Fehler beim Speichern!"_cp));
+  const std::string grund = platform::Utf8ToCp437(GRUND_TEXT(GRUND));
+  // The reason is what the user needs: a name too long for the bar beside
+  // it is left out rather than the reason cut.
+  const std::string ganz = vorne + NAME + ": " + grund;
+  return ganz.size() <= MELDUNGSBREITE() ? ganz : vorne + grund;
 }
 
 bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
@@ -165,6 +175,34 @@ bool SEITEN_ANLIEGEN() {
         std::error_code ec;
         std::filesystem::remove(r.file, ec);
       }
+      return true;
+    }
+    case platform::PageRequest::Kind::kCarry: {
+      // The page loads again (in another language) and hands this file to
+      // the next start; outside the instance folder, so it leaves nothing
+      // there.
+      const std::string pfad = "/tmp/tsp-mitnahme.tsp";
+      const bool ungesichert = INSTANZ_UNGESICHERT();
+      if (STADTANZAHL == 0) {
+        platform::CarryOver("", "", false);
+        return true;
+      }
+      const SPEICHER_ERGEBNIS e = SPEICHERN(pfad);
+      // The table the file needs stays, as after "Speichern".
+      if (e.tabelle_erstellt) LAENGE_AUS(AKTUELL);
+      if (e.status == SPEICHER_STATUS::OK) platform::CarryOver(pfad, g_dateiname, ungesichert);
+      else platform::CarryOver("", "", false);
+      return true;
+    }
+    case platform::PageRequest::Kind::kResume: {
+      // As loaded, but with the name and the saved state it had before.
+      if (LADEN_MIT_ANZEIGE(platform::Utf8ToCp437(r.file))) {
+        BILD_VERZEICHNIS.clear();
+        g_dateiname = r.name;
+        if (r.unsaved) g_gesichert = FINGERABDRUCK() ^ 1;
+      }
+      std::error_code ec;
+      std::filesystem::remove(r.file, ec);
       return true;
     }
     case platform::PageRequest::Kind::kDownload:

@@ -12,9 +12,14 @@ namespace tsp {
 // name without a point gets ".tsp". Empty when the user entered nothing.
 std::string DATEINAME(std::string_view PROMPT);
 
-// Saves under NAME; "Fehler beim Speichern!" on failure. An empty NAME does
-// nothing. True when the file was written.
+// Saves under NAME; "Fehler beim Speichern! NAME: GRUND" on failure. An
+// empty NAME does nothing. True when the file was written.
 bool SPEICHERN_MIT_MELDUNG(const std::string& NAME);
+
+// The message of a failed save of NAME (code page 437) for the reason GRUND
+// (UTF-8, in German as the platform gives it): in the chosen language, the
+// name left out where the bar has no room for both.
+std::string SPEICHERFEHLER_TEXT(const std::string& NAME, const std::string& GRUND);
 
 // Loads NAME; "Fehler beim Laden!" (and an empty workbench) on failure,
 // followed by the reason (with its line when the contents are wrong). A note of a TSPLIB
@@ -27,8 +32,10 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME);
 // loads a handed-over file as "Laden" does, or saves the instance as
 // "Speichern" would into a scratch file and offers it for download under the
 // name it was last saved or loaded under ("instanz.tsp" before that). A
-// handed-over file that is refused is deleted again. False when none was
-// waiting.
+// handed-over file that is refused is deleted again. Before the page loads
+// again it hands the instance over the same way (platform::CarryOver), and
+// after that load takes it back with its name and whether it was saved.
+// False when none was waiting.
 bool SEITEN_ANLIEGEN();
 
 // The name the instance was last saved, loaded or downloaded under (UTF-8,
