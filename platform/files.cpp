@@ -334,6 +334,8 @@ bool WriteFile(const std::string& path, std::string_view data, std::string* reas
     return WriteInPlace(name, data, reason);
   };
   struct stat st{};
+  // A set of new files takes no name that is there, a link to nothing too.
+  if (only_new && ::lstat(path.c_str(), &st) == 0) return FailErrno(reason, EEXIST);
   if (::stat(path.c_str(), &st) == 0 && InPlace(st)) return in_place(path);
   const std::string target = WriteTarget(path);
   bool exists = true;

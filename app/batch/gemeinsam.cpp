@@ -116,7 +116,7 @@ std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std
 }
 
 int SCHREIBFEHLER(const std::string& datei, const std::string& grund) {
-  if (grund == platform::ErrorText(ECANCELED) && lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN(datei + " not written");
+  if (grund == platform::ErrorText(ECANCELED) && lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("writing " + datei + " stopped");
   std::cerr << MELDETEXT("Fehler beim Speichern! "_cp) << datei << ": " << MELDEGRUND(grund) << '\n';
   return kAbgelehnt;
 }

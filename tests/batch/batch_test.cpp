@@ -40,6 +40,9 @@ TEST_F(Batch, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
       {{}, "missing command"},
       {{"frobnicate"}, "unknown command"},
+      {{"-V", "extra"}, "-V takes nothing after it, not 'extra'"},
+      {{"--version", "solve"}, "--version takes nothing after it, not 'solve'"},
+      {{"--lang", "en", "--version"}, "--version stands alone"},
       {{"solve"}, "missing FILE"},
       {{"solve", F}, "missing --method"},
       {{"solve", F, F, "--method", "6"}, "more than one FILE"},
@@ -95,7 +98,10 @@ TEST_F(Batch, UsageErrors) {
 
 // Refusals of the instance: exit 1 with the workbench's own text.
 TEST_F(Batch, LoadAndSolveCheckRefusals) {
+  const std::string kreis = (dir_ / "kreis.tsp").string();
+  fs::create_symlink("kreis.tsp", kreis);
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
+      {{"solve", kreis, "--method", "6"}, "Fehler beim Laden! " + kreis + ": zu viele symbolische Verweise\n"},
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"},
        "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
       {{"solve", kDaten + "/kaputt.tsp", "--method", "6"}, "Fehler beim Laden! " + kDaten + "/kaputt.tsp\n"},
