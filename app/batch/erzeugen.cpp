@@ -238,8 +238,13 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     platform::Randomize(saat);
     tsp::ZUFALLSINSTANZ(a.typ, d.staedte);
     const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad);
-    if (w.status != tsp::SPEICHER_STATUS::OK && w.fehler == platform::ErrorText(EEXIST)) return belegt(d.pfad);
-    if (w.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(d.pfad, w.fehler);
+    if (w.status != tsp::SPEICHER_STATUS::OK) {
+      // A signal while the file was prepared: the set is not written, no
+      // file of it failed.
+      if (w.fehler == platform::ErrorText(ECANCELED)) return ABBRUCH_MELDEN("no file written");
+      if (w.fehler == platform::ErrorText(EEXIST)) return belegt(d.pfad);
+      return SCHREIBFEHLER(d.pfad, w.fehler);
+    }
     nlohmann::ordered_json j;
     j["file"] = d.pfad;
     j["kind"] = a.art;

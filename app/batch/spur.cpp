@@ -188,6 +188,8 @@ std::string SPUR_HILFE() {
   for a branch "zeros" ([from, to, penalty] each), "chosen", "penalty" and
   "exclude_bound", for a round trip "round_trip".
   --max-steps K  list the first K steps only; the result line still comes.
+  The first step that cannot be written (a pipe whose reader ended) stops
+  the method: exit status 1 with the reason.
 
 )";
 }

@@ -96,7 +96,8 @@ the method refuses the instance ("Falscher Wegtyp!", "Keine Entfernungstabelle
 vorhanden!") or gives no result (method 40: the program cannot be started,
 ends by a signal or prints no tour), the result cannot be saved ("Fehler beim
 Speichern! FILE: reason") or standard output cannot be written; 2 wrong usage,
-a city outside the instance or a file generate would overwrite without --force;
+a city outside the instance, a --picture-node the search did not reach or a
+file generate would overwrite without --force;
 3 a time limit ended the run first (solve, optimum); 130 SIGINT (Ctrl-C),
 143 SIGTERM stopped the command.
 )";
