@@ -162,7 +162,7 @@ void SetWriteCancel(const std::atomic<bool>* flag) { g_cancel.store(flag); }
 
 void SetStoreCheck(StoreCheck check) { g_store_check.store(check); }
 
-FileSet::FileSet() {
+FileSet::FileSet(Placement placement) : placement_(placement) {
   if (t_set != nullptr) {
     nested_ = true;
     return;
@@ -175,11 +175,49 @@ FileSet::~FileSet() {
 }
 
 void FileSet::Discard() {
-  for (const Entry& e : entries_)
+  for (const Entry& e : entries_) {
+    // A file this set placed goes again, unless another has taken its name.
+    struct stat now;
+    if (e.placed && ::lstat(e.target.c_str(), &now) == 0 && now.st_dev == e.dev && now.st_ino == e.ino)
+      ::unlink(e.target.c_str());
     if (!e.temp.empty()) ::unlink(e.temp.c_str());
+  }
   entries_.clear();
   open_ = false;
   if (!nested_ && t_set == this) t_set = nullptr;
+}
+
+// OnlyNew: the temporary under the target's name, which must not exist. A
+// hard link appears whole or not at all; where the file system has none, an
+// empty file made exclusively holds the name until the rename fills it.
+bool FileSet::Place(Entry& e, std::string* reason) {
+  if (::link(e.temp.c_str(), e.target.c_str()) == 0) {
+    e.placed = true;
+    ::unlink(e.temp.c_str());
+    e.temp.clear();
+    return true;
+  }
+  const int error = errno;
+  if (error != EPERM && error != ENOSYS && error != EOPNOTSUPP && error != EMLINK) return FailErrno(reason, error);
+  const int fd = ::open(e.target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
+  if (fd < 0) return FailErrno(reason, errno);
+  struct stat held{};
+  const bool known = ::fstat(fd, &held) == 0;
+  ::close(fd);
+  const dev_t dev = e.dev;
+  const ino_t ino = e.ino;
+  // Until the rename the name holds this set's empty file.
+  if (known) {
+    e.dev = held.st_dev;
+    e.ino = held.st_ino;
+    e.placed = true;
+  }
+  if (std::rename(e.temp.c_str(), e.target.c_str()) != 0) return FailErrno(reason, errno);
+  e.temp.clear();
+  e.dev = dev;
+  e.ino = ino;
+  e.placed = true;
+  return true;
 }
 
 bool FileSet::Commit(std::string* failedPath, std::string* reason) {
@@ -211,6 +249,10 @@ bool FileSet::Commit(std::string* failedPath, std::string* reason) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
     if (e.temp.empty()) continue;
+    if (placement_ == Placement::OnlyNew) {
+      if (!Place(e, reason)) return fail(e);
+      continue;
+    }
     const std::string temp = std::move(e.temp);
     e.temp.clear();
     if (!Rename(temp, e.target, reason)) return fail(e);
@@ -241,6 +283,10 @@ std::string ErrorText(int error) {
     case ENXIO: return "Gerät nicht bereit";
     case EPIPE: return "Leser beendet";
     case ECANCELED: return "abgebrochen";
+    case ELOOP: return "zu viele symbolische Verweise";
+    case EEXIST: return "existiert schon";
+    case ENOMEM: return "zu wenig Arbeitsspeicher";
+    case EAGAIN: return "Betriebsmittel vorübergehend erschöpft";
     case EMFILE:
     case ENFILE: return "zu viele offene Dateien";
     default: return std::string("Fehler ") + std::to_string(error) + " (" + std::strerror(error) + ")";
@@ -253,22 +299,71 @@ std::string FileReason(const std::string& reason) {
   return reason;
 }
 
+namespace {
+
+bool InPlace(const struct stat& st) { return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode); }
+
+// The folder a new or replaced file is made in: there, a folder, and one
+// this process may create files in.
+bool FolderWritable(const std::string& target, std::string* reason) {
+  const std::size_t cut = target.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0) {
+    if (errno == ENOENT) return Fail(reason, "Ordner nicht vorhanden");
+    return FailErrno(reason, errno);
+  }
+  if (!S_ISDIR(st.st_mode)) return FailErrno(reason, ENOTDIR);
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return FailErrno(reason, errno);
+  return true;
+}
+
+}  // namespace
+
+bool CheckWritable(const std::string& path, std::string* reason) {
+  if (path.empty()) return Fail(reason, "kein Dateiname");
+  struct stat st;
+  if (::stat(path.c_str(), &st) == 0 && InPlace(st)) {
+    if (::access(path.c_str(), W_OK) != 0) return FailErrno(reason, errno);
+    return true;
+  }
+  const std::string target = WriteTarget(path);
+  if (::stat(target.c_str(), &st) != 0) {
+    if (errno != ENOENT) return FailErrno(reason, errno);
+    return FolderWritable(target, reason);
+  }
+  if (S_ISDIR(st.st_mode)) return Fail(reason, "ist ein Ordner");
+  if (!S_ISREG(st.st_mode)) return Fail(reason, "keine gewöhnliche Datei");
+  if (::access(target.c_str(), W_OK) != 0) return FailErrno(reason, errno);
+  return FolderWritable(target, reason);
+}
+
 bool WriteFile(const std::string& path, std::string_view data, std::string* reason) {
   if (path.empty()) return Fail(reason, "kein Dateiname");
-  const std::string target = WriteTarget(path);
+  const bool only_new = t_set != nullptr && t_set->placement_ == FileSet::Placement::OnlyNew;
+  const auto in_place = [&](const std::string& name) {
+    if (only_new) return FailErrno(reason, EEXIST);
+    if (t_set != nullptr) {
+      // Checked now, written at the commit.
+      if (::access(name.c_str(), W_OK) != 0) return FailErrno(reason, errno);
+      t_set->entries_.push_back({path, name, {}, std::string(data)});
+      return true;
+    }
+    return WriteInPlace(name, data, reason);
+  };
   struct stat st{};
+  // A set of new files takes no name that is there, a link to nothing too.
+  if (only_new && ::lstat(path.c_str(), &st) == 0) return FailErrno(reason, EEXIST);
+  if (::stat(path.c_str(), &st) == 0 && InPlace(st)) return in_place(path);
+  const std::string target = WriteTarget(path);
   bool exists = true;
   if (::stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) return FailErrno(reason, errno);
     exists = false;
-  } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode)) {
-    if (t_set != nullptr) {
-      // Checked now, written at the commit.
-      if (::access(target.c_str(), W_OK) != 0) return FailErrno(reason, errno);
-      t_set->entries_.push_back({path, target, {}, std::string(data)});
-      return true;
-    }
-    return WriteInPlace(target, data, reason);
+  } else if (InPlace(st)) {
+    return in_place(target);
+  } else if (only_new) {
+    return FailErrno(reason, EEXIST);
   } else if (S_ISDIR(st.st_mode)) {
     return Fail(reason, "ist ein Ordner");
   } else if (!S_ISREG(st.st_mode)) {
@@ -280,7 +375,9 @@ bool WriteFile(const std::string& path, std::string_view data, std::string* reas
   std::string temp;
   if (!Prepare(target, exists, st, data, temp, reason)) return false;
   if (t_set != nullptr) {
-    t_set->entries_.push_back({path, target, temp, {}});
+    struct stat made{};
+    (void)::lstat(temp.c_str(), &made);
+    t_set->entries_.push_back({path, target, temp, {}, made.st_dev, made.st_ino});
     return true;
   }
   if (Cancelled()) {

@@ -11,6 +11,10 @@
 // also one whose file does not exist yet: the file it names is written and
 // the link stays.
 //
+// A FIFO or device is recognised by the name itself, the kernel following
+// every link: /dev/stdout and /proc/self/fd/1 of a pipe lead to no path one
+// could follow by hand ("pipe:[...]"), and are written in place as any FIFO.
+//
 // Several files as one: while a FileSet is open on a thread, every WriteFile
 // of that thread only prepares its file (the temporary written and synced,
 // a device or FIFO checked and its data kept); Commit then writes the devices
@@ -19,6 +23,13 @@
 // as it was and removes every temporary; a set that is never committed (an
 // early return, a cancel) is removed the same way. Only a crash or a failing
 // rename between two renames can leave some targets new and the others old.
+// A set for new files only (Placement::OnlyNew) replaces nothing: a target
+// that exists is refused when it is prepared, and each temporary is placed
+// under its name with link(), which fails when the name has come to exist
+// meanwhile (another program writing the same names), so that no writer
+// replaces another's file unnoticed; the files this set placed before such a
+// failure are removed again (those still its own), the set fails with the
+// reason "existiert schon" and the file that was in the way.
 //
 // Cancel: SetWriteCancel names a flag (set by a signal handler); once it is
 // set, a write that blocks (a FIFO whose reader does not read) gives up at
@@ -39,6 +50,8 @@
 // Datenträger"), without the file name; the caller names the file.
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <cstddef>
 #include <string>
@@ -51,6 +64,14 @@ namespace platform {
 // in *REASON (when given) on any error or an empty PATH.
 bool WriteFile(const std::string& path, std::string_view data, std::string* reason = nullptr);
 
+// Whether WriteFile could write PATH, as far as can be told without writing
+// anything: a directory, a file that is neither regular nor a device or FIFO,
+// a file without write permission, a missing folder or one that cannot be
+// written into are refused with WriteFile's reason. A FIFO is not opened
+// (that would end its reader's input): whether it has a reader is seen when
+// it is written.
+bool CheckWritable(const std::string& path, std::string* reason = nullptr);
+
 // The file WriteFile writes for PATH: symbolic links followed, also to a file
 // that does not exist yet. PATH itself when it is no link (or the links go
 // round in a circle).
@@ -60,7 +81,8 @@ std::string WriteTarget(const std::string& path);
 // the same thread is refused (Commit fails).
 class FileSet {
  public:
-  FileSet();
+  enum class Placement { Replace, OnlyNew };
+  explicit FileSet(Placement placement = Placement::Replace);
   ~FileSet();
   FileSet(const FileSet&) = delete;
   FileSet& operator=(const FileSet&) = delete;
@@ -75,9 +97,14 @@ class FileSet {
     std::string target;  // links followed
     std::string temp;    // empty: written in place at Commit
     std::string data;    // for in-place targets only
+    dev_t dev = 0;       // the temporary's file, to know it again (OnlyNew)
+    ino_t ino = 0;
+    bool placed = false;  // OnlyNew: under its name, removed again on failure
   };
   void Discard();
+  bool Place(Entry& e, std::string* reason);
   std::vector<Entry> entries_;
+  Placement placement_ = Placement::Replace;
   bool open_ = true;
   bool nested_ = false;
   friend bool WriteFile(const std::string&, std::string_view, std::string*);

@@ -148,6 +148,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
   std::vector<PFAD> pfade = {{"FILE", a.loese.datei, false}, {"OUT.gif", a.ziel}};
   if (a.loese.ziel) pfade.push_back({"--save", *a.loese.ziel, true, true});
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
   // Both runs must see the same random numbers.
   if (!a.loese.saat) {
     a.loese.saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -181,6 +182,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
     if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
     return status;
   }
+  ARBEIT_NENNEN("writing " + a.ziel);
   std::string bytes;
   const bool gezeichnet = tsp::ZEICHNE_BILD(tsp::TOUR_WAHL::AKTUELLER_WEG);
   if (!gezeichnet || !gif.AddFrame(tsp::VERGROESSERT(a.faktor).data(), 4 * zeichner.hundertstel) ||

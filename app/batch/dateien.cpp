@@ -44,12 +44,13 @@ CLI::App* IMPORT_ANMELDEN(CLI::App& app, IMPORT_OPTIONEN& o) {
 
 int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
   if (o.ein.empty() || o.aus.empty()) return BENUTZUNGSFEHLER("import needs IN and OUT");
-  if (const std::string f = PFADE_PRUEFEN({{"IN", o.ein, false}, {"OUT", o.aus}}); !f.empty())
-    return BENUTZUNGSFEHLER(f);
+  const std::vector<PFAD> pfade = {{"IN", o.ein, false}, {"OUT", o.aus}};
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
   // Read once: the file may be a FIFO.
   std::string inhalt, grund;
   if (!platform::ReadFileBounded(o.ein, platform::kInstanceFileLimit, inhalt, &grund)) {
-    std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << o.ein << ": " << tsp::GRUND_TEXT(platform::FileReason(grund)) << '\n';
+    std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << o.ein << ": " << MELDEGRUND(platform::FileReason(grund)) << '\n';
     return kAbgelehnt;
   }
   const tsp::TSPLIB_IMPORT r = tsp::TSPLIB_LESEN(inhalt, o.als_karte);
@@ -66,7 +67,6 @@ int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
   tsp::INSTANZ_SETZEN(r.instanz);
   const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(o.aus);
   if (w.status != tsp::SPEICHER_STATUS::OK) {
-    if (w.fehler == platform::ErrorText(ECANCELED)) return ABBRUCH_MELDEN("no file written");
     return SCHREIBFEHLER(o.aus, w.fehler);
   }
   return kFertig;
@@ -87,6 +87,7 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
   std::vector<PFAD> pfade = {{"IN", o.ein, false}, {"OUT", o.aus}};
   if (o.tour) pfade.push_back({"--tour", *o.tour});
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
   if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
   if (tsp::STADTANZAHL < 1) {
     std::cerr << "tsp-batch: " << o.ein << ": no cities to export\n";
@@ -139,9 +140,11 @@ int RENDERN(const RENDER_OPTIONEN& o) {
   std::vector<PFAD> pfade = {{"FILE", o.ein, false}, {"OUT.png", o.aus}};
   if (o.svg) pfade.push_back({"--svg", *o.svg});
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
   // The menu column shows the method grid's entry, as in the window.
   tsp_alg::REGISTRIEREN();
   if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
+  ARBEIT_NENNEN("drawing " + o.aus);
   // Both pictures or neither; a name ending in .svg gets SVG, whichever
   // option gives it.
   platform::FileSet dateien;

@@ -2,12 +2,15 @@
 //   the request  options -> Erzeugungsauftrag (kind, sizes, count, first seed, names)
 //   the check    DIR and every name before the first file is written
 //   the files    per file: seed, the window's random instance, "Speichern"
-//                into the set; then the set renamed at once, one JSON line
-//                per file
+//                into the set; then the set placed at once (without --force
+//                only under names still free, so that of two programs
+//                writing the same names one fails whole), one JSON line per
+//                file
 #include "app/batch/erzeugen.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -205,7 +208,9 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
                               (belegt.size() > 1 ? " (and " + std::to_string(belegt.size() - 1) + " more)" : "") +
                               "; --force overwrites");
   }
-  if (!ordner_da && !fs::create_directory(o.ordner, ec))
+  // Made here, or by another program just now (then it is not ours to remove).
+  const bool angelegt_hier = !ordner_da && fs::create_directory(o.ordner, ec);
+  if (!ordner_da && !angelegt_hier && (ec || !fs::is_directory(o.ordner, ec)))
     return SCHREIBFEHLER(o.ordner, ec ? platform::ErrorText(ec.value()) : MELDETEXT("nicht angelegt"_cp));
   if (a.saat_von_uhr)
     std::cerr << "tsp-batch: seed " << a.saat << " from the clock (--seed " << a.saat << " makes these files again)\n";
@@ -217,8 +222,15 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     std::error_code e;
     fs::remove(*d, e);
   };
-  std::unique_ptr<const std::string, decltype(weg)> angelegt(ordner_da ? nullptr : &o.ordner, weg);
-  platform::FileSet satz;
+  std::unique_ptr<const std::string, decltype(weg)> angelegt(angelegt_hier ? &o.ordner : nullptr, weg);
+  // Without --force a name that has come to exist since the check above
+  // (another generate into the same folder) fails the whole set, as the check
+  // would have, and nothing of this set stays.
+  platform::FileSet satz(o.ueberschreiben ? platform::FileSet::Placement::Replace
+                                          : platform::FileSet::Placement::OnlyNew);
+  const auto belegt = [](const std::string& datei) {
+    return BENUTZUNGSFEHLER(datei + " exists (written meanwhile by another program); --force overwrites");
+  };
   std::vector<std::string> zeilen;
   std::uint64_t saat = a.saat;
   for (const DATEI& d : dateien) {
@@ -226,7 +238,13 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     platform::Randomize(saat);
     tsp::ZUFALLSINSTANZ(a.typ, d.staedte);
     const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad);
-    if (w.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(d.pfad, w.fehler);
+    if (w.status != tsp::SPEICHER_STATUS::OK) {
+      // A signal while the file was prepared: the set is not written, no
+      // file of it failed.
+      if (w.fehler == platform::ErrorText(ECANCELED)) return ABBRUCH_MELDEN("no file written");
+      if (w.fehler == platform::ErrorText(EEXIST)) return belegt(d.pfad);
+      return SCHREIBFEHLER(d.pfad, w.fehler);
+    }
     nlohmann::ordered_json j;
     j["file"] = d.pfad;
     j["kind"] = a.art;
@@ -235,8 +253,13 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     zeilen.push_back(JSON_TEXT(j));
     saat = NAECHSTE_SAAT(saat);
   }
-  if (const int s = DATEIEN_SCHREIBEN(satz); s != kFertig) return s;
-  angelegt.reset();
+  std::string datei, grund;
+  if (!satz.Commit(&datei, &grund)) {
+    if (grund == platform::ErrorText(ECANCELED)) return ABBRUCH_MELDEN("no file written");
+    if (grund == platform::ErrorText(EEXIST)) return belegt(datei);
+    return SCHREIBFEHLER(datei, grund);
+  }
+  angelegt.release();
   for (const std::string& z : zeilen) std::cout << z << '\n';
   return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
 }
@@ -272,7 +295,10 @@ std::string ERZEUGEN_HILFE() {
   --name PREFIX   1..20 letters, digits, - or _ (default inst): short, so
                   that the load name fits the window's input line.
   --force         overwrite existing files. Without it nothing is written
-                  when any of the names exists (exit status 2).
+                  when any of the names exists (exit status 2), also when it
+                  comes to exist while the set is made (another generate
+                  into the same folder): of two, one writes its set and the
+                  other none.
   The files are written as one set: when one cannot be written (a folder of
   that name, no room), none replaces anything. SIGINT or SIGTERM before the
   set is complete write none of it.

@@ -20,7 +20,30 @@ namespace tsp_batch {
 
 using platform::operator""_cp;
 
-std::string MELDETEXT(std::string_view deutsch) { return platform::Cp437ToUtf8(tsp::TEXT(deutsch)); }
+namespace {
+std::size_t g_meldesprache = 0;
+std::size_t g_ausgabesprache = 0;
+std::string g_arbeit;
+}  // namespace
+
+void SPRACHEN_SETZEN(std::size_t meldungen, std::size_t ausgabe) {
+  g_meldesprache = meldungen;
+  g_ausgabesprache = ausgabe;
+}
+
+std::size_t AUSGABESPRACHE() { return g_ausgabesprache; }
+
+IN_AUSGABESPRACHE::IN_AUSGABESPRACHE() { tsp::FADENSPRACHE(g_ausgabesprache); }
+IN_AUSGABESPRACHE::~IN_AUSGABESPRACHE() { tsp::FADENSPRACHE(tsp::kGewaehlteSprache); }
+
+std::string MELDETEXT(std::string_view deutsch) {
+  return platform::Cp437ToUtf8(tsp::TEXT(deutsch, g_meldesprache));
+}
+
+std::string MELDEGRUND(const std::string& grund) { return tsp::GRUND_TEXT(grund, g_meldesprache); }
+
+void ARBEIT_NENNEN(std::string was) { g_arbeit = std::move(was); }
+const std::string& GENANNTE_ARBEIT() { return g_arbeit; }
 
 int BENUTZUNGSFEHLER(const std::string& text) {
   std::cerr << "tsp-batch: " << text << " (see tsp-batch --help)\n";
@@ -93,7 +116,8 @@ std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std
 }
 
 int SCHREIBFEHLER(const std::string& datei, const std::string& grund) {
-  std::cerr << MELDETEXT("Fehler beim Speichern! "_cp) << datei << ": " << tsp::GRUND_TEXT(grund) << '\n';
+  if (grund == platform::ErrorText(ECANCELED) && lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("writing " + datei + " stopped");
+  std::cerr << MELDETEXT("Fehler beim Speichern! "_cp) << datei << ": " << MELDEGRUND(grund) << '\n';
   return kAbgelehnt;
 }
 
@@ -113,7 +137,7 @@ bool AUSGABE_PRUEFEN() {
   if (std::cout) return true;
   const int fehler = g_ausgabe_fehler != 0 ? g_ausgabe_fehler : errno;
   std::cerr << "tsp-batch: " << MELDETEXT("Fehler beim Schreiben der Standardausgabe: "_cp)
-            << (fehler != 0 ? tsp::GRUND_TEXT(platform::ErrorText(fehler)) : MELDETEXT("Schreibfehler"_cp)) << '\n';
+            << (fehler != 0 ? MELDEGRUND(platform::ErrorText(fehler)) : MELDETEXT("Schreibfehler"_cp)) << '\n';
   return false;
 }
 
@@ -162,6 +186,14 @@ std::string PFADE_PRUEFEN(const std::vector<PFAD>& pfade) {
     }
   }
   return {};
+}
+
+int AUSGABEN_PRUEFEN(const std::vector<PFAD>& pfade) {
+  for (const PFAD& p : pfade) {
+    std::string grund;
+    if (p.ausgabe && !platform::CheckWritable(p.pfad, &grund)) return SCHREIBFEHLER(p.pfad, grund);
+  }
+  return kFertig;
 }
 
 int ABBRUCH_MELDEN(const std::string& was) {

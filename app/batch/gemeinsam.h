@@ -2,6 +2,7 @@
 // line, whole-number options and tours as JSON arrays.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -59,12 +60,42 @@ ZAHL SEKUNDEN(std::string_view s, double& wert);
 // "NAME is too large: TEXT" for ZU_GROSS, else "NAME needs WAS, not 'TEXT'".
 std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std::string_view text);
 
+// Two languages: messages on stderr (and the screens render and animate
+// draw) in the chosen one, which --lang sets or else the locale, as
+// command-line programs speak; what a command prints on stdout and writes
+// into its other files (JSON, tables, CSV, step texts, titles, charts, the
+// worked page) in the output language, which --lang sets and which is German
+// without it, so that what a script stored or parses does not change with the
+// user's settings. Set once at the start, before any thread runs.
+void SPRACHEN_SETZEN(std::size_t meldungen, std::size_t ausgabe);
+std::size_t AUSGABESPRACHE();
+
+// While it lives, the texts the calling thread looks up (tsp::TEXT and all
+// that compose with it) are in the output language.
+struct IN_AUSGABESPRACHE {
+  IN_AUSGABESPRACHE();
+  ~IN_AUSGABESPRACHE();
+  IN_AUSGABESPRACHE(const IN_AUSGABESPRACHE&) = delete;
+  IN_AUSGABESPRACHE& operator=(const IN_AUSGABESPRACHE&) = delete;
+};
+
 // A message's text, given as the German catalogue text (code page 437), in
-// the chosen language as the terminal takes it (UTF-8).
+// the language of the messages as the terminal takes it (UTF-8), on any
+// thread. A text the catalogue lacks (one composed in that language already)
+// comes back as it is.
 std::string MELDETEXT(std::string_view deutsch);
+// A file's reason (platform/files.h, UTF-8) in the language of the messages.
+std::string MELDEGRUND(const std::string& grund);
+
+// What the command is doing, for the message when it runs out of memory or
+// a thread cannot be started ("solve FILE: method 30"); the main thread
+// names each stage as it begins.
+void ARBEIT_NENNEN(std::string was);
+const std::string& GENANNTE_ARBEIT();
 
 // One line "Fehler beim Speichern! DATEI: GRUND" on stderr; returns
-// kAbgelehnt.
+// kAbgelehnt. A write that SIGINT or SIGTERM cancelled ("abgebrochen") is
+// no failure of the file: the signal's note instead, and its exit status.
 int SCHREIBFEHLER(const std::string& datei, const std::string& grund);
 
 // Flushes standard output; on a write error (a full disk, /dev/full) says so
@@ -93,6 +124,13 @@ struct PFAD {
 // or the same normalised path for a file not there yet). The usage message
 // naming both, empty when none clash. Devices and FIFOs never clash.
 std::string PFADE_PRUEFEN(const std::vector<PFAD>& pfade);
+
+// Every output as far as it can be told without writing it
+// (platform::CheckWritable: its folder there, no folder in its place, the
+// permissions), before anything is computed, so that a missing folder does
+// not fail a command after all its work. The SCHREIBFEHLER of the first that
+// cannot be written, kFertig when none.
+int AUSGABEN_PRUEFEN(const std::vector<PFAD>& pfade);
 
 // Commits the files a command prepared in a platform::FileSet. On failure
 // the message naming the file ("Fehler beim Speichern! FILE: reason") or,

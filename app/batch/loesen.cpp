@@ -178,6 +178,10 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   tsp_alg::REGISTRIEREN();
   if (a.faeden) tsp_alg::RECHENFAEDEN_SETZEN(*a.faeden);
 
+  if (a.ziel) {
+    if (const int s = AUSGABEN_PRUEFEN({{"--save", *a.ziel}}); s != kFertig) return s;
+  }
+  ARBEIT_NENNEN("loading " + a.datei);
   if (!INSTANZ_LADEN(a.datei)) return kAbgelehnt;
   for (const std::string& f : {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
                                StadtPruefen("--add", a.hinzu)}) {
@@ -202,7 +206,7 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   tsp::STARTPUNKTWAHL = auftrag.anfang == 0;
   tsp::VERFAHREN = static_cast<std::uint8_t>(v);
   l.verfahren = v;
-  l.titel = platform::Cp437ToUtf8(tsp::TEXT(z.titel));
+  l.titel = platform::Cp437ToUtf8(tsp::TEXT(z.titel, AUSGABESPRACHE()));
 
   // The method runs beside this thread, which stops it at the time limit or
   // at SIGINT or SIGTERM and keeps the progress line of a terminal.
@@ -212,20 +216,25 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   lauf::WACHE wache;
   wache.zeitgrenze = a.zeitgrenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
+  wache.aufhoeren = a.aufhoeren;
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   const tsp::WEG start = tsp::AKTUELL;
+  ARBEIT_NENNEN(a.datei + ": method " + std::to_string(v));
   const lauf::AUSGANG ausgang =
       lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(*instanz, start, v, auftrag); }, wache);
   // As in the window: on a result the previous tour is the one the method
   // started from; without one both stay the loaded file's.
   tsp_alg::ANWENDEN(e);
   if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
+    // The watcher's output went nowhere: it says so itself.
+    if (ausgang.grund == lauf::ABBRUCH_GRUND::AUSGABE) return kAbgelehnt;
     l.abgebrochen = true;
     l.start = auftrag.anfang;
     l.tour = tsp::AKTUELL;
     l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
     l.typ = tsp::WEGTYP(tsp::AKTUELL);
-    l.sekunden = ausgang.sekunden;
+    // Whole milliseconds, truncated, as the stopwatch times a finished run.
+    l.sekunden = std::floor(ausgang.sekunden * 1000.0) / 1000.0;
     return ausgang.grund == lauf::ABBRUCH_GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {
@@ -246,6 +255,7 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   if (z.baum) l.baum = e.baum;
 
   if (a.ziel) {
+    ARBEIT_NENNEN("saving " + *a.ziel);
     const tsp::SPEICHER_ERGEBNIS r = tsp::SPEICHERN(*a.ziel);
     if (r.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(*a.ziel, r.fehler);
   }

@@ -2,6 +2,7 @@
 // into a result, and the writer of the result's JSON line.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -29,6 +30,9 @@ struct LOESE_AUFTRAG {
   std::optional<double> zeitgrenze;  // --time-limit, seconds > 0
   std::optional<int> faeden;  // --threads, method 30's search
   tsp_alg::BEOBACHTER* beobachter = nullptr;  // watches the steps (trace, animate)
+  // Set by the watcher when its output has nowhere to go: the run stops
+  // (lauf::WACHE::aufhoeren) and DATEI_LOESEN returns kAbgelehnt, silent.
+  const std::atomic<bool>* aufhoeren = nullptr;
 };
 
 struct LOESUNG {
@@ -63,8 +67,10 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a);
 // Loads the instance, checks it, runs the method and saves when asked. Writes
 // a refusal to stderr and returns its exit status; kFertig with `l` filled.
 // A run stopped by its time limit or by SIGINT or SIGTERM returns kZeitUm or
-// lauf::ABBRUCH_STATUS() with `l` filled and l.abgebrochen set. On a terminal, stderr
-// shows a progress line while the method runs.
+// lauf::ABBRUCH_STATUS() with `l` filled and l.abgebrochen set; its seconds
+// in whole milliseconds, as the stopwatch gives those of a finished run. On a
+// terminal, stderr shows a progress line while the method runs. The --save
+// file is checked before the file is loaded (AUSGABEN_PRUEFEN).
 int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l);
 
 // The result as one line of JSON.

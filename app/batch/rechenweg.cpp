@@ -54,6 +54,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   if (a.bild) pfade.push_back({"--picture", *a.bild});
   if (a.loese.ziel) pfade.push_back({"--save", *a.loese.ziel, true, true});
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
   // The page, the picture and the saved instance (--save): all or none.
   platform::FileSet dateien;
   lauf::RECHENWEG r;
@@ -68,11 +69,14 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
     if (l.abgebrochen) LOESUNG_SCHREIBEN(l, std::cout);
     return status;
   }
-  if (a.bild && !sammler.ganz) {
-    std::cerr << "tsp-batch: --picture-node " << a.bild_knoten << ": the search visited " << r.besucht
-              << " nodes\n";
-    return kAbgelehnt;
-  }
+  // A node the search never reached: known only now, and as wrong a number
+  // as a city outside the instance.
+  if (a.bild && !sammler.ganz)
+    return BENUTZUNGSFEHLER("--picture-node " + std::to_string(a.bild_knoten) + ": the search visited " +
+                            std::to_string(r.besucht) + " nodes (1.." + std::to_string(r.besucht) + ")");
+  ARBEIT_NENNEN("writing " + a.ziel);
+  // The page and the picture in the output language.
+  const IN_AUSGABESPRACHE ausgabe;
   lauf::RECHENWEG_ABSCHLIESSEN(r, a.loese.datei, l.tour, l.laenge);
   std::ostringstream zeile;
   LOESUNG_SCHREIBEN(l, zeile);
@@ -111,7 +115,8 @@ std::string RECHENWEG_HILFE() {
                  to 1000 nodes.
   --picture P.png  also write the window's matrix view of one node (as Tab
                  shows it in the step view) as a PNG of the screen.
-  --picture-node N  that node (default 1).
+  --picture-node N  that node (default 1). A node the search did not visit
+                 is refused after the search (exit status 2), nothing written.
 
 )";
 }

@@ -1,6 +1,7 @@
 #include "app/batch/spur.h"
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <cmath>
 #include <iostream>
 
@@ -42,19 +43,23 @@ nlohmann::ordered_json Kanten(const tsp_alg::KANTE* k, int anzahl) {
   return j;
 }
 
-// Prints each step up to the limit; later steps pass unseen.
+// Prints each step up to the limit; later steps pass unseen. The first
+// write that fails (the reader of a pipe gone) stops the run: nothing it
+// computes could still be read.
 struct SCHREIBER : tsp_alg::BEOBACHTER {
   std::optional<std::uint64_t> max;
   std::uint64_t gezeigt = 0;
   std::optional<nlohmann::ordered_json> knoten;  // method 30: goes with the next step
+  std::atomic<bool> weg{false};                  // stdout failed
   void Schritt(const SCHRITT& s) override {
-    if (max && gezeigt >= *max) return;
+    if (weg.load() || (max && gezeigt >= *max)) return;
     ++gezeigt;
     nlohmann::ordered_json j = SCHRITT_JSON(s, gezeigt);
     if (knoten) j["node"] = std::move(*knoten);
     knoten.reset();
     std::cout << JSON_TEXT(j) << '\n';
     AUSGABE_MERKEN();
+    if (!std::cout) weg.store(true);
   }
   void Knoten(const tsp::BAB_KNOTEN& k) override {
     if (max && gezeigt >= *max) return;
@@ -68,7 +73,11 @@ nlohmann::ordered_json SCHRITT_JSON(const SCHRITT& s, std::uint64_t nummer) {
   nlohmann::ordered_json j;
   j["step"] = nummer;
   j["kind"] = Art(s.art);
-  j["text"] = platform::Cp437ToUtf8(tsp_alg::SCHRITT_TEXT(s));
+  {
+    // On the method's thread, beside the messages of the run.
+    const IN_AUSGABESPRACHE ausgabe;
+    j["text"] = platform::Cp437ToUtf8(tsp_alg::SCHRITT_TEXT(s));
+  }
   if (s.stadt != 0) j["city"] = s.stadt;
   if (!s.weg.empty()) j["tour"] = JSON_LISTE(s.weg);
   if (s.laenge >= 0) j["length"] = s.laenge;
@@ -137,7 +146,18 @@ int SPUREN(LOESE_AUFTRAG a, std::optional<std::uint64_t> max) {
   SCHREIBER schreiber;
   schreiber.max = max;
   a.beobachter = &schreiber;
-  return LOESEN_UND_AUSGEBEN(a);
+  a.aufhoeren = &schreiber.weg;
+  LOESUNG l;
+  const int status = DATEI_LOESEN(a, l);
+  // Output that went nowhere ends the command with its reason, as in any
+  // other command; the run stopped at it.
+  if (schreiber.weg.load()) {
+    AUSGABE_PRUEFEN();
+    return kAbgelehnt;
+  }
+  if (status != kFertig && !l.abgebrochen) return status;
+  LOESUNG_SCHREIBEN(l, std::cout);
+  return AUSGABE_PRUEFEN() ? status : kAbgelehnt;
 }
 
 std::string SPUR_HILFE() {
@@ -168,6 +188,8 @@ std::string SPUR_HILFE() {
   for a branch "zeros" ([from, to, penalty] each), "chosen", "penalty" and
   "exclude_bound", for a round trip "round_trip".
   --max-steps K  list the first K steps only; the result line still comes.
+  The first step that cannot be written (a pipe whose reader ended) stops
+  the method: exit status 1 with the reason.
 
 )";
 }

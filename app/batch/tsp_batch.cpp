@@ -11,11 +11,13 @@
 // 143 SIGTERM stopped the command.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <exception>
 #include <optional>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/batch/dateien.h"
@@ -28,6 +30,7 @@
 #include "app/batch/spur.h"
 #include "app/batch/animation.h"
 #include "app/lauf/kommando.h"
+#include "platform/files.h"
 #include "programmversion.h"
 #include "workbench/kern/texte.h"
 
@@ -64,9 +67,11 @@ Usage:
 )" + Befehle() + R"(  --lang de|en   before the command: the language of the texts it prints and
                  writes (messages, method titles, step texts, the screen render
                  and animate draw); JSON field names and stored files stay as
-                 they are. Without it every command speaks German, except
-                 render and animate, whose screen follows the locale (LC_ALL,
-                 LC_MESSAGES, LANG: English for en*), so a script's output
+                 they are; given twice, the last counts. Without it the
+                 messages on stderr and the screen render and animate draw
+                 follow the locale (LC_ALL, LC_MESSAGES, LANG: English for
+                 en*), and what a command prints on stdout or writes into
+                 its other files stays German, so that a script's output
                  does not change with the user's locale.
   --help, -h     this text; after a command, that command's part only.
   --version, -V  the program's version.
@@ -82,7 +87,9 @@ Usage:
   SIGINT (Ctrl-C) and SIGTERM cancel every command: the run stops, no file
   is renamed any more, and the command prints what it has (solve, trace,
   animate the "cancelled" line, optimum its best tour, compare the runs it
-  finished, generate the files it wrote); exit status 130 or 143.
+  finished; generate nothing, as it writes its set whole or not at all);
+  exit status 130 or 143. The folder of every output is checked before
+  anything is computed.
 
 Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE:
 reason", the line for a file whose contents are wrong), the method refuses the
@@ -90,7 +97,8 @@ instance ("Falscher Wegtyp!", "Keine Entfernungstabelle vorhanden!") or gives
 no result (method 40: the program cannot be started, ends by a signal or
 prints no tour), the result cannot be saved ("Fehler beim Speichern! FILE:
 reason") or standard output cannot be written; 2 wrong usage,
-a city outside the instance or a file generate would overwrite without --force;
+a city outside the instance, a --picture-node the search did not reach or a
+file generate would overwrite without --force;
 3 a time limit ended the run first (solve, optimum); 130 SIGINT (Ctrl-C),
 143 SIGTERM stopped the command.
 )";
@@ -162,9 +170,12 @@ std::string Uebrige(const std::vector<std::string>& rest, LOESE_OPTIONEN& o) {
   return {};
 }
 
+bool IstVersion(const std::string& a) { return a == "--version" || a == "-V"; }
+
 int Start(int argc, char** argv) {
   if (argc < 2) return BENUTZUNGSFEHLER("missing command");
-  if (argc == 2 && (std::string(argv[1]) == "--version" || std::string(argv[1]) == "-V")) {
+  if (IstVersion(argv[1])) {
+    if (argc > 2) return BENUTZUNGSFEHLER(std::string(argv[1]) + " takes nothing after it, not '" + argv[2] + "'");
     std::cout << "tsp-batch " << tsp_paket::kProgrammVersion << '\n';
     return AUSGABE_PRUEFEN() ? kFertig : kAbgelehnt;
   }
@@ -172,9 +183,10 @@ int Start(int argc, char** argv) {
   app.set_help_flag();
   bool hilfe = false;
   app.add_flag("--help,-h", hilfe);
-  // Before the command: the language of the texts.
+  // Before the command: the language of the texts; a repeated option takes
+  // its last value, as every option of the commands does.
   std::optional<std::string> sprache;
-  app.add_option("--lang", sprache);
+  TEXT_OPTION(app, "--lang", sprache);
   app.allow_extras();
   app.require_subcommand(0, 1);
   LOESE_OPTIONEN loese;
@@ -216,12 +228,20 @@ int Start(int argc, char** argv) {
   }
   if (sprache && !tsp::SPRACHE_WAEHLEN(*sprache))
     return BENUTZUNGSFEHLER("unknown language '" + *sprache + "' for --lang (" + tsp::SPRACHLISTE() + ")");
-  // What a command prints or writes for a script (JSON, tables, messages)
-  // stays German unless asked for; only the screen that render and animate
-  // draw follows the locale, as the window does.
-  if (!sprache && (render_c->parsed() || animate->parsed())) tsp::SPRACHE_WAEHLEN(tsp::SPRACHE_DER_UMGEBUNG());
+  // The messages on stderr and the screens render and animate draw follow
+  // the locale, as command-line programs and the window do; what a command
+  // prints or writes for a script (JSON, tables, step texts, charts) stays
+  // German unless --lang asks.
+  if (!sprache) tsp::SPRACHE_WAEHLEN(tsp::SPRACHE_DER_UMGEBUNG());
+  SPRACHEN_SETZEN(tsp::SPRACHE(), sprache ? tsp::SPRACHE() : 0);
   if (hilfe) return HilfeAus();
-  if (!app.remaining().empty()) return BENUTZUNGSFEHLER("unknown command '" + app.remaining().front() + "'");
+  if (!app.remaining().empty()) {
+    const std::string r = app.remaining().front();
+    if (IstVersion(r)) return BENUTZUNGSFEHLER(r + " stands alone: tsp-batch " + r);
+    return BENUTZUNGSFEHLER("unknown command '" + r + "'");
+  }
+  for (const CLI::App* c : app.get_subcommands())
+    ARBEIT_NENNEN(c->get_name());
   if (solve->parsed()) {
     if (loese.hilfe) return HilfeAus("solve");
     std::string fehler = Uebrige(solve->remaining(), loese);
@@ -281,10 +301,17 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   lauf::SIGNALE_ABFANGEN();
   int status = kAbgelehnt;
+  // What ran out (memory, threads) is said with what was running, so that
+  // the message tells which file and method asked for too much.
+  const auto wobei = [] { return GENANNTE_ARBEIT().empty() ? std::string() : GENANNTE_ARBEIT() + ": "; };
   try {
     status = Start(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "tsp-batch: " << wobei() << MELDEGRUND(platform::ErrorText(ENOMEM)) << '\n';
+  } catch (const std::system_error& e) {
+    std::cerr << "tsp-batch: " << wobei() << MELDEGRUND(platform::ErrorText(e.code().value())) << '\n';
   } catch (const std::exception& e) {
-    std::cerr << "tsp-batch: " << e.what() << '\n';
+    std::cerr << "tsp-batch: " << wobei() << e.what() << '\n';
   }
   // A command cut short by a signal says so by its status, whatever failed
   // on the way out (a read or write the signal interrupted).

@@ -6,8 +6,8 @@
 //   the writers  table, CSV or JSON on stdout, then the files as one set: the
 //                charts (PNG, or SVG by the name's ending), the summary CSV,
 //                the report
-// SIGINT or SIGTERM end the runs at once; the table then holds the runs
-// finished before, marked as cut short, and the files are written only with
+// SIGINT or SIGTERM end the runs at once; the table then holds every run
+// that finished, marked as cut short, and the files are written only with
 // --keep-partial.
 // Every computation runs through the headless waiting policy (lauf/kommando.h)
 // with the per-run time limit; notes go to stderr.
@@ -231,6 +231,7 @@ struct AUFGABE {
   tsp::WEG start;
   std::string vorspann;
   bool gelaufen = false;  // false: a signal came before it started
+  lauf::ABBRUCH_GRUND grund = lauf::ABBRUCH_GRUND::KEINER;  // why it was asked to stop
   tsp_alg::ERGEBNIS e;
   std::exception_ptr fehler;
 };
@@ -364,25 +365,26 @@ void DateiVorbereiten(DATEI& d, const Vergleichsauftrag& a, tsp_alg::FORTSCHRITT
 
 // The rows of one file's finished runs, in the order of the request; the
 // file joins `instanzen`, its runs join `laeufe`. Methods that give no round
-// trip are collected in `ohne_rundreise`. False when a signal cut the runs
-// short here: the table then ends with the runs finished before the cut,
-// as on one thread.
-bool DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERGLEICH_INSTANZ>& instanzen,
+// trip are collected in `ohne_rundreise`. After SIGINT or SIGTERM every run
+// that finished still counts: only those the signal kept from starting or
+// cut short are passed over (the methods left out are named as ever).
+void DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERGLEICH_INSTANZ>& instanzen,
                     std::vector<VERGLEICH_LAUF>& laeufe, std::set<int>& ohne_rundreise) {
   const std::string& datei = d.name;
   instanzen.push_back(d.eintrag);
   std::cerr << d.hinweise;
-  if (!d.bereit) return false;
+  if (!d.bereit) return;
   for (const AUFGABE& g : d.aufgaben) {
     if (!g.ausgelassen.empty()) {
-      if (lauf::UNTERBROCHEN()) return false;
       std::cerr << g.ausgelassen;
       continue;
     }
-    // A run a signal kept from starting, and those after it, are not shown.
-    if (!g.gelaufen) return false;
-    if (g.fehler) std::rethrow_exception(g.fehler);
+    if (!g.gelaufen) continue;
     const int k = g.k;
+    if (g.fehler) {
+      ARBEIT_NENNEN(datei + ": method " + std::to_string(k));
+      std::rethrow_exception(g.fehler);
+    }
     const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(k);
     const std::string wo = "tsp-batch: " + datei + ": method " + std::to_string(k);
     const tsp_alg::ERGEBNIS& e = g.e;
@@ -391,8 +393,8 @@ bool DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERG
     // which a chart of the growth must still show.
     const double sekunden = std::round(e.sekunden * 1e6) / 1e6;
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
-      if (lauf::UNTERBROCHEN()) return false;
-      std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
+      if (g.grund != lauf::ABBRUCH_GRUND::SIGNAL)
+        std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
       continue;
     }
     if (e.status == tsp_alg::LAUF::GESCHEITERT) {
@@ -403,12 +405,11 @@ bool DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERG
       ohne_rundreise.insert(k);
       continue;
     }
-    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel)), e.anfang, tsp::WEGLAENGE(*g.instanz, e.weg),
-                      d.opt.laenge, d.opt.bewiesen, sekunden, d.eintrag.staedte});
+    laeufe.push_back({datei, k, std::string(tsp::TEXT(z.titel, AUSGABESPRACHE())), e.anfang,
+                      tsp::WEGLAENGE(*g.instanz, e.weg), d.opt.laenge, d.opt.bewiesen, sekunden, d.eintrag.staedte});
     if (d.opt.bewiesen && laeufe.back().laenge < d.opt.laenge)
       std::cerr << wo << " is shorter than the proved optimum\n";
   }
-  return true;
 }
 
 }  // namespace
@@ -445,6 +446,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
                                    std::pair{&a.summen_csv, "--summary-csv"}, std::pair{&a.bericht, "--report"}})
     if (*wert) pfade.push_back({name, **wert});
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
+  if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
 
   tsp_alg::REGISTRIEREN();
   std::vector<VERGLEICH_INSTANZ> instanzen;
@@ -460,6 +462,7 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     if (lauf::UNTERBROCHEN()) break;
     DATEI& d = reihe.emplace_back();
     d.name = datei;
+    ARBEIT_NENNEN("loading " + datei);
     DateiLaden(d);
     if (!d.brauchbar) status = kAbgelehnt;
   }
@@ -482,19 +485,24 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
     AUFGABE& g = *offen[i];
     g.gelaufen = true;
     try {
-      Rechnen(f, a, g.vorspann, zeile, [&] {
+      g.grund = Rechnen(f, a, g.vorspann, zeile, [&] {
         platform::RandomBinding eigener;
         platform::Randomize(a.saat);
         g.e = tsp_alg::BERECHNE(*g.instanz, g.start, g.k, MethodenAuftrag(a));
-      });
+      }).grund;
     } catch (...) {
       g.fehler = std::current_exception();
     }
   });
   for (const DATEI* d : brauchbar) {
-    if (d->fehler) std::rethrow_exception(d->fehler);
-    if (!d->eingetragen || !DateiAuswerten(*d, a, instanzen, laeufe, ohne_rundreise)) break;
+    if (d->fehler) {
+      ARBEIT_NENNEN(d->name + ": optimum" + (a.von ? " and method " + std::to_string(a.von) : std::string()));
+      std::rethrow_exception(d->fehler);
+    }
+    // A file whose optimum a signal cut short has nothing to compare with.
+    if (d->eingetragen) DateiAuswerten(*d, a, instanzen, laeufe, ohne_rundreise);
   }
+  ARBEIT_NENNEN("compare: writing its table and files");
   const bool abgebrochen = lauf::UNTERBROCHEN();
   for (const int k : ohne_rundreise) std::cerr << "tsp-batch: method " << k << " left out: it gives no round trip\n";
   if (laeufe.empty() && !abgebrochen) {
@@ -521,8 +529,12 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   if (!AUSGABE_PRUEFEN()) return kAbgelehnt;
   if (abgebrochen && !o.teilweise_behalten)
     return ABBRUCH_MELDEN(std::to_string(laeufe.size()) + " runs finished; no chart or report written (--keep-partial)");
+  // --keep-partial asked for the files of the runs finished: the writer works
+  // again, and a second signal stops this writing as the first the runs.
+  if (abgebrochen) lauf::NACH_ABBRUCH_SCHREIBEN();
 
-  // Every file or none.
+  // Every file or none, their texts in the output language.
+  const IN_AUSGABESPRACHE ausgabe;
   platform::FileSet dateien;
   std::string fehler;
   if (a.diagramm && !ZEICHNUNG_SCHREIBEN(*a.diagramm,
@@ -566,7 +578,7 @@ std::string VERGLEICH_HILFE() {
   return R"(compare FILE... [--methods LIST] [--from N] [--format table|csv|json]
         [--chart OUT.png|OUT.svg] [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv]
         [--report OUT.html [--seeds LINES]] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
-        [--threads N]
+        [--threads N] [--keep-partial]
   Runs each method on each file and sets its length against the file's
   proved optimum: file, method, title, start, length, optimum, gap in percent,
   seconds; then one summary row per method: mean, median, sample standard
@@ -610,12 +622,14 @@ std::string VERGLEICH_HILFE() {
                   than one, method 30 searches on one thread per run and no
                   progress line is drawn.
   --keep-partial  after SIGINT or SIGTERM, still write the charts, the
-                  summary CSV and the report of the runs finished.
-  SIGINT or SIGTERM stop the runs at once: the table (csv, json) holds the
-  runs finished before, marked as cut short (a last line "Cut short by
+                  summary CSV and the report of the runs finished (a second
+                  signal stops that writing).
+  SIGINT or SIGTERM stop the runs at once: the table (csv, json) holds
+  every run that finished, marked as cut short (a last line "Cut short by
   SIGINT: ..." or {"cancelled":true,"signal":"SIGINT"}; csv: stderr only),
   exit status 130 or 143. When no run could be compared at all, nothing is
-  printed or written and the exit status is 1.
+  printed or written and the exit status is 1. The folders of the charts,
+  the summary and the report are checked before anything runs.
   Notes (left-out methods, unproved optima) go to stderr; so does a progress
   line when stderr is a terminal.
 

@@ -16,6 +16,9 @@ namespace lauf {
 namespace {
 
 std::atomic<bool> g_unterbrochen{false};
+// What the file writer watches: set by every signal, cleared again where a
+// command goes on writing after the first (compare --keep-partial).
+std::atomic<bool> g_schreiben_abbrechen{false};
 std::atomic<int> g_signal{0};
 static_assert(std::atomic<bool>::is_always_lock_free);
 static_assert(std::atomic<int>::is_always_lock_free);
@@ -24,6 +27,7 @@ extern "C" void BeiSignal(int nummer) {
   int keins = 0;
   g_signal.compare_exchange_strong(keins, nummer);
   g_unterbrochen.store(true);
+  g_schreiben_abbrechen.store(true);
 }
 
 // Columns of the terminal, so that the line never wraps (a wrapped line
@@ -45,10 +49,12 @@ void SIGNALE_ABFANGEN() {
   sigaction(SIGINT, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
-  platform::SetWriteCancel(&g_unterbrochen);
+  platform::SetWriteCancel(&g_schreiben_abbrechen);
 }
 
 bool UNTERBROCHEN() { return g_unterbrochen.load(); }
+
+void NACH_ABBRUCH_SCHREIBEN() { g_schreiben_abbrechen.store(false); }
 
 int ABBRUCH_STATUS() {
   const int s = g_signal.load();
@@ -75,6 +81,8 @@ AUSGANG KOMMANDO_RECHNEN(tsp_alg::FORTSCHRITT& f, const std::function<void()>& a
     if (a.grund == ABBRUCH_GRUND::KEINER) {
       if (UNTERBROCHEN()) {
         a.grund = ABBRUCH_GRUND::SIGNAL;
+      } else if (wache.aufhoeren != nullptr && wache.aufhoeren->load()) {
+        a.grund = ABBRUCH_GRUND::AUSGABE;
       } else if (wache.zeitgrenze > 0 && s >= wache.zeitgrenze) {
         a.grund = ABBRUCH_GRUND::ZEIT;
       }

@@ -13,6 +13,7 @@
 //   ... a.grund tells whether and why the run was asked to stop ...
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -23,7 +24,9 @@
 
 namespace lauf {
 
-enum class ABBRUCH_GRUND { KEINER, ZEIT, SIGNAL };
+// Why a run was asked to stop: its time limit, SIGINT or SIGTERM, or its
+// output, which nobody reads any more (WACHE::aufhoeren).
+enum class ABBRUCH_GRUND { KEINER, ZEIT, SIGNAL, AUSGABE };
 
 // Installs one handler for SIGINT and SIGTERM that only records the signal:
 // the waiting side turns it into a cancel, the file writer renames nothing
@@ -32,6 +35,10 @@ enum class ABBRUCH_GRUND { KEINER, ZEIT, SIGNAL };
 // reason. Until then both signals end the program as usual.
 void SIGNALE_ABFANGEN();
 bool UNTERBROCHEN();
+// After the first signal a command that still writes its files (compare
+// --keep-partial) lets the file writer work again; the next signal cancels
+// that writing as the first cancelled the run.
+void NACH_ABBRUCH_SCHREIBEN();
 // The exit status of a program stopped by the signal that came first, as a
 // shell reports it (130 for SIGINT, 143 for SIGTERM); 0 before any.
 int ABBRUCH_STATUS();
@@ -47,6 +54,9 @@ struct WACHE {
   std::string vorspann;        // UTF-8, put before the progress text (file, method); read before the run
   ANZEIGE_TAKT anzeige{};
   std::chrono::milliseconds takt{30};  // how often the waiting side looks
+  // Set by the work's own side when what it writes has nowhere to go (trace
+  // into a pipe whose reader ended): stops the run as a signal would.
+  const std::atomic<bool>* aufhoeren = nullptr;
 };
 
 struct AUSGANG {

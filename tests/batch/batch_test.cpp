@@ -40,6 +40,9 @@ TEST_F(Batch, UsageErrors) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
       {{}, "missing command"},
       {{"frobnicate"}, "unknown command"},
+      {{"-V", "extra"}, "-V takes nothing after it, not 'extra'"},
+      {{"--version", "solve"}, "--version takes nothing after it, not 'solve'"},
+      {{"--lang", "en", "--version"}, "--version stands alone"},
       {{"solve"}, "missing FILE"},
       {{"solve", F}, "missing --method"},
       {{"solve", F, F, "--method", "6"}, "more than one FILE"},
@@ -103,11 +106,14 @@ TEST_F(Batch, LoadAndSolveCheckRefusals) {
   const std::string komma = (dir_ / "komma.tsp").string();
   std::ofstream(komma, std::ios::binary) << beispiel.replace(zeile13, 10, "   500,5");
   const std::string komma_grund = "Fehler beim Laden! " + komma + ": Zeile 13: \"500,5\" ist keine Zahl\n";
+  const std::string kreis = (dir_ / "kreis.tsp").string();
+  fs::create_symlink("kreis.tsp", kreis);
   const std::vector<std::pair<std::vector<std::string>, std::string>> faelle = {
       {{"solve", komma, "--method", "4"}, komma_grund},
       {{"optimum", komma}, komma_grund},
       {{"compare", komma, "--methods", "4"},
        komma_grund + "tsp-batch: no run to compare: every method was left out, cancelled or failed\n"},
+      {{"solve", kreis, "--method", "6"}, "Fehler beim Laden! " + kreis + ": zu viele symbolische Verweise\n"},
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"},
        "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
       {{"solve", kDaten + "/kaputt.tsp", "--method", "6"},

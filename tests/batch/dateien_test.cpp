@@ -26,8 +26,10 @@ struct Lauf {
 
 // Runs tsp-batch with ARGS; standard output goes to AUS (a path) or, when
 // empty, is captured like standard error through a pipe (a pipe knows no
-// file size limit). GRENZE > 0 limits the size of every file it writes.
-Lauf Starten(const std::vector<std::string>& args, const std::string& aus = "", rlim_t grenze = 0) {
+// file size limit). GRENZE > 0 limits the size of every file it writes,
+// SPEICHER > 0 its address space.
+Lauf Starten(const std::vector<std::string>& args, const std::string& aus = "", rlim_t grenze = 0,
+             rlim_t speicher = 0) {
   std::vector<std::string> woerter = {TSP_BATCH};
   woerter.insert(woerter.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -41,6 +43,10 @@ Lauf Starten(const std::vector<std::string>& args, const std::string& aus = "", 
     if (grenze > 0) {
       const struct rlimit r = {grenze, grenze};
       ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    if (speicher > 0) {
+      const struct rlimit r = {speicher, speicher};
+      ::setrlimit(RLIMIT_AS, &r);
     }
     if (aus.empty()) {
       ::dup2(raus[1], STDOUT_FILENO);
@@ -118,13 +124,27 @@ class Dateien : public Batch {
   static void SetUpTestSuite() { std::signal(SIGPIPE, SIG_IGN); }
 };
 
-enum class ZIEL { DATEI, OHNE_ORDNER, GERAET_VOLL, GERAET_NULL, FIFO_OHNE_LESER, FIFO_MIT_LESER, ORDNER, GRENZE, LINK_INS_LEERE };
+enum class ZIEL {
+  DATEI,
+  OHNE_ORDNER,
+  GERAET_VOLL,
+  GERAET_NULL,
+  FIFO_OHNE_LESER,
+  FIFO_MIT_LESER,
+  ORDNER,
+  GRENZE,
+  LINK_INS_LEERE,
+  LINK_IM_KREIS,
+  STANDARDAUSGABE,  // /dev/stdout, a pipe
+  FD1               // /proc/self/fd/1, the same pipe
+};
 
 struct Zielfall {
   ZIEL art;
   const char* name;
   int status;
   const char* grund;  // in the message after the file name; "" on success
+  bool vorher;        // found before anything runs (compare prints no table)
 };
 
 // Every writer against every kind of target: exit status, the message naming
@@ -137,50 +157,64 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
   struct Schreiber {
     const char* name;
     std::vector<std::string> (*args)(const std::string& ziel, const std::string& burma);
+    const char* kennung;  // what the file holds
   };
   const Schreiber schreiber[] = {
-      {"import", [](const std::string& z, const std::string& b) { return std::vector<std::string>{"import", b, z}; }},
+      {"import", [](const std::string& z, const std::string& b) { return std::vector<std::string>{"import", b, z}; },
+       "#TSP V4.01"},
       {"solve --save",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"solve", kBeispiel, "--method", "6", "--start", "1", "--save", z};
-       }},
-      {"export", [](const std::string& z, const std::string&) { return std::vector<std::string>{"export", kBeispiel, z}; }},
+       },
+       "#TSP V4.01"},
+      {"export", [](const std::string& z, const std::string&) { return std::vector<std::string>{"export", kBeispiel, z}; },
+       "EDGE_WEIGHT_SECTION"},
       {"export --tour",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"export", kBeispiel, "/dev/null", "--tour", z};
-       }},
-      {"render", [](const std::string& z, const std::string&) { return std::vector<std::string>{"render", kBeispiel, z}; }},
+       },
+       "TOUR_SECTION"},
+      {"render", [](const std::string& z, const std::string&) { return std::vector<std::string>{"render", kBeispiel, z}; },
+       "\x89PNG"},
       {"render --svg",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"render", kBeispiel, "/dev/null", "--svg", z};
-       }},
+       },
+       "\x89PNG"},  // a name without .svg gets PNG
       {"compare --chart",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--chart", z};
-       }},
+       },
+       "\x89PNG"},
       {"compare --chart-time",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--chart-time", z};
-       }},
+       },
+       "\x89PNG"},
       {"compare --summary-csv",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--summary-csv", z};
-       }},
+       },
+       "cities,method,title"},
       {"compare --report",
        [](const std::string& z, const std::string&) {
          return std::vector<std::string>{"compare", kBeispiel, "--methods", "6", "--report", z};
-       }},
+       },
+       "<!DOCTYPE html>"},
   };
   const Zielfall ziele[] = {
-      {ZIEL::DATEI, "file", 0, ""},
-      {ZIEL::OHNE_ORDNER, "missing folder", 1, "Ordner nicht vorhanden"},
-      {ZIEL::GERAET_VOLL, "full device", 1, "kein Platz auf dem Datenträger"},
-      {ZIEL::GERAET_NULL, "null device", 0, ""},
-      {ZIEL::FIFO_OHNE_LESER, "FIFO without reader", 1, "FIFO ohne Leser"},
-      {ZIEL::FIFO_MIT_LESER, "FIFO with reader", 0, ""},
-      {ZIEL::ORDNER, "directory", 1, "ist ein Ordner"},
-      {ZIEL::GRENZE, "file size limit", 1, "Datei zu groß (Grenze der Dateigröße)"},
-      {ZIEL::LINK_INS_LEERE, "link to a file not there yet", 0, ""},
+      {ZIEL::DATEI, "file", 0, "", false},
+      {ZIEL::OHNE_ORDNER, "missing folder", 1, "Ordner nicht vorhanden", true},
+      {ZIEL::GERAET_VOLL, "full device", 1, "kein Platz auf dem Datenträger", false},
+      {ZIEL::GERAET_NULL, "null device", 0, "", false},
+      {ZIEL::FIFO_OHNE_LESER, "FIFO without reader", 1, "FIFO ohne Leser", false},
+      {ZIEL::FIFO_MIT_LESER, "FIFO with reader", 0, "", false},
+      {ZIEL::ORDNER, "directory", 1, "ist ein Ordner", true},
+      {ZIEL::GRENZE, "file size limit", 1, "Datei zu groß (Grenze der Dateigröße)", false},
+      {ZIEL::LINK_INS_LEERE, "link to a file not there yet", 0, "", false},
+      {ZIEL::LINK_IM_KREIS, "link to itself", 1, "zu viele symbolische Verweise", true},
+      {ZIEL::STANDARDAUSGABE, "/dev/stdout as a pipe", 0, "", false},
+      {ZIEL::FD1, "/proc/self/fd/1 as a pipe", 0, "", false},
   };
   const std::string alt = "alter Inhalt\n";
   int nr = 0;
@@ -221,6 +255,15 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
         case ZIEL::LINK_INS_LEERE:
           fs::create_symlink("../" + ordner.filename().string() + "_echt", ziel);
           break;
+        case ZIEL::LINK_IM_KREIS:
+          fs::create_symlink("ziel", ziel);
+          break;
+        case ZIEL::STANDARDAUSGABE:
+          ziel = "/dev/stdout";
+          break;
+        case ZIEL::FD1:
+          ziel = "/proc/self/fd/1";
+          break;
       }
       std::optional<FifoLeser> leser;
       if (z.art == ZIEL::FIFO_MIT_LESER) leser.emplace(ziel.string());
@@ -232,8 +275,9 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
         EXPECT_EQ(l.fehler.find("Fehler"), std::string::npos) << l.fehler;
       } else {
         EXPECT_EQ(l.fehler, "Fehler beim Speichern! " + ziel.string() + ": " + z.grund + "\n");
-        // compare prints its table before it writes its files.
-        if (std::string(s.name).rfind("compare", 0) != 0) {
+        // compare prints its table before it writes its files; what can be
+        // told without writing is found before anything runs.
+        if (z.vorher || std::string(s.name).rfind("compare", 0) != 0) {
           EXPECT_EQ(l.aus, "");
         }
       }
@@ -275,6 +319,14 @@ TEST_F(Dateien, EveryWriterAgainstEveryTarget) {
           EXPECT_GT(fs::file_size(echt), 20u);
           break;
         }
+        case ZIEL::LINK_IM_KREIS:
+          EXPECT_TRUE(da && S_ISLNK(st.st_mode));
+          break;
+        case ZIEL::STANDARDAUSGABE:
+        case ZIEL::FD1:
+          // Written into the pipe as into any FIFO.
+          EXPECT_NE(l.aus.find(s.kennung), std::string::npos) << l.aus.substr(0, 200);
+          break;
       }
       // Nothing but the target in its folder: no temporary file is left.
       for (const auto& e : fs::directory_iterator(ordner))
@@ -429,6 +481,10 @@ TEST_F(Dateien, ClashingOrFailingOutputsChangeNothing) {
   const auto in = [&](const char* n) { return (k / n).string(); };
   const std::string x = in("x.tsp"), b = in("b.png"), q = in("q.svg"), z = in("z.csv"), a = in("a.gif");
   const std::string fehlt = (k / "nodir").string();
+  const std::string nichts = in("nichts.tsp");  // no such input
+  const auto kein_ordner = [&](const std::string& datei) {
+    return "Fehler beim Speichern! " + fehlt + "/" + datei + ": Ordner nicht vorhanden\n";
+  };
 
   struct Fall {
     std::vector<std::string> args;
@@ -461,6 +517,16 @@ TEST_F(Dateien, ClashingOrFailingOutputsChangeNothing) {
       {{"compare", e, "--methods", "6", "--summary-csv", z, "--report", z}, 2, benutzung("--report " + z + " is the same file as --summary-csv")},
       {{"compare", e, "--methods", "6", "--chart", in("alt.png"), "--report", (k / ".." / "k" / "alt.png").string()}, 2,
        "is the same file as --chart"},
+      // An output that cannot be written is found before the input is even
+      // loaded, so before anything is computed.
+      {{"solve", nichts, "--method", "6", "--save", fehlt + "/s.tsp"}, 1, kein_ordner("s.tsp")},
+      {{"trace", nichts, "--method", "6", "--save", fehlt + "/s.tsp"}, 1, kein_ordner("s.tsp")},
+      {{"animate", nichts, fehlt + "/a.gif", "--method", "6"}, 1, kein_ordner("a.gif")},
+      {{"worked", nichts, in("w.html"), "--method", "30", "--picture", fehlt + "/w.png"}, 1, kein_ordner("w.png")},
+      {{"compare", nichts, "--methods", "6", "--report", fehlt + "/r.html"}, 1, kein_ordner("r.html")},
+      {{"render", nichts, fehlt + "/b.png"}, 1, kein_ordner("b.png")},
+      {{"import", nichts, fehlt + "/i.tsp"}, 1, kein_ordner("i.tsp")},
+      {{"export", nichts, x, "--tour", fehlt + "/x.tour"}, 1, kein_ordner("x.tour")},
       // One output fails after another was written.
       {{"export", e, x, "--tour", fehlt + "/x.tour"}, 1,
        "Fehler beim Speichern! " + fehlt + "/x.tour: Ordner nicht vorhanden\n"},
@@ -545,6 +611,63 @@ TEST_F(Dateien, FifoWhoseReaderStopsIsAWriteError) {
   zu.join();
   EXPECT_EQ(l.status, 1);
   EXPECT_EQ(l.fehler, "Fehler beim Speichern! " + fifo + ": Leser beendet\n");
+}
+
+// trace of a search that takes very long on any machine (branch and bound on
+// 75 map cities, one thread as trace runs it) into a pipe whose reader stops
+// after a few bytes: the first failed write ends the command with its reason
+// (exit 1), as every other command ends.
+TEST_F(Dateien, TraceEndsWhenItsReaderHasGone) {
+  const std::string karte = (dir_ / "karte").string();
+  ASSERT_EQ(Starten({"generate", karte, "--kind", "map", "--cities", "75", "--count", "1", "--seed", "1000"}).status, 0);
+  std::string arg[] = {TSP_BATCH, "trace", karte + "/inst0.tsp", "--method", "30"};
+  char* argv[] = {arg[0].data(), arg[1].data(), arg[2].data(), arg[3].data(), arg[4].data(), nullptr};
+  const std::string fehler = (dir_ / "fehler").string();
+  int rohr[2];
+  ASSERT_EQ(::pipe2(rohr, O_CLOEXEC), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(rohr[1], STDOUT_FILENO);
+    const int fd = ::open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDERR_FILENO);
+    ::execv(argv[0], argv);
+    ::_exit(127);
+  }
+  ::close(rohr[1]);
+  std::string gelesen;
+  char b[100];
+  while (gelesen.size() < 100) {
+    const ssize_t n = ::read(rohr[0], b, sizeof b - gelesen.size());
+    if (n <= 0) break;
+    gelesen.append(b, static_cast<std::size_t>(n));
+  }
+  ::close(rohr[0]);
+  int st = 0;
+  ASSERT_EQ(::waitpid(pid, &st, 0), pid);
+  EXPECT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_EQ(gelesen.rfind("{\"step\":1,", 0), 0u) << gelesen;
+  EXPECT_EQ(LiesDatei(fehler), "tsp-batch: Fehler beim Schreiben der Standardausgabe: Leser beendet\n");
+}
+
+// Out of memory (an address space too small for the picture asked for): a
+// message that names what was running, exit 1, nothing written; the same
+// command with a small picture runs under the same limit.
+TEST_F(Dateien, OutOfMemoryNamesWhatRan) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit an address-space limit";
+#endif
+  const std::string bild = (dir_ / "b.png").string();
+  // 24 MiB: the program and a picture of 800 x 600 fit, one eight times as
+  // wide and high (30 MB of pixels alone) does not.
+  const rlim_t grenze = rlim_t{24} << 20;
+  const Lauf klein = Starten({"render", kBeispiel, bild}, "", 0, grenze);
+  EXPECT_EQ(klein.status, 0) << klein.fehler;
+  fs::remove(bild);
+  const Lauf gross = Starten({"render", kBeispiel, bild, "--scale", "8"}, "", 0, grenze);
+  EXPECT_EQ(gross.status, 1);
+  EXPECT_EQ(gross.fehler, "tsp-batch: drawing " + bild + ": zu wenig Arbeitsspeicher\n");
+  EXPECT_FALSE(fs::exists(bild));
 }
 
 // Names that are no UTF-8 still give valid JSON lines (the bytes replaced),

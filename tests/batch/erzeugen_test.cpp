@@ -214,4 +214,48 @@ TEST_F(Erzeugen, NoOverwriteWithoutForce) {
   EXPECT_EQ(tief.fehler.rfind("Fehler beim Speichern! " + Ordner("p/q") + ": ", 0), 0u) << tief.fehler;
 }
 
+// Two generate into one empty folder at once, without --force: one writes
+// its set, the other fails as if the names had been there before it began
+// (exit 2, a message, no line) and leaves nothing of its own; the folder
+// holds exactly the set the winner's lines name, byte for byte.
+TEST_F(Erzeugen, TwoAtOnceIntoOneFolderOneWins) {
+  for (int runde = 0; runde < 3; ++runde) {
+    SCOPED_TRACE(runde);
+    const fs::path ordner = dir_ / ("beide" + std::to_string(runde));
+    fs::create_directory(ordner);
+    std::string befehl;
+    for (const std::string k : {"1", "2"}) {
+      const std::string p = (dir_ / k).string();
+      befehl.append("(").append(Quote(TSP_BATCH)).append(" generate ").append(Quote(ordner.string()));
+      befehl.append(" --kind map --cities 75 --count 36 --seed ").append(k);
+      befehl.append(" >").append(Quote(p + ".aus")).append(" 2>").append(Quote(p + ".fehler"));
+      befehl.append("; echo $? >").append(Quote(p + ".status")).append(") & ");
+    }
+    ASSERT_EQ(std::system((befehl + "wait").c_str()), 0);
+    const auto lies = [&](const char* k, const char* was) { return LiesDatei(dir_ / (std::string(k) + "." + was)); };
+    const bool erster = lies("1", "status") == "0\n";
+    const char* sieger = erster ? "1" : "2";
+    const char* verlierer = erster ? "2" : "1";
+    EXPECT_EQ(lies(sieger, "status"), "0\n") << lies(sieger, "fehler");
+    EXPECT_EQ(lies(verlierer, "status"), "2\n");
+    EXPECT_EQ(lies(verlierer, "aus"), "");
+    const std::string meldung = lies(verlierer, "fehler");
+    EXPECT_EQ(meldung.rfind("tsp-batch: " + ordner.string() + "/inst", 0), 0u) << meldung;
+    EXPECT_NE(meldung.find(" exists"), std::string::npos) << meldung;
+    EXPECT_NE(meldung.find("--force overwrites"), std::string::npos) << meldung;
+    // The winner's set made again elsewhere: the same files, nothing else.
+    const auto wieder = Erzeuge({Ordner(("wieder" + std::to_string(runde)).c_str()), "--kind", "map", "--cities", "75",
+                                 "--count", "36", "--seed", sieger});
+    std::istringstream zeilen(lies(sieger, "aus"));
+    std::size_t n = 0;
+    for (std::string z; std::getline(zeilen, z); ++n) {
+      const fs::path datei = Json::parse(z)["file"].get<std::string>();
+      ASSERT_LT(n, wieder.size());
+      EXPECT_EQ(LiesDatei(datei), LiesDatei(wieder[n]["file"].get<std::string>())) << datei;
+    }
+    EXPECT_EQ(n, 36u);
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(ordner), fs::directory_iterator())), 36u);
+  }
+}
+
 }  // namespace

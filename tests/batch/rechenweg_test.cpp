@@ -129,10 +129,11 @@ TEST_F(Rechenweg, PictureOfANodeAsTheWindowShowsIt) {
   EXPECT_EQ(LiesDatei(bild).substr(0, 8), "\x89PNG\r\n\x1a\n");
   fs::remove(seite);
   fs::remove(bild);
-  // A node the search never reached: nothing written.
+  // A node the search never reached: a wrong number, nothing written.
   e = Starte({"worked", datei, seite, "--method", "30", "--picture", bild, "--picture-node", "99"});
-  EXPECT_EQ(e.status, 1);
-  EXPECT_NE(e.fehler.find("visited 4 nodes"), std::string::npos) << e.fehler;
+  EXPECT_EQ(e.status, 2);
+  EXPECT_EQ(e.fehler, "tsp-batch: --picture-node 99: the search visited 4 nodes (1..4) (see tsp-batch --help)\n");
+  EXPECT_EQ(e.aus, "");
   EXPECT_FALSE(fs::exists(seite));
   EXPECT_FALSE(fs::exists(bild));
 }

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -90,10 +91,12 @@ class Zeitgrenze : public datei_test::MitOrdner {
   std::string Aus() const { return LiesDatei(dir_ / "aus"); }
   std::string Fehler() const { return LiesDatei(dir_ / "fehler"); }
 
-  // The cancelled run's report: one JSON line, the loaded tour, nothing saved.
+  // The cancelled run's report: one JSON line, the loaded tour, nothing saved;
+  // its seconds in whole milliseconds as those of a finished run.
   void PruefeAbgebrochen() const {
     const std::string aus = Aus();
     ASSERT_EQ(std::count(aus.begin(), aus.end(), '\n'), 1) << aus;
+    EXPECT_TRUE(std::regex_search(aus, std::regex(R"("seconds":[0-9]+\.[0-9]{1,3},)"))) << aus;
     const Json j = Json::parse(aus);
     EXPECT_EQ(j["method"], 40);
     EXPECT_EQ(j["cancelled"], true);
@@ -185,6 +188,15 @@ TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
          EXPECT_EQ(Zeilen(aus).size(), 1u);
        }},
       {"trace", mit({"trace", e}), kind_da, abgebrochen},
+      // The run is over, its save blocks in a FIFO nobody reads: a cancel, no
+      // failure of the file, and no line.
+      {"solve --save into a full FIFO", {"solve", hart, "--method", "6", "--start", "1", "--save", (satz / "inst1.tsp").string()},
+       [&](pid_t pid) {
+         int drin = 0;
+         while (::ioctl(fifo_leser, FIONREAD, &drin) == 0 && drin < 4096 && Laeuft(pid))
+           std::this_thread::sleep_for(5ms);
+       },
+       [](const std::string& aus) { EXPECT_EQ(aus, ""); }},
       {"animate", mit({"animate", e, (dir_ / "a.gif").string()}), kind_da, abgebrochen},
       // Into the search: the handlers are there (a sanitizer build starts
       // slowly), then 300 ms into the proof of the grid.
@@ -261,6 +273,62 @@ TEST_F(Zeitgrenze, SignalsCancelEveryCommand) {
         EXPECT_NE(d.path().filename().string().rfind(".tsp.", 0), 0u) << d.path();
       EXPECT_EQ(Fehler().find("Fehler"), std::string::npos) << Fehler();
     }
+  }
+}
+
+// compare cut short by SIGINT while its last run (an external program that
+// never ends) is under way: every run that finished before is in the table,
+// also when methods left out for the file (4: too many cities, 31: no tour)
+// come before and after them; with --keep-partial their summary, chart and
+// report are written, without it none.
+TEST_F(Zeitgrenze, CutShortCompareKeepsEveryFinishedRun) {
+  const fs::path satz = dir_ / "satz";
+  ASSERT_EQ(Ende(Starte({"generate", satz.string(), "--kind", "map", "--cities", "12", "--count", "1", "--seed", "4"})), 0)
+      << Fehler();
+  const std::string karte = (satz / "inst0.tsp").string();  // 12 cities, no tour
+  const auto datei = [&](const char* n) { return (dir_ / n).string(); };
+  for (const bool behalten : {false, true}) {
+    SCOPED_TRACE(behalten ? "--keep-partial" : "without --keep-partial");
+    std::vector<std::string> args = {"compare", karte, "--methods", "4,6,31,30,40", "--command", "sleep 3600",
+                                     "--threads", "1", "--format", "json", "--summary-csv", datei("s.csv"),
+                                     "--chart", datei("c.svg"), "--report", datei("r.html")};
+    if (behalten) args.push_back("--keep-partial");
+    const pid_t pid = Starte(args);
+    pid_t schlaf = 0;
+    while ((schlaf = Kind(pid)) == 0 && Laeuft(pid)) std::this_thread::sleep_for(5ms);
+    ASSERT_GT(schlaf, 0) << Fehler();
+    ASSERT_EQ(kill(pid, SIGINT), 0);
+    EXPECT_EQ(Ende(pid), 130) << Fehler();
+    EXPECT_FALSE(Laeuft(schlaf));
+
+    const std::vector<Json> z = Zeilen(Aus());
+    std::vector<int> laeufe, summen;
+    for (const Json& j : z) {
+      if (j.contains("cancelled")) continue;
+      (j.contains("summary") ? summen : laeufe).push_back(j["method"].get<int>());
+    }
+    EXPECT_EQ(laeufe, (std::vector<int>{6, 30})) << Aus();
+    EXPECT_EQ(summen, (std::vector<int>{6, 30})) << Aus();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.back(), Json::parse(R"({"cancelled":true,"signal":"SIGINT"})"));
+    for (const char* notiz : {"method 4 left out", "method 31 left out", "cancelled by SIGINT: 2 runs finished"})
+      EXPECT_NE(Fehler().find(notiz), std::string::npos) << notiz << "\n" << Fehler();
+    EXPECT_EQ(Fehler().find("Fehler"), std::string::npos) << Fehler();
+    EXPECT_EQ(fs::exists(datei("s.csv")), behalten);
+    EXPECT_EQ(fs::exists(datei("c.svg")), behalten);
+    EXPECT_EQ(fs::exists(datei("r.html")), behalten);
+    if (behalten) {
+      const std::string csv = LiesDatei(datei("s.csv"));
+      EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
+      EXPECT_NE(csv.find(",6,TSP: Nearest Neighbour,1,"), std::string::npos) << csv;
+      EXPECT_NE(csv.find(",30,TSP: Branch and Bound,1,1,"), std::string::npos) << csv;
+      EXPECT_EQ(LiesDatei(datei("c.svg")).rfind("<?xml", 0), 0u);
+      const std::string bericht = LiesDatei(datei("r.html"));
+      EXPECT_NE(bericht.find("TSP: Nearest Neighbour"), std::string::npos);
+      EXPECT_NE(bericht.find("TSP: Branch and Bound"), std::string::npos);
+    }
+    for (const auto& d : fs::recursive_directory_iterator(dir_))
+      EXPECT_NE(d.path().filename().string().rfind(".tsp.", 0), 0u) << d.path();
   }
 }
 

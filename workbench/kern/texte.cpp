@@ -14,6 +14,7 @@ using platform::operator""_cp;
 #include "texte/katalog.inc"
 
 std::size_t gSprache = 0;
+thread_local std::size_t tFadensprache = kGewaehlteSprache;
 
 // Entry of a German text; kKatalog.size() when it has none. A hundred or so
 // short texts, looked up when a screen is drawn: a plain search suffices.
@@ -34,7 +35,11 @@ bool Nennt(std::string_view wert, std::string_view code) {
 
 std::span<const std::string_view> SPRACHEN() { return kSprachcodes; }
 
-std::size_t SPRACHE() { return gSprache; }
+std::size_t SPRACHE() { return tFadensprache != kGewaehlteSprache ? tFadensprache : gSprache; }
+
+void FADENSPRACHE(std::size_t sprache) {
+  tFadensprache = sprache < kSprachcodes.size() ? sprache : kGewaehlteSprache;
+}
 
 bool SPRACHE_WAEHLEN(std::string_view code) {
   for (std::size_t s = 0; s < kSprachcodes.size(); ++s)
@@ -65,22 +70,27 @@ std::string_view SPRACHE_DER_UMGEBUNG() {
   return SPRACHE_DER_UMGEBUNG(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-std::string_view TEXT(std::string_view deutsch) {
-  if (gSprache == 0) return deutsch;
+std::string_view TEXT(std::string_view deutsch) { return TEXT(deutsch, SPRACHE()); }
+
+std::string_view TEXT(std::string_view deutsch, std::size_t sprache) {
+  if (sprache == 0 || sprache >= kSprachcodes.size()) return deutsch;
   const std::size_t i = Eintrag(deutsch);
-  if (i == kKatalog.size() || kKatalog[i].text[gSprache].empty()) return deutsch;
-  return kKatalog[i].text[gSprache];
+  if (i == kKatalog.size() || kKatalog[i].text[sprache].empty()) return deutsch;
+  return kKatalog[i].text[sprache];
 }
 
-std::string GRUND_TEXT(const std::string& grund) {
-  if (gSprache == 0) return grund;
+std::string GRUND_TEXT(const std::string& grund) { return GRUND_TEXT(grund, SPRACHE()); }
+
+std::string GRUND_TEXT(const std::string& grund, std::size_t sprache) {
+  if (sprache == 0 || sprache >= kSprachcodes.size()) return grund;
   const std::string cp = platform::Utf8ToCp437(grund);
-  if (IM_KATALOG(cp)) return platform::Cp437ToUtf8(TEXT(cp));
+  if (IM_KATALOG(cp)) return platform::Cp437ToUtf8(TEXT(cp, sprache));
   // The platform's reasons put a subject or a number before a reason of its
   // own; the pieces are looked up in turn.
   for (const std::string_view vorne : {"Datei "_cp, "größer als "_cp, "Fehler "_cp})
     if (cp.starts_with(vorne))
-      return platform::Cp437ToUtf8(TEXT(vorne)) + GRUND_TEXT(platform::Cp437ToUtf8(cp.substr(vorne.size())));
+      return platform::Cp437ToUtf8(TEXT(vorne, sprache)) +
+             GRUND_TEXT(platform::Cp437ToUtf8(cp.substr(vorne.size())), sprache);
   return grund;
 }
 
