@@ -821,6 +821,45 @@ TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest
   EXPECT_TRUE(WieLeinwand("a2.png", 15, 584));
 }
 
+// A cut step names on the map the node whose branch it cuts, as the node's
+// matrix names it after Tab: on five cities the first cut after the first
+// round trip (node 4) is node 3's exclude branch, never visited.
+TEST_F(Schrittansicht, ACutNamesTheNodeWhoseBranchItCutsOnTheMapAsInTheMatrix) {
+  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                     {15000, 0, 16000, 4000, 2000},
+                     {3000, 5000, 0, 2000, 4000},
+                     {19000, 6000, 18000, 0, 3000},
+                     {16000, 4000, 7000, 16000, 0}});
+  tsp::NRWEG(tsp::AKTUELL);
+  KnotenMitschrift m;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  {
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    tsp_alg::BERECHNE(30, {0, 0, ""});
+  }
+  tsp::AKTUELL = aktuell;
+  std::size_t erste = 0;
+  while (erste < m.schritte.size() && m.schritte[erste].art != tsp::SCHRITTTYP::RUNDREISE) ++erste;
+  ASSERT_LT(erste + 1, m.schritte.size());
+  const tsp::SCHRITT& schnitt = m.schritte[erste + 1];
+  ASSERT_EQ(schnitt.art, tsp::SCHRITTTYP::ABGESCHNITTEN);
+  const tsp::BAB_KNOTEN& zweig = m.knoten[m.knoten_zu[erste + 1]];
+  ASSERT_EQ(zweig.ausgang, tsp::BAB_AUSGANG::NICHT_BESUCHT);
+  EXPECT_EQ(m.knoten[m.knoten_zu[erste]].nummer, 4u);  // the last node visited
+  EXPECT_EQ(zweig.eltern, 3u);
+
+  tsp::SCHRITTANZEIGE = true;
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + "key pgdn\nidle 30\nkey right\nidle 5\nsnapshot c1.png\nkey tab\nidle 5\n"
+                         "snapshot c2.png\nkey end\n"));
+  const std::string karte = LeisteIn("c1.png");
+  EXPECT_EQ(karte, tsp::SCHRITT_TEXT(schnitt));
+  EXPECT_EQ(platform::Cp437ToUtf8(karte), "Knoten 3: Ausschluss 1-4 - Schranke 37.000 >= beste Länge 28.000: abgeschnitten");
+  EXPECT_EQ(LeisteIn("c2.png"), karte);
+  EXPECT_EQ(tsp::KNOTEN_TEXT(zweig), karte);
+}
+
 // Keys typed in the menu belong to no run: Escape, End and Space pressed
 // before "Berechnen" neither cancel the next watched run, nor hide its
 // steps, nor pause it; they stay typed ahead for the next prompt.
