@@ -22,7 +22,7 @@ namespace tsp {
 using platform::operator""_cp;
 
 namespace {
-constexpr std::string_view kDateinamePrompt = "Dateiname($=dir)? ";
+std::string_view DateinamePrompt() { return TEXT("Dateiname($=dir)? "_cp); }
 
 // The picture key saves beside the instance the user works on.
 void BILDER_NEBEN(const std::string& UTF8_NAME) {
@@ -140,7 +140,7 @@ void DATEI_SPEICHERN() {
     MELDUNG(TEXT("Nichts zum Speichern!"_cp), grafik::kFehler);
     return;
   }
-  const std::string name = DATEINAME(kDateinamePrompt);
+  const std::string name = DATEINAME(DateinamePrompt());
   LAENGE_AUS(AKTUELL);
   if (SPEICHERN_MIT_MELDUNG(name)) {
     BILDER_NEBEN(platform::Cp437ToUtf8(name));
@@ -151,7 +151,7 @@ void DATEI_SPEICHERN() {
   maus::ZEIGE_MAUS();
 }
 
-void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(kDateinamePrompt)); }
+void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(DateinamePrompt())); }
 
 bool SEITEN_ANLIEGEN() {
   const platform::PageRequest r = platform::TakePageRequest();
