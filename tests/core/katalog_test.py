@@ -91,6 +91,10 @@ class Katalog(unittest.TestCase):
                                                  f"{b}:5: written past the catalogue: 'Zeit: '",
                                                  f"{b}:8: written past the catalogue: 'Weg'",
                                                  f"{b}:9: written past the catalogue: 'Roh \"text\"'"])
+        # A folder that is not there is an error, not a pass.
+        r = lauf('--vorbei', self.de, os.path.join(self.d, 'fehlt'))
+        self.assertEqual(r.returncode, 1)
+        self.assertTrue(r.stderr.startswith('katalog.py: '), r.stderr)
 
     def test_refused(self):
         faelle = {
