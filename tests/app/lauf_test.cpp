@@ -35,6 +35,7 @@
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace {
@@ -576,6 +577,53 @@ TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
     EXPECT_NE(jetzt.find(" Knoten, "), std::string::npos) << jetzt;
     vorige = jetzt;
   }
+}
+
+// An exchange that finds no shorter trip takes no step and leaves the tour:
+// the bar says that no move of its kind shortens it, with the length and the
+// time, in the step view as without it and in English. One that improves
+// says the length as every run does.
+TEST_F(FensterLauf, AnExchangeWithoutAShorterTripSaysSo) {
+  Viereck();  // 1-2-3-4-1 around the square: the shortest there is
+  const tsp::WEG rund = tsp::AKTUELL;
+  const struct {
+    int verfahren;
+    const char* de;  // UTF-8
+    const char* en;
+  } faelle[] = {
+      {31, "Kein Tausch zweier Städte verkürzt den Weg", "No swap of two cities shortens the tour"},
+      {32, "Kein Tausch zweier Städte verkürzt den Weg", "No swap of two cities shortens the tour"},
+      {33, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+      {34, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+      {37, "Der Dreikantentausch findet keinen kürzeren Weg", "The three-edge exchange finds no shorter tour"},
+      {38, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+      {39, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+  };
+  struct Deutsch {
+    ~Deutsch() { tsp::SPRACHE_WAEHLEN("de"); }
+  } zurueck;
+  for (const bool schritte : {false, true}) {
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(testing::Message() << "method " << f.verfahren << (schritte ? ", step view" : ""));
+      tsp::SCHRITTANZEIGE = schritte;
+      tsp::SPRACHE_WAEHLEN(f.verfahren % 2 ? "de" : "en");
+      tsp::AKTUELL = rund;
+      ASSERT_TRUE(Rechne(f.verfahren, ""));
+      EXPECT_EQ(tsp::AKTUELL.size(), rund.size());
+      EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), 2200000);
+      const std::string laenge = f.verfahren % 2 ? " - Länge 2200.000, Zeit: " : " - length 2200.000, Time: ";
+      EXPECT_EQ(platform::Cp437ToUtf8(Leiste()).rfind((f.verfahren % 2 ? f.de : f.en) + laenge, 0), 0u)
+          << platform::Cp437ToUtf8(Leiste());
+      EXPECT_EQ(LeistenFarbe(), 1);
+    }
+  }
+  tsp::SCHRITTANZEIGE = false;
+  tsp::SPRACHE_WAEHLEN("de");
+  // Crossed, the two-edge exchange shortens it.
+  tsp::AKTUELL = {1, 3, 2, 4, 1};
+  ASSERT_TRUE(Rechne(33, ""));
+  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), 2200000);
+  EXPECT_EQ(Leiste().rfind("L\x84nge des dargestellten Weges: 2200.000, Zeit: ", 0), 0u) << Leiste();
 }
 
 // --- the step view ---
