@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 #include <algorithm>
 #include <stdexcept>
@@ -23,6 +24,8 @@
 #include "app/lauf/fortschritt_text.h"
 #include "app/fenster/hauptprogramm.h"
 #include "app/lauf/kommando.h"
+#include "app/lauf/rechenweg_sammler.h"
+#include "app/lauf/rechenweg_seite.h"
 #include "platform/png.h"
 #include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
@@ -318,6 +321,50 @@ TEST(KommandoLauf, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
     ASSERT_NE(at, std::string::npos) << zahl;
     EXPECT_EQ(inhalt.rfind("\ra.tsp: Lösung wird berechnet (", at), inhalt.rfind('\r', at)) << zahl;
   }
+}
+
+// --- branch and bound's worked page ---
+
+// The tree draws each box as its legend says: on the five cities worked by
+// hand nodes 1 to 3 lead to node 4, the new best round trip (blue), and are
+// the path to it (green); the three exclude branches are cut (red). The page
+// is a handout: the result in words, no line of JSON.
+TEST(RechenwegSeite, BoxesAsTheLegendSaysAndNoJsonOnTheHandout) {
+  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                     {15000, 0, 16000, 4000, 2000},
+                     {3000, 5000, 0, 2000, 4000},
+                     {19000, 6000, 18000, 0, 3000},
+                     {16000, 4000, 7000, 16000, 0}});
+  tsp::NRWEG(tsp::AKTUELL);
+  lauf::RECHENWEG r;
+  {
+    lauf::RECHENWEG_SAMMLER sammler(r);
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &sammler;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    ASSERT_EQ(tsp_alg::BERECHNE(30, {0, 0, ""}).status, tsp_alg::LAUF::OK);
+  }
+  lauf::RECHENWEG_ABSCHLIESSEN(r, "fuenf.tsp", tsp::AKTUELL, tsp::WEGLAENGE(tsp::AKTUELL));
+  r.loesung = "{\"method\":30,\"title\":\"TSP: Branch and Bound\",\"tour\":[1,4,2,5,3,1],\"length\":28000}\n";
+  const std::string h = lauf::RECHENWEG_HTML(r);
+  const std::map<std::string, std::string> legende = {
+      {"Rot: abgeschnitten", "#c62828"}, {"blau: eine neue beste Rundreise", "#1565c0"},
+      {"gr&uuml;n: der Weg zur besten", "#1a7f37"}};
+  for (const auto& [satz, farbe] : legende) EXPECT_NE(h.find(satz), std::string::npos) << satz;
+  std::vector<std::string> rahmen;
+  for (std::size_t p = h.find("<rect "); p != std::string::npos; p = h.find("<rect ", p + 1)) {
+    const std::size_t s = h.find("stroke=\"", p) + 8;
+    rahmen.push_back(h.substr(s, h.find('"', s) - s));
+  }
+  const std::string& gruen = legende.at("gr&uuml;n: der Weg zur besten");
+  const std::string& blau = legende.at("blau: eine neue beste Rundreise");
+  const std::string& rot = legende.at("Rot: abgeschnitten");
+  EXPECT_EQ(rahmen, (std::vector<std::string>{gruen, gruen, gruen, blau, rot, rot, rot}));
+  ASSERT_EQ(r.knoten.size(), 7u);
+  EXPECT_EQ(r.knoten[3].ausgang, tsp::BAB_AUSGANG::RUNDREISE);
+  EXPECT_NE(h.find("Rundreise 1&ndash;4&ndash;2&ndash;5&ndash;3&ndash;1, L&auml;nge <b>28</b>, nach 4 Knoten."),
+            std::string::npos);
+  for (const char* json : {"{\"", "\"method\"", "<pre>", "tsp-batch solve"}) EXPECT_EQ(h.find(json), std::string::npos) << json;
 }
 
 // --- whole runs in the window ---
