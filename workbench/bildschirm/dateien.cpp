@@ -70,8 +70,11 @@ std::string DATEINAME(std::string_view PROMPT) {
   do {
     MELDUNG(PROMPT, grafik::kFrage);
     const int laenge = 79 - static_cast<int>(PROMPT.size());
-    grafik::GINPUT(name, static_cast<std::uint8_t>(laenge < 0 ? 0 : laenge),
-                   grafik::kFrage.HINTERGRUND, grafik::kFrage.SCHRIFT);
+    if (!grafik::GINPUT(name, static_cast<std::uint8_t>(laenge < 0 ? 0 : laenge), grafik::kFrage.HINTERGRUND,
+                        grafik::kFrage.SCHRIFT, true)) {
+      maus::ZEIGE_MAUS();
+      return {};
+    }
     if (name.size() >= 2 && (name[0] == 'b' || name[0] == 'B') && name[1] == ':') name[0] = 'a';
     const auto dollar = name.find('$');
     p = dollar == std::string::npos ? 0 : dollar + 1;
