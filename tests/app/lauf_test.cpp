@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -671,6 +672,249 @@ TEST_F(FensterLauf, AnExchangeWithoutAShorterTripSaysSo) {
   ASSERT_TRUE(Rechne(33, ""));
   EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), 2200000);
   EXPECT_EQ(Leiste().rfind("L\x84nge des dargestellten Weges: 2200.000, Zeit: ", 0), 0u) << Leiste();
+}
+
+// --- the English screens ---
+
+// A picture of the screen: the palette index of every pixel, 800 x 600.
+using Bild = std::vector<std::uint8_t>;
+
+Bild Leinwand() {
+  Bild b(800 * 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) b[static_cast<std::size_t>(y) * 800 + x] = static_cast<std::uint8_t>(platform::CanvasAt(x, y) & 15);
+  return b;
+}
+
+Bild BildAus(const std::string& png) {
+  platform::RgbImage rgb;
+  EXPECT_TRUE(platform::ReadPngRgb(png, rgb)) << png;
+  Bild b(800 * 600, 0);
+  for (int y = 0; y < 600 && y < rgb.height; ++y)
+    for (int x = 0; x < 800 && x < rgb.width; ++x)
+      for (std::uint8_t c = 0; c < 16; ++c) {
+        const platform::Rgb p = rgb.At(x, y);
+        const platform::Rgb q = platform::kPalette[c];
+        if (p.r == q.r && p.g == q.g && p.b == q.b) {
+          b[static_cast<std::size_t>(y) * 800 + x] = c;
+          break;
+        }
+      }
+  return b;
+}
+
+bool Buchstabe(unsigned char c) { return std::isalpha(c) || (c >= 0x80 && c <= 0xA5) || c == 0xE1; }
+
+// Every text on the picture, in whatever colour and wherever it stands: each
+// run of the font's 8 x 8 cells in one colour along a row (a blank cell a
+// space), kept when it holds two letters. Code page 437.
+std::vector<std::string> Texte(const Bild& b) {
+  static const std::map<std::uint64_t, char> zeichen = [] {
+    std::map<std::uint64_t, char> z;
+    for (int ch = 33; ch < 256; ++ch) {
+      std::uint64_t m = 0;
+      for (int r = 0; r < 8; ++r) m = m << 8 | platform::Glyph(static_cast<std::uint8_t>(ch))[r];
+      if (m != 0) z.emplace(m, static_cast<char>(ch));
+    }
+    return z;
+  }();
+  std::vector<std::string> texte;
+  for (std::uint8_t farbe = 0; farbe < 16; ++farbe) {
+    // Rows without the colour hold none of its text.
+    std::vector<bool> zeile(600, false);
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800 && !zeile[y]; ++x) zeile[y] = b[static_cast<std::size_t>(y) * 800 + x] == farbe;
+    for (int y = 0; y + 8 <= 600; ++y) {
+      if (!zeile[y] && !zeile[y + 1] && !zeile[y + 2] && !zeile[y + 3] && !zeile[y + 4] && !zeile[y + 5]) continue;
+      for (int phase = 0; phase < 8; ++phase) {
+        std::string lauf;
+        const auto Ende = [&] {
+          int buchstaben = 0;
+          for (const char c : lauf) buchstaben += Buchstabe(static_cast<unsigned char>(c));
+          while (!lauf.empty() && lauf.back() == ' ') lauf.pop_back();
+          if (buchstaben >= 2) texte.push_back(lauf);
+          lauf.clear();
+        };
+        for (int x = phase; x + 8 <= 800; x += 8) {
+          std::uint64_t m = 0;
+          for (int r = 0; r < 8; ++r) {
+            std::uint8_t bits = 0;
+            for (int c = 0; c < 8; ++c)
+              if (b[static_cast<std::size_t>(y + r) * 800 + x + c] == farbe) bits |= static_cast<std::uint8_t>(0x80 >> c);
+            m = m << 8 | bits;
+          }
+          if (m == 0) {
+            if (!lauf.empty()) lauf += ' ';
+            if (lauf.size() >= 2 && lauf.ends_with("  ")) Ende();
+            continue;
+          }
+          const auto z = zeichen.find(m);
+          if (z == zeichen.end()) {
+            Ende();
+            continue;
+          }
+          lauf += z->second;
+        }
+        Ende();
+      }
+    }
+  }
+  return texte;
+}
+
+// `teil` in `text` with no letter right before or after it.
+bool AlsWort(std::string_view text, std::string_view teil) {
+  for (std::size_t p = text.find(teil); p != std::string_view::npos; p = text.find(teil, p + 1)) {
+    const bool vorn = p == 0 || !Buchstabe(static_cast<unsigned char>(text[p - 1])) || !Buchstabe(static_cast<unsigned char>(teil.front()));
+    const std::size_t e = p + teil.size();
+    const bool hinten = e == text.size() || !Buchstabe(static_cast<unsigned char>(text[e])) ||
+                        !Buchstabe(static_cast<unsigned char>(teil.back()));
+    if (vorn && hinten) return true;
+  }
+  return false;
+}
+
+// The German of the catalogue that English has not: each line ("~") and
+// answer ("|") of a text English words otherwise, with three letters at
+// least, and found in no English text (so "Insertion" or "Roulette", which
+// English keeps, is none). The worked page's HTML never reaches the screen.
+std::vector<std::string> NurDeutsch() {
+  std::size_t en = 0;
+  while (en < tsp::SPRACHEN().size() && tsp::SPRACHEN()[en] != "en") ++en;
+  std::vector<std::string> englisch;
+  for (std::size_t i = 0; i < tsp::KATALOGGROESSE(); ++i) englisch.emplace_back(tsp::KATALOG_TEXT(i, en));
+  std::vector<std::string> teile;
+  for (std::size_t i = 0; i < tsp::KATALOGGROESSE(); ++i) {
+    const std::string_view de = tsp::KATALOG_DEUTSCH(i);
+    if (de == englisch[i] || (de.find('&') != std::string_view::npos && de.find(';') != std::string_view::npos)) continue;
+    std::size_t p = 0;
+    while (p <= de.size()) {
+      std::size_t q = de.find_first_of("~|", p);
+      if (q == std::string_view::npos) q = de.size();
+      std::string teil(de.substr(p, q - p));
+      p = q + 1;
+      while (!teil.empty() && teil.front() == ' ') teil.erase(0, 1);
+      while (!teil.empty() && teil.back() == ' ') teil.pop_back();
+      int buchstaben = 0;
+      for (const char c : teil) buchstaben += Buchstabe(static_cast<unsigned char>(c));
+      if (buchstaben < 3) continue;
+      if (std::any_of(englisch.begin(), englisch.end(), [&](const std::string& e) { return AlsWort(e, teil); })) continue;
+      teile.push_back(teil);
+    }
+  }
+  return teile;
+}
+
+// The screen's main ways in English: the menu, the grid and a method's
+// question, the file prompt and its listing, the picks and menus of the
+// commands, a run's progress and result, the step view on the map (the
+// pace and the pause in the title bar) and branch and bound's matrix, and an
+// exchange without a shorter trip: no text on them is German.
+TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
+  const std::vector<std::string> deutsch = NurDeutsch();
+  // The check knows the German it looks for.
+  for (const char* wort : {"Dateiname($=dir)?", "Zeit:", "Tempo voll", "neuer Weg", "Unterbrechung", "Berechnen"})
+    EXPECT_NE(std::find(deutsch.begin(), deutsch.end(), std::string(platform::Utf8ToCp437(wort))), deutsch.end()) << wort;
+  // And it finds it where the screen shows it: the German main screen.
+  std::vector<std::string> gesehen;
+  for (const std::string& text : Texte(Leinwand()))
+    for (const std::string& teil : deutsch)
+      if (AlsWort(text, teil)) gesehen.push_back(teil);
+  EXPECT_NE(std::find(gesehen.begin(), gesehen.end(), "Berechnen"), gesehen.end());
+
+  ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("en"));
+  struct Deutsch {
+    ~Deutsch() {
+      tsp::SPRACHE_WAEHLEN("de");
+      tsp::SCHRITTANZEIGE = false;
+    }
+  } zurueck;
+  Starte(true);
+  std::vector<std::pair<std::string, Bild>> bilder;
+  bilder.push_back({"main screen", Leinwand()});
+  Skript(Eintrag(kVerfahren) + "snapshot e_gitter.png\n" + Klick(10 + 140 + 70, 24 + 69 + 34) +
+         "snapshot e_frage.png\n" + Leistenmenue(3, 3));
+  try {
+    tsp::TSPMENUE({});
+  } catch (const platform::ScriptEnded&) {
+  }
+  bilder.push_back({"grid", BildAus("e_gitter.png")});
+  bilder.push_back({"start question", BildAus("e_frage.png")});
+  Viereck();
+  ASSERT_EQ(tsp::SPEICHERN("viereck.tsp").status, tsp::SPEICHER_STATUS::OK);  // for the listing
+  tsp::VORHER = tsp::AKTUELL;
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  // One command a script: a click right after the command's end would fall
+  // into its last wait for the button's release.
+  const std::pair<const char*, std::string> befehle[] = {
+      {"laden", Eintrag(kLaden) + "snapshot e_laden.png\nkey enter\nsnapshot e_liste.png\nkey space\nkey esc\n"},
+      {"speichern", Eintrag(kSpeichern) + "snapshot e_speichern.png\nkey esc\n"},
+      {"serie", Eintrag(kSerie) + "snapshot e_serie.png\nkey esc\n"},
+      {"loeschen", Eintrag(kLoeschen) + "snapshot e_loeschen.png\nkey esc\n"},
+      {"weg", Eintrag(kWeg) + "snapshot e_weg.png\n" + Leistenmenue(5, 3) + "snapshot e_manuell.png\n" +
+                  Leistenmenue(3, 3)},
+      {"neu", Eintrag(kNeu) + "snapshot e_neu.png\n" + Leistenmenue(3, 3)},
+      {"entf", Eintrag(kEntfernungen) + "snapshot e_entf.png\n" + Leistenmenue(4, 1)},
+      {"f5", "key f5\nsnapshot e_f5.png\nkey f5\nsnapshot e_f5aus.png\n"},
+      {"ende", Eintrag(kEnde) + "snapshot e_ende.png\n" + Leistenmenue(3, 3)},
+  };
+  for (const auto& [name, skript] : befehle) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Menue(skript), -1);
+  }
+  for (const char* b : {"laden", "liste", "speichern", "serie", "loeschen", "weg", "manuell", "neu", "entf", "f5",
+                        "f5aus", "ende"})
+    bilder.push_back({b, BildAus(std::string("e_") + b + ".png")});
+  EXPECT_EQ(tsp::STADTANZAHL, 4);
+  EXPECT_FALSE(tsp::SCHRITTANZEIGE);
+
+  // A run's result, and an exchange that finds no shorter trip.
+  tsp::VORHER = tsp::AKTUELL;
+  ASSERT_TRUE(Rechne(6, ""));
+  bilder.push_back({"result", Leinwand()});
+  ASSERT_TRUE(Rechne(33, ""));
+  bilder.push_back({"no shorter trip", Leinwand()});
+  // The step view: the pace, then the pause, in the title bar; a step.
+  tsp::SCHRITTANZEIGE = true;
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(10, LeisteAendert() + "key -\nidle 3\nsnapshot e_tempo.png\nkey space\nidle 10\n"
+                                           "snapshot e_pause.png\nkey end\n"));
+  bilder.push_back({"pace", BildAus("e_tempo.png")});
+  bilder.push_back({"paused step", BildAus("e_pause.png")});
+  // Branch and bound's matrix of a step, and its cut on the map.
+  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                     {15000, 0, 16000, 4000, 2000},
+                     {3000, 5000, 0, 2000, 4000},
+                     {19000, 6000, 18000, 0, 3000},
+                     {16000, 4000, 7000, 16000, 0}});
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + "key space\nidle 10\nkey tab\nidle 5\nsnapshot e_matrix.png\nkey tab\n"
+                                           "key pgdn\nidle 30\nkey right\nidle 5\nsnapshot e_schnitt.png\nkey end\n"));
+  bilder.push_back({"matrix", BildAus("e_matrix.png")});
+  bilder.push_back({"cut", BildAus("e_schnitt.png")});
+  tsp::SCHRITTANZEIGE = false;
+  // A run's progress: branch and bound on 75 cities and one thread.
+  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp_alg::RECHENFAEDEN_SETZEN(1);
+  struct AlleKerne {
+    ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
+  } kerne;
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + LeisteAendert() + "snapshot e_lauf.png\nkey esc\n"));
+  bilder.push_back({"progress", BildAus("e_lauf.png")});
+  bilder.push_back({"cancelled", Leinwand()});
+
+  int texte = 0;
+  for (const auto& [name, bild] : bilder) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> t = Texte(bild);
+    texte += static_cast<int>(t.size());
+    EXPECT_FALSE(t.empty());
+    for (const std::string& text : t)
+      for (const std::string& teil : deutsch)
+        EXPECT_FALSE(AlsWort(text, teil)) << platform::Cp437ToUtf8(teil) << " in: " << platform::Cp437ToUtf8(text);
+  }
+  EXPECT_GT(texte, 100);
 }
 
 // --- the step view ---
