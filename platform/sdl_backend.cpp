@@ -269,11 +269,24 @@ class SdlBackend final : public Backend {
   // --- the window: full screen, layout, presenting -------------------------
 
   // Desktop full screen keeps the desktop's mode; the picture is laid out
-  // in it like in a window.
+  // in it like in a window. Back in the window, its size and place are those
+  // it had before: SDL leaves that to the window manager, and without one
+  // (a bare X server) the window never moved, while SDL kept the screen's
+  // size as the window's and laid the picture out in a window that large,
+  // off by half the difference.
   void ToggleFullScreen() {
     const bool want = !full_screen_;
+    if (want) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      was_maximized_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    }
     if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
     full_screen_ = want;
+    if (!want && !was_maximized_ && windowed_.w > 0 && windowed_.h > 0) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     relayout_ = true;
   }
 
@@ -344,6 +357,8 @@ class SdlBackend final : public Backend {
   std::uint64_t last_present_ = 0;
   bool relayout_ = false;
   bool full_screen_ = false;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place and size before full screen
+  bool was_maximized_ = false;     // it was maximized then: the window manager restores it
   bool unseen_button_ = false;
   std::uint64_t unseen_since_ = 0;
   std::string title_;

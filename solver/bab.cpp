@@ -143,7 +143,9 @@ template <int S>
   s.art = art;
   s.tiefe = art == SCHRITTTYP::AUFGENOMMEN ? d + 1 : d;
   s.schranke = schranke;
-  s.nummer = b.knoten;
+  // An exclude step is the branch of the node that chose the edge, not of
+  // the last node the search visited before it backed up.
+  s.nummer = art == SCHRITTTYP::AUSGESCHLOSSEN ? b.knotenNr[d] : b.knoten;
   if (art != SCHRITTTYP::RUNDREISE) {
     const KANTE k{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
     if (art == SCHRITTTYP::AUFGENOMMEN) {
@@ -279,7 +281,9 @@ template <int S>
   s.tiefe = d;
   s.schranke = k.schranke;
   s.bestlaenge = k.bestlaenge;
-  s.nummer = b.knoten;
+  // The branch is the parent's: the last node visited is another one.
+  s.nummer = k.eltern;
+  s.unbesucht = true;
   s.entfernt[s.anzahl_entfernt++] = k.kante;
   SchnittWege(b, s);
   MELDE(f, s);

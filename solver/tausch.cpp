@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp_alg {
+
+using platform::operator""_cp;
 
 using tsp::MAXSTADT;
 using tsp::STADTNR;
@@ -309,5 +313,25 @@ void ZDKTAUSCH(const tsp::INSTANZ& inst, WEG& W,
 void ZDKTAUSCH1(const tsp::INSTANZ& inst, WEG& W) { ZDKTAUSCH(inst, W, KTAUSCH1_LAUF); }
 
 void ZDKTAUSCH2(const tsp::INSTANZ& inst, WEG& W) { ZDKTAUSCH(inst, W, KTAUSCH2_LAUF); }
+
+std::string_view OHNE_VERBESSERUNG(int k) {
+  switch (k) {
+    // Both try every swap of two positions and every reversal on the whole
+    // trip's length: none shorter is a fact of the trip. The combined
+    // exchange tries the three-edge one only after a two-edge pass that
+    // shortened the trip.
+    case 31:
+    case 32: return tsp::TEXT("Kein Tausch zweier Städte verkürzt den Weg"_cp);
+    case 33:
+    case 34:
+    case 38:
+    case 39: return tsp::TEXT("Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal"_cp);
+    // It weighs a move by its six edges only, which on an asymmetric table
+    // misjudges a reversed stretch: it found none, which is less than none
+    // being there.
+    case 37: return tsp::TEXT("Der Dreikantentausch findet keinen kürzeren Weg"_cp);
+    default: return {};
+  }
+}
 
 }  // namespace tsp_alg

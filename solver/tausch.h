@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
@@ -43,5 +44,11 @@ void DKTAUSCH(const tsp::INSTANZ& inst, tsp::WEG& W);
 // three-edge exchange while both keep shortening the trip.
 void ZDKTAUSCH1(const tsp::INSTANZ& inst, tsp::WEG& W);
 void ZDKTAUSCH2(const tsp::INSTANZ& inst, tsp::WEG& W);
+
+// What a run of exchange method k (31-34, 37-39) that left the trip as
+// long as it was says, in the chosen language (code page 437): no move of
+// its kind shortens the trip. Every move it takes makes the trip shorter, so
+// the same length means it took none. Empty for every other method.
+std::string_view OHNE_VERBESSERUNG(int k);
 
 }  // namespace tsp_alg

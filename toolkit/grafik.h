@@ -136,7 +136,10 @@ std::uint16_t CHKMENU(std::int16_t X, std::int16_t Y, MENU_DESC DESC);
 // Edits S in place in a field of LAENGE characters (the most S may hold) at
 // the current position, TXTCOL on BACKCOL, until Enter: typed characters go
 // in at the cursor; Left, Right, Home, End, Ins, Del and Backspace edit.
-void GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uint16_t TXTCOL);
+// With ABBRECHBAR, Escape or a press of the right button leaves it too (the
+// press once released): S is then as it came, and the result false.
+bool GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uint16_t TXTCOL,
+            bool ABBRECHBAR = false);
 // Lists the plain files and directories matching PFAD into the text box with
 // BOXOUT (abortable); false only when the directory search failed.
 bool GDIR(std::string_view PFAD);

@@ -6,7 +6,29 @@
 
 namespace grafik {
 
-void GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uint16_t TXTCOL) {
+namespace {
+
+// Waits for a key, or with ABBRECHBAR for a fresh press of the right button
+// too: -1 then, once the button is up again, so that whatever reads the
+// mouse next does not take the press for its own.
+int TasteOderRechts(bool ABBRECHBAR) {
+  if (!ABBRECHBAR) return platform::ReadKey();
+  bool oben = (platform::CurrentMouseState().buttons & platform::kRightButton) == 0;
+  for (;;) {
+    if (platform::KeyPressed()) return platform::ReadKey();
+    const bool rechts = (platform::GetMouse().buttons & platform::kRightButton) != 0;
+    if (rechts && oben) break;
+    oben = !rechts;
+  }
+  while ((platform::GetMouse().buttons & platform::kRightButton) != 0) {
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uint16_t TXTCOL, bool ABBRECHBAR) {
+  const std::string vorher = S;
   int c = static_cast<int>(S.size());
   const int x = platform::GetX();
   const int y = platform::GetY();
@@ -23,7 +45,11 @@ void GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uin
     if (c < 0) c = 0;  // a field of width 0 still has a cursor cell
     platform::Line(x + c * w, y + h + 1, x + c * w + w - 1, y + h + 1);
 
-    key = platform::ReadKey();
+    key = TasteOderRechts(ABBRECHBAR);
+    if (key < 0 || (ABBRECHBAR && key == platform::kKeyEscape)) {
+      S = vorher;
+      return false;
+    }
     int ext = -1;
     if (key == 0) ext = platform::ReadKey();
     if (key == 8) ext = 8;
@@ -57,6 +83,7 @@ void GINPUT(std::string& S, std::uint8_t LAENGE, std::uint16_t BACKCOL, std::uin
       ++c;
     }
   } while (key != 13);
+  return true;
 }
 
 std::string GDIRNAME(std::string_view NAME) {

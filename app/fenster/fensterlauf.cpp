@@ -129,9 +129,14 @@ class SCHRITTFOLGE final : public tsp_alg::BEOBACHTER {
   std::chrono::steady_clock::duration gewartet_{};
 };
 
-// The pace as the title bar names it, slowest first.
-constexpr const char* kTempoText[] = {"Tempo 1/s", "Tempo 2/s", "Tempo 5/s", "Tempo 12/s", "Tempo voll"};
-static_assert(std::size(kTempoText) == std::size(kTempo));
+// The pace as the title bar names it, slowest first: steps a second, or as
+// fast as the screen draws.
+constexpr const char* kTempoZahl[] = {"1/s", "2/s", "5/s", "12/s", nullptr};
+static_assert(std::size(kTempoZahl) == std::size(kTempo));
+std::string TempoText(int tempo) {
+  if (kTempoZahl[tempo] == nullptr) return std::string(tsp::TEXT("Tempo voll"_cp));
+  return std::string(tsp::TEXT("Tempo "_cp)) + kTempoZahl[tempo];
+}
 // How long a new pace stays named.
 constexpr std::chrono::milliseconds kTempoAnzeige{1500};
 
@@ -261,7 +266,7 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   }
   const bool tempo_neu =
       a.tempo_seit != lauf::UHR::time_point{} && lauf::UHR::now() - a.tempo_seit < kTempoAnzeige;
-  a.marke.Zeige(a.pause ? std::string("Pause") : tempo_neu ? std::string(kTempoText[a.tempo]) : std::string());
+  a.marke.Zeige(a.pause ? std::string(tsp::TEXT("Pause"_cp)) : tempo_neu ? TempoText(a.tempo) : std::string());
   if (a.vorlauf) {
     // Steps pass unseen for a tick at most, then the screen shows the last.
     const auto ende = lauf::UHR::now() + kSchrittTakt;

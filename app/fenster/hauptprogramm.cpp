@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/fenster/fensterlauf.h"
@@ -15,6 +16,7 @@
 #include "platform/process.h"
 #include "programmversion.h"
 #include "solver/dispatch.h"
+#include "solver/tausch.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
@@ -45,6 +47,9 @@ grafik::MENU_DESC DESC{};
 
 // Why the last run gave no result: empty when it gave one.
 std::string KEIN_ERGEBNIS;
+// The last run was an exchange that took no move: what the bar says of it
+// (empty otherwise). A run without a step says nothing itself.
+std::string_view OHNE_VERBESSERUNG;
 // "Ja" to "Wirklich beenden?" during the last run: the program ends.
 bool BEENDEN = false;
 // The picture key's message of the last run, shown after its result.
@@ -91,6 +96,8 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   const tsp::WEG start = tsp::AKTUELL;
+  const std::int64_t startlaenge = tsp::WEGLAENGE(*instanz, start);
+  OHNE_VERBESSERUNG = {};
   const LAUF_ENDE ende = IM_FENSTER_RECHNEN(
       [&] { e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
   BEENDEN = ende.beenden;
@@ -102,6 +109,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
     KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string(tsp::TEXT("Berechnung abgebrochen"_cp)) : e.fehler;
     return false;
   }
+  if (tsp::WEGLAENGE(*instanz, e.weg) == startlaenge) OHNE_VERBESSERUNG = tsp_alg::OHNE_VERBESSERUNG(verfahren);
   // The time shown is the method's: the pauses of the step view are not.
   tsp_alg::ANWENDEN(e, ende.gewartet);
   LETZTER_LAUF = std::move(e);
@@ -237,7 +245,14 @@ void EINE_BERECHNUNG() {
 
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
   if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
-  tsp::LAENGE_AUS(tsp::AKTUELL);
+  if (OHNE_VERBESSERUNG.empty()) {
+    tsp::LAENGE_AUS(tsp::AKTUELL);
+  } else {
+    tsp::MELDUNG(std::string(OHNE_VERBESSERUNG) + std::string(tsp::TEXT(" - Länge "_cp)) +
+                     tsp::LAENGE_TEXT(tsp::WEGLAENGE(tsp::AKTUELL)),
+                 grafik::kHinweis);
+    tsp::LETZTE_MELDUNG = true;
+  }
   tsp::ZEIT_AUS(true);
   BildMelden();
 }

@@ -203,10 +203,13 @@ std::string Baum(const std::vector<BAB_KNOTEN>& k, const ZAHLEN& z) {
     const BAB_KNOTEN& e = k[i];
     const bool schnitt = e.ausgang == BAB_AUSGANG::SCHRANKE || e.ausgang == BAB_AUSGANG::LEER ||
                          e.ausgang == BAB_AUSGANG::NICHT_BESUCHT;
+    // As the legend says: red a cut, blue a new best round trip (the best
+    // one too, which ends the green path, framed as thick as the path),
+    // green the path to the best.
     std::string rahmen = "#333";
     if (schnitt) rahmen = "#c62828";
-    if (e.ausgang == BAB_AUSGANG::RUNDREISE) rahmen = "#1565c0";
     if (pfad[i]) rahmen = "#1a7f37";
+    if (e.ausgang == BAB_AUSGANG::RUNDREISE) rahmen = "#1565c0";
     s += "<rect x=\"" + std::to_string(X(i) - 30) + "\" y=\"" + std::to_string(Y(i) - 16) +
          "\" width=\"60\" height=\"32\" rx=\"4\" fill=\"#fff\" stroke=\"" + rahmen + "\" stroke-width=\"" +
          (pfad[i] ? "3" : "1.5") + "\"" + (e.ausgang == BAB_AUSGANG::NICHT_BESUCHT ? " stroke-dasharray=\"4 3\"" : "") +
@@ -319,8 +322,6 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
 
   h += "<h2>" + T("Ergebnis"_cp) + "</h2>\n<p>" + T("Rundreise "_cp) + Reise(r.tour) + T(", L&auml;nge "_cp) + "<b>" +
        z(r.laenge) + "</b>" + T(", nach "_cp) + std::to_string(r.besucht) + T(" Knoten."_cp) + "</p>\n";
-  if (r.kommandozeile)
-    h += "<p>" + T("Dasselbe wie <code>tsp-batch solve</code>:"_cp) + "</p>\n<pre>" + Html(r.loesung) + "</pre>\n";
   h += "</body>\n</html>\n";
   return h;
 }

@@ -31,10 +31,12 @@ struct RECHENWEG {
   std::uint64_t eintraege = 0;   // records in all (visited and unvisited excludes)
   tsp::WEG tour;                 // the result
   std::int64_t laenge = 0;
-  // Written by `tsp-batch worked`: the page names its option --max-nodes
-  // and ends with `loesung`, the line `solve` prints for this run. The
-  // browser's page has neither.
+  // Written by `tsp-batch worked`: the page names its option --max-nodes,
+  // which the browser's page has not.
   bool kommandozeile = true;
+  // The line `solve` prints for this run, which `worked` prints after
+  // writing the page. Not on the page: a handout has no JSON; its result
+  // says the tour, the length and the nodes in words.
   std::string loesung;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/files.h"
@@ -249,6 +250,62 @@ TEST_F(Dateien, FileNamePromptCompletesNamesAndListsOnDollar) {
     gefunden = Lies(14, y, 15, 12).find("liste") != std::string::npos ||
                Lies(18, y, 15, 12).find("liste") != std::string::npos;
   EXPECT_TRUE(gefunden);
+}
+
+// Escape or the right button leaves the file prompt of "Laden",
+// "Speichern" and "Serie" with everything as before: nothing loaded, saved
+// or started, the map as it was (also after a "$" listing drew over it) and
+// the length in the bar. What was typed into the field is dropped.
+TEST_F(Dateien, EscapeOrTheRightButtonLeavesTheFilePrompt) {
+  Instanz("da.tsp", 2);  // six cities, the file the prompt could load
+  tsp::NEUSTART();
+  Staedte({{100, 100}, {600, 100}, {600, 700}, {100, 700}});
+  KartenTabelle();
+  tsp::AKTUELL = {1, 3, 2, 4, 1};
+  tsp::VORHER = {1, 2, 3, 4, 1};
+  tsp::VERFAHREN = 6;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  tsp::LAENGE_AUS(tsp::AKTUELL);
+  std::vector<int> vorher;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) vorher.push_back(platform::CanvasAt(x, y));
+  const std::string leiste = Leiste();
+  const std::string esc = "key esc\n";
+  const std::string rechts = Klick(400, 300, "right");
+  const std::string getippt = "key backspace\ntype da\n";
+  const struct {
+    const char* wie;
+    std::string skript;
+  } faelle[] = {
+      {"Laden, Escape", Eintrag(kLaden) + getippt + esc},
+      {"Laden, right button", Eintrag(kLaden) + getippt + rechts},
+      {"Laden, Escape after the listing", Eintrag(kLaden) + "key enter\nkey space\n" + esc},
+      {"Speichern, Escape", Eintrag(kSpeichern) + getippt + esc},
+      {"Speichern, right button", Eintrag(kSpeichern) + rechts},
+      {"Serie, Escape at the load name", Eintrag(kSerie) + esc},
+      {"Serie, right button at the save name", Eintrag(kSerie) + Name("da") + rechts},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    Programm(f.skript);
+    EXPECT_EQ(tsp::STADTANZAHL, 4);
+    EXPECT_EQ(tsp::AKTUELL, (tsp::WEG{1, 3, 2, 4, 1}));
+    EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 4, 1}));
+    EXPECT_TRUE(tsp::LNAME.empty());
+    EXPECT_EQ(Leiste(), leiste);
+    std::size_t anders = 0;
+    for (int y = 0, i = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x, ++i) anders += platform::CanvasAt(x, y) != vorher[static_cast<std::size_t>(i)];
+    EXPECT_EQ(anders, 0u);
+    EXPECT_EQ(platform::PendingKeys(), 0);
+  }
+  std::vector<std::string> dateien;
+  for (const auto& e : fs::directory_iterator(".")) dateien.push_back(e.path().filename().string());
+  EXPECT_EQ(dateien, std::vector<std::string>{"da.tsp"});
+  // Return still takes the name.
+  Programm(Eintrag(kLaden) + Name("da"));
+  EXPECT_EQ(tsp::STADTANZAHL, 6);
 }
 
 TEST_F(Dateien, SavingWithoutCitiesAndLoadingABadFileShowRedMessages) {

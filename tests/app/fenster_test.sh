@@ -4,6 +4,7 @@
 # nearest neighbour with automatic start, compute, the picture key, save
 # under a typed name, end). The saved file is then checked by
 # tsp_dateipruefung, and the picture must be an 800 x 600 PNG next to it.
+# First F11 twice: the picture must come back where it was.
 # Before saving, a run of an external program that sleeps for an hour: the
 # message bar must be repainted while it runs, a click on the map meanwhile
 # must not add a city, and Escape must end the run and the program.
@@ -48,6 +49,17 @@ click() {
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 typed() { xdotool type --delay 80 "$1"; sleep 0.3; }
+
+# F11 twice: full screen and back. No window manager runs here, so the
+# window itself never moves or grows; its picture must be the one before,
+# where it was (the clicks below rely on it).
+whole() { "$PICTURE" "$win" 0 0 800 600; }
+before=$(whole)
+keys F11
+keys F11
+sleep 0.5
+after=$(whole)
+[ -n "$before" ] && [ "$before" = "$after" ] || { echo "F11 twice moved the picture"; exit 1; }
 
 click 760 90                 # "Städte ergänzen"
 keys BackSpace BackSpace

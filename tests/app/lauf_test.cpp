@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,6 +25,8 @@
 #include "app/lauf/fortschritt_text.h"
 #include "app/fenster/hauptprogramm.h"
 #include "app/lauf/kommando.h"
+#include "app/lauf/rechenweg_sammler.h"
+#include "app/lauf/rechenweg_seite.h"
 #include "platform/png.h"
 #include "solver/bab_parallel.h"
 #include "solver/dispatch.h"
@@ -35,6 +39,7 @@
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace {
@@ -319,6 +324,50 @@ TEST(KommandoLauf, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
   }
 }
 
+// --- branch and bound's worked page ---
+
+// The tree draws each box as its legend says: on the five cities worked by
+// hand nodes 1 to 3 lead to node 4, the new best round trip (blue), and are
+// the path to it (green); the three exclude branches are cut (red). The page
+// is a handout: the result in words, no line of JSON.
+TEST(RechenwegSeite, BoxesAsTheLegendSaysAndNoJsonOnTheHandout) {
+  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                     {15000, 0, 16000, 4000, 2000},
+                     {3000, 5000, 0, 2000, 4000},
+                     {19000, 6000, 18000, 0, 3000},
+                     {16000, 4000, 7000, 16000, 0}});
+  tsp::NRWEG(tsp::AKTUELL);
+  lauf::RECHENWEG r;
+  {
+    lauf::RECHENWEG_SAMMLER sammler(r);
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &sammler;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    ASSERT_EQ(tsp_alg::BERECHNE(30, {0, 0, ""}).status, tsp_alg::LAUF::OK);
+  }
+  lauf::RECHENWEG_ABSCHLIESSEN(r, "fuenf.tsp", tsp::AKTUELL, tsp::WEGLAENGE(tsp::AKTUELL));
+  r.loesung = "{\"method\":30,\"title\":\"TSP: Branch and Bound\",\"tour\":[1,4,2,5,3,1],\"length\":28000}\n";
+  const std::string h = lauf::RECHENWEG_HTML(r);
+  const std::map<std::string, std::string> legende = {
+      {"Rot: abgeschnitten", "#c62828"}, {"blau: eine neue beste Rundreise", "#1565c0"},
+      {"gr&uuml;n: der Weg zur besten", "#1a7f37"}};
+  for (const auto& [satz, farbe] : legende) EXPECT_NE(h.find(satz), std::string::npos) << satz;
+  std::vector<std::string> rahmen;
+  for (std::size_t p = h.find("<rect "); p != std::string::npos; p = h.find("<rect ", p + 1)) {
+    const std::size_t s = h.find("stroke=\"", p) + 8;
+    rahmen.push_back(h.substr(s, h.find('"', s) - s));
+  }
+  const std::string& gruen = legende.at("gr&uuml;n: der Weg zur besten");
+  const std::string& blau = legende.at("blau: eine neue beste Rundreise");
+  const std::string& rot = legende.at("Rot: abgeschnitten");
+  EXPECT_EQ(rahmen, (std::vector<std::string>{gruen, gruen, gruen, blau, rot, rot, rot}));
+  ASSERT_EQ(r.knoten.size(), 7u);
+  EXPECT_EQ(r.knoten[3].ausgang, tsp::BAB_AUSGANG::RUNDREISE);
+  EXPECT_NE(h.find("Rundreise 1&ndash;4&ndash;2&ndash;5&ndash;3&ndash;1, L&auml;nge <b>28</b>, nach 4 Knoten."),
+            std::string::npos);
+  for (const char* json : {"{\"", "\"method\"", "<pre>", "tsp-batch solve"}) EXPECT_EQ(h.find(json), std::string::npos) << json;
+}
+
 // --- whole runs in the window ---
 
 class FensterLauf : public Werkbank {
@@ -578,6 +627,296 @@ TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
   }
 }
 
+// An exchange that finds no shorter trip takes no step and leaves the tour:
+// the bar says that no move of its kind shortens it, with the length and the
+// time, in the step view as without it and in English. One that improves
+// says the length as every run does.
+TEST_F(FensterLauf, AnExchangeWithoutAShorterTripSaysSo) {
+  Viereck();  // 1-2-3-4-1 around the square: the shortest there is
+  const tsp::WEG rund = tsp::AKTUELL;
+  const struct {
+    int verfahren;
+    const char* de;  // UTF-8
+    const char* en;
+  } faelle[] = {
+      {31, "Kein Tausch zweier Städte verkürzt den Weg", "No swap of two cities shortens the tour"},
+      {32, "Kein Tausch zweier Städte verkürzt den Weg", "No swap of two cities shortens the tour"},
+      {33, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+      {34, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+      {37, "Der Dreikantentausch findet keinen kürzeren Weg", "The three-edge exchange finds no shorter tour"},
+      {38, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+      {39, "Kein Zweikantentausch verkürzt den Weg: er ist 2-optimal", "No two-edge exchange shortens the tour: it is 2-optimal"},
+  };
+  struct Deutsch {
+    ~Deutsch() { tsp::SPRACHE_WAEHLEN("de"); }
+  } zurueck;
+  for (const bool schritte : {false, true}) {
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(testing::Message() << "method " << f.verfahren << (schritte ? ", step view" : ""));
+      tsp::SCHRITTANZEIGE = schritte;
+      tsp::SPRACHE_WAEHLEN(f.verfahren % 2 ? "de" : "en");
+      tsp::AKTUELL = rund;
+      ASSERT_TRUE(Rechne(f.verfahren, ""));
+      EXPECT_EQ(tsp::AKTUELL.size(), rund.size());
+      EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), 2200000);
+      const std::string laenge = f.verfahren % 2 ? " - Länge 2200.000, Zeit: " : " - length 2200.000, Time: ";
+      EXPECT_EQ(platform::Cp437ToUtf8(Leiste()).rfind((f.verfahren % 2 ? f.de : f.en) + laenge, 0), 0u)
+          << platform::Cp437ToUtf8(Leiste());
+      EXPECT_EQ(LeistenFarbe(), 1);
+    }
+  }
+  tsp::SCHRITTANZEIGE = false;
+  tsp::SPRACHE_WAEHLEN("de");
+  // Crossed, the two-edge exchange shortens it.
+  tsp::AKTUELL = {1, 3, 2, 4, 1};
+  ASSERT_TRUE(Rechne(33, ""));
+  EXPECT_EQ(tsp::WEGLAENGE(tsp::AKTUELL), 2200000);
+  EXPECT_EQ(Leiste().rfind("L\x84nge des dargestellten Weges: 2200.000, Zeit: ", 0), 0u) << Leiste();
+}
+
+// --- the English screens ---
+
+// A picture of the screen: the palette index of every pixel, 800 x 600.
+using Bild = std::vector<std::uint8_t>;
+
+Bild Leinwand() {
+  Bild b(800 * 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) b[static_cast<std::size_t>(y) * 800 + x] = static_cast<std::uint8_t>(platform::CanvasAt(x, y) & 15);
+  return b;
+}
+
+Bild BildAus(const std::string& png) {
+  platform::RgbImage rgb;
+  EXPECT_TRUE(platform::ReadPngRgb(png, rgb)) << png;
+  Bild b(800 * 600, 0);
+  for (int y = 0; y < 600 && y < rgb.height; ++y)
+    for (int x = 0; x < 800 && x < rgb.width; ++x)
+      for (std::uint8_t c = 0; c < 16; ++c) {
+        const platform::Rgb p = rgb.At(x, y);
+        const platform::Rgb q = platform::kPalette[c];
+        if (p.r == q.r && p.g == q.g && p.b == q.b) {
+          b[static_cast<std::size_t>(y) * 800 + x] = c;
+          break;
+        }
+      }
+  return b;
+}
+
+bool Buchstabe(unsigned char c) { return std::isalpha(c) || (c >= 0x80 && c <= 0xA5) || c == 0xE1; }
+
+// Every text on the picture, in whatever colour and wherever it stands: each
+// run of the font's 8 x 8 cells in one colour along a row (a blank cell a
+// space), kept when it holds two letters. Code page 437.
+std::vector<std::string> Texte(const Bild& b) {
+  static const std::map<std::uint64_t, char> zeichen = [] {
+    std::map<std::uint64_t, char> z;
+    for (int ch = 33; ch < 256; ++ch) {
+      std::uint64_t m = 0;
+      for (int r = 0; r < 8; ++r) m = m << 8 | platform::Glyph(static_cast<std::uint8_t>(ch))[r];
+      if (m != 0) z.emplace(m, static_cast<char>(ch));
+    }
+    return z;
+  }();
+  std::vector<std::string> texte;
+  for (std::uint8_t farbe = 0; farbe < 16; ++farbe) {
+    // Rows without the colour hold none of its text.
+    std::vector<bool> zeile(600, false);
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800 && !zeile[y]; ++x) zeile[y] = b[static_cast<std::size_t>(y) * 800 + x] == farbe;
+    for (int y = 0; y + 8 <= 600; ++y) {
+      if (!zeile[y] && !zeile[y + 1] && !zeile[y + 2] && !zeile[y + 3] && !zeile[y + 4] && !zeile[y + 5]) continue;
+      for (int phase = 0; phase < 8; ++phase) {
+        std::string lauf;
+        const auto Ende = [&] {
+          int buchstaben = 0;
+          for (const char c : lauf) buchstaben += Buchstabe(static_cast<unsigned char>(c));
+          while (!lauf.empty() && lauf.back() == ' ') lauf.pop_back();
+          if (buchstaben >= 2) texte.push_back(lauf);
+          lauf.clear();
+        };
+        for (int x = phase; x + 8 <= 800; x += 8) {
+          std::uint64_t m = 0;
+          for (int r = 0; r < 8; ++r) {
+            std::uint8_t bits = 0;
+            for (int c = 0; c < 8; ++c)
+              if (b[static_cast<std::size_t>(y + r) * 800 + x + c] == farbe) bits |= static_cast<std::uint8_t>(0x80 >> c);
+            m = m << 8 | bits;
+          }
+          if (m == 0) {
+            if (!lauf.empty()) lauf += ' ';
+            if (lauf.size() >= 2 && lauf.ends_with("  ")) Ende();
+            continue;
+          }
+          const auto z = zeichen.find(m);
+          if (z == zeichen.end()) {
+            Ende();
+            continue;
+          }
+          lauf += z->second;
+        }
+        Ende();
+      }
+    }
+  }
+  return texte;
+}
+
+// `teil` in `text` with no letter right before or after it.
+bool AlsWort(std::string_view text, std::string_view teil) {
+  for (std::size_t p = text.find(teil); p != std::string_view::npos; p = text.find(teil, p + 1)) {
+    const bool vorn = p == 0 || !Buchstabe(static_cast<unsigned char>(text[p - 1])) || !Buchstabe(static_cast<unsigned char>(teil.front()));
+    const std::size_t e = p + teil.size();
+    const bool hinten = e == text.size() || !Buchstabe(static_cast<unsigned char>(text[e])) ||
+                        !Buchstabe(static_cast<unsigned char>(teil.back()));
+    if (vorn && hinten) return true;
+  }
+  return false;
+}
+
+// The German of the catalogue that English has not: each line ("~") and
+// answer ("|") of a text English words otherwise, with three letters at
+// least, and found in no English text (so "Insertion" or "Roulette", which
+// English keeps, is none). The worked page's HTML never reaches the screen.
+std::vector<std::string> NurDeutsch() {
+  std::size_t en = 0;
+  while (en < tsp::SPRACHEN().size() && tsp::SPRACHEN()[en] != "en") ++en;
+  std::vector<std::string> englisch;
+  for (std::size_t i = 0; i < tsp::KATALOGGROESSE(); ++i) englisch.emplace_back(tsp::KATALOG_TEXT(i, en));
+  std::vector<std::string> teile;
+  for (std::size_t i = 0; i < tsp::KATALOGGROESSE(); ++i) {
+    const std::string_view de = tsp::KATALOG_DEUTSCH(i);
+    if (de == englisch[i] || (de.find('&') != std::string_view::npos && de.find(';') != std::string_view::npos)) continue;
+    std::size_t p = 0;
+    while (p <= de.size()) {
+      std::size_t q = de.find_first_of("~|", p);
+      if (q == std::string_view::npos) q = de.size();
+      std::string teil(de.substr(p, q - p));
+      p = q + 1;
+      while (!teil.empty() && teil.front() == ' ') teil.erase(0, 1);
+      while (!teil.empty() && teil.back() == ' ') teil.pop_back();
+      int buchstaben = 0;
+      for (const char c : teil) buchstaben += Buchstabe(static_cast<unsigned char>(c));
+      if (buchstaben < 3) continue;
+      if (std::any_of(englisch.begin(), englisch.end(), [&](const std::string& e) { return AlsWort(e, teil); })) continue;
+      teile.push_back(teil);
+    }
+  }
+  return teile;
+}
+
+// The screen's main ways in English: the menu, the grid and a method's
+// question, the file prompt and its listing, the picks and menus of the
+// commands, a run's progress and result, the step view on the map (the
+// pace and the pause in the title bar) and branch and bound's matrix, and an
+// exchange without a shorter trip: no text on them is German.
+TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
+  const std::vector<std::string> deutsch = NurDeutsch();
+  // The check knows the German it looks for.
+  for (const char* wort : {"Dateiname($=dir)?", "Zeit:", "Tempo voll", "neuer Weg", "Unterbrechung", "Berechnen"})
+    EXPECT_NE(std::find(deutsch.begin(), deutsch.end(), std::string(platform::Utf8ToCp437(wort))), deutsch.end()) << wort;
+  // And it finds it where the screen shows it: the German main screen.
+  std::vector<std::string> gesehen;
+  for (const std::string& text : Texte(Leinwand()))
+    for (const std::string& teil : deutsch)
+      if (AlsWort(text, teil)) gesehen.push_back(teil);
+  EXPECT_NE(std::find(gesehen.begin(), gesehen.end(), "Berechnen"), gesehen.end());
+
+  ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("en"));
+  struct Deutsch {
+    ~Deutsch() {
+      tsp::SPRACHE_WAEHLEN("de");
+      tsp::SCHRITTANZEIGE = false;
+    }
+  } zurueck;
+  Starte(true);
+  std::vector<std::pair<std::string, Bild>> bilder;
+  bilder.push_back({"main screen", Leinwand()});
+  Skript(Eintrag(kVerfahren) + "snapshot e_gitter.png\n" + Klick(10 + 140 + 70, 24 + 69 + 34) +
+         "snapshot e_frage.png\n" + Leistenmenue(3, 3));
+  try {
+    tsp::TSPMENUE({});
+  } catch (const platform::ScriptEnded&) {
+  }
+  bilder.push_back({"grid", BildAus("e_gitter.png")});
+  bilder.push_back({"start question", BildAus("e_frage.png")});
+  Viereck();
+  ASSERT_EQ(tsp::SPEICHERN("viereck.tsp").status, tsp::SPEICHER_STATUS::OK);  // for the listing
+  tsp::VORHER = tsp::AKTUELL;
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  // One command a script: a click right after the command's end would fall
+  // into its last wait for the button's release.
+  const std::pair<const char*, std::string> befehle[] = {
+      {"laden", Eintrag(kLaden) + "snapshot e_laden.png\nkey enter\nsnapshot e_liste.png\nkey space\nkey esc\n"},
+      {"speichern", Eintrag(kSpeichern) + "snapshot e_speichern.png\nkey esc\n"},
+      {"serie", Eintrag(kSerie) + "snapshot e_serie.png\nkey esc\n"},
+      {"loeschen", Eintrag(kLoeschen) + "snapshot e_loeschen.png\nkey esc\n"},
+      {"weg", Eintrag(kWeg) + "snapshot e_weg.png\n" + Leistenmenue(5, 3) + "snapshot e_manuell.png\n" +
+                  Leistenmenue(3, 3)},
+      {"neu", Eintrag(kNeu) + "snapshot e_neu.png\n" + Leistenmenue(3, 3)},
+      {"entf", Eintrag(kEntfernungen) + "snapshot e_entf.png\n" + Leistenmenue(4, 1)},
+      {"f5", "key f5\nsnapshot e_f5.png\nkey f5\nsnapshot e_f5aus.png\n"},
+      {"ende", Eintrag(kEnde) + "snapshot e_ende.png\n" + Leistenmenue(3, 3)},
+  };
+  for (const auto& [name, skript] : befehle) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Menue(skript), -1);
+  }
+  for (const char* b : {"laden", "liste", "speichern", "serie", "loeschen", "weg", "manuell", "neu", "entf", "f5",
+                        "f5aus", "ende"})
+    bilder.push_back({b, BildAus(std::string("e_") + b + ".png")});
+  EXPECT_EQ(tsp::STADTANZAHL, 4);
+  EXPECT_FALSE(tsp::SCHRITTANZEIGE);
+
+  // A run's result, and an exchange that finds no shorter trip.
+  tsp::VORHER = tsp::AKTUELL;
+  ASSERT_TRUE(Rechne(6, ""));
+  bilder.push_back({"result", Leinwand()});
+  ASSERT_TRUE(Rechne(33, ""));
+  bilder.push_back({"no shorter trip", Leinwand()});
+  // The step view: the pace, then the pause, in the title bar; a step.
+  tsp::SCHRITTANZEIGE = true;
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(10, LeisteAendert() + "key -\nidle 3\nsnapshot e_tempo.png\nkey space\nidle 10\n"
+                                           "snapshot e_pause.png\nkey end\n"));
+  bilder.push_back({"pace", BildAus("e_tempo.png")});
+  bilder.push_back({"paused step", BildAus("e_pause.png")});
+  // Branch and bound's matrix of a step, and its cut on the map.
+  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                     {15000, 0, 16000, 4000, 2000},
+                     {3000, 5000, 0, 2000, 4000},
+                     {19000, 6000, 18000, 0, 3000},
+                     {16000, 4000, 7000, 16000, 0}});
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + "key space\nidle 10\nkey tab\nidle 5\nsnapshot e_matrix.png\nkey tab\n"
+                                           "key pgdn\nidle 30\nkey right\nidle 5\nsnapshot e_schnitt.png\nkey end\n"));
+  bilder.push_back({"matrix", BildAus("e_matrix.png")});
+  bilder.push_back({"cut", BildAus("e_schnitt.png")});
+  tsp::SCHRITTANZEIGE = false;
+  // A run's progress: branch and bound on 75 cities and one thread.
+  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp_alg::RECHENFAEDEN_SETZEN(1);
+  struct AlleKerne {
+    ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
+  } kerne;
+  tsp::NRWEG(tsp::AKTUELL);
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + LeisteAendert() + "snapshot e_lauf.png\nkey esc\n"));
+  bilder.push_back({"progress", BildAus("e_lauf.png")});
+  bilder.push_back({"cancelled", Leinwand()});
+
+  int texte = 0;
+  for (const auto& [name, bild] : bilder) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> t = Texte(bild);
+    texte += static_cast<int>(t.size());
+    EXPECT_FALSE(t.empty());
+    for (const std::string& text : t)
+      for (const std::string& teil : deutsch)
+        EXPECT_FALSE(AlsWort(text, teil)) << platform::Cp437ToUtf8(teil) << " in: " << platform::Cp437ToUtf8(text);
+  }
+  EXPECT_GT(texte, 100);
+}
+
 // --- the step view ---
 
 struct Mitschrift final : tsp_alg::BEOBACHTER {
@@ -819,6 +1158,45 @@ TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest
   EXPECT_EQ(LeisteIn("a2.png"), tsp::KNOTEN_TEXT(gewaehlt));
   tsp::ZEICHNE_KNOTEN(gewaehlt);
   EXPECT_TRUE(WieLeinwand("a2.png", 15, 584));
+}
+
+// A cut step names on the map the node whose branch it cuts, as the node's
+// matrix names it after Tab: on five cities the first cut after the first
+// round trip (node 4) is node 3's exclude branch, never visited.
+TEST_F(Schrittansicht, ACutNamesTheNodeWhoseBranchItCutsOnTheMapAsInTheMatrix) {
+  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                     {15000, 0, 16000, 4000, 2000},
+                     {3000, 5000, 0, 2000, 4000},
+                     {19000, 6000, 18000, 0, 3000},
+                     {16000, 4000, 7000, 16000, 0}});
+  tsp::NRWEG(tsp::AKTUELL);
+  KnotenMitschrift m;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  {
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    tsp_alg::BERECHNE(30, {0, 0, ""});
+  }
+  tsp::AKTUELL = aktuell;
+  std::size_t erste = 0;
+  while (erste < m.schritte.size() && m.schritte[erste].art != tsp::SCHRITTTYP::RUNDREISE) ++erste;
+  ASSERT_LT(erste + 1, m.schritte.size());
+  const tsp::SCHRITT& schnitt = m.schritte[erste + 1];
+  ASSERT_EQ(schnitt.art, tsp::SCHRITTTYP::ABGESCHNITTEN);
+  const tsp::BAB_KNOTEN& zweig = m.knoten[m.knoten_zu[erste + 1]];
+  ASSERT_EQ(zweig.ausgang, tsp::BAB_AUSGANG::NICHT_BESUCHT);
+  EXPECT_EQ(m.knoten[m.knoten_zu[erste]].nummer, 4u);  // the last node visited
+  EXPECT_EQ(zweig.eltern, 3u);
+
+  tsp::SCHRITTANZEIGE = true;
+  ASSERT_TRUE(Rechne(30, LeisteAendert() + "key pgdn\nidle 30\nkey right\nidle 5\nsnapshot c1.png\nkey tab\nidle 5\n"
+                         "snapshot c2.png\nkey end\n"));
+  const std::string karte = LeisteIn("c1.png");
+  EXPECT_EQ(karte, tsp::SCHRITT_TEXT(schnitt));
+  EXPECT_EQ(platform::Cp437ToUtf8(karte), "Knoten 3: Ausschluss 1-4 - Schranke 37.000 >= beste Länge 28.000: abgeschnitten");
+  EXPECT_EQ(LeisteIn("c2.png"), karte);
+  EXPECT_EQ(tsp::KNOTEN_TEXT(zweig), karte);
 }
 
 // Keys typed in the menu belong to no run: Escape, End and Space pressed

@@ -70,6 +70,32 @@ class Katalog(unittest.TestCase):
         self.assertEqual(r.stdout.splitlines(), [f"{quellen}/a.cpp:2: not in the catalogue: 'Stadte'",
                                                  f"{quellen}/a.cpp:5: not in the catalogue: 'Lange Zeilen'"])
 
+    def test_screen_text_written_past_the_catalogue(self):
+        quellen = os.path.join(self.d, 'src')
+        os.makedirs(quellen)
+        with open(os.path.join(quellen, 'b.cpp'), 'w', encoding='utf-8') as f:
+            f.write('#include "x/Datei.h"\n'
+                    'constexpr std::string_view kTempo = "Tempo voll";  // "Kommentar"\n'
+                    'void F() {\n'
+                    '  /* MELDUNG("Block"); */ MELDUNG(TEXT("Städte"_cp)); MELDUNG("Städte"_cp);\n'
+                    '  OutText("Zeit: ");\n'
+                    '  std::cerr << "Fehler im Terminal" << \'"\';\n'
+                    '  MELDUNG("St\\x84" "dte"); OutText(" s"); OutText("12/s"); W(TextWidth("M"));\n'
+                    '  const char q = \'"\'; OutText("Weg");\n'
+                    '  OutText(R"(Roh "text")"); OutText("%d Städte"); Lade("a/b.tsp"); OutText(U("Lange Zeile"_cp));\n'
+                    '}\n')
+        r = lauf('--vorbei', self.de, quellen)
+        self.assertEqual(r.returncode, 1)
+        b = f'{quellen}/b.cpp'
+        self.assertEqual(r.stdout.splitlines(), [f"{b}:2: written past the catalogue: 'Tempo voll'",
+                                                 f"{b}:5: written past the catalogue: 'Zeit: '",
+                                                 f"{b}:8: written past the catalogue: 'Weg'",
+                                                 f"{b}:9: written past the catalogue: 'Roh \"text\"'"])
+        # A folder that is not there is an error, not a pass.
+        r = lauf('--vorbei', self.de, os.path.join(self.d, 'fehlt'))
+        self.assertEqual(r.returncode, 1)
+        self.assertTrue(r.stderr.startswith('katalog.py: '), r.stderr)
+
     def test_refused(self):
         faelle = {
             'German differs from its msgid': (['msgid "Städte"\nmsgstr "Staedte"'], None),

@@ -363,6 +363,53 @@ TEST_F(SdlWindow, F11FillsTheScreenAndPrintAsksForAPicture) {
   SetPictureHandler(nullptr);
 }
 
+// F11 twice on a bare X server: no window manager makes the window full
+// screen or gives it back its place, so it never moves; the picture is
+// where it was before, at its size, every pixel.
+TEST_F(SdlWindow, F11TwiceWithoutAWindowManagerPutsThePictureBack) {
+  UseSdlBackend();
+  SetWindowTitle("tsp F11 zweimal"_cp);
+  InitGraph(VGA256, kMode800x600);
+  ASSERT_EQ(GraphResult(), grOk) << LastOpenError();
+  for (int c = 0; c < 16; ++c) {
+    SetFillStyle(SolidFill, c);
+    Bar(c * 50, 0, c * 50 + 49, 299);
+  }
+  SetColor(15);
+  SetTextStyle(0, 0, 2);
+  OutTextXY(20, 400, "Titel und Menü"_cp);
+  while (PointerShown()) HideMouse();
+  const std::string id = Xdo("search --sync --name 'tsp F11 zweimal'");
+  ASSERT_FALSE(id.empty()) << "window not found";
+  const std::string window = id.substr(0, id.find('\n'));
+  const std::string vorher = Xdo("getwindowgeometry --shell " + window);
+  const int x = ShellValue(vorher, "X");
+  const int y = ShellValue(vorher, "Y");
+  ASSERT_EQ(ShellValue(vorher, "WIDTH"), 1600);
+  ASSERT_EQ(WaitForPicture(x, y, 2), 0);
+  auto full_screen = [] {
+    SDL_Window* w = SDL_GetKeyboardFocus();
+    return w && (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
+  Xdo("key F11");
+  for (int i = 0; i < 100 && !full_screen(); ++i) Poll();
+  ASSERT_TRUE(full_screen());
+  for (int i = 0; i < 50; ++i) Poll();
+  Xdo("key F11");
+  for (int i = 0; i < 100 && full_screen(); ++i) Poll();
+  ASSERT_FALSE(full_screen());
+  EXPECT_EQ(WaitForPicture(x, y, 2), 0);
+  const std::string nachher = Xdo("getwindowgeometry --shell " + window);
+  EXPECT_EQ(ShellValue(nachher, "X"), x);
+  EXPECT_EQ(ShellValue(nachher, "Y"), y);
+  EXPECT_EQ(ShellValue(nachher, "WIDTH"), 1600);
+  EXPECT_EQ(ShellValue(nachher, "HEIGHT"), 1200);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(SDL_GetKeyboardFocus(), &w, &h);
+  EXPECT_EQ(w, 1600);  // what the picture is laid out in
+  EXPECT_EQ(h, 1200);
+}
+
 TEST_F(SdlWindow, ClosingTheWindowCallsTheQuitHandler) {
   static int quits = 0;
   quits = 0;

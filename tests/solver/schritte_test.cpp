@@ -370,6 +370,22 @@ TEST(Schritte, LongestStepTextsFitTheBarWhole) {
     const std::string t = SCHRITT_TEXT(stufe);
     EXPECT_LE(t.size(), 96u) << t;
     EXPECT_TRUE(t.ends_with(std::string(tsp::TEXT(", beste "_cp)) + "12345.678")) << t;
+    // Branch and bound's cut of an exclude branch at a node number of a
+    // search of hours, its bound and the best length as long as they come:
+    // the branch and both lengths stay.
+    SCHRITT schnitt;
+    schnitt.art = SCHRITTTYP::ABGESCHNITTEN;
+    schnitt.unbesucht = true;
+    schnitt.nummer = 99999999999u;
+    schnitt.entfernt[0] = {74, 75};
+    schnitt.anzahl_entfernt = 1;
+    schnitt.schranke = l;
+    schnitt.bestlaenge = l - 1;
+    const std::string c = SCHRITT_TEXT(schnitt);
+    EXPECT_LE(c.size(), 96u) << c;
+    EXPECT_NE(c.find("74-75"), std::string::npos) << c;
+    EXPECT_NE(c.find(tsp::LAENGE_TEXT(l - 1)), std::string::npos) << c;
+    EXPECT_TRUE(c.ends_with(std::string(tsp::TEXT(": abgeschnitten"_cp)))) << c;
   }
   tsp::SPRACHE_WAEHLEN("de");
 }

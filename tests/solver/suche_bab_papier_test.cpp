@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/fortschritt.h"
@@ -178,6 +179,78 @@ TEST(BabPapier, StepsNameTheBestLengthAndTheCut) {
                                             k.ausgang == tsp::BAB_AUSGANG::NICHT_BESUCHT;
   EXPECT_GT(schnitte, 0);
   EXPECT_EQ(schnitte, erwartet);
+}
+
+// A step of the search names the node whose branch it is, the one the
+// matrix view and trace's node record name: an exclude step the node that
+// chose the edge, a cut the node cut, and an exclude branch cut unvisited
+// the parent it belongs to, never the node the search visited last. The
+// five cities cut three exclude branches unvisited (of nodes 3, 2 and 1
+// after node 4 closed the trip); the map of nine cities excludes edges and
+// cuts visited nodes too.
+TEST(BabPapier, CutsAndExcludesNameTheNodeWhoseBranchTheyAre) {
+  struct Paare : BEOBACHTER {
+    std::vector<tsp::BAB_KNOTEN> knoten;
+    std::vector<std::pair<SCHRITT, std::size_t>> schritte;  // with the number of records before it
+    void Schritt(const SCHRITT& s) override { schritte.push_back({s, knoten.size()}); }
+    void Knoten(const tsp::BAB_KNOTEN& k) override { knoten.push_back(k); }
+  };
+  const auto Lauf = [](Paare& p) {
+    FORTSCHRITT f;
+    f.beobachter = &p;
+    FORTSCHRITT_BINDUNG bindung(f);
+    tsp::WEG route;
+    BAB_LAUF<true>(tsp_test::Geladen(), route);
+  };
+  int unbesucht = 0, besucht = 0, aus = 0;
+  const auto Pruefe = [&](const Paare& p) {
+    for (const auto& [s, vorher] : p.schritte) {
+      const std::string t = SCHRITT_TEXT(s);
+      SCOPED_TRACE(t);
+      ASSERT_GT(vorher, 0u);
+      const tsp::BAB_KNOTEN& k = p.knoten[vorher - 1];
+      if (s.art == SCHRITTTYP::ABGESCHNITTEN && k.ausgang == tsp::BAB_AUSGANG::NICHT_BESUCHT) {
+        ++unbesucht;
+        EXPECT_EQ(s.nummer, k.eltern);
+        EXPECT_EQ(t.rfind("Knoten " + std::to_string(k.eltern) + ": Ausschluss " + std::to_string(k.kante.von) + "-" +
+                              std::to_string(k.kante.nach) + " - Schranke " + tsp::LAENGE_TEXT(k.schranke),
+                          0),
+                  0u);
+      } else if (s.art == SCHRITTTYP::ABGESCHNITTEN) {
+        ++besucht;
+        EXPECT_EQ(s.nummer, k.nummer);
+        EXPECT_EQ(t.rfind("Knoten " + std::to_string(k.nummer) + ": Schranke " + tsp::LAENGE_TEXT(k.schranke), 0), 0u);
+      } else if (s.art == SCHRITTTYP::AUSGESCHLOSSEN) {
+        ++aus;
+        // The latest visited node of the step's depth chose the edge.
+        std::size_t i = vorher;
+        while (i > 0 && (p.knoten[i - 1].nummer == 0 || p.knoten[i - 1].tiefe != s.tiefe)) --i;
+        ASSERT_GT(i, 0u);
+        const tsp::BAB_KNOTEN& w = p.knoten[i - 1];
+        ASSERT_EQ(w.ausgang, tsp::BAB_AUSGANG::VERZWEIGT);
+        EXPECT_EQ(w.zeilen[w.zeile], s.entfernt[0].von);
+        EXPECT_EQ(w.spalten[w.spalte], s.entfernt[0].nach);
+        EXPECT_EQ(s.nummer, w.nummer);
+        EXPECT_EQ(t.rfind("Knoten " + std::to_string(w.nummer) + ", Tiefe ", 0), 0u);
+      }
+    }
+  };
+  Tabelle(kTafel);
+  Paare fuenf;
+  Lauf(fuenf);
+  Pruefe(fuenf);
+  EXPECT_EQ(unbesucht, 3);
+  std::vector<std::uint64_t> eltern;
+  for (const auto& [s, vorher] : fuenf.schritte)
+    if (s.art == SCHRITTTYP::ABGESCHNITTEN) eltern.push_back(s.nummer);
+  EXPECT_EQ(eltern, (std::vector<std::uint64_t>{3, 2, 1}));
+
+  tsp_test::Instanz(tsp_test::Art::KARTE, 9, 4711u);
+  Paare neun;
+  Lauf(neun);
+  Pruefe(neun);
+  EXPECT_GT(besucht, 0);
+  EXPECT_GT(aus, 0);
 }
 
 }  // namespace

@@ -51,6 +51,38 @@ TEST_F(Eingabe, EditingKeys) {
   }
 }
 
+// Where the caller lets it be left, Escape or the right button leaves it
+// with the text as it came; Enter takes the edited text. A right button held
+// when the field opens is no press of its own.
+TEST_F(Eingabe, EscapeOrTheRightButtonLeaveWhereAllowed) {
+  struct Case {
+    const char* script;
+    bool genommen;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"type xy\nkey esc\n", false, "ab"},
+      {"key backspace\nclick 300 300 right\n", false, "ab"},
+      {"press right\ntype x\nrelease\nkey enter\n", true, "abx"},
+      {"type x\nkey enter\n", true, "abx"},
+      {"click 300 300 left\nkey enter\n", true, "ab"},
+  };
+  for (const Case& c : cases) {
+    Start(c.script, Options(true, 0));
+    MoveTo(100, 200);
+    std::string s = "ab";
+    // The press of the third case comes before the field opens.
+    if (std::string_view(c.script).starts_with("press")) {
+      while (!(GetMouse().buttons & kRightButton)) {
+      }
+    }
+    EXPECT_EQ(GINPUT(s, 10, 1, 15, true), c.genommen) << c.script;
+    EXPECT_EQ(s, c.expected) << c.script;
+    EXPECT_EQ(PendingKeys(), 0) << c.script;
+    EXPECT_EQ(CurrentMouseState().buttons & kRightButton, 0) << c.script;  // a press that leaves is over
+  }
+}
+
 TEST_F(Eingabe, FieldAndCursorAsLastDrawn) {
   struct Case {
     const char* initial;

@@ -437,8 +437,7 @@ describe('running methods', () => {
     await page.close();
   });
 
-  // The page that tsp-batch worked writes, from the same code: only its last
-  // paragraph (solve's line, which the browser has not) is missing.
+  // The page that tsp-batch worked writes, from the same code, byte for byte.
   test('after branch and bound the page hands out its worked solution, as tsp-batch worked writes it', async () => {
     const page = await openPage(browser.browser, server.url);
     const knopf = () => page.$eval('#rechenweg', (k) => k.disabled);
@@ -477,9 +476,7 @@ describe('running methods', () => {
       assert.deepEqual(m[1].split('&ndash;').map(Number), json.tour);
       execFileSync(BATCH, ['worked', 'eil51_12-euc_2d.tsp', 'w.html', '--method', '30'], { cwd: dir });
       const batch = readFileSync(path.join(dir, 'w.html'), 'utf8');
-      const ohneZeile = batch.replace(/<p>Dasselbe wie <code>tsp-batch solve<\/code>:<\/p>\n<pre>[^<]*<\/pre>\n/, '');
-      assert.notEqual(ohneZeile, batch);
-      assert.equal(seite, ohneZeile);
+      assert.equal(seite, batch);
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }

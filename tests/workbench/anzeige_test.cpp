@@ -2,6 +2,7 @@
 #include "bildschirm.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "workbench/bildschirm/schrittbild.h"
@@ -124,6 +125,62 @@ TEST_F(Anzeige, TourSkipsSeparatorsAndCitiesStayOnTop) {
   EXPECT_EQ(platform::GetViewPort().x1, 0);  // map window off again
   // The number stands beside the dot.
   EXPECT_EQ(Lies(x + 3, y + 3, 15, 1), "1");
+}
+
+// An insertion step draws the tour brown, the edge it replaced red and the
+// two new ones light green. Into the round trip of two cities the first
+// insertion takes one of the pair's two edges and keeps the other: the pair
+// is not red then, the three cities are closed by the kept edge, which is
+// brown wherever the cities and the new edges leave it. Into three cities
+// the replaced edge is gone from the tour and red.
+TEST_F(Anzeige, AnInsertionShowsTheReplacedEdgeRedUnlessTheTourKeepsThePair) {
+  Staedte({{100, 100}, {900, 150}, {500, 800}, {950, 700}});
+  // The pixels of the arrow a-b alone.
+  const auto Kante = [&](int a, int b) {
+    tsp::ZEICHNE_WEG(tsp::WEG{}, true, 6);
+    grafik::WINDOWON();
+    platform::SetColor(1);
+    Pfeil(a, b);
+    grafik::WINDOWOFF();
+    std::vector<std::pair<int, int>> p;
+    for (int y = 15; y <= 584; ++y)
+      for (int x = 1; x <= 719; ++x)
+        if (platform::CanvasAt(x, y) == 1) p.push_back({x, y});
+    return p;
+  };
+  struct Fall {
+    tsp::WEG weg;   // after the insertion of city 3 between 1 and 2
+    bool rot;       // the edge 1-2 is drawn removed
+  };
+  const Fall faelle[] = {{{1, 3, 2, 1}, false}, {{1, 3, 2, 4, 1}, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.weg.size());
+    // Red, the removed arrow 1-2; kept, the tour's arrow 2-1.
+    const auto gerade = f.rot ? Kante(1, 2) : Kante(2, 1);
+    tsp::SCHRITT s;
+    s.art = tsp::SCHRITTTYP::EINGEFUEGT;
+    s.stadt = 3;
+    s.weg = f.weg;
+    s.entfernt[s.anzahl_entfernt++] = {1, 2};
+    s.hinzu[s.anzahl_hinzu++] = {1, 3};
+    s.hinzu[s.anzahl_hinzu++] = {3, 2};
+    tsp::ZEICHNE_SCHRITT(s, tsp::SCHRITTVERLAUF{});
+    int braun = 0, rot = 0;
+    for (const auto& [x, y] : gerade) {
+      const int c = platform::CanvasAt(x, y);
+      braun += c == grafik::kBraun;
+      rot += c == grafik::kHellrot;
+      if (!f.rot) {
+        EXPECT_NE(c, 0) << x << "," << y;  // no gap: the tour is closed
+      }
+    }
+    if (f.rot) {
+      EXPECT_GT(rot, static_cast<int>(gerade.size()) / 2);
+    } else {
+      EXPECT_EQ(ZaehleFarbe(grafik::kHellrot), 0);
+      EXPECT_GT(braun, static_cast<int>(gerade.size()) / 2);
+    }
+  }
 }
 
 // The chart of the annealing methods hides nothing of the map: with a city

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/tausch.h"
 #include "tests/fuzz/tspdatei_saat.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/matrixbild.h"
@@ -163,6 +164,15 @@ TEST_F(Sprache, ComposedMessagesFitTheBarWhole) {
         T("Externes Programm endete mit Status "_cp) + "255" + T(" ohne Weg!"_cp),
     };
     for (const std::string& t : bar) EXPECT_LE(t.size(), 99u) << platform::Cp437ToUtf8(t);
+    // An exchange that took no move: its kind, the longest length, the time
+    // of a run of a day.
+    for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
+      const std::string_view ohne = tsp_alg::OHNE_VERBESSERUNG(k);
+      if (ohne.empty()) continue;
+      const std::string t = std::string(ohne) + T(" - Länge "_cp) + tsp::LAENGE_TEXT(tsp::MAXENTFERNUNG) + ", " +
+                            T("Zeit: "_cp) + "86400.00 s";
+      EXPECT_LE(t.size(), 99u) << platform::Cp437ToUtf8(t);
+    }
     // A node's text ends with its last piece.
     const std::pair<tsp::BAB_AUSGANG, std::string> knoten[] = {
         {tsp::BAB_AUSGANG::NICHT_BESUCHT, T(": abgeschnitten"_cp)},

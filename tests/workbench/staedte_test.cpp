@@ -11,6 +11,13 @@ namespace {
 
 class Stadtbefehle : public Werkbank {
  protected:
+  // Every pixel of the canvas.
+  static std::vector<int> Bild() {
+    std::vector<int> v;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) v.push_back(platform::CanvasAt(x, y));
+    return v;
+  }
   // n cities on a diagonal, with a table from the map.
   static void Reihe(int n) {
     for (int i = 1; i <= n; ++i) tsp::NEUE_STADT_MODELL(10 * i, 7 * i);
@@ -221,23 +228,47 @@ TEST_F(Stadtbefehle, LoeschenRangeInEitherOrder) {
   }
 }
 
-TEST_F(Stadtbefehle, LoeschenCancelledOrAll) {
+// "Nein" to the question, or Escape or the right button at either pick,
+// leaves "Städte löschen" with everything as before: the cities, the tour,
+// the map (no cyan mark left) and the length in the bar. Escape typed in the
+// menu before the command belongs to no pick.
+TEST_F(Stadtbefehle, LoeschenLeftOrAll) {
   Reihe(4);
   KartenTabelle();
   tsp::AKTUELL = {1, 2, 3, 4, 1};
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  tsp::LAENGE_AUS(tsp::AKTUELL);
+  const std::vector<int> vorher = Bild();
+  const std::string leiste = Leiste();
   const std::string erste = Klick(PixelX(10), PixelY(7));
   const std::string letzte = Klick(PixelX(40), PixelY(28));
-  EXPECT_EQ(Menue(Eintrag(kLoeschen) + erste + letzte + Leistenmenue(3, 3)), -1);
-  EXPECT_EQ(tsp::STADTANZAHL, 4);
-  EXPECT_EQ(tsp::AKTUELL.size(), 5);
-  EXPECT_EQ(ZaehleFarbe(3), 0);  // marks removed by the redraw
-  // A right click does not pick: the first pick waits for the left button.
-  EXPECT_EQ(Menue(Eintrag(kLoeschen) + Klick(PixelX(40), PixelY(28), "right") + erste + letzte +
-                  Leistenmenue(3, 2)),
-            -1);
+  const std::string rechts = Klick(PixelX(40), PixelY(28), "right");
+  const struct {
+    const char* wie;
+    std::string skript;
+  } faelle[] = {
+      {"Nein", erste + letzte + Leistenmenue(3, 3)},
+      {"right button, first pick", rechts},
+      {"Escape, first pick", "key esc\n"},
+      {"right button, second pick", erste + rechts},
+      {"Escape, second pick", erste + "key esc\n"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    EXPECT_EQ(Menue(Eintrag(kLoeschen) + f.skript), -1);
+    EXPECT_EQ(tsp::STADTANZAHL, 4);
+    EXPECT_EQ(tsp::AKTUELL, (tsp::WEG{1, 2, 3, 4, 1}));
+    EXPECT_EQ(ZaehleFarbe(3), 0);  // marks removed by the redraw
+    EXPECT_TRUE(Bild() == vorher);
+    EXPECT_EQ(Leiste(), leiste);
+    EXPECT_EQ(platform::PendingKeys(), 0);
+  }
+  // An Escape typed ahead in the menu waits; the picks go on.
+  EXPECT_EQ(Menue("key esc\n" + Eintrag(kLoeschen) + erste + letzte + Leistenmenue(3, 2)), -1);
   EXPECT_EQ(tsp::STADTANZAHL, 0);
   EXPECT_FALSE(tsp::ENTFTABOK);
   EXPECT_EQ(Leiste(), "Keine Entfernungstabelle vorhanden");
+  EXPECT_EQ(platform::PendingKeys(), 1);
 }
 
 TEST_F(Stadtbefehle, StadtwahlButtons) {

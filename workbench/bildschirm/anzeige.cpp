@@ -95,7 +95,7 @@ void RECHEN_MELDUNG(std::string_view S, char SERIE) {
 void ZEIT_AUS(bool KOMMA) {
   maus::VERSTECKE_MAUS();
   if (KOMMA) platform::OutText(", ");
-  platform::OutText("Zeit: ");
+  platform::OutText(TEXT("Zeit: "_cp));
   grafik::OUTREAL(ZEIT(), 1, 2);
   platform::OutText(" s");
   MAUS_ZEIGEN();

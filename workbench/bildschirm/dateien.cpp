@@ -22,7 +22,7 @@ namespace tsp {
 using platform::operator""_cp;
 
 namespace {
-constexpr std::string_view kDateinamePrompt = "Dateiname($=dir)? ";
+std::string_view DateinamePrompt() { return TEXT("Dateiname($=dir)? "_cp); }
 
 // The picture key saves beside the instance the user works on.
 void BILDER_NEBEN(const std::string& UTF8_NAME) {
@@ -70,8 +70,11 @@ std::string DATEINAME(std::string_view PROMPT) {
   do {
     MELDUNG(PROMPT, grafik::kFrage);
     const int laenge = 79 - static_cast<int>(PROMPT.size());
-    grafik::GINPUT(name, static_cast<std::uint8_t>(laenge < 0 ? 0 : laenge),
-                   grafik::kFrage.HINTERGRUND, grafik::kFrage.SCHRIFT);
+    if (!grafik::GINPUT(name, static_cast<std::uint8_t>(laenge < 0 ? 0 : laenge), grafik::kFrage.HINTERGRUND,
+                        grafik::kFrage.SCHRIFT, true)) {
+      maus::ZEIGE_MAUS();
+      return {};
+    }
     if (name.size() >= 2 && (name[0] == 'b' || name[0] == 'B') && name[1] == ':') name[0] = 'a';
     const auto dollar = name.find('$');
     p = dollar == std::string::npos ? 0 : dollar + 1;
@@ -150,7 +153,7 @@ void DATEI_SPEICHERN() {
     MELDUNG(TEXT("Nichts zum Speichern!"_cp), grafik::kFehler);
     return;
   }
-  const std::string name = DATEINAME(kDateinamePrompt);
+  const std::string name = DATEINAME(DateinamePrompt());
   LAENGE_AUS(AKTUELL);
   if (SPEICHERN_MIT_MELDUNG(name)) {
     BILDER_NEBEN(platform::Cp437ToUtf8(name));
@@ -161,7 +164,7 @@ void DATEI_SPEICHERN() {
   maus::ZEIGE_MAUS();
 }
 
-void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(kDateinamePrompt)); }
+void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(DateinamePrompt())); }
 
 bool SEITEN_ANLIEGEN() {
   const platform::PageRequest r = platform::TakePageRequest();

@@ -9,7 +9,9 @@ namespace tsp {
 
 // Asks for a file name in the message bar (PROMPT in code page 437). A "$"
 // in the input lists the matching files in the map area and asks again; a
-// name without a point gets ".tsp". Empty when the user entered nothing.
+// name without a point gets ".tsp". Empty when the user entered nothing or
+// left the prompt with Escape or the right button: every caller then does
+// nothing, as for an empty name.
 std::string DATEINAME(std::string_view PROMPT);
 
 // Saves under NAME; "Fehler beim Speichern! NAME: GRUND" on failure. An

@@ -19,6 +19,25 @@ void Kanten(const KANTE* k, int anzahl, std::uint16_t farbe) {
   for (int i = 0; i < anzahl; ++i) ZEICHNE_KANTE(k[i].von, k[i].nach);
 }
 
+// Whether the tour still joins the edge's two cities, in either direction.
+bool Verbunden(const WEG& w, const KANTE& k) {
+  for (int i = 2; i <= w.size(); ++i) {
+    if ((w[i - 1] == k.von && w[i] == k.nach) || (w[i - 1] == k.nach && w[i] == k.von)) return true;
+  }
+  return false;
+}
+
+// The removed edges in red, but not one whose cities the tour still joins:
+// the round trip of two cities uses the pair twice, and inserting a third
+// removes one of them while the other stays; drawn red over the one that
+// stays, the new round trip of three would look open.
+void Entfernte(const SCHRITT& s) {
+  platform::SetColor(grafik::kHellrot);
+  for (int i = 0; i < s.anzahl_entfernt; ++i) {
+    if (!Verbunden(s.weg, s.entfernt[i])) ZEICHNE_KANTE(s.entfernt[i].von, s.entfernt[i].nach);
+  }
+}
+
 void Weg(const WEG& w, std::uint16_t farbe) {
   platform::SetColor(farbe);
   for (int i = 2; i <= w.size(); ++i) ZEICHNE_KANTE(w[i - 1], w[i]);
@@ -165,7 +184,7 @@ void ZEICHNE_SCHRITT(const SCHRITT& s, const SCHRITTVERLAUF& verlauf) {
   Weg(s.beste, grafik::kDunkelgrau);
   Weg(s.baum, grafik::kDunkelgrau);
   Weg(s.weg, grafik::kBraun);
-  Kanten(s.entfernt, s.anzahl_entfernt, grafik::kHellrot);
+  Entfernte(s);
   // The whole path a step appended is new, not only its last edge.
   Weg(s.anhang, grafik::kHellgruen);
   Kanten(s.hinzu, s.anzahl_hinzu, grafik::kHellgruen);

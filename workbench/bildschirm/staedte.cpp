@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
@@ -46,6 +47,30 @@ STADTNR STADTWAHL(std::uint8_t TASTE) {
   maus::VERSTECKE_MAUS();
   return nr;
 }
+
+namespace {
+
+// A city picked with the left button, as STADTWAHL(1) picks it, or 0 when
+// Escape or the right button leaves the pick (Escape typed during it only:
+// keys typed ahead stay for the prompt they were meant for).
+STADTNR WahlOderAbbruch() {
+  const int vorher = platform::PendingKeys();
+  maus::WARTE_MAUS(0);
+  MAUS_ZEIGEN();
+  do {
+    maus::MAUSSTATUS();
+    if (maus::MAUS_STATUS == 2 || platform::TakeKey(platform::kKeyEscape, vorher)) {
+      maus::WARTE_MAUS(0);
+      maus::VERSTECKE_MAUS();
+      return 0;
+    }
+  } while (maus::MAUS_STATUS != 1);
+  const STADTNR nr = FINDE_STADT(grafik::MX(maus::MAUSX), grafik::MY(maus::MAUSY));
+  maus::VERSTECKE_MAUS();
+  return nr;
+}
+
+}  // namespace
 
 void EINE_STADT() {
   maus::VERSTECKE_MAUS();
@@ -107,23 +132,33 @@ void STAEDTE_LOESCHEN() {
     return;
   }
   MELDUNG(TEXT("Erste und letzte zu löschende Stadt auswählen!"_cp), grafik::kFrage);
-  STADTNR START = STADTWAHL(1);
-  grafik::WINDOWON();
-  platform::SetColor(grafik::kCyan);
-  grafik::NUMDOT(grafik::XV(STADTKARTE[START].X), grafik::YV(STADTKARTE[START].Y), START);
-  STADTNR ENDE = STADTWAHL(1);
-  if (ENDE < START) std::swap(START, ENDE);
-  platform::SetColor(grafik::kCyan);
-  for (int i = START; i <= ENDE; ++i)
-    grafik::NUMDOT(grafik::XV(STADTKARTE[i].X), grafik::YV(STADTKARTE[i].Y), i);
-  grafik::WINDOWOFF();
-
-  MENUE(-3, TEXT("Wirklich löschen?|Ja|Nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
-  maus::WARTE_MAUS(0);
-  MAUS_ZEIGEN();
-  maus::WARTE_MAUS(1);
-  maus::VERSTECKE_MAUS();
-  if (grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2) {
+  // Escape or the right button at either pick leaves it: nothing is
+  // deleted, the map and the bar are drawn again as they were.
+  STADTNR START = WahlOderAbbruch();
+  STADTNR ENDE = 0;
+  if (START != 0) {
+    grafik::WINDOWON();
+    platform::SetColor(grafik::kCyan);
+    grafik::NUMDOT(grafik::XV(STADTKARTE[START].X), grafik::YV(STADTKARTE[START].Y), START);
+    grafik::WINDOWOFF();
+    ENDE = WahlOderAbbruch();
+  }
+  bool loeschen = false;
+  if (ENDE != 0) {
+    if (ENDE < START) std::swap(START, ENDE);
+    grafik::WINDOWON();
+    platform::SetColor(grafik::kCyan);
+    for (int i = START; i <= ENDE; ++i)
+      grafik::NUMDOT(grafik::XV(STADTKARTE[i].X), grafik::YV(STADTKARTE[i].Y), i);
+    grafik::WINDOWOFF();
+    MENUE(-3, TEXT("Wirklich löschen?|Ja|Nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
+    maus::WARTE_MAUS(0);
+    MAUS_ZEIGEN();
+    maus::WARTE_MAUS(1);
+    maus::VERSTECKE_MAUS();
+    loeschen = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;
+  }
+  if (loeschen) {
     const int n = STADTANZAHL;
     const int s = START;
     const int e = ENDE;

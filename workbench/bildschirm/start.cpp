@@ -38,7 +38,8 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   maus::VERSTECKE_MAUS();
   if (!maus::MAUSOK) {
     platform::CloseGraph();
-    std::printf("Kein Maustreiber installiert!\n\n");
+    // The terminal takes UTF-8, the catalogue gives the screen's code page.
+    std::printf("%s\n\n", platform::Cp437ToUtf8(TEXT("Kein Maustreiber installiert!"_cp)).c_str());
     std::fflush(stdout);
     return false;
   }

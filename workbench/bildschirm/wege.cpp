@@ -16,7 +16,7 @@ using platform::operator""_cp;
 
 namespace {
 
-constexpr std::string_view kManuellMenue = "neuer Weg|Unterbrechung|fertig";
+std::string_view ManuellMenue() { return TEXT("neuer Weg|Unterbrechung|fertig"_cp); }
 
 // The tour is full: say so, wait for the user, then bring the entry menu
 // back, which the message replaced.
@@ -27,14 +27,14 @@ void MAXWARNUNG() {
   MAUS_ZEIGEN();
   maus::WARTE();
   maus::VERSTECKE_MAUS();
-  MENUE(-3, kManuellMenue, grafik::kFrage, grafik::kSchwarz, MENUE2);
+  MENUE(-3, ManuellMenue(), grafik::kFrage, grafik::kSchwarz, MENUE2);
   grafik::WINDOWON();
 }
 
 }  // namespace
 
 void MANUELLWEG(WEG& W) {
-  MENUE(-3, kManuellMenue, grafik::kFrage, grafik::kSchwarz, MENUE2);
+  MENUE(-3, ManuellMenue(), grafik::kFrage, grafik::kSchwarz, MENUE2);
   grafik::WINDOWON();
   bool FERTIG = false;
   while (!FERTIG) {

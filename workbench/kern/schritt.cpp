@@ -213,6 +213,19 @@ std::string SCHRITT_TEXT(const SCHRITT& s) {
       t = Knoten(s) + MitLaenge(T("Neue beste Rundreise"_cp), s.laenge);
       break;
     case SCHRITTTYP::ABGESCHNITTEN:
+      if (s.unbesucht && s.anzahl_entfernt > 0) {
+        // The node itself branched: what is cut is its exclude branch, so
+        // the text names the branch as the node's matrix does.
+        const std::string aus = T("Knoten "_cp) + Zahl(s.nummer) + T(": Ausschluss "_cp) + Kante(s.entfernt[0]);
+        if (s.bestlaenge < 0) {
+          t = aus + T(" - Schranke "_cp) + Laenge(s.schranke) + T(" zu hoch: abgeschnitten"_cp);
+          break;
+        }
+        t = Passend({aus + T(" - Schranke "_cp) + Laenge(s.schranke) + T(" >= beste Länge "_cp) + Laenge(s.bestlaenge) +
+                         T(": abgeschnitten"_cp),
+                     aus + ": " + Laenge(s.schranke) + " >= " + Laenge(s.bestlaenge) + T(": abgeschnitten"_cp)});
+        break;
+      }
       t = Knoten(s);
       if (s.ohne_eintrag) {
         t += T("Zeile oder Spalte ohne erlaubten Eintrag: abgeschnitten"_cp);

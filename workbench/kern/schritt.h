@@ -65,8 +65,13 @@ struct SCHRITT {
   int tiefe = -1;                 // 30: the number of fixed edges
   double temperatur = 0.0;        // 35, 36: the level's temperature or threshold
   bool schwelle = false;          // 36: a threshold, not a temperature
-  std::uint64_t nummer = 0;       // try, pass or level, from 1; 30: the nodes so far
+  // Try, pass or level, from 1. 30: the node the step belongs to, as the
+  // matrix view and `trace`'s node record name it: the node that branches
+  // (include, exclude), the node cut, the node that closed a round trip, or
+  // for an exclude branch cut unvisited the parent whose branch it is.
+  std::uint64_t nummer = 0;
   bool ohne_eintrag = false;      // 30, a cut: a row or column has no allowed entry
+  bool unbesucht = false;         // 30, a cut: the exclude branch `entfernt[0]` of node `nummer`, never visited
 
   // Why the step was taken: the values that decided it (none: kKein, 0 or
   // empty). Filled only where the method knows them.

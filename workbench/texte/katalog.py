@@ -7,6 +7,10 @@
   katalog.py --im-code de.po DIR ...    lists every text the code looks up
                                         (TEXT("..."_cp) and its local forms T, U)
                                         that the catalogue lacks; exit 1 if any
+  katalog.py --vorbei de.po DIR ...     lists every literal with a letter in the
+                                        screen's code that is neither looked up
+                                        nor a catalogue text nor one of the few
+                                        that are no text; exit 1 if any
 
 A language's code is its file name (en.po: "en"). The msgid is the German text
 as the code writes it; German's msgstr repeats it, so German cannot drift from
@@ -208,12 +212,173 @@ def im_code(de_pfad, ordner):
     return 1 if fehlt else 0
 
 
+# Literals of the screen's code that hold letters and are no text in a
+# language: each with the reason. Markup, formats, options, file names and
+# variable names are recognised by their form (KEIN_TEXT_FORM).
+KEIN_TEXT = {
+    'M': 'the letter whose width measures the message bar',
+    'current': "a value of tsp-batch's --tour",
+    'previous': "a value of tsp-batch's --tour",
+    'both': "a value of tsp-batch's --tour",
+    'instanz': "the download's file name when the instance has none",
+    'Traveling Salesman Problem V': "the program's name in the title bar",
+    'Traveling Salesman Problem V1.20': "the program's name in the title bar",
+    'TSP-Unit V': "the unit's name in the start message",
+}
+# Markup and formats, options, variable names, file names and paths, and the
+# unit of seconds (" s", the pace "12/s").
+KEIN_TEXT_FORM = re.compile(r'[%<]|="|^--|^[A-Z][A-Z0-9_]*$|^\S*\.[a-z]{2,4}$|^/|^ ?\d*/?s$')
+# Constants whose literal goes to the terminal, not to the screen.
+KEIN_TEXT_NAME = {
+    'kHilfe': "tsp-workbench --help, English in every language as tsp-batch's",
+}
+# Statements that write to the terminal, not to the screen.
+TERMINAL = {'cerr', 'cout', 'clog', 'printf', 'fprintf', 'puts'}
+NACHSCHLAGENDE = {'TEXT', 'T', 'U'}
+C_ESCAPES = {'n': '\n', 't': '\t', 'r': '\r', '0': '\0', '"': '"', "'": "'", '\\': '\\', '?': '?', 'a': '\a'}
+
+
+def cpp_tokens(inhalt):
+    """(kind, text, line) for identifiers, string literals (their contents
+    decoded: the source's letters as they are, \\xNN as a byte of the
+    screen's code page), other characters; comments, character literals and
+    preprocessor lines are dropped."""
+    i = 0
+    zeile = 1
+    n = len(inhalt)
+    anfang = True  # at the start of a line (for # directives)
+    while i < n:
+        c = inhalt[i]
+        if c == '\n':
+            zeile += 1
+            anfang = True
+            i += 1
+            continue
+        if c in ' \t\r':
+            i += 1
+            continue
+        if anfang and c == '#':
+            # A directive runs to the end of its line (and its continuations).
+            while i < n and inhalt[i] != '\n':
+                if inhalt[i] == '\\' and i + 1 < n and inhalt[i + 1] == '\n':
+                    zeile += 1
+                    i += 1
+                i += 1
+            continue
+        anfang = False
+        if inhalt.startswith('//', i):
+            while i < n and inhalt[i] != '\n':
+                i += 1
+            continue
+        if inhalt.startswith('/*', i):
+            ende = inhalt.find('*/', i + 2)
+            ende = n if ende < 0 else ende + 2
+            zeile += inhalt.count('\n', i, ende)
+            i = ende
+            continue
+        m = re.match(r'(?:u8|u|U|L)?R"([^()\\ ]{0,16})\(', inhalt[i:])
+        if m:
+            schluss = ')' + m.group(1) + '"'
+            ende = inhalt.find(schluss, i + m.end())
+            ende = n if ende < 0 else ende
+            yield ('text', inhalt[i + m.end():ende], zeile)
+            zeile += inhalt.count('\n', i, ende)
+            i = ende + len(schluss)
+            continue
+        m = re.match(r'(?:u8|u|U|L)?"', inhalt[i:])
+        if m:
+            j = i + m.end()
+            aus = []
+            while j < n and inhalt[j] != '"':
+                if inhalt[j] == '\\':
+                    x = re.match(r'x([0-9a-fA-F]{1,2})', inhalt[j + 1:])
+                    if x:
+                        aus.append(bytes([int(x.group(1), 16)]).decode('cp437'))
+                        j += 1 + x.end()
+                        continue
+                    aus.append(C_ESCAPES.get(inhalt[j + 1], inhalt[j + 1]))
+                    j += 2
+                    continue
+                aus.append(inhalt[j])
+                j += 1
+            yield ('text', ''.join(aus), zeile)
+            i = j + 1
+            continue
+        if c == "'":
+            j = i + 1
+            while j < n and inhalt[j] != "'":
+                j += 2 if inhalt[j] == '\\' else 1
+            i = j + 1
+            continue
+        m = re.match(r'[A-Za-z_][A-Za-z_0-9]*', inhalt[i:])
+        if m:
+            yield ('name', m.group(0), zeile)
+            i += m.end()
+            continue
+        yield ('zeichen', c, zeile)
+        i += 1
+
+
+def vorbei(de_pfad, ordner):
+    """A text the screen's code writes as a literal, past the catalogue, stays
+    German in every language; this finds it. A literal that is a catalogue
+    text is looked up where it is used (the compute entry's name, say)."""
+    bekannt = lies_po(de_pfad)
+    fehlt = 0
+    for wurzel in ordner:
+        if not os.path.isdir(wurzel):
+            raise Fehler(f'{wurzel}: no such folder')
+        for pfad, _, namen in sorted(os.walk(wurzel)):
+            for name in sorted(namen):
+                if not name.endswith(('.cpp', '.h')):
+                    continue
+                datei = os.path.join(pfad, name)
+                with open(datei, encoding='utf-8') as f:
+                    toks = list(cpp_tokens(f.read()))
+                # Adjacent literals are one; "_cp" after a literal is its suffix.
+                gruppen = []  # (text, line, index of the first token)
+                k = 0
+                while k < len(toks):
+                    if toks[k][0] != 'text':
+                        k += 1
+                        continue
+                    erster = k
+                    text = ''
+                    while k < len(toks) and (toks[k][0] == 'text' or toks[k][1] == '_cp'):
+                        if toks[k][0] == 'text':
+                            text += toks[k][1]
+                        k += 1
+                    gruppen.append((text, toks[erster][2], erster))
+                for text, zeile, erster in gruppen:
+                    if not re.search(r'[^\W\d_]', text):
+                        continue
+                    if erster >= 2 and toks[erster - 1][1] == '(' and toks[erster - 2][1] in NACHSCHLAGENDE:
+                        continue  # looked up: --im-code checks it
+                    if erster >= 2 and toks[erster - 1][1] == '=' and toks[erster - 2][1] in KEIN_TEXT_NAME:
+                        continue
+                    a = erster
+                    while a > 0 and toks[a - 1][1] not in (';', '{', '}'):
+                        a -= 1
+                    e = erster
+                    while e < len(toks) and toks[e][1] not in (';', '{', '}'):
+                        e += 1
+                    if any(t[0] == 'name' and t[1] in TERMINAL for t in toks[a:e]):
+                        continue
+                    if text in bekannt or text in KEIN_TEXT or KEIN_TEXT_FORM.search(text):
+                        continue
+                    print(f'{datei}:{zeile}: written past the catalogue: {text!r}')
+                    fehlt += 1
+    return 1 if fehlt else 0
+
+
 def main(argv):
     try:
         if len(argv) >= 2 and argv[1] == '--pruefen':
             return pruefen(argv[2:])
         if len(argv) >= 4 and argv[1] == '--im-code':
             return im_code(argv[2], argv[3:])
+        if len(argv) >= 4 and argv[1] == '--vorbei':
+            return vorbei(argv[2], argv[3:])
         if len(argv) < 3:
             print(__doc__, file=sys.stderr)
             return 2
