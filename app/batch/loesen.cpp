@@ -40,6 +40,29 @@ std::string Methoden(PASST passt, const char* wort = "method") {
   return s;
 }
 
+// "6-9, 11-21, 40": the methods whose row passes `passt`, runs of three
+// and more as ranges, for a list too long to read number by number.
+template <class PASST>
+std::string MethodenBereiche(PASST passt) {
+  std::vector<int> k;
+  for (const VERFAHREN_ZEILE& z : tsp_alg::VERFAHRENSTABELLE)
+    if (passt(z)) k.push_back(z.nummer);
+  std::string s;
+  for (std::size_t i = 0; i < k.size();) {
+    std::size_t j = i;
+    while (j + 1 < k.size() && k[j + 1] == k[j] + 1) ++j;
+    if (!s.empty()) s += ", ";
+    s += std::to_string(k[i]);
+    if (j >= i + 2) {
+      s += "-" + std::to_string(k[j]);
+    } else if (j == i + 1) {
+      s += ", " + std::to_string(k[j]);
+    }
+    i = j + 1;
+  }
+  return s;
+}
+
 std::string MethodenMit(std::uint8_t frage) {
   return Methoden([frage](const VERFAHREN_ZEILE& z) { return (z.fragen & frage) != 0; });
 }
@@ -300,8 +323,11 @@ std::string LOESEN_HILFE() {
 
 Options:
   --method N     the method, )" + alle + R"( (numbered as in the workbench's grid)
-  --start K      start city 1..n. Methods marked "+" run from city K; without
-                 --start they try every start city and report the best.
+  --start K      start city 1..n. Methods )" +
+                             MethodenBereiche([](const VERFAHREN_ZEILE& z) { return z.flag == '+'; }) + R"(
+                 (those the window asks "Automat. Startpunktwahl?") run from
+                 city K; without --start they try every start city and
+                 report the best.
                  )" + Methoden(tsp_alg::START_NOETIG, "Method") + R"( (shortest paths): the source city (required).
   --end K        )" + MethodenMit(tsp_alg::ENDSTADT) + R"( only: the target city (required); the tour printed
                  is the shortest path to K and "length" its length.

@@ -177,7 +177,7 @@ std::string SPUR_HILFE() {
   exchange), "swapped" (two cities), "appended_path", "tree", "sub_tours"
   (the two joined), "checked" and "total" (orders), "tried", "accepted"
   and "uphill" (moves of a level). Lengths and distances in thousandths.
-  Method 30 counts its nodes in "text" and adds the kind "cut"; a step that
+  Method 30 names the node of each step in "text" and adds the kind "cut"; a step that
   a node of its search leads to (the include of the node's edge, a cut, a new best round trip)
   carries that node as "node": "number", "parent" (0: none), "branch"
   (root, include, exclude) and "edge", "depth", "end" (branch, cut_bound,
