@@ -434,7 +434,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Entfernung von der Tourstadt und der Entfernung der Stadt zum Start."_cp,
        "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
        "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "dann kommt die nächste (Minimum) oder fernste (Maximum) Stadt zuerst."_cp,
+       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
+       "(Maximum) Stadt zuerst."_cp,
        "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
        "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
        "Startstadt."_cp}}},
@@ -451,7 +452,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Entfernung von der Tourstadt und der Entfernung der Stadt zum Start."_cp,
        "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
        "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "dann kommt die nächste (Minimum) oder fernste (Maximum) Stadt zuerst."_cp,
+       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
+       "(Maximum) Stadt zuerst."_cp,
        "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
        "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
        "Startstadt."_cp}}},
@@ -469,7 +471,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "(trace: in Millionstel)."_cp,
        "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
        "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "dann kommt die nächste (Minimum) oder fernste (Maximum) Stadt zuerst."_cp,
+       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
+       "(Maximum) Stadt zuerst."_cp,
        "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
        "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
        "Startstadt."_cp}}},
@@ -487,7 +490,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "(trace: in Millionstel)."_cp,
        "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
        "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "dann kommt die nächste (Minimum) oder fernste (Maximum) Stadt zuerst."_cp,
+       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
+       "(Maximum) Stadt zuerst."_cp,
        "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
        "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
        "Startstadt."_cp}}},
@@ -739,8 +743,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Schritte: einer je Stufe."_cp}}},
     // 37
     {FAMILIE::DREIKANTEN,
-     {{"Verbessert eine Rundreise: ein Durchgang probiert alle Dreier von Kanten der Tour "
-       "und zwei Arten, die drei Stücke neu zu verbinden: zwei Stücke vertauscht, oder "
+     {{"Verbessert eine Rundreise: ein Durchgang probiert Dreier von Kanten der Tour und "
+       "zwei Arten, die drei Stücke neu zu verbinden: zwei Stücke vertauscht, oder "
        "vertauscht und eines umgedreht. Der größte Gewinn des Durchgangs wird genommen, "
        "wenn die Tour davon wirklich kürzer wird; sonst, oder ohne Gewinn, ist es fertig."_cp,
        "3-Kanten-Tausch (3-opt): drei Kanten fallen weg, drei neue verbinden die Stücke. "
@@ -749,7 +753,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "zählt nur die sechs Kanten; auf einer asymmetrischen Tabelle kann das umgedrehte "
        "Stück mehr kosten, darum wird die Tour nachgemessen. Das Ergebnis beginnt bei "
        "Stadt 1."_cp,
-       "Je Durchgang etwa n^3/6 Dreier zu je O(1): O(n^3). Schritte: einer je Durchgang "
+       "Je Durchgang etwa n^3/2 Dreier zu je O(1): O(n^3). Schritte: einer je Durchgang "
        "(ein Tausch je Durchgang)."_cp}}},
     // 38
     {FAMILIE::ZWEIDREI,
