@@ -147,10 +147,10 @@ std::string SPUR_HILFE() {
   method, then exactly the line solve prints. A step line has "step" (1, 2,
   ...), "kind", "line" (the line of the method's code that the step is at,
   from 1, as tsp-batch explain --method N numbers it), "text" (the step as
-  the window's message bar shows it) and,
-  where the step has them, "tour" (the partial or current tour), "length"
-  (its length in thousandths; for a partial tour the sum of its edges),
-  "added" and "removed" (edges as [from, to]), "city", "candidates",
+  the window's message bar shows it) and, where the step has them, "tour"
+  (the partial or current tour), "length" (its length in thousandths; for
+  a partial tour the sum of its edges), "added" and "removed" (edges as
+  [from, to]), "city", "candidates",
   "bound", "depth", "pass", "try", "level", "temperature" or "threshold",
   "best" and "best_length" (the best tour so far), and what decided the
   step: "distance" (of the appended edge, or the city's to the tour),
