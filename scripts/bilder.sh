@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures and the comparison table in docs/ again, from the
-# program itself: the workbench screen drawn by `tsp-batch render` and the
-# charts of `tsp-batch compare`. Run it after a change of the screen.
+# program itself: the workbench screen drawn by `tsp-batch render`, the
+# charts of `tsp-batch compare` and the page of the methods' cards
+# (`tsp-batch explain`). Run it after a change of the screen.
 set -euo pipefail
 # The pictures show the German screen, whatever the locale of the machine.
 export LC_ALL=C.UTF-8
@@ -14,6 +15,11 @@ if [ ! -x "$BATCH" ]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+# Every method's card and the code of its family, one page in each
+# language, from the catalogue as tsp-batch explain prints them.
+"$BATCH" explain --all --format md >docs/verfahren.md
+"$BATCH" --lang en explain --all --format md >docs/verfahren-en.md
 
 # st70: the nearest-neighbour tour (previous) under its 2+3-exchange
 # improvement (current), as the tour overlay shows them.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/random.h"
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
 #include "solver/tausch.h"
@@ -32,6 +33,7 @@ struct STUFENZAHLEN {
   s.angenommen = zahlen.angenommen;
   s.schlechter = zahlen.schlechter;
   s.art = SCHRITTTYP::STUFE;
+  s.zeile = kZeileAnnealingStufe;
   s.schwelle = regel == Regel::Schwelle;
   s.nummer = stufe;
   s.temperatur = temp;

@@ -18,9 +18,10 @@ namespace tsp_alg {
 // shorter than MAXENTFERNUNG (never the case on a table of admissible
 // entries). Returns the start city of the best tour, 0 without cities.
 // Publishes the start city being tried and checks for a cancel before each.
-// A watcher sees each start city's finished tour, not the steps inside it.
+// A watcher sees each start city's finished tour, not the steps inside it,
+// at the line `zeile` of the method's code (erklaerung.h).
 template <class VERFAHREN>
-tsp::STADTNR AUTO_STARTPUNKT(const tsp::INSTANZ& inst, VERFAHREN&& verfahren, tsp::WEG& MWEG) {
+tsp::STADTNR AUTO_STARTPUNKT(const tsp::INSTANZ& inst, VERFAHREN&& verfahren, tsp::WEG& MWEG, int zeile = 0) {
   std::int64_t m = tsp::MAXENTFERNUNG;
   tsp::STADTNR best = 0;
   tsp::WEG w;
@@ -46,16 +47,17 @@ tsp::STADTNR AUTO_STARTPUNKT(const tsp::INSTANZ& inst, VERFAHREN&& verfahren, ts
       MWEG = w;
       best = anfang;
     }
-    if (f.beobachter) [[unlikely]] MELDE_STARTSTADT(inst, f, anfang, w, MWEG, m);
+    if (f.beobachter) [[unlikely]] MELDE_STARTSTADT(inst, f, zeile, anfang, w, MWEG, m);
   }
   return best;
 }
 
 // The sweep over a method of the form F(inst, anfang, w): the automatic
-// variant of every "+" method that builds its tour from one start city.
+// variant of every "+" method that builds its tour from one start city;
+// `zeile`: the line of its code that names the sweep.
 template <void (*F)(const tsp::INSTANZ&, tsp::STADTNR, tsp::WEG&)>
-tsp::STADTNR AUTO_STARTPUNKT_VON(const tsp::INSTANZ& inst, tsp::WEG& MWEG) {
-  return AUTO_STARTPUNKT(inst, [&inst](tsp::STADTNR anfang, tsp::WEG& w) { F(inst, anfang, w); }, MWEG);
+tsp::STADTNR AUTO_STARTPUNKT_VON(const tsp::INSTANZ& inst, tsp::WEG& MWEG, int zeile) {
+  return AUTO_STARTPUNKT(inst, [&inst](tsp::STADTNR anfang, tsp::WEG& w) { F(inst, anfang, w); }, MWEG, zeile);
 }
 
 }  // namespace tsp_alg

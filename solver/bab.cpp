@@ -33,6 +33,7 @@
 
 #include "solver/bab_intern.h"
 #include "solver/bab_papier.h"
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
 #include "solver/suche.h"
@@ -141,6 +142,9 @@ template <int S>
                                               std::int64_t schranke) {
   SCHRITT s;
   s.art = art;
+  s.zeile = art == SCHRITTTYP::RUNDREISE     ? kZeileBabRundreise
+            : art == SCHRITTTYP::AUFGENOMMEN ? kZeileBabAufnehmen
+                                             : kZeileBabAusschliessen;
   s.tiefe = art == SCHRITTTYP::AUFGENOMMEN ? d + 1 : d;
   s.schranke = schranke;
   // An exclude step is the branch of the node that chose the edge, not of
@@ -249,6 +253,7 @@ template <int S>
   if (k.ausgang == tsp::BAB_AUSGANG::SCHRANKE || k.ausgang == tsp::BAB_AUSGANG::LEER) {
     SCHRITT s;
     s.art = SCHRITTTYP::ABGESCHNITTEN;
+    s.zeile = kZeileBabAbschneiden;
     s.tiefe = d;
     s.schranke = COST;
     s.bestlaenge = bisher;
@@ -278,6 +283,7 @@ template <int S>
   f.beobachter->Knoten(k);
   SCHRITT s;
   s.art = SCHRITTTYP::ABGESCHNITTEN;
+  s.zeile = kZeileBabNichtBesucht;
   s.tiefe = d;
   s.schranke = k.schranke;
   s.bestlaenge = k.bestlaenge;

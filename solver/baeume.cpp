@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "solver/auto_start.h"
+#include "solver/erklaerung.h"
 #include "solver/schritt.h"
 
 namespace tsp_alg {
@@ -15,12 +16,13 @@ namespace {
 enum class FORM { PFAD, KANTEN };
 
 // The tree T has just received the edges `neu` (one, or the two at the added
-// city of a 1-tree).
-[[gnu::cold, gnu::noinline]] void MeldeKante(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG& T, KANTE neu,
-                                             KANTE zweite = {}) {
+// city of a 1-tree), at line `zeile` of the method's code.
+[[gnu::cold, gnu::noinline]] void MeldeKante(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, const WEG& T,
+                                             KANTE neu, KANTE zweite = {}) {
   const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   SCHRITT s;
   s.art = SCHRITTTYP::BAUMKANTE;
+  s.zeile = zeile;
   s.weg = T;
   s.laenge = tsp::WEGLAENGE(inst, T);
   s.hinzu[s.anzahl_hinzu++] = neu;
@@ -50,8 +52,9 @@ void Kante(WEG& T, FORM form, STADTNR p, STADTNR c) {
 // Prim over the cities 1..STADTANZAHL except `ohne` (0: none). The root is the
 // lowest participant; the next city is the open one of least cost, the
 // highest-numbered on ties; a connection changes only on a strictly cheaper
-// edge, read from the tree city to the open one.
-void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& T, FORM form) {
+// edge, read from the tree city to the open one. A watcher sees each edge at
+// line `zeile` of the code of the method the tree is for.
+void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& T, FORM form, int zeile) {
   const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   const int n = inst.n;
   T.clear();
@@ -84,7 +87,7 @@ void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& T, FORM form) {
     offen[x] = false;
     if (vor[x] != x) {
       Kante(T, form, vor[x], x);
-      if (f.beobachter) [[unlikely]] MeldeKante(inst, f, T, {vor[x], x});
+      if (f.beobachter) [[unlikely]] MeldeKante(inst, f, zeile, T, {vor[x], x});
     }
     for (int a = 1; a <= m; ++a) {
       const STADTNR l = teil[a];
@@ -145,9 +148,10 @@ STADTNR Naechste(int n, const Kanten& k, const bool* besucht, STADTNR N) {
 
 }  // namespace
 
-void PRIM(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::PFAD); }
+void PRIM(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::PFAD, kZeileSpannbaumKante); }
 
-void PRIM_R(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::KANTEN); }
+// Only method 29 walks a tree in this form: its steps are that method's.
+void PRIM_R(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::KANTEN, kZeileBaumrundreiseBaum); }
 
 namespace {
 
@@ -181,7 +185,7 @@ void EINBAUM(const tsp::INSTANZ& inst, STADTNR ADD, WEG& T) {
     return;
   }
   if (ADD < 1 || ADD > n) return;
-  Baum(inst, ADD, T, FORM::PFAD);
+  Baum(inst, ADD, T, FORM::PFAD, kZeileEinsbaumBaum);
   // The two nearest cities into ADD and out of it; the lower number keeps
   // its place on equal distance.
   ZweiNaechste rein, raus;
@@ -209,7 +213,7 @@ void EINBAUM(const tsp::INSTANZ& inst, STADTNR ADD, WEG& T) {
   T.push_back(ADD);
   T.push_back(J);
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (f.beobachter) [[unlikely]] MeldeKante(inst, f, T, {I, ADD}, {ADD, J});
+  if (f.beobachter) [[unlikely]] MeldeKante(inst, f, kZeileEinsbaumKanten, T, {I, ADD}, {ADD, J});
 }
 
 STADTNR NAECHSTE(const tsp::INSTANZ& inst, const WEG& MST, const WEG& W, STADTNR N) {
@@ -234,15 +238,20 @@ void MSTR(const tsp::INSTANZ& inst, WEG MST, STADTNR ANFANG, WEG& W) {
   while (W.size() != n) {
     N = Naechste(n, k, besucht, N);
     W.push_back(N);
-    if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, W, nullptr, GRUND::KEINER, 0.0, &MST);
+    if (f.beobachter) [[unlikely]] {
+      MELDE_ANGEHAENGT(inst, f, kZeileBaumrundreiseAnhaengen, W, nullptr, GRUND::KEINER, 0.0, &MST);
+    }
     besucht[N] = true;
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, W, nullptr, GRUND::KEINER, 0.0, &MST);
+  if (f.beobachter) [[unlikely]] {
+    MELDE_ANGEHAENGT(inst, f, kZeileBaumrundreiseZurueck, W, nullptr, GRUND::KEINER, 0.0, &MST);
+  }
 }
 
 STADTNR AUTO_MSTR(const tsp::INSTANZ& inst, WEG MST, WEG& MWEG) {
-  return AUTO_STARTPUNKT(inst, [&inst, &MST](STADTNR anfang, WEG& w) { MSTR(inst, MST, anfang, w); }, MWEG);
+  return AUTO_STARTPUNKT(
+      inst, [&inst, &MST](STADTNR anfang, WEG& w) { MSTR(inst, MST, anfang, w); }, MWEG, kZeileBaumrundreiseOhneStart);
 }
 
 }  // namespace tsp_alg

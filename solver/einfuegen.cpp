@@ -4,6 +4,7 @@
 
 #include "solver/auswahl.h"
 #include "solver/auto_start.h"
+#include "solver/erklaerung.h"
 #include "solver/nachbar.h"
 #include "solver/schritt.h"
 
@@ -35,7 +36,9 @@ void Einfuegen(const tsp::INSTANZ& inst, WEG& W, STADTNR c, const WAHLGRUND& war
   for (int p = 2; p <= laenge; ++p) pos.Pruefe(p, Kosten(inst.tab, W, c, p));
   W.insert(pos.Wahl(), c);
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, W, pos.Wahl(), warum.entfernung, warum.grund, warum.wert);
+  if (f.beobachter) [[unlikely]] {
+    MELDE_EINGEFUEGT(inst, f, kZeileEinfuegen, W, pos.Wahl(), warum.entfernung, warum.grund, warum.wert);
+  }
 }
 
 struct Platziert {
@@ -132,7 +135,7 @@ void CINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
     }
     const auto [N, pos] = billigste.Wahl();
     W.insert(pos, N);
-    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, W, pos);
+    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, kZeileEinfuegen, W, pos);
     platziert.in[N] = true;
   }
 }
@@ -217,16 +220,24 @@ void MAXPI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
       GRUND::PRODUKT);
 }
 
-STADTNR AUTO_CINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<CINSERT>(inst, MWEG); }
-STADTNR AUTO_NINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<NINSERT>(inst, MWEG); }
-STADTNR AUTO_FINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<FINSERT>(inst, MWEG); }
-STADTNR AUTO_MINSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINSNI>(inst, MWEG); }
-STADTNR AUTO_MAXSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXSNI>(inst, MWEG); }
-STADTNR AUTO_MINOSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINOSNI>(inst, MWEG); }
-STADTNR AUTO_MAXOSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXOSNI>(inst, MWEG); }
-STADTNR AUTO_MINSI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINSI>(inst, MWEG); }
-STADTNR AUTO_MAXSI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXSI>(inst, MWEG); }
-STADTNR AUTO_MINPI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MINPI>(inst, MWEG); }
-STADTNR AUTO_MAXPI(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<MAXPI>(inst, MWEG); }
+namespace {
+// The sweep over every start city, named at the code's last line.
+template <void (*F)(const tsp::INSTANZ&, STADTNR, WEG&)>
+STADTNR Auto(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<F>(inst, MWEG, kZeileEinfuegenOhneStart);
+}
+}  // namespace
+
+STADTNR AUTO_CINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<CINSERT>(inst, MWEG); }
+STADTNR AUTO_NINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<NINSERT>(inst, MWEG); }
+STADTNR AUTO_FINSERT(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<FINSERT>(inst, MWEG); }
+STADTNR AUTO_MINSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MINSNI>(inst, MWEG); }
+STADTNR AUTO_MAXSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MAXSNI>(inst, MWEG); }
+STADTNR AUTO_MINOSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MINOSNI>(inst, MWEG); }
+STADTNR AUTO_MAXOSNI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MAXOSNI>(inst, MWEG); }
+STADTNR AUTO_MINSI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MINSI>(inst, MWEG); }
+STADTNR AUTO_MAXSI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MAXSI>(inst, MWEG); }
+STADTNR AUTO_MINPI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MINPI>(inst, MWEG); }
+STADTNR AUTO_MAXPI(const tsp::INSTANZ& inst, WEG& MWEG) { return Auto<MAXPI>(inst, MWEG); }
 
 }  // namespace tsp_alg

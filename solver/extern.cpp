@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/process.h"
 #include "solver/auto_start.h"
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "workbench/kern/texte.h"
 
@@ -125,7 +126,8 @@ STADTNR AUTO_EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, WEG& 
   std::string zeile = KOMMANDO;
   EXTERN_KOMMANDO(inst, zeile, MWEG);
   return AUTO_STARTPUNKT(
-      inst, [&inst, &zeile](STADTNR anfang, WEG& w) { EXTERN_BERECHNUNG(inst, zeile, anfang, w); }, MWEG);
+      inst, [&inst, &zeile](STADTNR anfang, WEG& w) { EXTERN_BERECHNUNG(inst, zeile, anfang, w); }, MWEG,
+      kZeileExternOhneStart);
 }
 
 }  // namespace tsp_alg

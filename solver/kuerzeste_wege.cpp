@@ -4,6 +4,7 @@
 
 #include "solver/auswahl.h"
 #include "solver/auto_start.h"
+#include "solver/erklaerung.h"
 #include "solver/nachbar.h"
 #include "solver/schritt.h"
 
@@ -17,6 +18,7 @@ namespace {
 [[gnu::cold, gnu::noinline]] void MeldeFestgelegt(const FORTSCHRITT& f, const KUERZESTE_WEGE& K, STADTNR c) {
   SCHRITT s;
   s.art = SCHRITTTYP::FESTGELEGT;
+  s.zeile = kZeileDijkstraFestlegen;
   s.stadt = c;
   s.weg = K.WEGE[c];
   s.laenge = K.LAENGE[c];
@@ -31,6 +33,7 @@ namespace {
                                                  const WEG& stueck, GRUND grund = GRUND::KEINER, double wert = 0.0) {
   SCHRITT s;
   s.art = SCHRITTTYP::WEGSTUECK;
+  s.zeile = grund == GRUND::KEINER ? kZeileWegZurueck : kZeileWegAnhaengen;
   s.stadt = W.last();
   s.weg = W;
   s.laenge = tsp::WEGLAENGE(inst, W);
@@ -207,11 +210,23 @@ void VonStart(const tsp::INSTANZ& inst, STADTNR anfang, WEG& w) {
 }
 }  // namespace
 
-STADTNR AUTO_KWR1(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR1>>(inst, MWEG); }
-STADTNR AUTO_KWR2(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR2>>(inst, MWEG); }
-STADTNR AUTO_KWR3(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR3>>(inst, MWEG); }
-STADTNR AUTO_KWR4(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR4>>(inst, MWEG); }
-STADTNR AUTO_KWR5(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR5>>(inst, MWEG); }
-STADTNR AUTO_KWR6(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<VonStart<KWR6>>(inst, MWEG); }
+STADTNR AUTO_KWR1(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<VonStart<KWR1>>(inst, MWEG, kZeileWegOhneStart);
+}
+STADTNR AUTO_KWR2(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<VonStart<KWR2>>(inst, MWEG, kZeileWegOhneStart);
+}
+STADTNR AUTO_KWR3(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<VonStart<KWR3>>(inst, MWEG, kZeileWegOhneStart);
+}
+STADTNR AUTO_KWR4(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<VonStart<KWR4>>(inst, MWEG, kZeileWegOhneStart);
+}
+STADTNR AUTO_KWR5(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<VonStart<KWR5>>(inst, MWEG, kZeileWegOhneStart);
+}
+STADTNR AUTO_KWR6(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<VonStart<KWR6>>(inst, MWEG, kZeileWegOhneStart);
+}
 
 }  // namespace tsp_alg

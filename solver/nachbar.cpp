@@ -4,6 +4,7 @@
 
 #include "solver/auswahl.h"
 #include "solver/auto_start.h"
+#include "solver/erklaerung.h"
 #include "solver/schritt.h"
 
 namespace tsp_alg {
@@ -50,12 +51,13 @@ void Pfad(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start, WERT wer
     if (f.beobachter) [[unlikely]] {
       const bool erster = W.size() == 2;
       const GRUND g = erster && erster_entfernung ? GRUND::KEINER : grund;
-      MELDE_ANGEHAENGT(inst, f, W, besucht, g, g == GRUND::KEINER ? 0.0 : static_cast<double>(wert(vorher, N, erster)));
+      MELDE_ANGEHAENGT(inst, f, kZeileNachbarAnhaengen, W, besucht, g,
+                       g == GRUND::KEINER ? 0.0 : static_cast<double>(wert(vorher, N, erster)));
     }
     besucht[N] = true;
   }
   W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, W, nullptr);
+  if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, kZeileNachbarZurueck, W, nullptr);
 }
 
 }  // namespace
@@ -107,14 +109,24 @@ void NADDITION(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
     }
     const auto [stadt, pos] = naechste.Wahl();
     W.insert(pos + 1, stadt);
-    if (f.beobachter) [[unlikely]] MELDE_EINGEFUEGT(inst, f, W, pos + 1, ENTFTAB[W[pos]][stadt]);
+    if (f.beobachter) [[unlikely]] {
+      MELDE_EINGEFUEGT(inst, f, kZeileAdditionEinfuegen, W, pos + 1, ENTFTAB[W[pos]][stadt]);
+    }
     besucht[stadt] = true;
   }
 }
 
-STADTNR AUTO_NNEIGHBOUR(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<NNEIGHBOUR>(inst, MWEG); }
-STADTNR AUTO_SN(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<SN>(inst, MWEG); }
-STADTNR AUTO_OSN(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<OSN>(inst, MWEG); }
-STADTNR AUTO_NADDITION(const tsp::INSTANZ& inst, WEG& MWEG) { return AUTO_STARTPUNKT_VON<NADDITION>(inst, MWEG); }
+STADTNR AUTO_NNEIGHBOUR(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<NNEIGHBOUR>(inst, MWEG, kZeileNachbarOhneStart);
+}
+STADTNR AUTO_SN(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<SN>(inst, MWEG, kZeileNachbarOhneStart);
+}
+STADTNR AUTO_OSN(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<OSN>(inst, MWEG, kZeileNachbarOhneStart);
+}
+STADTNR AUTO_NADDITION(const tsp::INSTANZ& inst, WEG& MWEG) {
+  return AUTO_STARTPUNKT_VON<NADDITION>(inst, MWEG, kZeileAdditionOhneStart);
+}
 
 }  // namespace tsp_alg

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
 #include "solver/suche.h"
@@ -75,6 +76,7 @@ template <bool kMelden>
   if constexpr (kMelden) {
     SCHRITT s;
     s.art = SCHRITTTYP::ORDNUNG;
+    s.zeile = kZeilePermutationBeste;
     for (int k = 0; k < z.n; ++k) s.weg.push_back(z.BEST[k]);
     s.weg.push_back(z.BEST[0]);
     s.laenge = L;

@@ -3,10 +3,11 @@
 
 namespace tsp_alg {
 
-void MELDE_ANGEHAENGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp::WEG& W, const bool* besucht,
+void MELDE_ANGEHAENGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, const tsp::WEG& W, const bool* besucht,
                       GRUND grund, double wert, const tsp::WEG* baum) {
   SCHRITT s;
   s.art = SCHRITTTYP::ANGEHAENGT;
+  s.zeile = zeile;
   s.stadt = W.last();
   s.weg = W;
   s.laenge = tsp::WEGLAENGE(inst, W);
@@ -22,10 +23,11 @@ void MELDE_ANGEHAENGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp:
   MELDE(f, s);
 }
 
-void MELDE_EINGEFUEGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp::WEG& W, int pos,
+void MELDE_EINGEFUEGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, const tsp::WEG& W, int pos,
                       std::int64_t entfernung, GRUND grund, double wert) {
   SCHRITT s;
   s.art = SCHRITTTYP::EINGEFUEGT;
+  s.zeile = zeile;
   s.stadt = W[pos];
   s.weg = W;
   s.laenge = tsp::WEGLAENGE(inst, W);
@@ -41,10 +43,11 @@ void MELDE_EINGEFUEGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp:
   MELDE(f, s);
 }
 
-void MELDE_STARTSTADT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, tsp::STADTNR anfang, const tsp::WEG& w,
-                      const tsp::WEG& beste, std::int64_t m) {
+void MELDE_STARTSTADT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, tsp::STADTNR anfang,
+                      const tsp::WEG& w, const tsp::WEG& beste, std::int64_t m) {
   SCHRITT s;
   s.art = SCHRITTTYP::STARTSTADT;
+  s.zeile = zeile;
   s.stadt = anfang;
   s.weg = w;
   s.laenge = tsp::WEGLAENGE(inst, w);

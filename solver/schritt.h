@@ -60,17 +60,19 @@ class BEOBACHTER_PAUSE {
 // the distance of the new edge (appended) or the growth of the length
 // (inserted) themselves; the method adds what its rule compared: `grund`
 // and `wert`, for an insertion the city's distance to the tour where that
-// chose it, for the walk of a tree the tree.
-[[gnu::cold, gnu::noinline]] void MELDE_ANGEHAENGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp::WEG& W,
-                                                   const bool* besucht, GRUND grund = GRUND::KEINER, double wert = 0.0,
-                                                   const tsp::WEG* baum = nullptr);
-[[gnu::cold, gnu::noinline]] void MELDE_EINGEFUEGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const tsp::WEG& W,
-                                                   int pos, std::int64_t entfernung = SCHRITT::kKein,
+// chose it, for the walk of a tree the tree. Every step names the line of
+// its family's code it is at (`zeile`, see erklaerung.h).
+[[gnu::cold, gnu::noinline]] void MELDE_ANGEHAENGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile,
+                                                   const tsp::WEG& W, const bool* besucht, GRUND grund = GRUND::KEINER,
+                                                   double wert = 0.0, const tsp::WEG* baum = nullptr);
+[[gnu::cold, gnu::noinline]] void MELDE_EINGEFUEGT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile,
+                                                   const tsp::WEG& W, int pos, std::int64_t entfernung = SCHRITT::kKein,
                                                    GRUND grund = GRUND::KEINER, double wert = 0.0);
 // The start city `anfang` of a sweep gave `w`; `beste` (of length `m`) is
 // the best so far.
-[[gnu::cold, gnu::noinline]] void MELDE_STARTSTADT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, tsp::STADTNR anfang,
-                                                   const tsp::WEG& w, const tsp::WEG& beste, std::int64_t m);
+[[gnu::cold, gnu::noinline]] void MELDE_STARTSTADT(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile,
+                                                   tsp::STADTNR anfang, const tsp::WEG& w, const tsp::WEG& beste,
+                                                   std::int64_t m);
 
 // Puts into `s` the edges of `alt` that `neu` lacks and those of `neu` that
 // `alt` lacks, as undirected edges (the map draws them so), at most kKanten

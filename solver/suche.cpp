@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
 
@@ -20,6 +21,7 @@ constexpr std::int32_t kPruefTakt = 1024;
                                                const WEG& W, const WEG& MINWEG) {
   SCHRITT s;
   s.art = SCHRITTTYP::VERSUCH;
+  s.zeile = kZeileRouletteVersuch;
   s.nummer = static_cast<std::uint64_t>(I);
   s.weg = W;
   s.laenge = tsp::WEGLAENGE(inst, W);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
 #include "workbench/kern/texte.h"
@@ -39,12 +40,14 @@ void Verbessert(FORTSCHRITT& f, std::int64_t laenge) {
 }
 
 // The exchange that turns `alt` into `neu` (of length `laenge`) in pass
-// `durchgang`; `staedte`: a swap of two cities, named as such.
-[[gnu::cold, gnu::noinline]] void MeldeTausch(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG& alt,
+// `durchgang`, at line `zeile` of the method's code; `staedte`: a swap of two
+// cities, named as such.
+[[gnu::cold, gnu::noinline]] void MeldeTausch(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, const WEG& alt,
                                               const WEG& neu, std::int64_t laenge, std::uint64_t durchgang,
                                               bool staedte = false) {
   SCHRITT s;
   s.art = SCHRITTTYP::TAUSCH;
+  s.zeile = zeile;
   s.weg = neu;
   s.laenge = laenge;
   s.nummer = durchgang;
@@ -76,10 +79,12 @@ int SpaetererPartner(int I);
 // Exchange passes until one finds nothing shorter; `nachbar(I, J, W)` is the
 // trip after the move (I, J), tried for I = 1..n and J = J0(I)..n. Steepest
 // descent keeps the best move of a whole pass and applies it at the pass's
-// end; first improvement applies every shorter move at once. Returns the
-// final length.
+// end; first improvement applies every shorter move at once. A watcher sees
+// each move made at line `zeile` of the method's code. Returns the final
+// length.
 template <class NACHBAR>
-std::int64_t TauschLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort, int (*J0)(int), NACHBAR nachbar) {
+std::int64_t TauschLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort, int zeile, int (*J0)(int),
+                        NACHBAR nachbar) {
   std::int64_t m = tsp::WEGLAENGE(inst, MWEG);
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   Beginn(f, m);
@@ -96,7 +101,9 @@ std::int64_t TauschLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort,
           m = L;
           getauscht = true;
           if (sofort) {
-            if (f.beobachter) [[unlikely]] MeldeTausch(inst, f, MWEG, W, m, durchgang, J0 == SpaetererPartner);
+            if (f.beobachter) [[unlikely]] {
+              MeldeTausch(inst, f, zeile, MWEG, W, m, durchgang, J0 == SpaetererPartner);
+            }
             MWEG = W;
             Verbessert(f, m);
           } else {
@@ -107,7 +114,7 @@ std::int64_t TauschLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort,
     }
     if (!getauscht) break;
     if (!sofort) {
-      if (f.beobachter) [[unlikely]] MeldeTausch(inst, f, MWEG, best, m, durchgang, J0 == SpaetererPartner);
+      if (f.beobachter) [[unlikely]] MeldeTausch(inst, f, zeile, MWEG, best, m, durchgang, J0 == SpaetererPartner);
       MWEG = best;
       Verbessert(f, m);
     }
@@ -120,21 +127,29 @@ std::int64_t TauschLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort,
 int JederPartner(int) { return 1; }
 int SpaetererPartner(int I) { return I + 1; }
 
-std::int64_t KantenLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort) {
-  return TauschLauf(inst, MWEG, n, sofort, JederPartner,
+std::int64_t KantenLauf(const tsp::INSTANZ& inst, WEG& MWEG, int n, bool sofort, int zeile) {
+  return TauschLauf(inst, MWEG, n, sofort, zeile, JederPartner,
                     [&inst](int I, int J, const WEG& W) { return KTAUSCH(inst, I, J, W); });
 }
+
+// The code of 31-34 names a steepest descent's move at the pass's end, a
+// first improvement's at the move.
+int TauschZeile(bool sofort) { return sofort ? kZeileTauschSofort : kZeileTauschBester; }
 
 void StaedteLauf(const tsp::INSTANZ& inst, WEG& MWEG, bool sofort) {
   const int n = inst.n;
   if (!HatRundreiseGroesse(MWEG, n)) return;
-  TauschLauf(inst, MWEG, n, sofort, SpaetererPartner,
+  TauschLauf(inst, MWEG, n, sofort, TauschZeile(sofort), SpaetererPartner,
              [n](int I, int J, const WEG& W) { return Getauscht(W, I, J, n); });
 }
 
-std::int64_t KTAUSCH1_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n) { return KantenLauf(inst, MWEG, n, false); }
+std::int64_t KTAUSCH1_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n, int zeile) {
+  return KantenLauf(inst, MWEG, n, false, zeile);
+}
 
-std::int64_t KTAUSCH2_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n) { return KantenLauf(inst, MWEG, n, true); }
+std::int64_t KTAUSCH2_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n, int zeile) {
+  return KantenLauf(inst, MWEG, n, true, zeile);
+}
 
 // --- three-edge exchange on the successor table ---
 
@@ -197,10 +212,10 @@ WEG AlsWeg(const STADTNR* ZEIGER, int n) {
   return W;
 }
 
-[[gnu::cold, gnu::noinline]] void MeldeZeiger(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const STADTNR* vorher,
-                                              const STADTNR* ZEIGER, int n, std::int64_t laenge,
+[[gnu::cold, gnu::noinline]] void MeldeZeiger(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile,
+                                              const STADTNR* vorher, const STADTNR* ZEIGER, int n, std::int64_t laenge,
                                               std::uint64_t durchgang) {
-  MeldeTausch(inst, f, AlsWeg(vorher, n), AlsWeg(ZEIGER, n), laenge, durchgang);
+  MeldeTausch(inst, f, zeile, AlsWeg(vorher, n), AlsWeg(ZEIGER, n), laenge, durchgang);
 }
 
 }  // namespace
@@ -224,15 +239,19 @@ WEG KTAUSCH(const tsp::INSTANZ& inst, int I, int J, WEG W) {
 
 void KTAUSCH1(const tsp::INSTANZ& inst, WEG& MWEG) {
   const int n = inst.n;
-  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH1_LAUF(inst, MWEG, n);
+  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH1_LAUF(inst, MWEG, n, kZeileTauschBester);
 }
 
 void KTAUSCH2(const tsp::INSTANZ& inst, WEG& MWEG) {
   const int n = inst.n;
-  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH2_LAUF(inst, MWEG, n);
+  if (HatRundreiseGroesse(MWEG, n)) KTAUSCH2_LAUF(inst, MWEG, n, kZeileTauschSofort);
 }
 
-void DKTAUSCH(const tsp::INSTANZ& inst, WEG& W) {
+namespace {
+
+// DKTAUSCH, its moves shown at line `zeile` of the method's code (37 alone,
+// or as the second part of 38 and 39).
+void DreiLauf(const tsp::INSTANZ& inst, WEG& W, int zeile) {
   const tsp::ENTFMATRIX& D = inst.tab;
   const int n = inst.n;
   if (!HatRundreiseGroesse(W, n)) return;
@@ -281,34 +300,34 @@ void DKTAUSCH(const tsp::INSTANZ& inst, WEG& W) {
     }
     laenge = neu;
     Verbessert(f, laenge);
-    if (f.beobachter) [[unlikely]] MeldeZeiger(inst, f, vorher, ZEIGER, n, laenge, durchgang);
+    if (f.beobachter) [[unlikely]] MeldeZeiger(inst, f, zeile, vorher, ZEIGER, n, laenge, durchgang);
   }
 
   W = AlsWeg(ZEIGER, n);
 }
 
-namespace {
-
 // The combined exchange: two-edge passes (by the given variant) alternate
 // with the three-edge exchange while a two-edge pass still shortens the trip.
 void ZDKTAUSCH(const tsp::INSTANZ& inst, WEG& W,
-               std::int64_t (*zweikantenlauf)(const tsp::INSTANZ&, WEG&, int)) {
+               std::int64_t (*zweikantenlauf)(const tsp::INSTANZ&, WEG&, int, int)) {
   const int n = inst.n;
   if (!HatRundreiseGroesse(W, n)) return;
   std::int64_t m = tsp::MAXENTFERNUNG;
   std::int64_t L = 0;
   do {
     L = m;
-    m = zweikantenlauf(inst, W, n);
+    m = zweikantenlauf(inst, W, n, kZeileZweiDreiZwei);
     if (m < L) {
       L = m;
-      DKTAUSCH(inst, W);
+      DreiLauf(inst, W, kZeileZweiDreiDrei);
       m = tsp::WEGLAENGE(inst, W);
     }
   } while (m < L);
 }
 
 }  // namespace
+
+void DKTAUSCH(const tsp::INSTANZ& inst, WEG& W) { DreiLauf(inst, W, kZeileDreiTausch); }
 
 void ZDKTAUSCH1(const tsp::INSTANZ& inst, WEG& W) { ZDKTAUSCH(inst, W, KTAUSCH1_LAUF); }
 

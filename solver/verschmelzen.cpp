@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "solver/auswahl.h"
+#include "solver/erklaerung.h"
 #include "solver/schritt.h"
 
 namespace tsp_alg {
@@ -19,6 +20,7 @@ namespace {
   const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
   SCHRITT s;
   s.art = SCHRITTTYP::VERSCHMOLZEN;
+  s.zeile = kZeileVerschmelzen;
   for (int i = 1; i <= inst.n; ++i) {
     if (SUBWEG[i].empty()) continue;
     if (!s.weg.empty()) s.weg.push_back(0);

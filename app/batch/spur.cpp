@@ -73,6 +73,7 @@ nlohmann::ordered_json SCHRITT_JSON(const SCHRITT& s, std::uint64_t nummer) {
   nlohmann::ordered_json j;
   j["step"] = nummer;
   j["kind"] = Art(s.art);
+  if (s.zeile > 0) j["line"] = s.zeile;
   {
     // On the method's thread, beside the messages of the run.
     const IN_AUSGABESPRACHE ausgabe;
@@ -164,10 +165,12 @@ std::string SPUR_HILFE() {
   return R"(trace FILE --method N [the options of solve] [--max-steps K]
   Runs the method as solve does and prints one line of JSON per step of the
   method, then exactly the line solve prints. A step line has "step" (1, 2,
-  ...), "kind", "text" (the step as the window's message bar shows it) and,
-  where the step has them, "tour" (the partial or current tour), "length"
-  (its length in thousandths; for a partial tour the sum of its edges),
-  "added" and "removed" (edges as [from, to]), "city", "candidates",
+  ...), "kind", "line" (the line of the method's code that the step is at,
+  from 1, as tsp-batch explain --method N numbers it), "text" (the step as
+  the window's message bar shows it) and, where the step has them, "tour"
+  (the partial or current tour), "length" (its length in thousandths; for
+  a partial tour the sum of its edges), "added" and "removed" (edges as
+  [from, to]), "city", "candidates",
   "bound", "depth", "pass", "try", "level", "temperature" or "threshold",
   "best" and "best_length" (the best tour so far), and what decided the
   step: "distance" (of the appended edge, or the city's to the tour),

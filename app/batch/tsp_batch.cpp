@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/batch/dateien.h"
+#include "app/batch/erklaeren.h"
 #include "app/batch/erzeugen.h"
 #include "app/batch/gemeinsam.h"
 #include "app/batch/vergleich.h"
@@ -41,7 +42,7 @@ using namespace tsp_batch;
 // The parts of the help on each command, in the order of the usage lines.
 std::string Befehle() {
   return LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() +
-         DATEIEN_HILFE() + ERZEUGEN_HILFE();
+         DATEIEN_HILFE() + ERZEUGEN_HILFE() + ERKLAEREN_HILFE();
 }
 
 std::string Hilfe() {
@@ -59,6 +60,7 @@ Usage:
             [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html [--seeds LINES]]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
+  tsp-batch explain --method M | --all [--format text|md] [--lang de|en]
   tsp-batch --lang de|en COMMAND ...
   tsp-batch COMMAND --help
   tsp-batch --help
@@ -210,6 +212,8 @@ int Start(int argc, char** argv) {
   CLI::App* render_c = RENDER_ANMELDEN(app, render_o);
   ERZEUGEN_OPTIONEN generate_o;
   CLI::App* generate_c = ERZEUGEN_ANMELDEN(app, generate_o);
+  ERKLAEREN_OPTIONEN explain_o;
+  CLI::App* explain_c = ERKLAEREN_ANMELDEN(app, explain_o);
 
   std::vector<std::string> args = LeereWerteTrennen(argc, argv);
   std::reverse(args.begin(), args.end());
@@ -290,6 +294,7 @@ int Start(int argc, char** argv) {
   if (auto r = befehl(export_c, export_o.hilfe, [&] { return EXPORTIEREN(export_o); })) return *r;
   if (auto r = befehl(render_c, render_o.hilfe, [&] { return RENDERN(render_o); })) return *r;
   if (auto r = befehl(generate_c, generate_o.hilfe, [&] { return ERZEUGEN(generate_o); })) return *r;
+  if (auto r = befehl(explain_c, explain_o.hilfe, [&] { return ERKLAEREN(explain_o); })) return *r;
   return BENUTZUNGSFEHLER("missing command");
 }
 

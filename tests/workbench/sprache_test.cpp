@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver/erklaerung.h"
 #include "solver/tausch.h"
 #include "tests/fuzz/tspdatei_saat.h"
 #include "workbench/bildschirm/bild.h"
@@ -102,6 +103,10 @@ TEST_F(Sprache, EveryTextHasEveryLanguageAndFitsItsBox) {
     titel.insert(z.titel);
   }
   for (const std::string_view m : Hauptmenue()) EXPECT_TRUE(tsp::IM_KATALOG(m)) << platform::Cp437ToUtf8(m);
+  // The cards and the families' code are wrapped into a box of their own
+  // (tests/solver/erklaerung_test.cpp measures them there), not the bar.
+  const std::vector<std::string_view> erklaerung_liste = tsp_alg::ERKLAERUNGSTEXTE();
+  const std::set<std::string_view> erklaerung(erklaerung_liste.begin(), erklaerung_liste.end());
 
   for (std::size_t s = 0; s < tsp::SPRACHEN().size(); ++s)
     for (std::size_t i = 0; i < tsp::KATALOGGROESSE(); ++i) {
@@ -115,6 +120,8 @@ TEST_F(Sprache, EveryTextHasEveryLanguageAndFitsItsBox) {
         EXPECT_TRUE(Passt(text, gitter.ABSTAND, gitter.ABSTAND2, 4, 3)) << wo;
       } else if (titel.count(id)) {
         EXPECT_LE(static_cast<int>(text.size()), titelzeichen) << wo;
+      } else if (erklaerung.count(id)) {
+        continue;
       } else if (id.find('|') != std::string_view::npos) {
         // A question in the message bar: the question and its answers in
         // cells of equal width.

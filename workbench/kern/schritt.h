@@ -51,6 +51,9 @@ struct SCHRITT {
   static constexpr int kKanten = 4;  // a city swap changes four edges at most
 
   SCHRITTTYP art = SCHRITTTYP::ANGEHAENGT;
+  // The line of the method's family code (tsp_alg::VERFAHRENSCODE) the step
+  // is at, from 1: what a reader of the code follows. 0: none.
+  int zeile = 0;
   STADTNR stadt = 0;
   WEG weg;         // the partial or current tour
   WEG beste;       // the best tour so far; empty where the step has none
