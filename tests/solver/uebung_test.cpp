@@ -1,0 +1,277 @@
+// The step exercise: hand-worked verdicts on a small table, the method's
+// tour whatever the answers, the answer forms, the bar's texts at their
+// longest numbers, and the grader's rule against the method's own steps on
+// random tables of every kind.
+#include "solver/uebung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "solver/dispatch.h"
+#include "solver/verfahren.h"
+#include "tests/jedes_verfahren.h"
+#include "tests/solver/konstruktion_tabellen.h"
+#include "workbench/kern/texte.h"
+
+namespace tsp_alg {
+namespace {
+
+using platform::operator""_cp;
+
+// Five cities: from 1 the cities 2, 3 and 4 are equally near (a tie), 3-5
+// is the nearest pair.
+const std::vector<std::vector<std::int32_t>> kTabelle = {
+    {0, 4000, 4000, 4000, 9000},
+    {4000, 0, 3000, 5000, 7000},
+    {4000, 3000, 0, 6000, 1000},
+    {4000, 5000, 6000, 0, 8000},
+    {9000, 7000, 1000, 8000, 0},
+};
+
+tsp::INSTANZ Fixture() {
+  tsp_test::Tabelle(kTabelle);
+  return tsp::INSTANZ_HOLEN();
+}
+
+std::string Text(const tsp::WEG& w) {
+  std::string t;
+  for (const tsp::STADTNR c : w) t += std::to_string(c) + " ";
+  return t;
+}
+
+// The method's tour from `anfang` in a normal run, unwatched.
+tsp::WEG Normal(const tsp::INSTANZ& inst, int v, tsp::STADTNR anfang) {
+  return BERECHNE(inst, {}, v, AUFTRAG{anfang, 0, ""}).weg;
+}
+
+ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
+  ANTWORT a;
+  EXPECT_TRUE(ANTWORT_LESEN(u, q, zeile, a)) << zeile;
+  return a;
+}
+
+bool HatUebung(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer); }
+
+// Every method with an exercise on the fixture: the method's own answers are
+// all right, the exercise ends in the method's normal tour, and the number
+// of questions is one per choice (an insertion's first edge is not asked).
+TEST(Uebung, TheMethodsAnswersAreAllRightAndGiveItsTour) {
+  const tsp::INSTANZ inst = Fixture();
+  for (const int v : tsp_test::Verfahren(HatUebung)) {
+    SCOPED_TRACE(v);
+    UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
+    ASSERT_TRUE(u.moeglich) << u.ohne_text;
+    const std::size_t erwartet = v <= 8 || v == 22 ? 4 : 7;
+    EXPECT_EQ(u.fragen.size(), erwartet);
+    for (std::size_t q = 0; q < u.fragen.size(); ++q) {
+      const URTEIL& ur = UEBUNG_ANTWORTEN(u, u.fragen[q].loesung);
+      EXPECT_EQ(ur.art, URTEILART::RICHTIG) << q << ": " << ur.text;
+    }
+    EXPECT_EQ(u.richtig, static_cast<int>(erwartet));
+    EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, 1)));
+  }
+  // Worked by hand: nearest neighbour 1 2 3 5 4 1 (2 on the tie at 1),
+  // nearest insertion 1 3 5 2 4 1, the merger ends in one round trip.
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 6, {}, 1).weg), "1 2 3 5 4 1 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 12, {}, 1).weg), "1 3 5 2 4 1 ");
+}
+
+// Hand-worked verdicts: the answer, the verdict, the values of both choices
+// under the rule (thousandths), and the exercise goes on from the method's
+// step, so one wrong answer costs one step and the tour stays the method's.
+TEST(Uebung, VerdictsAndValuesWorkedByHand) {
+  const tsp::INSTANZ inst = Fixture();
+  struct FALL {
+    int verfahren;
+    int frage;
+    const char* antwort;
+    URTEILART art;
+    double wert_antwort;  // -1: no value (not a candidate)
+    double wert_verfahren;
+  };
+  const FALL faelle[] = {
+      {6, 0, "3", URTEILART::AUCH_RICHTIG, 4000, 4000},  // 2, 3, 4 tie from 1; the lowest goes
+      {6, 1, "4", URTEILART::FALSCH, 5000, 3000},        // from 2: 4 is 5, 3 only 3 away
+      {6, 1, "1", URTEILART::FALSCH, -1, 3000},          // the start is no candidate
+      {6, 2, "5", URTEILART::RICHTIG, 1000, 1000},
+      {12, 0, "4", URTEILART::AUCH_RICHTIG, 4000, 4000},  // nearest insertion: 2 on the tie
+      {12, 1, "3", URTEILART::RICHTIG, 3000, 3000},
+      {12, 2, "2-1", URTEILART::AUCH_RICHTIG, 3000, 3000},  // 3 between 1-2 or 2-1: both grow by 3
+      {12, 4, "2-1", URTEILART::FALSCH, 12000, 5000},       // 5 between 3-2 grows by 5, 2-1 by 12
+      {12, 4, "2-3", URTEILART::RICHTIG, 5000, 5000},       // the edge against the tour's direction
+      {12, 4, "1-5", URTEILART::FALSCH, -1, 5000},          // no edge of the tour
+      {11, 2, "2-1", URTEILART::AUCH_RICHTIG, 3000, 3000},  // cheapest insertion: the same tie
+      {22, 0, "5-3", URTEILART::RICHTIG, 1000, 1000},
+      {22, 0, "1-2", URTEILART::FALSCH, 4000, 1000},
+      {22, 1, "2-5", URTEILART::RICHTIG, 3000, 3000},  // a city of each sub-tour: 5 stands for 3-5
+      {22, 1, "3-5", URTEILART::FALSCH, -1, 3000},     // one sub-tour twice
+      {22, 2, "1-4", URTEILART::AUCH_RICHTIG, 4000, 4000},
+      {7, 1, "4", URTEILART::FALSCH, 5000.0 / 4000.0, 3000.0 / 4000.0},  // ratio to the start's distance
+      {10, 1, "5", URTEILART::FALSCH, 5, 3},                             // by numbers
+  };
+  for (const FALL& f : faelle) {
+    SCOPED_TRACE(::testing::Message() << "method " << f.verfahren << " question " << f.frage << " " << f.antwort);
+    UEBUNG u = UEBUNG_ANLEGEN(inst, f.verfahren, {}, 1);
+    ASSERT_GT(u.fragen.size(), static_cast<std::size_t>(f.frage));
+    // Right answers before, the case's answer, right answers after.
+    for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+      const ANTWORT a = q == f.frage ? Lies(u, q, f.antwort) : u.fragen[q].loesung;
+      const URTEIL& ur = UEBUNG_ANTWORTEN(u, a);
+      if (q != f.frage) continue;
+      EXPECT_EQ(ur.art, f.art) << ur.text;
+      EXPECT_EQ(ur.wert_antwort_da, f.wert_antwort >= 0);
+      if (f.wert_antwort >= 0) {
+        EXPECT_DOUBLE_EQ(ur.wert_antwort, f.wert_antwort);
+      }
+      EXPECT_DOUBLE_EQ(ur.wert_verfahren, f.wert_verfahren);
+      const char* anfang = f.art == URTEILART::RICHTIG ? "Richtig: " : f.art == URTEILART::FALSCH ? "Falsch: " : "Auch richtig: ";
+      EXPECT_EQ(ur.text.rfind(anfang, 0), 0u) << ur.text;
+    }
+    const int falsch = f.art == URTEILART::FALSCH ? 1 : 0;
+    EXPECT_EQ(u.richtig, static_cast<int>(u.fragen.size()) - falsch);
+    EXPECT_EQ(Text(u.weg), Text(Normal(inst, f.verfahren, 1)));
+  }
+}
+
+// The bar says why, in the step view's words, with the method's tie-break.
+TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
+  const tsp::INSTANZ inst = Fixture();
+  const UEBUNG nn = UEBUNG_ANLEGEN(inst, 6, {}, 1);
+  EXPECT_EQ(nn.fragen[0].text, "Welche Stadt kommt als n\x84" "chste? Stadt anklicken");
+  EXPECT_EQ(UEBUNG_PRUEFEN(nn, 1, Lies(nn, 1, "4")).text,
+            "Falsch: Stadt 4 ist 5.000 entfernt, Stadt 3 nur 3.000 - das Verfahren nimmt die n\x84" "chste");
+  EXPECT_EQ(UEBUNG_PRUEFEN(nn, 0, Lies(nn, 0, "3")).text,
+            "Auch richtig: Stadt 3 gleich gut (4.000) - das Verfahren nimmt die kleinere Nummer: Stadt 2");
+  const UEBUNG ni = UEBUNG_ANLEGEN(inst, 12, {}, 1);
+  EXPECT_EQ(ni.fragen[4].text, "Wohin kommt Stadt 5? Kante anklicken, die sie ersetzt");
+  EXPECT_EQ(UEBUNG_PRUEFEN(ni, 4, Lies(ni, 4, "2-1")).text,
+            "Falsch: Kante 2-1 hat Zuwachs 12.000, Kante 3-2 nur 5.000 - das Verfahren nimmt den kleinsten");
+  UEBUNG ende = nn;
+  for (std::size_t q = 0; q < ende.fragen.size(); ++q) UEBUNG_ANTWORTEN(ende, Lies(ende, static_cast<int>(q), q == 1 ? "4" : std::to_string(ende.fragen[q].loesung.stadt[0])));
+  EXPECT_EQ(UEBUNG_ENDTEXT(ende), "\x9a" "bung beendet: 3 von 4 Schritten richtig");
+  ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("en"));
+  EXPECT_EQ(UEBUNG_PRUEFEN(nn, 1, Lies(nn, 1, "4")).text,
+            "Wrong: City 4 is 5.000 away, City 3 only 3.000 - the method takes the nearest");
+  EXPECT_EQ(UEBUNG_ENDTEXT(ende), "Exercise finished: 3 of 4 steps right");
+  tsp::SPRACHE_WAEHLEN("de");
+}
+
+// Methods without an exercise say so; an automatic start is no exercise.
+TEST(Uebung, NoExerciseIsSaidNeverPretended) {
+  const tsp::INSTANZ inst = Fixture();
+  for (const int v : {4, 5, 40}) {
+    const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
+    EXPECT_FALSE(u.moeglich);
+    EXPECT_FALSE(UEBUNG_VORHANDEN(v));
+    EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es keine \x9a" "bung - normale Schrittansicht");
+  }
+  for (const int v : tsp_test::Verfahren(tsp_test::Alle)) {
+    if (UEBUNG_VORHANDEN(v) || v == 4 || v == 5 || v == 40) continue;
+    const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
+    EXPECT_FALSE(u.moeglich) << v;
+    EXPECT_TRUE(u.fragen.empty()) << v;
+    EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es noch keine \x9a" "bung - normale Schrittansicht") << v;
+  }
+  const UEBUNG sweep = UEBUNG_ANLEGEN(inst, 6, {}, 0);
+  EXPECT_FALSE(sweep.moeglich);
+  EXPECT_TRUE(sweep.fragen.empty());
+  EXPECT_NE(sweep.ohne_text.find("Startstadt"), std::string::npos);
+}
+
+// The typed forms: a city, an edge a-b; a line that is none of them, or
+// names no city of the instance, is refused.
+TEST(Uebung, AnswerForms) {
+  const tsp::INSTANZ inst = Fixture();
+  const UEBUNG u = UEBUNG_ANLEGEN(inst, 12, {}, 1);  // question 1 a city, 2 an edge
+  ANTWORT a;
+  for (const char* gut : {"3", " 3 ", "3\r"}) {
+    EXPECT_TRUE(ANTWORT_LESEN(u, 1, gut, a)) << gut;
+    EXPECT_EQ(a.stadt[0], 3);
+  }
+  for (const char* schlecht : {"", "0", "6", "x", "3-2", "3 2", "-3", "300"})
+    EXPECT_FALSE(ANTWORT_LESEN(u, 1, schlecht, a)) << schlecht;
+  for (const char* gut : {"2-1", "2 - 1", " 2-1 "}) {
+    EXPECT_TRUE(ANTWORT_LESEN(u, 2, gut, a)) << gut;
+    EXPECT_EQ(ANTWORT_TEXT(a), "2-1");
+  }
+  for (const char* schlecht : {"2", "2-", "-1", "2 1", "2-1-3", "2-6", "a-b"})
+    EXPECT_FALSE(ANTWORT_LESEN(u, 2, schlecht, a)) << schlecht;
+  const UEBUNG m = UEBUNG_ANLEGEN(inst, 22, {}, 1);
+  EXPECT_TRUE(ANTWORT_LESEN(m, 0, "3 5", a));
+  EXPECT_TRUE(ANTWORT_LESEN(m, 0, "3-5", a));
+  EXPECT_FALSE(ANTWORT_LESEN(m, 0, "3", a));
+}
+
+// Every text of the bar fits at the longest numbers, in every language: 75
+// cities, distances at the length limit, ratios and products at their
+// largest, each family's longest verdict forms.
+TEST(Uebung, EveryTextFitsTheBar) {
+  std::vector<std::vector<std::int32_t>> t(75, std::vector<std::int32_t>(75));
+  for (int i = 0; i < 75; ++i)
+    for (int j = 0; j < 75; ++j) t[i][j] = i == j ? 0 : tsp::MAXSTRECKE - (i + j) % 7 * 1000 - 123;
+  tsp_test::Tabelle(t);
+  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  for (const std::string_view sprache : tsp::SPRACHEN()) {
+    SCOPED_TRACE(sprache);
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
+    for (const int v : tsp_test::Verfahren(HatUebung)) {
+      SCOPED_TRACE(v);
+      UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 75);
+      ASSERT_TRUE(u.moeglich);
+      for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+        const UEBUNGSFRAGE& f = u.fragen[q];
+        EXPECT_LE(f.text.size(), 96u) << f.text;
+        // The longest names: cities 74 and 75, wherever they may be named.
+        for (const int x : {74, 75, 73})
+          for (const int y : {75, 74, 72}) {
+            ANTWORT a = f.loesung;
+            a.stadt[0] = static_cast<tsp::STADTNR>(x);
+            if (f.art != FRAGEART::STADT) a.stadt[1] = static_cast<tsp::STADTNR>(y);
+            const URTEIL ur = UEBUNG_PRUEFEN(u, q, a);
+            EXPECT_LE(ur.text.size(), 96u) << ur.text;
+            // The full form fits: the method's choice is named at the end
+            // or its value is there.
+            EXPECT_NE(ur.text.find(ANTWORT_TEXT(f.loesung)), std::string::npos) << ur.text;
+          }
+        UEBUNG_ANTWORTEN(u, f.loesung);
+      }
+      EXPECT_LE(UEBUNG_ENDTEXT(u).size(), 96u);
+    }
+    for (const int v : {2, 4, 6}) EXPECT_LE(UEBUNG_ANLEGEN(inst, v, {}, 0).ohne_text.size(), 96u);
+  }
+  tsp::SPRACHE_WAEHLEN("de");
+}
+
+// The grader's rule against the method's own steps: on random tables of
+// every kind the rule's choice, with the method's tie-break, is the
+// method's on every question, and the method's answer is judged right.
+TEST(Uebung, TheRuleChoosesAsTheMethodOnEveryKindOfTable) {
+  std::vector<tsp_test::Art> arten = test::ALLE_ARTEN;
+  for (const tsp_test::Art a : {tsp_test::Art::DREI_WERTE, tsp_test::Art::NULLEN, tsp_test::Art::GRENZE,
+                                tsp_test::Art::GRENZE_DARUNTER, tsp_test::Art::NEUN_WERTE, tsp_test::Art::ASYMMETRISCH})
+    arten.push_back(a);
+  tsp::INSTANZ inst;
+  tsp_test::JedesVerfahren(
+      HatUebung, arten, {1, 2, 3, 9, 20}, {1, 2}, [&](const tsp_test::Fall&) { inst = tsp::INSTANZ_HOLEN(); },
+      [&](int v, const tsp_test::Fall& fall) {
+        for (const tsp::STADTNR anfang : {tsp::STADTNR{1}, static_cast<tsp::STADTNR>(fall.n)}) {
+          const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, anfang);
+          ASSERT_TRUE(u.moeglich) << u.ohne_text;
+          EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, anfang)));
+          for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+            const ANTWORT regel = UEBUNG_REGELWAHL(u, q);
+            const URTEIL ur = UEBUNG_PRUEFEN(u, q, regel);
+            EXPECT_EQ(ur.art, URTEILART::RICHTIG)
+                << "start " << int(anfang) << " question " << q << ": rule " << ANTWORT_TEXT(regel) << ", method "
+                << ANTWORT_TEXT(u.fragen[q].loesung);
+            EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG);
+          }
+        }
+      });
+}
+
+}  // namespace
+}  // namespace tsp_alg
