@@ -1,5 +1,6 @@
 #include "app/fenster/hauptprogramm.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "app/fenster/fensterlauf.h"
+#include "app/fenster/uebungslauf.h"
 #include "app/lauf/rechenweg_sammler.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -15,12 +17,15 @@
 #include "platform/process.h"
 #include "programmversion.h"
 #include "solver/dispatch.h"
+#include "solver/uebung.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/bildschirm/befehle.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/bildschirm/staedte.h"
+#include "workbench/bildschirm/start.h"
 #include "workbench/bildschirm/tsp.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
@@ -52,6 +57,10 @@ std::optional<tsp::BILD_MELDUNG_T> BILD;
 // The previous tour before the main menu copied the current one over it.
 std::optional<tsp::WEG> VOR_DEM_KLICK;
 
+// The exercise mode met a method without an exercise: this run shows its
+// steps instead, as the step view does.
+bool SCHRITTE_STATT_UEBUNG = false;
+
 // Method 30's worked solution after each run (the browser only).
 bool RECHENWEG_SAMMELN = false;
 constexpr int kRechenwegVerfahren = 30;
@@ -77,7 +86,7 @@ void RechenwegBereithalten(lauf::RECHENWEG& r) {
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
-  const bool schritte = tsp::SCHRITTANZEIGE && !tsp::SERIE_AKTIV();
+  const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV();
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
   if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
@@ -120,6 +129,57 @@ void Abgebrochen() {
 void BildMelden() {
   if (BILD) tsp::BILD_MELDEN(*BILD);
   BILD.reset();
+}
+
+// Nothing ran: the previous tour is what it was before the click.
+void NichtsGerechnet() {
+  if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
+}
+
+// The exercise of the selected method (solver/uebung.h): the start city,
+// always picked by hand, the method's run with its steps kept, the
+// questions, and at the end the method's result as after a normal run.
+// Escape during the questions leaves both tours as they were.
+void Uebung(int verfahren, const VERFAHREN_ZEILE& zeile) {
+  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
+  ANFANG = 0;
+  if (zeile.fragen & tsp_alg::STARTSTADT) {
+    if (tsp::STARTPUNKTWAHL) {
+      // An automatic start sweep poses no questions: the grader says so,
+      // and the bar asks for the city in its words.
+      const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, 0);
+      tsp::MELDUNG(ohne.ohne_text, grafik::kFrage);
+    } else {
+      tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), grafik::kFrage);
+    }
+    ANFANG = tsp::STADTWAHL(255);
+  }
+  const auto beginn = std::chrono::steady_clock::now();
+  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG);
+  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+  if (!u.moeglich) {
+    NichtsGerechnet();
+    KEIN_ERGEBNIS = u.ohne_text;
+    Abgebrochen();
+    return;
+  }
+  if (UEBUNG_FRAGEN(u) == UEBUNG_AUSGANG::ABGEBROCHEN) {
+    NichtsGerechnet();
+    KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
+    Abgebrochen();
+    return;
+  }
+  ERGEBNIS e;
+  e.weg = u.weg;
+  e.sekunden = sekunden;
+  e.anfang = ANFANG;
+  tsp_alg::ANWENDEN(e);
+  LETZTER_LAUF = std::move(e);
+  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+  if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
+  UEBUNG_SCHLUSS(u);
+  tsp::LAENGE_AUS(tsp::AKTUELL);
+  tsp::ZEIT_AUS(true);
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
@@ -192,6 +252,27 @@ void EINE_BERECHNUNG() {
       return;
     }
   }
+  const int verfahren = tsp::VERFAHREN;
+  const VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(verfahren);
+  // The exercise; a series runs without it, as without the step view.
+  SCHRITTE_STATT_UEBUNG = false;
+  if (tsp::UEBUNGSMODUS && !tsp::SERIE_AKTIV() && zeile != nullptr) {
+    if (tsp_alg::UEBUNG_VORHANDEN(verfahren)) {
+      Uebung(verfahren, *zeile);
+      return;
+    }
+    // The grader names why there is none (no run is made for that); the
+    // method's own prompts and its steps follow once it has been read.
+    const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), verfahren, tsp::AKTUELL, 0);
+    tsp::MELDUNG(ohne.ohne_text + std::string(tsp::TEXT(" - Leertaste weiter"_cp)), grafik::kHinweis);
+    if (!UEBUNG_WEITER()) {
+      NichtsGerechnet();
+      KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
+      Abgebrochen();
+      return;
+    }
+    SCHRITTE_STATT_UEBUNG = true;
+  }
   if (tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
   } else {
@@ -200,8 +281,6 @@ void EINE_BERECHNUNG() {
   }
 
   // The method's own questions, in the order of its row.
-  const int verfahren = tsp::VERFAHREN;
-  const VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(verfahren);
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
   bool fertig = true;
   if (fragen & ENDSTADT) {

@@ -16,12 +16,15 @@
 #include <vector>
 #include <algorithm>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/fenster/fensterlauf.h"
 #include "app/lauf/fortschritt_text.h"
 #include "app/fenster/hauptprogramm.h"
+#include "app/fenster/uebungslauf.h"
 #include "app/lauf/kommando.h"
 #include "platform/png.h"
 #include "solver/bab_parallel.h"
@@ -29,12 +32,14 @@
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
+#include "solver/uebung.h"
 #include "tests/jedes_verfahren.h"
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
+#include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
 namespace {
@@ -600,6 +605,7 @@ class Schrittansicht : public FensterLauf {
   }
   void TearDown() override {
     tsp::SCHRITTANZEIGE = false;
+    tsp::UEBUNGSMODUS = false;
     FensterLauf::TearDown();
   }
 
@@ -842,6 +848,198 @@ TEST_F(Schrittansicht, KeysFromTheMenuDoNotActOnTheNextRun) {
   EXPECT_TRUE(IstSchritt(s2)) << s2;
   EXPECT_NE(s1, s2);
   EXPECT_EQ(platform::PendingKeys(), 4);  // Escape, End (two codes), Space
+}
+
+// --- the exercise (F6) ---
+
+// The palette colour of pixel (x, y) in a saved snapshot; -1 for none.
+int FarbeIn(const std::string& png, int x, int y) {
+  platform::RgbImage bild;
+  if (!platform::ReadPngRgb(png, bild)) return -1;
+  const platform::Rgb p = bild.At(x, y);
+  for (int c = 0; c < 16; ++c) {
+    const platform::Rgb q = platform::kPalette[c];
+    if (p.r == q.r && p.g == q.g && p.b == q.b) return c;
+  }
+  return -1;
+}
+
+// Where the screen shows a city, and the middle of the line an edge of the
+// question's tour `w` is drawn on.
+std::pair<int, int> Bei(tsp::STADTNR c) {
+  return {PixelX(tsp::STADTKARTE[c].X), PixelY(tsp::STADTKARTE[c].Y)};
+}
+std::pair<int, int> Mitte(const tsp::WEG& w, tsp::STADTNR a, tsp::STADTNR b) {
+  const fenster::PUNKT p = fenster::KANTEN_MITTE(w, {a, b});
+  return {p.x + grafik::WINDOWPAR.X1, p.y + grafik::WINDOWPAR.Y1};
+}
+std::string KlickAuf(std::pair<int, int> p) { return Klick(p.first, p.second); }
+
+// The clicks that give answer `a` to question `f`: the city, the middle of
+// the edge, both cities.
+std::string Antwortklicks(const tsp_alg::UEBUNGSFRAGE& f, const tsp_alg::ANTWORT& a) {
+  switch (a.art) {
+    case tsp_alg::FRAGEART::STADT: return KlickAuf(Bei(a.stadt[0]));
+    case tsp_alg::FRAGEART::KANTE: return KlickAuf(Mitte(f.weg, a.stadt[0], a.stadt[1]));
+    case tsp_alg::FRAGEART::PAAR: return KlickAuf(Bei(a.stadt[0])) + KlickAuf(Bei(a.stadt[1]));
+  }
+  return {};
+}
+
+// An edge is clicked near its middle. A tour of two cities runs both ways
+// on one line; each direction then has a line of its own beside it.
+TEST_F(Schrittansicht, EachEdgeOfTheQuestionsTourIsClickedAtItsMiddle) {
+  const tsp::WEG zwei = {1, 6, 1};
+  const tsp::WEG drei = {1, 6, 7, 1};
+  for (const tsp::WEG* w : {&zwei, &drei})
+    for (int i = 2; i <= w->size(); ++i) {
+      const tsp::KANTE k{(*w)[i - 1], (*w)[i]};
+      const fenster::PUNKT p = fenster::KANTEN_MITTE(*w, k);
+      const tsp::KANTE bei = fenster::KANTE_BEI(*w, p.x, p.y);
+      EXPECT_EQ(bei.von, k.von) << w->size() << " " << i;
+      EXPECT_EQ(bei.nach, k.nach) << w->size() << " " << i;
+    }
+  const fenster::PUNKT hin = fenster::KANTEN_MITTE(zwei, {1, 6});
+  const fenster::PUNKT her = fenster::KANTEN_MITTE(zwei, {6, 1});
+  EXPECT_GE(std::abs(hin.x - her.x) + std::abs(hin.y - her.y), 6);
+}
+
+// Nearest insertion from city 1 as an exercise: each question in the bar in
+// the prompts' colours, a right city framed green with "Richtig" white on
+// green, a wrong edge red with the method's own edge light cyan beside it
+// and "Falsch" white on red, Space between them; at the end the count, the
+// record saved with S as the grader writes it, and the screen, the tours and
+// the bar of a normal run.
+TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 12, aktuell, 1);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_EQ(soll.fragen.size(), 13u);  // seven cities, six edges (the first city has one place)
+
+  Berechnen(Eintrag(kBerechnen) + StadtEins());
+  const std::vector<int> normal = Oberhalb();
+  const std::string normale_leiste = OhneZeit(Leiste());
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  tsp::AKTUELL = aktuell;
+  tsp::VORHER = vorher;
+
+  // The first edge question on a tour of three cities or more, answered
+  // with an edge the rule rates worse.
+  std::size_t qf = 0;
+  tsp_alg::ANTWORT falsch;
+  for (std::size_t q = 0; q < soll.fragen.size() && qf == 0; ++q) {
+    const tsp_alg::UEBUNGSFRAGE& f = soll.fragen[q];
+    if (f.art != tsp_alg::FRAGEART::KANTE || f.weg.size() < 4) continue;
+    for (int i = 2; i <= f.weg.size(); ++i) {
+      tsp_alg::ANTWORT a = f.loesung;
+      a.stadt[0] = f.weg[i - 1];
+      a.stadt[1] = f.weg[i];
+      if (tsp_alg::UEBUNG_PRUEFEN(soll, static_cast<int>(q), a).art != tsp_alg::URTEILART::FALSCH) continue;
+      falsch = a;
+      qf = q;
+      break;
+    }
+  }
+  ASSERT_GT(qf, 0u);
+
+  std::string s = "key f6\nsnapshot an.png\n" + Eintrag(kBerechnen) + StadtEins() + "snapshot frage.png\n";
+  for (std::size_t q = 0; q < soll.fragen.size(); ++q) {
+    const tsp_alg::ANTWORT a = q == qf ? falsch : soll.fragen[q].loesung;
+    s += Antwortklicks(soll.fragen[q], a);
+    if (q == 0) s += "snapshot richtig.png\n";
+    if (q == qf) s += "snapshot falsch.png\n";
+    s += "key space\n";
+    tsp_alg::UEBUNG_ANTWORTEN(soll, a);
+  }
+  s += "snapshot ende.png\nkey s\nsnapshot gespeichert.png\nkey space\n";
+  Berechnen(s);
+
+  // The end: the method's tour, the screen and the bar of a normal run.
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(tsp::VORHER, aktuell);
+  EXPECT_TRUE(Oberhalb() == normal);
+  EXPECT_EQ(OhneZeit(Leiste()), normale_leiste);
+  EXPECT_TRUE(tsp::UEBUNGSMODUS);
+
+  EXPECT_EQ(LeisteIn("an.png").rfind("Übung an: "_cp, 0), 0u);
+  EXPECT_EQ(LeisteIn("frage.png"), "Welche Stadt wird als nächste eingefügt? Stadt anklicken"_cp);
+  EXPECT_EQ(FarbeIn("frage.png", 797, 597), grafik::kGruen);
+
+  const tsp::STADTNR erste = soll.fragen[0].loesung.stadt[0];
+  EXPECT_EQ(LeisteIn("richtig.png"), soll.urteile[0].text);
+  EXPECT_EQ(LeisteIn("richtig.png").rfind(std::string("Richtig: Stadt "_cp) + std::to_string(erste), 0), 0u);
+  EXPECT_EQ(FarbeIn("richtig.png", 797, 597), grafik::kGruen);
+  EXPECT_EQ(FarbeIn("richtig.png", Bei(erste).first - 5, Bei(erste).second - 5), grafik::kHellgruen);  // its frame
+
+  EXPECT_EQ(LeisteIn("falsch.png"), soll.urteile[qf].text);
+  EXPECT_EQ(LeisteIn("falsch.png").rfind("Falsch: Kante "_cp, 0), 0u);
+  EXPECT_EQ(FarbeIn("falsch.png", 797, 597), grafik::kRot);
+  const tsp_alg::ANTWORT& methode = soll.fragen[qf].loesung;
+  const tsp::WEG& tour = soll.fragen[qf].weg;
+  const auto [fx, fy] = Mitte(tour, falsch.stadt[0], falsch.stadt[1]);
+  const auto [mx, my] = Mitte(tour, methode.stadt[0], methode.stadt[1]);
+  EXPECT_EQ(FarbeIn("falsch.png", fx, fy), grafik::kHellrot);
+  EXPECT_EQ(FarbeIn("falsch.png", mx, my), grafik::kHellcyan);
+
+  EXPECT_EQ(soll.richtig, 12);
+  EXPECT_EQ(LeisteIn("ende.png"), "Übung beendet: 12 von 13 Schritten richtig - S speichert, Leertaste weiter"_cp);
+  EXPECT_EQ(LeisteIn("gespeichert.png"), "Übung gespeichert: uebung.jsonl"_cp);
+  std::ifstream in("uebung.jsonl");
+  std::stringstream protokoll;
+  protokoll << in.rdbuf();
+  EXPECT_EQ(protokoll.str(), tsp_alg::UEBUNG_PROTOKOLL(soll));
+}
+
+// Escape while a question waits ends the exercise: nothing is applied, both
+// tours stay, the bar says so in red.
+TEST_F(Schrittansicht, EscapeEndsTheExerciseWithBothToursAsBefore) {
+  const tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 12, tsp::AKTUELL, 1);
+  tsp::UEBUNGSMODUS = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  Berechnen(Eintrag(kBerechnen) + StadtEins() + Antwortklicks(soll.fragen[0], soll.fragen[0].loesung) + "key space\n" +
+            "snapshot zwei.png\nkey esc\n");
+  EXPECT_EQ(Leiste(), "Übung abgebrochen"_cp);
+  EXPECT_EQ(LeistenFarbe(), grafik::kRot);
+  EXPECT_EQ(tsp::AKTUELL, aktuell);
+  EXPECT_EQ(tsp::VORHER, vorher);
+  EXPECT_EQ(platform::PendingKeys(), 0);
+  // The snapshot's bar is read on the canvas.
+  EXPECT_EQ(LeisteIn("zwei.png"), soll.fragen[1].text);
+}
+
+// Where the exercise has nothing to ask: complete enumeration says so and,
+// after Space, shows its steps as the step view does, ending in its normal
+// tour; nearest neighbour with the automatic start asks for the start city
+// in the prompts' colours instead of sweeping.
+TEST_F(Schrittansicht, WithoutAnExerciseTheBarSaysWhyAndTheStepViewRuns) {
+  tsp::UEBUNGSMODUS = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  Mitschrift m;
+  {
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    tsp_alg::BERECHNE(4, {0, 0, ""});
+  }
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  tsp::AKTUELL = aktuell;
+  ASSERT_FALSE(m.schritte.empty());
+  ASSERT_TRUE(Rechne(4, "snapshot ohne.png\nkey space\n" + LeisteAendert() + "key space\nidle 10\nsnapshot schritt.png\nkey end\n"));
+  EXPECT_EQ(LeisteIn("ohne.png"), "Für dieses Verfahren gibt es keine Übung - normale Schrittansicht - Leertaste weiter"_cp);
+  const std::string schritt = LeisteIn("schritt.png");
+  EXPECT_TRUE(std::any_of(m.schritte.begin(), m.schritte.end(),
+                          [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == schritt; }))
+      << schritt;
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+
+  tsp::VERFAHREN = 6;
+  Skript("snapshot start.png\n");
+  tsp::STARTPUNKTWAHL = true;
+  EXPECT_THROW(fenster::EINE_BERECHNUNG(), platform::ScriptEnded);
+  EXPECT_EQ(LeisteIn("start.png"), "Übung: erst eine Startstadt wählen - ein automatischer Start ist keine Übung"_cp);
+  EXPECT_EQ(FarbeIn("start.png", 797, 597), grafik::kGruen);
 }
 
 }  // namespace
