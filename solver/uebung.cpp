@@ -643,10 +643,16 @@ std::string ANTWORT_TEXT(const ANTWORT& a) {
   return {};
 }
 
-std::string UEBUNG_ENDTEXT(const UEBUNG& u) {
-  return T("Übung beendet: "_cp) + Zahl(static_cast<std::uint64_t>(u.richtig)) + T(" von "_cp) +
-         Zahl(u.fragen.size()) + T(" Schritten richtig"_cp);
+namespace {
+
+std::string Endtext(int richtig, std::size_t fragen) {
+  return T("Übung beendet: "_cp) + Zahl(static_cast<std::uint64_t>(richtig)) + T(" von "_cp) + Zahl(fragen) +
+         T(" Schritten richtig"_cp);
 }
+
+}  // namespace
+
+std::string UEBUNG_ENDTEXT(const UEBUNG& u) { return Endtext(u.richtig, u.fragen.size()); }
 
 const char* URTEIL_NAME(URTEILART a) {
   switch (a) {
@@ -709,7 +715,9 @@ std::string UEBUNG_SCHLUSSZEILE(const UEBUNG& u, int richtig) {
     if (i > 1) j += ',';
     j += std::to_string(u.weg[i]);
   }
-  j += "],\"length\":" + std::to_string(u.laenge) + "}";
+  j += "],\"length\":" + std::to_string(u.laenge) + ",\"text\":";
+  JsonText(j, Endtext(richtig, u.fragen.size()));
+  j += "}";
   return j;
 }
 

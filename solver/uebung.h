@@ -126,8 +126,10 @@ bool UEBUNG_VORHANDEN(int verfahren);
 // the step view: its tour and tie-breaks are what a normal run gives.
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const tsp::WEG& start, tsp::STADTNR anfang);
 
-// Judges `a` on question `frage` (0-based). An answer of another FRAGEART
-// than the question's is wrong. Pure: the exercise is not changed.
+// Judges `a` on question `frage` (0 <= frage < fragen.size()). An answer of
+// another FRAGEART than the question's, or no candidate (a city already in
+// the tour, an edge the tour lacks), is wrong without a value of its own.
+// Pure: the exercise is not changed.
 URTEIL UEBUNG_PRUEFEN(const UEBUNG& u, int frage, const ANTWORT& a);
 
 // Judges `a` on the next open question, records it and counts it; the
