@@ -296,8 +296,10 @@ UEBUNG_AUSGANG UEBUNG_FRAGEN(UEBUNG& u) {
     if (!AntwortKlicken(f, a)) return UEBUNG_AUSGANG::ABGEBROCHEN;
     const URTEIL& r = tsp_alg::UEBUNG_ANTWORTEN(u, a);
     const bool richtig = r.art != URTEILART::FALSCH;
-    Markiere(f.weg, a, richtig ? kRichtig : kFalsch);
+    // The method's choice first: where it shares a city with the answer
+    // (a pair), the answer's colour stays on top.
     if (r.art != URTEILART::RICHTIG) Markiere(f.weg, f.loesung, kVerfahren);
+    Markiere(f.weg, a, richtig ? kRichtig : kFalsch);
     tsp::MELDUNG(r.text, richtig ? grafik::kFrage : grafik::kFehler);
     if (!UEBUNG_WEITER()) return UEBUNG_AUSGANG::ABGEBROCHEN;
   }

@@ -37,6 +37,7 @@
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
+#include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/texte.h"
@@ -911,6 +912,11 @@ TEST_F(Schrittansicht, EachEdgeOfTheQuestionsTourIsClickedAtItsMiddle) {
 // record saved with S as the grader writes it, and the screen, the tours and
 // the bar of a normal run.
 TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
+  // The instance as a file: the record goes beside it, named after it,
+  // and never over a file that is there.
+  ASSERT_TRUE(tsp::SPEICHERN_MIT_MELDUNG("acht.tsp"));
+  ASSERT_TRUE(tsp::LADEN_MIT_ANZEIGE("acht.tsp"));
+  { std::ofstream("acht-uebung.jsonl") << "alt\n"; }
   const tsp::WEG aktuell = tsp::AKTUELL;
   const tsp::WEG vorher = tsp::VORHER;
   tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 12, aktuell, 1);
@@ -984,11 +990,15 @@ TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
 
   EXPECT_EQ(soll.richtig, 12);
   EXPECT_EQ(LeisteIn("ende.png"), "Übung beendet: 12 von 13 Schritten richtig - S speichert, Leertaste weiter"_cp);
-  EXPECT_EQ(LeisteIn("gespeichert.png"), "Übung gespeichert: uebung.jsonl"_cp);
-  std::ifstream in("uebung.jsonl");
-  std::stringstream protokoll;
-  protokoll << in.rdbuf();
-  EXPECT_EQ(protokoll.str(), tsp_alg::UEBUNG_PROTOKOLL(soll));
+  EXPECT_EQ(LeisteIn("gespeichert.png"), "Übung gespeichert: acht-uebung-2.jsonl"_cp);
+  const auto Inhalt = [](const char* name) {
+    std::ifstream in(name);
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
+  };
+  EXPECT_EQ(Inhalt("acht-uebung-2.jsonl"), tsp_alg::UEBUNG_PROTOKOLL(soll));
+  EXPECT_EQ(Inhalt("acht-uebung.jsonl"), "alt\n");
 }
 
 // Escape while a question waits ends the exercise: nothing is applied, both
