@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
+#include <memory>
 
 #include "platform/cp437.h"
 #include "solver/auswahl.h"
 #include "solver/dispatch.h"
 #include "solver/fortschritt.h"
+#include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "solver/schritt.h"
 #include "solver/verfahren.h"
@@ -26,9 +29,23 @@ std::string T(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch))
 
 // The families of the exercise. A family not built yet says so; it never
 // pretends to grade.
-enum class FAMILIE : std::uint8_t { KEINE, NOCH_NICHT, NACHBAR, EINFUEGEN, VERSCHMELZEN };
+enum class FAMILIE : std::uint8_t {
+  KEINE,
+  NOCH_NICHT,
+  KUERZESTE,  // 1: which city is settled next
+  BAUM,       // 2, 3: which edge joins the tree next
+  NACHBAR,
+  EINFUEGEN,
+  VERSCHMELZEN,
+  WEGE,     // 23-28: which destination's shortest path comes next
+  BAUMWEG,  // 29: which city the walk along the tree reaches next
+};
 
 FAMILIE Familie(int v) {
+  if (v == 1) return FAMILIE::KUERZESTE;
+  if (v == 2 || v == 3) return FAMILIE::BAUM;
+  if (v >= 23 && v <= 28) return FAMILIE::WEGE;
+  if (v == 29) return FAMILIE::BAUMWEG;
   if (v >= 6 && v <= 8) return FAMILIE::NACHBAR;
   if (v >= 9 && v <= 21) return FAMILIE::EINFUEGEN;
   if (v == 22) return FAMILIE::VERSCHMELZEN;
@@ -49,6 +66,8 @@ enum class GLEICHSTAND : std::uint8_t {
   NUMMER,     // the lowest city number
   KANTE,      // the first edge of the tour from the start
   SUCHFOLGE,  // the first in its scan: the earlier tour city (sub-tour), then the lower number
+  NEUE_STADT,  // 2, 3: the new city of the higher number
+  BAUMSTADT,   // 2, 3, the same new city: the tree city that joined first
 };
 
 // The method's rule on one question: what it measures, whether the largest
@@ -106,20 +125,155 @@ void Teile(const WEG& w, int (&teil)[tsp::MAXSTADT + 1]) {
   }
 }
 
+bool Symmetrisch(const tsp::INSTANZ& inst) {
+  for (int i = 1; i <= inst.n; ++i)
+    for (int j = i + 1; j <= inst.n; ++j)
+      if (inst.tab[i][j] != inst.tab[j][i]) return false;
+  return true;
+}
+
+// What the keys of one question read besides the answer: the family, the
+// sub-tour of each city (22) and whether the table is symmetric (where an
+// edge's direction counts only then).
+struct LAGE {
+  FAMILIE fam = FAMILIE::KEINE;
+  int teil[tsp::MAXSTADT + 1] = {};
+  bool symmetrisch = true;
+};
+
+LAGE Lage(const UEBUNG& u, const UEBUNGSFRAGE& f) {
+  LAGE l;
+  l.fam = Familie(u.verfahren);
+  if (l.fam == FAMILIE::VERSCHMELZEN) Teile(f.weg, l.teil);
+  if (l.fam == FAMILIE::BAUM && f.teil == 1) l.symmetrisch = Symmetrisch(u.inst);
+  return l;
+}
+
+std::uint32_t Paar(int x, int y, bool geordnet) {
+  if (x == 0 || y == 0 || x == y) return 0;
+  if (geordnet || x < y) return static_cast<std::uint32_t>(x * 256 + y);
+  return static_cast<std::uint32_t>(y * 256 + x);
+}
+
 // The key under which two answers name the same choice: the city, the
-// directed edge, the two sub-tours (unordered). 0: no choice at all.
-std::uint32_t Schluessel(const UEBUNGSFRAGE& f, const ANTWORT& a, const int (&teil)[tsp::MAXSTADT + 1]) {
+// directed edge, the two sub-tours (unordered), the new edge of a tree
+// (either way), the two edges at a one-tree's added city (in and out; either
+// way on a symmetric table). 0: no choice at all.
+std::uint32_t Schluessel(const LAGE& l, const UEBUNGSFRAGE& f, const ANTWORT& a) {
   switch (f.art) {
     case FRAGEART::STADT: return a.stadt[0];
     case FRAGEART::KANTE: return std::uint32_t{a.stadt[0]} * 256u + a.stadt[1];
-    case FRAGEART::PAAR: {
-      const int x = teil[a.stadt[0]];
-      const int y = teil[a.stadt[1]];
-      if (x == 0 || y == 0 || x == y) return 0;
-      return x < y ? static_cast<std::uint32_t>(x * 256 + y) : static_cast<std::uint32_t>(y * 256 + x);
-    }
+    case FRAGEART::PAAR:
+      if (l.fam == FAMILIE::BAUM) return Paar(a.stadt[0], a.stadt[1], f.teil == 1 && !l.symmetrisch);
+      return Paar(l.teil[a.stadt[0]], l.teil[a.stadt[1]], false);
   }
   return 0;
+}
+
+// The cities of the tree of 2 or 3 in the order they joined it: the root
+// (the lowest city taking part), then the new end of each edge of the path
+// form `w` in turn.
+int BaumReihe(const UEBUNG& u, const WEG& w, STADTNR (&reihe)[tsp::MAXSTADT + 1]) {
+  const STADTNR ohne = u.verfahren == 3 ? u.anfang : 0;
+  int m = 0;
+  reihe[m++] = ohne == 1 ? 2 : 1;
+  for (int i = 2; i <= w.size(); ++i)
+    if (w[i - 1] != 0 && w[i] != 0) reihe[m++] = w[i];
+  return m;
+}
+
+// The cities into the one-tree's added city A and out of it as the method
+// picks them: the nearest of each, the lower number on equal distance; when
+// that is one city twice, the second nearest on the side where it costs less
+// (into A on a tie).
+void EinbaumPaar(const tsp::INSTANZ& inst, STADTNR A, STADTNR& I, STADTNR& J) {
+  struct ZWEI {
+    std::int32_t d1 = tsp::MAXENTFERNUNG, d2 = tsp::MAXENTFERNUNG;
+    STADTNR erste = 0, zweite = 0;
+    void Pruefe(STADTNR c, std::int32_t d) {
+      if (d < d1) {
+        zweite = erste;
+        d2 = d1;
+        erste = c;
+        d1 = d;
+      } else if (d < d2) {
+        zweite = c;
+        d2 = d;
+      }
+    }
+  } rein, raus;
+  for (int c = 1; c <= inst.n; ++c) {
+    if (c == A) continue;
+    rein.Pruefe(static_cast<STADTNR>(c), inst.tab[c][A]);
+    raus.Pruefe(static_cast<STADTNR>(c), inst.tab[A][c]);
+  }
+  I = rein.erste;
+  J = raus.erste;
+  if (I != J) return;
+  if (std::int64_t{rein.d1} + raus.d2 < std::int64_t{rein.d2} + raus.d1) {
+    J = raus.zweite;
+  } else {
+    I = rein.zweite;
+  }
+}
+
+// A distance times a city count in 32 bits, wrapped as method 27 wraps it.
+std::int32_t Produkt32(std::int32_t a, int b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::int64_t{a} * b));
+}
+
+// The walk of 29 from the end of `W` along the tree `baum` (edge-list form):
+// a cursor over the edges moves on cyclically to the next edge at the
+// current city, which the walk crosses. `weit[c]`: after how many edges the
+// walk first reaches the city c not in W (-1: not within the bound the
+// method sets; the method takes the first). Where the walk ends without
+// reaching any (no tree), the method takes the lowest city not in W: it gets
+// the next count.
+void Baumweg(int n, const WEG& baum, const WEG& W, long (&weit)[tsp::MAXSTADT + 1]) {
+  STADTNR a[tsp::MAXSTADT * 3 + 1];
+  STADTNR b[tsp::MAXSTADT * 3 + 1];
+  int E = 0;
+  for (int i = 3; i <= baum.size(); i += 3) {
+    ++E;
+    a[E] = baum[i - 1];
+    b[E] = baum[i];
+  }
+  bool drin[256] = {};
+  for (const STADTNR c : W) drin[c] = true;
+  int offen = 0;
+  for (int c = 1; c <= n; ++c) {
+    weit[c] = -1;
+    if (!drin[c]) ++offen;
+  }
+  if (offen == 0) return;
+  const int gesamt = offen;
+  const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (E + 1);
+  STADTNR N = W.last();
+  int cursor = 0;
+  long schritte = 0;
+  while (offen > 0 && schritte <= grenze) {
+    int gefunden = 0;
+    for (int z = 0; z < E; ++z) {
+      cursor = cursor % E + 1;
+      if (a[cursor] == N || b[cursor] == N) {
+        gefunden = cursor;
+        break;
+      }
+    }
+    if (gefunden == 0) break;
+    N = a[gefunden] == N ? b[gefunden] : a[gefunden];
+    ++schritte;
+    if (!drin[N] && weit[N] < 0) {
+      weit[N] = schritte;
+      --offen;
+    }
+  }
+  if (offen < gesamt) return;
+  for (int c = 1; c <= n; ++c) {
+    if (drin[c]) continue;
+    weit[c] = schritte + 1;
+    return;
+  }
 }
 
 // Every candidate of question `f` with its value under the method's rule,
@@ -129,9 +283,104 @@ REGEL Kandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDIDAT>& 
   const tsp::ENTFMATRIX& tab = u.inst.tab;
   const WEG& W = f.weg;
   const int v = u.verfahren;
+  const int n = u.inst.n;
   k.clear();
   REGEL r;
   switch (Familie(v)) {
+    case FAMILIE::KUERZESTE: {
+      // The tentative distances: from the start, then over each city
+      // settled in turn (the method relaxes from the city it settled last
+      // in the scan that picks the next). The list order is the method's;
+      // a candidate must beat the largest distance, else the first is taken.
+      r.gleich = GLEICHSTAND::SUCHFOLGE;
+      const STADTNR a = u.anfang;
+      std::int64_t L[tsp::MAXSTADT + 1];
+      bool fest[tsp::MAXSTADT + 1] = {};
+      for (int j = 1; j <= n; ++j) L[j] = tab[a][j];
+      fest[a] = true;
+      const auto lockern = [&](STADTNR c) {
+        for (int j = 1; j <= n; ++j)
+          if (!fest[j] && L[j] > std::int64_t{tab[c][j]} + L[c]) L[j] = std::int64_t{tab[c][j]} + L[c];
+      };
+      lockern(a);
+      for (int i = 3; i <= W.size(); i += 3) {
+        fest[W[i]] = true;
+        lockern(W[i]);
+      }
+      for (const STADTNR c : f.kandidaten) k.push_back({Stadt(c), static_cast<double>(L[c])});
+      return r;
+    }
+    case FAMILIE::BAUM: {
+      r.mass = MASS::LAENGE;
+      if (f.teil == 1) {
+        // The edge into the added city and the one out of it; the
+        // method's pair first, as it is the first of the smallest.
+        r.gleich = GLEICHSTAND::NUMMER;
+        const STADTNR A = f.stadt;
+        const auto summe = [&](STADTNR i, STADTNR j) { return static_cast<double>(std::int64_t{tab[i][A]} + tab[A][j]); };
+        STADTNR I = 0;
+        STADTNR J = 0;
+        EinbaumPaar(u.inst, A, I, J);
+        if (I != 0 && J != 0) k.push_back({Zwei(FRAGEART::PAAR, I, J), summe(I, J)});
+        for (const STADTNR i : f.kandidaten)
+          for (const STADTNR j : f.kandidaten)
+            if (i != j) k.push_back({Zwei(FRAGEART::PAAR, i, j), summe(i, j)});
+        return r;
+      }
+      // Prim: the open city of the cheapest edge from the tree, read from
+      // the tree city to it; the higher open city on ties (its scan takes
+      // the last of the equal), then the tree city that joined first (a
+      // connection changes only on a strictly cheaper edge). Scanned in
+      // that order, the first of the smallest is the method's.
+      r.gleich = GLEICHSTAND::NEUE_STADT;
+      STADTNR reihe[tsp::MAXSTADT + 1];
+      const int m = BaumReihe(u, W, reihe);
+      for (int i = f.kandidaten.size(); i >= 1; --i) {
+        const STADTNR c = f.kandidaten[i];
+        for (int t = 0; t < m; ++t) k.push_back({Zwei(FRAGEART::PAAR, reihe[t], c), double(tab[reihe[t]][c])});
+      }
+      return r;
+    }
+    case FAMILIE::WEGE: {
+      // The shortest paths from the end of the walk through the cities not
+      // on it, each destination rated by its path (the lower number first
+      // on ties: the method scans the destinations by number).
+      r.gleich = GLEICHSTAND::NUMMER;
+      const STADTNR A = u.anfang;
+      const auto K = std::make_unique<KUERZESTE_WEGE>();
+      DIJKSTRA_W(u.inst, W, *K);
+      // The start values of the method's scans.
+      constexpr MASS kMass[] = {MASS::STAEDTE,      MASS::MITTEL,            MASS::STARTABSTAND,
+                                MASS::STARTABSTAND, MASS::START_MAL_STAEDTE, MASS::START_DURCH_MITTEL};
+      constexpr double kStart[] = {0, MAXENTFERNUNG_REAL, tsp::MAXENTFERNUNG,
+                                   -tsp::MAXENTFERNUNG, -MAXENTFERNUNG_REAL, -MAXENTFERNUNG_REAL};
+      r.mass = kMass[v - 23];
+      r.start = kStart[v - 23];
+      r.groesste = v != 24 && v != 25;
+      for (int I = 1; I <= n; ++I) {
+        const WEG& p = K->WEGE[I];
+        if (p.empty() || I == W.last()) continue;
+        double w = 0;
+        switch (v) {
+          case 23: w = p.size(); break;
+          case 24: w = static_cast<double>(K->LAENGE[I]) / (p.size() - 1); break;
+          case 25:
+          case 26: w = tab[I][A]; break;
+          case 27: w = static_cast<double>(Produkt32(tab[I][A], p.size())); break;
+          default: w = QUOTIENT(Produkt32(tab[I][A], p.size() - 1), K->LAENGE[I]); break;
+        }
+        k.push_back({Stadt(static_cast<STADTNR>(I)), w});
+      }
+      return r;
+    }
+    case FAMILIE::BAUMWEG: {
+      r.mass = MASS::BAUMKANTEN;
+      long weit[tsp::MAXSTADT + 1];
+      Baumweg(n, f.baum, W, weit);
+      for (const STADTNR c : f.kandidaten)
+        k.push_back({Stadt(c), weit[c] < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(weit[c])});
+      return r;
+    }
     case FAMILIE::NACHBAR: {
       // 6-8: the path grows from its end N; the start A measures the ratio.
       const STADTNR N = W.last();
@@ -244,11 +493,11 @@ REGEL Kandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDIDAT>& 
 
 // The best value of the candidates under `schluessel` (NaN never beats a
 // number); false when no candidate has it.
-bool Wert(const UEBUNGSFRAGE& f, const std::vector<KANDIDAT>& k, const REGEL& r, std::uint32_t schluessel,
-          const int (&teil)[tsp::MAXSTADT + 1], double& wert) {
+bool Wert(const LAGE& l, const UEBUNGSFRAGE& f, const std::vector<KANDIDAT>& k, const REGEL& r,
+          std::uint32_t schluessel, double& wert) {
   bool da = false;
   for (const KANDIDAT& c : k) {
-    if (Schluessel(f, c.a, teil) != schluessel) continue;
+    if (Schluessel(l, f, c.a) != schluessel) continue;
     if (!da || Besser(r, c.wert, wert) || (std::isnan(wert) && !std::isnan(c.wert))) wert = c.wert;
     da = true;
   }
@@ -276,7 +525,14 @@ std::string WertText(MASS m, double w) {
   switch (m) {
     case MASS::QUOTIENT: return tsp::WERT_TEXT(w);
     case MASS::PRODUKT: return tsp::WERT_TEXT(w / 1e6);
-    case MASS::NUMMER: return Zahl(static_cast<std::uint64_t>(w));
+    case MASS::NUMMER:
+    case MASS::BAUMKANTEN: return Zahl(static_cast<std::uint64_t>(w));
+    // As the step view writes the rule values of 23-28.
+    case MASS::STAEDTE: return tsp::GRUND_WERT_TEXT(GRUND::STAEDTE, w);
+    case MASS::MITTEL: return tsp::GRUND_WERT_TEXT(GRUND::MITTEL, w);
+    case MASS::STARTABSTAND: return tsp::GRUND_WERT_TEXT(GRUND::STARTABSTAND, w);
+    case MASS::START_MAL_STAEDTE: return tsp::GRUND_WERT_TEXT(GRUND::START_MAL_STAEDTE, w);
+    case MASS::START_DURCH_MITTEL: return tsp::GRUND_WERT_TEXT(GRUND::START_DURCH_MITTEL, w);
     default: return tsp::LAENGE_TEXT(static_cast<std::int64_t>(w));
   }
 }
@@ -289,16 +545,28 @@ std::string MassName(MASS m) {
     case MASS::PRODUKT: return T("Produkt"_cp);
     case MASS::ZUWACHS: return T("Zuwachs"_cp);
     case MASS::NUMMER: return T("Nummer"_cp);
+    case MASS::LAENGE: return T("Länge"_cp);
+    case MASS::STAEDTE: return T(tsp::GRUND_NAME(GRUND::STAEDTE));
+    case MASS::MITTEL: return T(tsp::GRUND_NAME(GRUND::MITTEL));
+    case MASS::STARTABSTAND: return T(tsp::GRUND_NAME(GRUND::STARTABSTAND));
+    case MASS::START_MAL_STAEDTE: return T(tsp::GRUND_NAME(GRUND::START_MAL_STAEDTE));
+    case MASS::START_DURCH_MITTEL: return T(tsp::GRUND_NAME(GRUND::START_DURCH_MITTEL));
+    case MASS::BAUMKANTEN: return T("Baumkanten"_cp);
   }
   return {};
 }
 
-// A choice as the bar names it: "Stadt 7", "Kante 3-5", "Paar 3-5".
-std::string Name(const ANTWORT& a) {
+// A choice as the bar names it: "Stadt 7", "Kante 3-5", "Paar 3-5"; the
+// edge joining a tree "Kante 3-5", the two edges at a one-tree's added city
+// as the path through it, "Weg 3-7-5".
+std::string Name(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
   switch (a.art) {
     case FRAGEART::STADT: return T("Stadt "_cp) + Zahl(a.stadt[0]);
     case FRAGEART::KANTE: return T("Kante "_cp) + ANTWORT_TEXT(a);
-    case FRAGEART::PAAR: return T("Paar "_cp) + ANTWORT_TEXT(a);
+    case FRAGEART::PAAR:
+      if (Familie(u.verfahren) != FAMILIE::BAUM) return T("Paar "_cp) + ANTWORT_TEXT(a);
+      if (f.teil == 1) return T("Weg "_cp) + Zahl(a.stadt[0]) + "-" + Zahl(f.stadt) + "-" + Zahl(a.stadt[1]);
+      return T("Kante "_cp) + ANTWORT_TEXT(a);
   }
   return {};
 }
@@ -308,6 +576,8 @@ std::string Gleichstand(GLEICHSTAND g) {
     case GLEICHSTAND::NUMMER: return T("die kleinere Nummer"_cp);
     case GLEICHSTAND::KANTE: return T("die erste Kante ab dem Start"_cp);
     case GLEICHSTAND::SUCHFOLGE: return T("die erste in seiner Suchfolge"_cp);
+    case GLEICHSTAND::NEUE_STADT: return T("die höhere neue Stadt"_cp);
+    case GLEICHSTAND::BAUMSTADT: return T("die frühere Baumstadt"_cp);
   }
   return {};
 }
@@ -322,9 +592,10 @@ std::string Passend(std::initializer_list<std::string> formen) {
   return t;
 }
 
-std::string UrteilText(const URTEIL& u, const REGEL& r, const ANTWORT& a, const ANTWORT& l) {
-  const std::string A = Name(a);
-  const std::string B = Name(l);
+std::string UrteilText(const UEBUNG& ue, const UEBUNGSFRAGE& f, const URTEIL& u, const REGEL& r,
+                       const ANTWORT& a, const ANTWORT& l) {
+  const std::string A = Name(ue, f, a);
+  const std::string B = Name(ue, f, l);
   const std::string vb = WertText(r.mass, u.wert_verfahren);
   switch (u.art) {
     case URTEILART::RICHTIG:
@@ -342,6 +613,21 @@ std::string UrteilText(const URTEIL& u, const REGEL& r, const ANTWORT& a, const 
       const std::string va = WertText(r.mass, u.wert_antwort);
       const std::string kurz = T("Falsch: "_cp) + A + " " + va + ", " + B + " " + vb;
       const std::string vergleich = r.groesste ? T(" aber "_cp) : T(" nur "_cp);
+      if (r.mass == MASS::BAUMKANTEN) {
+        if (std::isinf(u.wert_antwort))
+          return Passend({T("Falsch: der Baumweg erreicht "_cp) + A + T(" von hier nicht, "_cp) + B + T(" nach "_cp) +
+                              vb + T(" Kanten"_cp),
+                          kurz});
+        return Passend({T("Falsch: der Baumweg erreicht "_cp) + A + T(" erst nach "_cp) + va + T(" Kanten, "_cp) + B +
+                            T(" schon nach "_cp) + vb,
+                        kurz});
+      }
+      if (r.mass == MASS::LAENGE) {
+        const std::string satz = T("Falsch: "_cp) + A + T(" ist "_cp) + va + T(" lang, "_cp) + B + vergleich + vb;
+        return Passend({satz + (f.teil == 1 ? T(" - das Verfahren nimmt den kürzesten"_cp)
+                                            : T(" - das Verfahren nimmt die kürzeste"_cp)),
+                        satz, kurz});
+      }
       if (r.mass == MASS::ENTFERNUNG) {
         const std::string satz = T("Falsch: "_cp) + A + T(" ist "_cp) + va + T(" entfernt, "_cp) + B + vergleich + vb;
         return Passend({satz + (r.groesste ? T(" - das Verfahren nimmt die fernste"_cp)
@@ -436,18 +722,126 @@ void FragenVerschmelzen(UEBUNG& u) {
     // The joined sub-tours hold the removed edges' first cities; the
     // answer names their nearest pair, read as the method reads it.
     const ANTWORT teile = Zwei(FRAGEART::PAAR, s.entfernt[0].von, s.entfernt[1].von);
-    int teil[tsp::MAXSTADT + 1];
-    Teile(stand, teil);
+    const LAGE l = Lage(u, f);
     const REGEL r = Kandidaten(u, f, k);
-    const std::uint32_t gesucht = Schluessel(f, teile, teil);
+    const std::uint32_t gesucht = Schluessel(l, f, teile);
     const KANDIDAT* best = nullptr;
     for (const KANDIDAT& c : k) {
-      if (Schluessel(f, c.a, teil) != gesucht) continue;
+      if (Schluessel(l, f, c.a) != gesucht) continue;
       if (best == nullptr || Besser(r, c.wert, best->wert)) best = &c;
     }
     f.loesung = best != nullptr ? best->a : teile;
     u.fragen.push_back(f);
     stand = s.weg;
+  }
+}
+
+void FragenKuerzeste(UEBUNG& u) {
+  // The method's list of tentative cities: every city but the start in
+  // number order, the last one in the start's place; the city settled
+  // gives its place to the list's last.
+  const int n = u.inst.n;
+  STADTNR liste[tsp::MAXSTADT + 1];
+  for (int p = 1; p <= n; ++p) liste[p] = static_cast<STADTNR>(p);
+  liste[u.anfang] = static_cast<STADTNR>(n);
+  int anzahl = n - 1;
+  WEG baum;
+  for (std::size_t i = 0; i < u.schritte.size(); ++i) {
+    const SCHRITT& s = u.schritte[i];
+    if (s.art != SCHRITTTYP::FESTGELEGT) continue;
+    UEBUNGSFRAGE f;
+    f.art = FRAGEART::STADT;
+    f.schritt = static_cast<int>(i) + 1;
+    f.weg = baum;
+    for (int p = 1; p <= anzahl; ++p) f.kandidaten.push_back(liste[p]);
+    f.loesung = Stadt(s.stadt);
+    f.text = T("Welche Stadt wird als nächste festgelegt? Stadt anklicken"_cp);
+    u.fragen.push_back(f);
+    for (int p = 1; p <= anzahl; ++p) {
+      if (liste[p] != s.stadt) continue;
+      liste[p] = liste[anzahl--];
+      break;
+    }
+    baum.push_back(0);
+    baum.push_back(s.weg.size() >= 2 ? s.weg[s.weg.size() - 1] : s.stadt);
+    baum.push_back(s.stadt);
+  }
+}
+
+void FragenBaum(UEBUNG& u) {
+  const STADTNR ohne = u.verfahren == 3 ? u.anfang : 0;
+  // The root joins the tree without an edge; every other city is open.
+  WEG offen;
+  for (int c = (ohne == 1 ? 3 : 2); c <= u.inst.n; ++c)
+    if (c != ohne) offen.push_back(static_cast<STADTNR>(c));
+  WEG andere;
+  for (int c = 1; c <= u.inst.n; ++c)
+    if (c != ohne) andere.push_back(static_cast<STADTNR>(c));
+  WEG vorher;
+  for (std::size_t i = 0; i < u.schritte.size(); ++i) {
+    const SCHRITT& s = u.schritte[i];
+    if (s.art != SCHRITTTYP::BAUMKANTE || s.anzahl_hinzu < 1) continue;
+    UEBUNGSFRAGE f;
+    f.art = FRAGEART::PAAR;
+    f.schritt = static_cast<int>(i) + 1;
+    f.weg = vorher;
+    if (s.anzahl_hinzu == 2) {
+      f.teil = 1;
+      f.stadt = ohne;
+      f.kandidaten = andere;
+      f.loesung = Zwei(FRAGEART::PAAR, s.hinzu[0].von, s.hinzu[1].nach);
+      f.text = T("Welche Kanten verbinden Stadt "_cp) + Zahl(ohne) + T("? Erst die Stadt davor, dann die danach anklicken"_cp);
+    } else {
+      f.kandidaten = offen;
+      f.loesung = Zwei(FRAGEART::PAAR, s.hinzu[0].von, s.hinzu[0].nach);
+      f.text = T("Welche Kante kommt als nächste in den Baum? Ihre zwei Städte anklicken"_cp);
+      for (int p = 1; p <= offen.size(); ++p) {
+        if (offen[p] != s.hinzu[0].nach) continue;
+        offen.erase(p);
+        break;
+      }
+    }
+    u.fragen.push_back(f);
+    vorher = s.weg;
+  }
+}
+
+void FragenWege(UEBUNG& u) {
+  WEG vorher = {u.anfang};
+  const auto K = std::make_unique<KUERZESTE_WEGE>();
+  for (std::size_t i = 0; i < u.schritte.size(); ++i) {
+    const SCHRITT& s = u.schritte[i];
+    // The way back to the start chooses nothing: shown, not asked.
+    if (s.art != SCHRITTTYP::WEGSTUECK || s.grund == GRUND::KEINER) continue;
+    UEBUNGSFRAGE f;
+    f.art = FRAGEART::STADT;
+    f.schritt = static_cast<int>(i) + 1;
+    f.weg = vorher;
+    DIJKSTRA_W(u.inst, vorher, *K);
+    for (int c = 1; c <= u.inst.n; ++c)
+      if (!K->WEGE[c].empty() && c != vorher.last()) f.kandidaten.push_back(static_cast<STADTNR>(c));
+    f.loesung = Stadt(s.stadt);
+    f.text = T("Welche Stadt ist das nächste Ziel? Stadt anklicken, ihr kürzester Weg kommt dazu"_cp);
+    u.fragen.push_back(f);
+    vorher = s.weg;
+  }
+}
+
+void FragenBaumweg(UEBUNG& u) {
+  for (std::size_t i = 0; i < u.schritte.size(); ++i) {
+    const SCHRITT& s = u.schritte[i];
+    // The tree's own edges are Prim's (method 2 asks them); the return to
+    // the start chooses nothing.
+    if (s.art != SCHRITTTYP::ANGEHAENGT || s.weg.size() > u.inst.n) continue;
+    UEBUNGSFRAGE f;
+    f.art = FRAGEART::STADT;
+    f.schritt = static_cast<int>(i) + 1;
+    f.weg = s.weg.sub(1, s.weg.size() - 1);
+    f.baum = s.baum;
+    f.kandidaten = Fehlende(u.inst.n, f.weg);
+    f.loesung = Stadt(s.stadt);
+    f.text = T("Welche Stadt erreicht der Weg am Baum entlang als nächste? Stadt anklicken"_cp);
+    u.fragen.push_back(f);
   }
 }
 
@@ -519,6 +913,10 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
     u.ohne_text = T("Übung: erst eine Startstadt wählen - ein automatischer Start ist keine Übung"_cp);
     return u;
   }
+  if ((z->fragen & HINZU) && (anfang < 1 || anfang > inst.n)) {
+    u.ohne_text = T("Übung: erst die Stadt wählen, die zum Baum hinzukommt"_cp);
+    return u;
+  }
   MITSCHRIFT m;
   m.schritte = &u.schritte;
   FORTSCHRITT f;
@@ -536,6 +934,10 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
   }
   if (!u.weg.empty()) u.laenge = tsp::WEGLAENGE(inst, u.weg);
   switch (fam) {
+    case FAMILIE::KUERZESTE: FragenKuerzeste(u); break;
+    case FAMILIE::BAUM: FragenBaum(u); break;
+    case FAMILIE::WEGE: FragenWege(u); break;
+    case FAMILIE::BAUMWEG: FragenBaumweg(u); break;
     case FAMILIE::NACHBAR: FragenNachbar(u); break;
     case FAMILIE::EINFUEGEN: FragenEinfuegen(u); break;
     case FAMILIE::VERSCHMELZEN: FragenVerschmelzen(u); break;
@@ -548,31 +950,33 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
 URTEIL UEBUNG_PRUEFEN(const UEBUNG& u, int frage, const ANTWORT& a) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
   std::vector<KANDIDAT> k;
-  const REGEL r = Kandidaten(u, f, k);
-  int teil[tsp::MAXSTADT + 1];
-  Teile(f.weg, teil);
+  REGEL r = Kandidaten(u, f, k);
+  const LAGE l = Lage(u, f);
   URTEIL ur;
   ur.mass = r.mass;
-  const std::uint32_t loesung = Schluessel(f, f.loesung, teil);
-  Wert(f, k, r, loesung, teil, ur.wert_verfahren);
+  const std::uint32_t loesung = Schluessel(l, f, f.loesung);
+  Wert(l, f, k, r, loesung, ur.wert_verfahren);
   ANTWORT gelesen = a;
   if (a.art == f.art) {
-    ur.wert_antwort_da = Wert(f, k, r, Schluessel(f, a, teil), teil, ur.wert_antwort);
+    ur.wert_antwort_da = Wert(l, f, k, r, Schluessel(l, f, a), ur.wert_antwort);
     // An edge named against the tour's direction is the same edge.
     if (!ur.wert_antwort_da && f.art == FRAGEART::KANTE) {
       std::swap(gelesen.stadt[0], gelesen.stadt[1]);
-      ur.wert_antwort_da = Wert(f, k, r, Schluessel(f, gelesen, teil), teil, ur.wert_antwort);
+      ur.wert_antwort_da = Wert(l, f, k, r, Schluessel(l, f, gelesen), ur.wert_antwort);
       if (!ur.wert_antwort_da) gelesen = a;
     }
   }
-  if (ur.wert_antwort_da && Schluessel(f, gelesen, teil) == loesung) {
+  // A tree edge to the method's own new city lost the tie on its tree end.
+  if (l.fam == FAMILIE::BAUM && f.teil == 0 && (gelesen.stadt[0] == f.loesung.stadt[1] || gelesen.stadt[1] == f.loesung.stadt[1]))
+    r.gleich = GLEICHSTAND::BAUMSTADT;
+  if (ur.wert_antwort_da && Schluessel(l, f, gelesen) == loesung) {
     ur.art = URTEILART::RICHTIG;
   } else if (ur.wert_antwort_da && Gleichwertig(ur.wert_antwort, ur.wert_verfahren)) {
     ur.art = URTEILART::AUCH_RICHTIG;
   } else {
     ur.art = URTEILART::FALSCH;
   }
-  ur.text = UrteilText(ur, r, gelesen, f.loesung);
+  ur.text = UrteilText(u, f, ur, r, gelesen, f.loesung);
   return ur;
 }
 
@@ -672,6 +1076,14 @@ const char* MASS_FELD(MASS m) {
     case MASS::PRODUKT: return "product";
     case MASS::ZUWACHS: return "growth";
     case MASS::NUMMER: return "number";
+    case MASS::LAENGE: return "length";
+    // trace's names of the rule values
+    case MASS::STAEDTE: return tsp::GRUND_FELD(GRUND::STAEDTE);
+    case MASS::MITTEL: return tsp::GRUND_FELD(GRUND::MITTEL);
+    case MASS::STARTABSTAND: return tsp::GRUND_FELD(GRUND::STARTABSTAND);
+    case MASS::START_MAL_STAEDTE: return tsp::GRUND_FELD(GRUND::START_MAL_STAEDTE);
+    case MASS::START_DURCH_MITTEL: return tsp::GRUND_FELD(GRUND::START_DURCH_MITTEL);
+    case MASS::BAUMKANTEN: return "tree_edges";
   }
   return "";
 }

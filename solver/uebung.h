@@ -43,7 +43,9 @@ namespace tsp_alg {
 enum class FRAGEART : std::uint8_t {
   STADT,   // a city; typed "7"
   KANTE,   // an edge of the tour, in the tour's direction; typed "3-5"
-  PAAR,    // two cities, one of each sub-tour joined (22); typed "3-5"
+  PAAR,    // two cities, typed "3-5" or "3 5": one of each sub-tour joined (22); the two
+           // ends of the edge that joins the tree, either order (2, 3); the city before
+           // and the city after the added city of a one-tree, in that order (3)
 };
 
 enum class URTEILART : std::uint8_t {
@@ -57,12 +59,21 @@ enum class URTEILART : std::uint8_t {
 // lengths and distances in thousandths, a product in millionths, a ratio as
 // it is.
 enum class MASS : std::uint8_t {
-  ENTFERNUNG,  // 6, 8 (first city), 9, 12, 13, 22: the distance
+  ENTFERNUNG,  // 6, 8 (first city), 9, 12, 13, 22: the distance; 1: the tentative
+               // distance from the start over the cities settled
   QUOTIENT,    // 7, 8, 14-17: distance over the city's distance to the start
   SUMME,       // 18, 19: distance plus the city's distance to the start
   PRODUKT,     // 20, 21: distance times the city's distance to the start
   ZUWACHS,     // 10, 11, the edge of 9-21: how much longer the tour gets
   NUMMER,      // 10: the city's number (the method adds them in order)
+  // Added with the families after the first: the words of the step view.
+  LAENGE,              // 2, 3: the edge's length (the one-tree's two edges: their sum)
+  STAEDTE,             // 23: the cities on the shortest path to the destination
+  MITTEL,              // 24: that path's mean edge
+  STARTABSTAND,        // 25, 26: the destination's distance to the start
+  START_MAL_STAEDTE,   // 27: that distance times the cities on the path
+  START_DURCH_MITTEL,  // 28: that distance over the path's mean edge
+  BAUMKANTEN,          // 29: the tree edges the walk goes until it reaches the city
 };
 
 // An answer. A city: stadt[0]; an edge or a pair: stadt[0]-stadt[1]. The
@@ -82,9 +93,16 @@ struct UEBUNGSFRAGE {
   FRAGEART art = FRAGEART::STADT;
   int schritt = 0;          // the step it asks for, counted from 1 as `trace` lists them
   int teil = 0;             // 0; 1 for the edge of an insertion (its city was question q-1)
-  tsp::WEG weg;             // the state before the step: the path, tour or sub-tours (0-separated)
-  tsp::WEG kandidaten;      // STADT, PAAR: the cities that may be named
-  tsp::STADTNR stadt = 0;   // the edge of an insertion: the city that goes in
+                            // and for the two edges at the added city of a one-tree (3)
+  // The state before the step, drawn as the step view draws a partial
+  // tour (0 separates pieces): the path, tour or sub-tours; 1: the edges of
+  // the shortest paths to the cities settled (0, a, b for each, in the order
+  // settled); 2, 3: the tree so far; 23-28, 29: the walk so far.
+  tsp::WEG weg;
+  tsp::WEG kandidaten;      // STADT, PAAR: the cities that may be named (1: the tentative ones
+                            // in the method's list order; 2, 3: those not in the tree yet)
+  tsp::STADTNR stadt = 0;   // the edge of an insertion: the city that goes in; 3: the added city
+  tsp::WEG baum;            // 29: the tree the walk follows (edge-list form, see solver/baeume.h)
   ANTWORT loesung;          // the method's own choice (from its step)
   std::string text;         // the question for the bar: "Welche Stadt kommt als nächste? Stadt anklicken"
 };
@@ -120,10 +138,11 @@ struct UEBUNG {
 bool UEBUNG_VORHANDEN(int verfahren);
 
 // The exercise of method `verfahren` on `inst` from the tour `start` (the
-// methods that improve a tour) and the start city `anfang`. `anfang` 0 for
-// a method that takes one is no exercise: an automatic start sweep poses no
-// questions ("erst eine Startstadt wählen"). The run is the method's, as in
-// the step view: its tour and tie-breaks are what a normal run gives.
+// methods that improve a tour) and the start city `anfang` (3: the city
+// added to the one-tree). `anfang` 0 for a method that takes one is no
+// exercise: an automatic start sweep poses no questions ("erst eine
+// Startstadt wählen"). The run is the method's, as in the step view: its
+// tour and tie-breaks are what a normal run gives.
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const tsp::WEG& start, tsp::STADTNR anfang);
 
 // Judges `a` on question `frage` (0 <= frage < fragen.size()). An answer of

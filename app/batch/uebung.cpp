@@ -109,7 +109,11 @@ CLI::App* UEBUNG_ANMELDEN(CLI::App& app, UEBUNG_OPTIONEN& o) {
 }
 
 std::string UEBUNG_AUFTRAG_LESEN(const UEBUNG_OPTIONEN& o, LOESE_AUFTRAG& a, std::string& antworten) {
-  std::string fehler = LOESE_AUFTRAG_LESEN(o.loese, a);
+  // The paths of method 1 are settled whatever its end city (it only picks
+  // the path the window shows): the exercise needs none.
+  LOESE_OPTIONEN loese = o.loese;
+  if (loese.verfahren && *loese.verfahren == "1" && !loese.ende && loese.start) loese.ende = loese.start;
+  std::string fehler = LOESE_AUFTRAG_LESEN(loese, a);
   if (!fehler.empty()) return fehler;
   // The exercise changes no file and runs to its end.
   if (a.ziel) return "--save does not apply to exercise";
@@ -221,14 +225,20 @@ std::string UEBUNG_HILFE() {
   the message bar asks it), "answer" (null: not answered), "verdict"
   ("right", "also right": as good under the rule, the method's tie-break
   took the other, "wrong", "open"), "method_answer", "measure" (distance,
-  ratio, sum, product, growth, number), "answer_value" and "method_value"
+  ratio, sum, product, growth, number, length, cities_on_path,
+  mean_distance, distance_to_start, distance_to_start_times_cities,
+  distance_to_start_over_mean, tree_edges), "answer_value" and "method_value"
   (in thousandths as trace writes them; a product in millionths; null: no
   candidate), "text" (the verdict as the bar shows it). Then one summary
   line: "method", "start", "right", "questions" (all of them, answered or
   not), "tour" and "length" (the method's, as after solve) and "text".
-  Answers: 6-8 a city ("7"); 9-21 the city added, then (from the second
-  city on) the edge it replaces as the tour's neighbours "3-5", two lines;
-  22 a city of each sub-tour joined ("3-5" or "3 5"). Lines starting with
+  Answers: 1 the city settled next ("7"; no --end needed); 2, 3 the edge
+  joining the tree as its two cities ("3-5", either order), for 3 (--add
+  K) at the end the city before K and the one after it ("3-5"); 6-8 a
+  city; 9-21 the city added, then (from the second city on) the edge it
+  replaces as the tour's neighbours "3-5", two lines; 22 a city of each
+  sub-tour joined ("3-5" or "3 5"); 23-28 the next destination (a city);
+  29 the next city the walk along the tree reaches. Lines starting with
   # and blank lines at the end are passed over. A line that is no answer
   is refused (exit 2, naming "Zeile N"); too few answers leave the rest
   open. A is also taken as a record (JSON lines as printed here, or as the

@@ -24,9 +24,20 @@ std::vector<Json> Zeilen(const std::string& aus) {
   return z;
 }
 
+// The cities a method is given: start 2, added city 2 (3); solve's method 1
+// also an end, which the exercise does without.
+std::vector<std::string> Staedte(int v, bool loesen) {
+  std::vector<std::string> a;
+  const std::uint8_t fragen = tsp_alg::ZEILE(v)->fragen;
+  if (fragen & tsp_alg::STARTSTADT) a.insert(a.end(), {"--start", "2"});
+  if (fragen & tsp_alg::HINZU) a.insert(a.end(), {"--add", "2"});
+  if (loesen && (fragen & tsp_alg::ENDSTADT)) a.insert(a.end(), {"--end", "5"});
+  return a;
+}
+
 std::vector<std::string> Aufruf(const std::string& datei, int v, const std::string& antworten) {
   std::vector<std::string> a = {"exercise", datei, "--method", std::to_string(v)};
-  if (tsp_alg::ZEILE(v)->fragen & tsp_alg::STARTSTADT) a.insert(a.end(), {"--start", "2"});
+  for (const std::string& s : Staedte(v, false)) a.push_back(s);
   a.insert(a.end(), {"--answers", antworten});
   return a;
 }
@@ -42,8 +53,12 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
   for (const int v : tsp_test::Verfahren(HatUebung)) {
     SCOPED_TRACE("method " + std::to_string(v));
     std::vector<std::string> solve = {"solve", datei, "--method", std::to_string(v)};
-    if (tsp_alg::ZEILE(v)->fragen & tsp_alg::STARTSTADT) solve.insert(solve.end(), {"--start", "2"});
+    for (const std::string& s : Staedte(v, true)) solve.push_back(s);
     const Json geloest = Loese(solve);
+    // Method 1 leaves the tour it was given as it was (solve prints the
+    // path to --end instead).
+    const bool pfade = (tsp_alg::ZEILE(v)->fragen & tsp_alg::ENDSTADT) != 0;
+    const Json tour = pfade ? Json::parse("[1,2,3,4,5,6,7,8,1]") : geloest["tour"];
     Ergebnis e = Starte(Aufruf(datei, v, leer));
     ASSERT_EQ(e.status, 0) << e.fehler;
     std::vector<Json> offen = Zeilen(e.aus);
@@ -52,7 +67,7 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
     offen.pop_back();
     EXPECT_EQ(summe["right"], 0);
     EXPECT_EQ(summe["questions"], offen.size());
-    EXPECT_EQ(summe["tour"], geloest["tour"]);
+    EXPECT_EQ(summe["tour"], tour);
     std::string antworten;
     for (const Json& z : offen) {
       EXPECT_EQ(z["verdict"], "open");
@@ -64,8 +79,10 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
     std::vector<Json> z = Zeilen(e.aus);
     ASSERT_EQ(z.size(), offen.size() + 1);
     EXPECT_EQ(z.back()["right"], offen.size());
-    EXPECT_EQ(z.back()["tour"], geloest["tour"]);
-    EXPECT_EQ(z.back()["length"], geloest["length"]);
+    EXPECT_EQ(z.back()["tour"], tour);
+    if (!pfade) {
+      EXPECT_EQ(z.back()["length"], geloest["length"]);
+    }
     for (std::size_t q = 0; q + 1 < z.size(); ++q) EXPECT_EQ(z[q]["verdict"], "right") << z[q];
 
     // The middle question answered by another candidate of its kind.
@@ -86,7 +103,7 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
     ASSERT_EQ(e.status, 0) << e.fehler;
     z = Zeilen(e.aus);
     ASSERT_EQ(z.size(), offen.size() + 1);
-    EXPECT_EQ(z.back()["tour"], geloest["tour"]);
+    EXPECT_EQ(z.back()["tour"], tour);
     for (std::size_t k = 0; k + 1 < z.size(); ++k) {
       if (k != mitte) {
         EXPECT_EQ(z[k]["verdict"], "right") << z[k];

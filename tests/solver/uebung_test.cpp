@@ -55,16 +55,25 @@ ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
 
 bool HatUebung(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer); }
 
+// The questions each method poses on the fixture from city 1, worked by
+// hand: one per choice (an insertion's first edge is not asked; a shortest
+// path round trip's path may take in several cities at once).
+std::size_t Fragen(int v) {
+  if (v >= 9 && v <= 21) return 7;
+  if (v >= 23 && v <= 28) return v == 25 ? 4 : 3;
+  return 4;
+}
+
 // Every method with an exercise on the fixture: the method's own answers are
 // all right, the exercise ends in the method's normal tour, and the number
-// of questions is one per choice (an insertion's first edge is not asked).
+// of questions is one per choice.
 TEST(Uebung, TheMethodsAnswersAreAllRightAndGiveItsTour) {
   const tsp::INSTANZ inst = Fixture();
   for (const int v : tsp_test::Verfahren(HatUebung)) {
     SCOPED_TRACE(v);
     UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
     ASSERT_TRUE(u.moeglich) << u.ohne_text;
-    const std::size_t erwartet = v <= 8 || v == 22 ? 4 : 7;
+    const std::size_t erwartet = Fragen(v);
     EXPECT_EQ(u.fragen.size(), erwartet);
     for (std::size_t q = 0; q < u.fragen.size(); ++q) {
       const URTEIL& ur = UEBUNG_ANTWORTEN(u, u.fragen[q].loesung);
@@ -74,9 +83,23 @@ TEST(Uebung, TheMethodsAnswersAreAllRightAndGiveItsTour) {
     EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, 1)));
   }
   // Worked by hand: nearest neighbour 1 2 3 5 4 1 (2 on the tie at 1),
-  // nearest insertion 1 3 5 2 4 1, the merger ends in one round trip.
+  // nearest insertion 1 3 5 2 4 1, the merger ends in one round trip; the
+  // spanning tree 1-4 1-3 3-5 3-2 (the higher new city on ties), the
+  // one-tree of city 1 over the tree 2-3 3-5 2-4, the longest-path round
+  // trip 1 3 5 2 4 1, the tree walk 1 4 3 5 2 1.
   EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 6, {}, 1).weg), "1 2 3 5 4 1 ");
   EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 12, {}, 1).weg), "1 3 5 2 4 1 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 2, {}, 1).weg), "1 4 0 1 3 5 0 3 2 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 3, {}, 1).weg), "2 3 5 0 2 4 0 3 1 2 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 23, {}, 1).weg), "1 3 5 2 4 1 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 29, {}, 1).weg), "1 4 3 5 2 1 ");
+  // Shortest paths from 1 settle 2, 4, 3, 5: after 2 the method's list
+  // holds 5 4 3 (2's place went to the last), so 4 comes before 3.
+  const UEBUNG d = UEBUNG_ANLEGEN(inst, 1, {}, 1);
+  ASSERT_EQ(d.fragen.size(), 4u);
+  EXPECT_EQ(Text(d.fragen[1].kandidaten), "5 4 3 ");
+  EXPECT_EQ(ANTWORT_TEXT(d.fragen[1].loesung), "4");
+  EXPECT_EQ(Text(d.fragen[3].weg), "0 1 2 0 1 4 0 1 3 ");
 }
 
 // Hand-worked verdicts: the answer, the verdict, the values of both choices
@@ -111,6 +134,24 @@ TEST(Uebung, VerdictsAndValuesWorkedByHand) {
       {22, 2, "1-4", URTEILART::AUCH_RICHTIG, 4000, 4000},
       {7, 1, "4", URTEILART::FALSCH, 5000.0 / 4000.0, 3000.0 / 4000.0},  // ratio to the start's distance
       {10, 1, "5", URTEILART::FALSCH, 5, 3},                             // by numbers
+      {1, 0, "5", URTEILART::FALSCH, 9000, 4000},         // shortest paths: tentative distances
+      {1, 1, "3", URTEILART::AUCH_RICHTIG, 4000, 4000},   // 3 and 4 tie; 4 is first in the list
+      {1, 3, "5", URTEILART::RICHTIG, 5000, 5000},        // over 3: 4 + 1
+      {1, 2, "2", URTEILART::FALSCH, -1, 4000},           // settled already
+      {2, 0, "4-1", URTEILART::RICHTIG, 4000, 4000},      // an edge either way
+      {2, 0, "1-2", URTEILART::AUCH_RICHTIG, 4000, 4000},  // 2, 3, 4 tie; the highest new city goes
+      {2, 0, "2-3", URTEILART::FALSCH, -1, 4000},         // neither end in the tree
+      {2, 1, "4-2", URTEILART::FALSCH, 5000, 4000},
+      {3, 3, "2-3", URTEILART::RICHTIG, 8000, 8000},      // into 1 from 3, out to 2: symmetric, either way
+      {3, 3, "2-4", URTEILART::AUCH_RICHTIG, 8000, 8000},
+      {3, 3, "5-2", URTEILART::FALSCH, 13000, 8000},
+      {3, 3, "2-2", URTEILART::FALSCH, -1, 8000},         // one city twice
+      {23, 0, "2", URTEILART::FALSCH, 2, 3},              // cities on the path: 1-2 against 1-3-5
+      {25, 1, "4", URTEILART::AUCH_RICHTIG, 4000, 4000},  // as near to the start as 3
+      {25, 1, "5", URTEILART::FALSCH, 9000, 4000},
+      {25, 1, "1", URTEILART::FALSCH, -1, 4000},          // on the walk already
+      {29, 0, "3", URTEILART::FALSCH, 3, 1},              // the walk: 1-4, back to 1, then 3
+      {29, 0, "4", URTEILART::RICHTIG, 1, 1},
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(::testing::Message() << "method " << f.verfahren << " question " << f.frage << " " << f.antwort);
@@ -149,6 +190,35 @@ TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
   EXPECT_EQ(ni.fragen[4].text, "Wohin kommt Stadt 5? Kante anklicken, die sie ersetzt");
   EXPECT_EQ(UEBUNG_PRUEFEN(ni, 4, Lies(ni, 4, "2-1")).text,
             "Falsch: Kante 2-1 hat Zuwachs 12.000, Kante 3-2 nur 5.000 - das Verfahren nimmt den kleinsten");
+  // Shortest paths, trees and walks in their own words.
+  const UEBUNG d = UEBUNG_ANLEGEN(inst, 1, {}, 1);
+  EXPECT_EQ(d.fragen[1].text, "Welche Stadt wird als n\x84" "chste festgelegt? Stadt anklicken");
+  EXPECT_EQ(UEBUNG_PRUEFEN(d, 1, Lies(d, 1, "3")).text,
+            "Auch richtig: Stadt 3 gleich gut - das Verfahren nimmt die erste in seiner Suchfolge: Stadt 4");
+  const UEBUNG mst = UEBUNG_ANLEGEN(inst, 2, {}, 1);
+  EXPECT_EQ(UEBUNG_PRUEFEN(mst, 1, Lies(mst, 1, "2-4")).text,
+            "Falsch: Kante 2-4 ist 5.000 lang, Kante 1-3 nur 4.000 - das Verfahren nimmt die k\x81rzeste");
+  EXPECT_EQ(UEBUNG_PRUEFEN(mst, 0, Lies(mst, 0, "2-1")).text,
+            "Auch richtig: Kante 2-1 gleich gut - das Verfahren nimmt die h\x94here neue Stadt: Kante 1-4");
+  const UEBUNG eins = UEBUNG_ANLEGEN(inst, 3, {}, 1);
+  EXPECT_EQ(eins.fragen[3].text, "Welche Kanten verbinden Stadt 1? Erst die Stadt davor, dann die danach anklicken");
+  EXPECT_EQ(UEBUNG_PRUEFEN(eins, 3, Lies(eins, 3, "5-2")).text,
+            "Falsch: Weg 5-1-2 ist 13.000 lang, Weg 3-1-2 nur 8.000 - das Verfahren nimmt den k\x81rzesten");
+  const UEBUNG kwr = UEBUNG_ANLEGEN(inst, 23, {}, 1);
+  EXPECT_EQ(UEBUNG_PRUEFEN(kwr, 0, Lies(kwr, 0, "2")).text,
+            "Falsch: Stadt 2 hat St\x84" "dte auf dem Weg 2, Stadt 5 aber 3 - das Verfahren nimmt den gr\x94\xe1ten");
+  const UEBUNG mstr = UEBUNG_ANLEGEN(inst, 29, {}, 1);
+  EXPECT_EQ(UEBUNG_PRUEFEN(mstr, 0, Lies(mstr, 0, "3")).text,
+            "Falsch: der Baumweg erreicht Stadt 3 erst nach 3 Kanten, Stadt 4 schon nach 1");
+  {
+    // Three cities all 1000 apart: Prim takes 1-3 (the higher new city),
+    // then 2 from 1, the tree city that joined first, though 3-2 is as short.
+    tsp_test::Tabelle({{0, 1000, 1000}, {1000, 0, 1000}, {1000, 1000, 0}});
+    const UEBUNG gleich = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 2, {}, 1);
+    ASSERT_EQ(gleich.fragen.size(), 2u);
+    EXPECT_EQ(UEBUNG_PRUEFEN(gleich, 1, Lies(gleich, 1, "3-2")).text,
+              "Auch richtig: Kante 3-2 gleich gut - das Verfahren nimmt die fr\x81here Baumstadt: Kante 1-2");
+  }
   UEBUNG ende = nn;
   for (std::size_t q = 0; q < ende.fragen.size(); ++q) UEBUNG_ANTWORTEN(ende, Lies(ende, static_cast<int>(q), q == 1 ? "4" : std::to_string(ende.fragen[q].loesung.stadt[0])));
   EXPECT_EQ(UEBUNG_ENDTEXT(ende), "\x9a" "bung beendet: 3 von 4 Schritten richtig");
@@ -233,14 +303,24 @@ TEST(Uebung, EveryTextFitsTheBar) {
             const URTEIL ur = UEBUNG_PRUEFEN(u, q, a);
             EXPECT_LE(ur.text.size(), 96u) << ur.text;
             // The full form fits: the method's choice is named at the end
-            // or its value is there.
-            EXPECT_NE(ur.text.find(ANTWORT_TEXT(f.loesung)), std::string::npos) << ur.text;
+            // or its value is there (a one-tree's two edges by the three
+            // cities they join).
+            const std::string gewaehlt =
+                f.art == FRAGEART::PAAR && f.stadt != 0
+                    ? std::to_string(f.loesung.stadt[0]) + "-" + std::to_string(f.stadt) + "-" +
+                          std::to_string(f.loesung.stadt[1])
+                    : ANTWORT_TEXT(f.loesung);
+            EXPECT_NE(ur.text.find(gewaehlt), std::string::npos) << ur.text;
           }
         UEBUNG_ANTWORTEN(u, f.loesung);
       }
       EXPECT_LE(UEBUNG_ENDTEXT(u).size(), 96u);
     }
-    for (const int v : {2, 4, 6}) EXPECT_LE(UEBUNG_ANLEGEN(inst, v, {}, 0).ohne_text.size(), 96u);
+    for (const int v : {3, 4, 6}) {
+      const UEBUNG ohne = UEBUNG_ANLEGEN(inst, v, {}, 0);
+      EXPECT_FALSE(ohne.moeglich);
+      EXPECT_LE(ohne.ohne_text.size(), 96u);
+    }
   }
   tsp::SPRACHE_WAEHLEN("de");
 }
