@@ -1,6 +1,5 @@
 #include "app/fenster/hauptprogramm.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -60,6 +59,10 @@ std::optional<tsp::WEG> VOR_DEM_KLICK;
 // The exercise mode met a method without an exercise: this run shows its
 // steps instead, as the step view does.
 bool SCHRITTE_STATT_UEBUNG = false;
+// An exercise whose questions are all answered: the method's normal run
+// follows (its time, its result, its paths or its tree), then the
+// exercise's end.
+std::optional<tsp_alg::UEBUNG> UEBUNG_DAVOR;
 
 // Method 30's worked solution after each run (the browser only).
 bool RECHENWEG_SAMMELN = false;
@@ -86,7 +89,7 @@ void RechenwegBereithalten(lauf::RECHENWEG& r) {
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
-  const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV();
+  const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV() && !UEBUNG_DAVOR;
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
   if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
@@ -136,15 +139,18 @@ void NichtsGerechnet() {
   if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
 }
 
-// The exercise of the selected method (solver/uebung.h): the start city,
-// always picked by hand, the method's run with its steps kept, the
-// questions, and at the end the method's result as after a normal run.
-// Escape during the questions leaves both tours as they were.
-void Uebung(int verfahren, const VERFAHREN_ZEILE& zeile) {
+// The questions of the selected method's exercise (solver/uebung.h), before
+// its run: the city it starts from or adds always picked by hand, then the
+// grader's questions. True when all are answered: UEBUNG_DAVOR holds the
+// exercise, and ANFANG the city. False when there is none or Escape ended
+// it: the bar says so in red and both tours are what they were.
+bool UebungFragen(int verfahren, const VERFAHREN_ZEILE& zeile) {
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   ANFANG = 0;
-  if (zeile.fragen & tsp_alg::STARTSTADT) {
-    if (tsp::STARTPUNKTWAHL) {
+  if (zeile.fragen & (tsp_alg::STARTSTADT | HINZU)) {
+    if (zeile.fragen & HINZU) {
+      tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), grafik::kFrage);
+    } else if (zeile.flag == '+' && tsp::STARTPUNKTWAHL) {
       // An automatic start sweep poses no questions: the grader says so,
       // and the bar asks for the city in its words.
       const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, 0);
@@ -154,40 +160,46 @@ void Uebung(int verfahren, const VERFAHREN_ZEILE& zeile) {
     }
     ANFANG = tsp::STADTWAHL(255);
   }
-  const auto beginn = std::chrono::steady_clock::now();
   tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG);
-  const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
   if (!u.moeglich) {
     NichtsGerechnet();
     KEIN_ERGEBNIS = u.ohne_text;
     Abgebrochen();
-    return;
+    return false;
   }
   if (UEBUNG_FRAGEN(u) == UEBUNG_AUSGANG::ABGEBROCHEN) {
     NichtsGerechnet();
     KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
     Abgebrochen();
-    return;
+    return false;
   }
-  ERGEBNIS e;
-  e.weg = u.weg;
-  e.sekunden = sekunden;
-  e.anfang = ANFANG;
-  tsp_alg::ANWENDEN(e);
-  LETZTER_LAUF = std::move(e);
-  tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
-  if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
-  UEBUNG_SCHLUSS(u);
-  tsp::LAENGE_AUS(tsp::AKTUELL);
-  tsp::ZEIT_AUS(true);
+  UEBUNG_DAVOR = std::move(u);
+  return true;
+}
+
+// After the run that follows an exercise: its end (the count, S saves),
+// over the method's result drawn as a normal run draws it (`zeichnen`; the
+// paths of method 1 are drawn as the end cities are picked).
+void UebungSchluss(bool zeichnen) {
+  if (!UEBUNG_DAVOR) return;
+  if (zeichnen) {
+    tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+    if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
+  }
+  UEBUNG_SCHLUSS(*UEBUNG_DAVOR);
+  UEBUNG_DAVOR.reset();
 }
 
 // Method 1: shortest paths from a picked city, then one path per click on an
 // end city until the right button alone is pressed. False when cancelled.
-bool KuerzesteWegeZeigen(int verfahren) {
-  tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
-  ANFANG = tsp::STADTWAHL(1);
+// After an exercise the start city is picked already (`gewaehlt`).
+bool KuerzesteWegeZeigen(int verfahren, bool gewaehlt) {
+  if (!gewaehlt) {
+    tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
+    ANFANG = tsp::STADTWAHL(1);
+  }
   if (!Berechne(verfahren)) return false;
+  UebungSchluss(false);
   tsp::MELDUNG(tsp::TEXT("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp), 2, 15);
   do {
     grafik::WINDOWON();
@@ -256,26 +268,30 @@ void EINE_BERECHNUNG() {
   const VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(verfahren);
   // The exercise; a series runs without it, as without the step view.
   SCHRITTE_STATT_UEBUNG = false;
+  UEBUNG_DAVOR.reset();
+  bool gewaehlt = false;  // the exercise picked the start or added city
   if (tsp::UEBUNGSMODUS && !tsp::SERIE_AKTIV() && zeile != nullptr) {
     if (tsp_alg::UEBUNG_VORHANDEN(verfahren)) {
-      Uebung(verfahren, *zeile);
-      return;
+      if (!UebungFragen(verfahren, *zeile)) return;
+      gewaehlt = true;
+    } else {
+      // The grader names why there is none (no run is made for that); the
+      // method's own prompts and its steps follow once it has been read.
+      const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), verfahren, tsp::AKTUELL, 0);
+      tsp::MELDUNG(ohne.ohne_text + std::string(tsp::TEXT(" - Leertaste weiter"_cp)), grafik::kHinweis);
+      if (!UEBUNG_WEITER()) {
+        NichtsGerechnet();
+        KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
+        Abgebrochen();
+        return;
+      }
+      SCHRITTE_STATT_UEBUNG = true;
     }
-    // The grader names why there is none (no run is made for that); the
-    // method's own prompts and its steps follow once it has been read.
-    const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), verfahren, tsp::AKTUELL, 0);
-    tsp::MELDUNG(ohne.ohne_text + std::string(tsp::TEXT(" - Leertaste weiter"_cp)), grafik::kHinweis);
-    if (!UEBUNG_WEITER()) {
-      NichtsGerechnet();
-      KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
-      Abgebrochen();
-      return;
-    }
-    SCHRITTE_STATT_UEBUNG = true;
   }
-  if (tsp::STARTPUNKTWAHL) {
+  // After an exercise ANFANG is the city it was asked for.
+  if (!gewaehlt && tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
-  } else {
+  } else if (!gewaehlt) {
     tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
     ANFANG = tsp::STADTWAHL(255);
   }
@@ -284,9 +300,9 @@ void EINE_BERECHNUNG() {
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
   bool fertig = true;
   if (fragen & ENDSTADT) {
-    fertig = KuerzesteWegeZeigen(verfahren);
+    fertig = KuerzesteWegeZeigen(verfahren, gewaehlt);
   } else {
-    if (fragen & HINZU) {
+    if ((fragen & HINZU) && !gewaehlt) {
       tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), 2, 15);
       ANFANG = tsp::STADTWAHL(255);
     }
@@ -305,6 +321,7 @@ void EINE_BERECHNUNG() {
       kommando = platform::Cp437ToUtf8(KOMMANDO);
     }
     fertig = Berechne(verfahren, anzahl, kommando);
+    if (fertig) UebungSchluss(true);
     if (fertig && zeile != nullptr && zeile->baum) BaumAnsicht();
   }
   if (!fertig) {

@@ -171,13 +171,17 @@ void Markiere(const tsp::WEG& w, const ANTWORT& a, std::uint16_t farbe) {
 }
 
 // The map as it was before the method's step, as the step view draws a
-// partial tour: the path, tour or sub-tours in brown, the cities that may
+// partial tour: the tree a walk follows in grey, the path, tour, tree or
+// sub-tours in brown, the cities that may
 // be named magenta, the start white, the city an edge is sought for light
 // cyan; the question in the bar in the colours of a prompt.
 void FrageZeigen(const UEBUNG& u, const UEBUNGSFRAGE& f) {
   maus::VERSTECKE_MAUS();
   grafik::WINDOWON();
   platform::ClearViewPort();
+  // Grey underneath, as in the step view: the tree a walk follows.
+  platform::SetColor(grafik::kDunkelgrau);
+  for (int i = 2; i <= f.baum.size(); ++i) tsp::ZEICHNE_KANTE(f.baum[i - 1], f.baum[i]);
   platform::SetColor(grafik::kBraun);
   for (int i = 2; i <= f.weg.size(); ++i) Kante(f.weg, f.weg[i - 1], f.weg[i]);
   platform::SetColor(grafik::kGelb);

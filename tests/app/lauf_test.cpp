@@ -958,7 +958,8 @@ TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
     s += "key space\n";
     tsp_alg::UEBUNG_ANTWORTEN(soll, a);
   }
-  s += "snapshot ende.png\nkey s\nsnapshot gespeichert.png\nkey space\n";
+  // The method's run follows the last answer; its end redraws the map.
+  s += "waitchange 1 15 719 584\nsnapshot ende.png\nkey s\nsnapshot gespeichert.png\nkey space\n";
   Berechnen(s);
 
   // The end: the method's tour, the screen and the bar of a normal run.
