@@ -16,8 +16,9 @@
 // Usage (hauptprogramm.cpp):
 //   tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(inst, verfahren, start, anfang);
 //   if (u.moeglich && fenster::UEBUNG_FRAGEN(u) == fenster::UEBUNG_AUSGANG::FERTIG) {
-//     ... the method's result as after a run ...
+//     ... the method's normal run, its result drawn ...
 //     fenster::UEBUNG_SCHLUSS(u);
+//     ... the rest of a normal run's end (length and time, end cities, tree views) ...
 //   }
 #pragma once
 
