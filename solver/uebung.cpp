@@ -1,5 +1,6 @@
 #include "solver/uebung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "solver/kuerzeste_wege.h"
 #include "solver/nachbar.h"
 #include "solver/schritt.h"
+#include "solver/tausch.h"
 #include "solver/verfahren.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
@@ -39,6 +41,7 @@ enum class FAMILIE : std::uint8_t {
   VERSCHMELZEN,
   WEGE,     // 23-28: which destination's shortest path comes next
   BAUMWEG,  // 29: which city the walk along the tree reaches next
+  TAUSCH,   // 31-34, 37-39: which exchange the method makes next, or none
 };
 
 FAMILIE Familie(int v) {
@@ -46,6 +49,7 @@ FAMILIE Familie(int v) {
   if (v == 2 || v == 3) return FAMILIE::BAUM;
   if (v >= 23 && v <= 28) return FAMILIE::WEGE;
   if (v == 29) return FAMILIE::BAUMWEG;
+  if ((v >= 31 && v <= 34) || (v >= 37 && v <= 39)) return FAMILIE::TAUSCH;
   if (v >= 6 && v <= 8) return FAMILIE::NACHBAR;
   if (v >= 9 && v <= 21) return FAMILIE::EINFUEGEN;
   if (v == 22) return FAMILIE::VERSCHMELZEN;
@@ -68,6 +72,7 @@ enum class GLEICHSTAND : std::uint8_t {
   SUCHFOLGE,  // the first in its scan: the earlier tour city (sub-tour), then the lower number
   NEUE_STADT,  // 2, 3: the new city of the higher number
   BAUMSTADT,   // 2, 3, the same new city: the tree city that joined first
+  ERSTER_TAUSCH,  // the exchanges: the first move of the best in its scan
 };
 
 // The method's rule on one question: what it measures, whether the largest
@@ -78,12 +83,23 @@ struct REGEL {
   bool groesste = false;
   double start = MAXENTFERNUNG_REAL;
   GLEICHSTAND gleich = GLEICHSTAND::NUMMER;
+  bool keiner = false;  // no candidate beats the start value: the answer is "none" (the exchanges)
+  bool erster = false;  // the first candidate scanned that beats it wins (first improvement)
 };
 
+// A candidate, its value, and for an exchange the move itself: the tour
+// positions (i, j) of a swap or a two-edge exchange, the removed edges of a
+// three-edge exchange with its reconnection.
 struct KANDIDAT {
   ANTWORT a;
   double wert;
+  int i = 0;
+  int j = 0;
+  TAUSCHREC drei{};
 };
+
+// The key of "none", apart from every move and from 0 (no choice at all).
+constexpr std::uint32_t kKeiner = 0xFFFFFFFFu;
 
 constexpr double kMaxProdukt = 819855274603226.0;  // the product members' start value (einfuegen.cpp)
 
@@ -139,6 +155,10 @@ struct LAGE {
   FAMILIE fam = FAMILIE::KEINE;
   int teil[tsp::MAXSTADT + 1] = {};
   bool symmetrisch = true;
+  // The exchanges: each city's position in the tour (the edge from it to
+  // the next city has that position), the tour itself.
+  int stelle[tsp::MAXSTADT + 1] = {};
+  const WEG* weg = nullptr;
 };
 
 LAGE Lage(const UEBUNG& u, const UEBUNGSFRAGE& f) {
@@ -146,7 +166,40 @@ LAGE Lage(const UEBUNG& u, const UEBUNGSFRAGE& f) {
   l.fam = Familie(u.verfahren);
   if (l.fam == FAMILIE::VERSCHMELZEN) Teile(f.weg, l.teil);
   if (l.fam == FAMILIE::BAUM && f.teil == 1) l.symmetrisch = Symmetrisch(u.inst);
+  if (l.fam == FAMILIE::TAUSCH) {
+    l.weg = &f.weg;
+    for (int p = f.weg.size() - 1; p >= 1; --p) l.stelle[f.weg[p]] = p;
+  }
   return l;
+}
+
+// The tour position of edge a-b, named either way; 0: not an edge of the tour.
+int Kantenstelle(const LAGE& l, STADTNR a, STADTNR b) {
+  const WEG& w = *l.weg;
+  const int n = w.size() - 1;
+  if (a == 0 || b == 0 || a > tsp::MAXSTADT || b > tsp::MAXSTADT) return 0;
+  const int p = l.stelle[a];
+  if (p >= 1 && p <= n && w[p + 1] == b) return p;
+  const int q = l.stelle[b];
+  if (q >= 1 && q <= n && w[q + 1] == a) return q;
+  return 0;
+}
+
+// Two or three edges as the set of their tour positions; 0 when one is no
+// edge of the tour or one is named twice.
+std::uint32_t Kantenschluessel(const LAGE& l, const ANTWORT& a, int anzahl) {
+  int p[3] = {0, 0, 0};
+  for (int e = 0; e < anzahl; ++e) {
+    p[e] = Kantenstelle(l, a.stadt[2 * e], a.stadt[2 * e + 1]);
+    if (p[e] == 0) return 0;
+  }
+  std::sort(p, p + anzahl);
+  std::uint32_t k = 0;
+  for (int e = 0; e < anzahl; ++e) {
+    if (e > 0 && p[e] == p[e - 1]) return 0;
+    k = k * 256u + static_cast<std::uint32_t>(p[e]);
+  }
+  return k;
 }
 
 std::uint32_t Paar(int x, int y, bool geordnet) {
@@ -160,12 +213,16 @@ std::uint32_t Paar(int x, int y, bool geordnet) {
 // (either way), the two edges at a one-tree's added city (in and out; either
 // way on a symmetric table). 0: no choice at all.
 std::uint32_t Schluessel(const LAGE& l, const UEBUNGSFRAGE& f, const ANTWORT& a) {
+  if (a.keiner) return f.keine ? kKeiner : 0;
   switch (f.art) {
     case FRAGEART::STADT: return a.stadt[0];
     case FRAGEART::KANTE: return std::uint32_t{a.stadt[0]} * 256u + a.stadt[1];
     case FRAGEART::PAAR:
       if (l.fam == FAMILIE::BAUM) return Paar(a.stadt[0], a.stadt[1], f.teil == 1 && !l.symmetrisch);
+      if (l.fam == FAMILIE::TAUSCH) return Paar(a.stadt[0], a.stadt[1], false);
       return Paar(l.teil[a.stadt[0]], l.teil[a.stadt[1]], false);
+    case FRAGEART::ZWEIKANTEN: return Kantenschluessel(l, a, 2);
+    case FRAGEART::DREIKANTEN: return Kantenschluessel(l, a, 3);
   }
   return 0;
 }
@@ -276,6 +333,155 @@ void Baumweg(int n, const WEG& baum, const WEG& W, long (&weit)[tsp::MAXSTADT + 
   }
 }
 
+// The exchanges' moves. A swap of the cities at tour positions i and j
+// (position n + 1 follows position 1), as the two-city exchanges make it.
+WEG Getauscht(const WEG& W, int i, int j, int n) {
+  WEG K = W;
+  std::swap(K[i], K[j]);
+  K[n + 1] = K[1];
+  return K;
+}
+
+// Whether the method makes the first shorter exchange at once (and so goes
+// on scanning from there) rather than the best of a whole pass.
+bool SofortTausch(int v, FRAGEART art) { return v == 32 || v == 34 || (v == 39 && art == FRAGEART::ZWEIKANTEN); }
+
+// The pair of positions the scan of a swap (j after i) or of a two-edge
+// exchange (every j) tries after (i, j); after the last, the first again.
+void NaechstesPaar(bool staedte, int n, int& i, int& j) {
+  ++j;
+  if (j <= n) return;
+  ++i;
+  if (i > (staedte ? n - 1 : n)) i = 1;
+  j = staedte ? i + 1 : 1;
+}
+
+// A three-edge exchange on the successors of a tour, as the method makes it:
+// with the reversal of the stretch from Z2 to X1 or without.
+void DreiAnwenden(STADTNR* zeiger, const TAUSCHREC& t) {
+  if (t.ART) {
+    if (t.Z2 != t.X1) {
+      STADTNR p = t.Z2;
+      STADTNR c = zeiger[t.Z2];
+      do {
+        const STADTNR folgende = zeiger[c];
+        zeiger[c] = p;
+        p = c;
+        c = folgende;
+      } while (p != t.X1);
+    }
+    zeiger[t.Y1] = t.X1;
+    zeiger[t.Z2] = t.Y2;
+  } else {
+    zeiger[t.X1] = t.Y2;
+    zeiger[t.Y1] = t.Z2;
+  }
+  zeiger[t.Z1] = t.X2;
+}
+
+void Zeiger(const WEG& W, int n, STADTNR (&zeiger)[tsp::MAXSTADT + 1]) {
+  for (int i = 1; i <= n - 1; ++i) zeiger[W[i]] = W[i + 1];
+  zeiger[W[n]] = W[1];
+}
+
+// The tour of a successor table from city 1, closed (the three-edge
+// exchange's own form of its result).
+WEG AbStadtEins(const STADTNR (&zeiger)[tsp::MAXSTADT + 1], int n) {
+  WEG W;
+  STADTNR c = 1;
+  for (int k = 1; k <= n; ++k) {
+    W.push_back(c);
+    c = zeiger[c];
+  }
+  W.push_back(1);
+  return W;
+}
+
+// The tour after the move of candidate `c` on the tour of question `f`.
+WEG Angewandt(const UEBUNG& u, const UEBUNGSFRAGE& f, const KANDIDAT& c) {
+  const int n = u.inst.n;
+  if (f.art == FRAGEART::PAAR) return Getauscht(f.weg, c.i, c.j, n);
+  if (f.art == FRAGEART::ZWEIKANTEN) return KTAUSCH(u.inst, c.i, c.j, f.weg);
+  STADTNR zeiger[tsp::MAXSTADT + 1] = {};
+  Zeiger(f.weg, n, zeiger);
+  DreiAnwenden(zeiger, c.drei);
+  return AbStadtEins(zeiger, n);
+}
+
+ANTWORT Kanten(FRAGEART art, std::initializer_list<STADTNR> staedte) {
+  ANTWORT a;
+  a.art = art;
+  int e = 0;
+  for (const STADTNR c : staedte) a.stadt[e++] = c;
+  return a;
+}
+
+// Every move of the exchange on the tour of `f`, in the method's scan, with
+// how much shorter it makes the tour. A swap tries the positions i < j, a
+// two-edge exchange every pair (i, j), reversing the stretch after i up to
+// j; where the first shorter move is made at once, the scan starts where it
+// stopped and goes round. The three-edge exchange walks the tour from city
+// 1 for its first edge and rates each triple by the six edges it changes
+// (in whole numbers, as the method does on every admissible table).
+void TauschKandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDIDAT>& k) {
+  const tsp::INSTANZ& inst = u.inst;
+  const tsp::ENTFMATRIX& D = inst.tab;
+  const int n = inst.n;
+  const WEG& W = f.weg;
+  if (n < 1 || W.size() != n + 1) return;
+  const std::int64_t m = tsp::WEGLAENGE(inst, W);
+  if (f.art == FRAGEART::DREIKANTEN) {
+    if (n >= 5) k.reserve(static_cast<std::size_t>(n) * (n - 4) * (n - 5) / 2 + n);
+    STADTNR zeiger[tsp::MAXSTADT + 1] = {};
+    Zeiger(W, n, zeiger);
+    STADTNR X1 = 1;
+    for (int z = 1; z <= n; ++z) {
+      const STADTNR X2 = zeiger[X1];
+      STADTNR Y1 = X2;
+      for (int J = 2; J <= n - 3; ++J) {
+        const STADTNR Y2 = zeiger[Y1];
+        STADTNR Z1 = zeiger[Y2];
+        for (int K = J + 2; K <= n - 1; ++K) {
+          const STADTNR Z2 = zeiger[Z1];
+          const std::int64_t R = std::int64_t{D[X1][X2]} + D[Y1][Y2] + D[Z1][Z2];
+          const std::int64_t G1 = R - D[Y1][X1] - D[Z1][X2] - D[Z2][Y2];
+          const std::int64_t G2 = R - D[X1][Y2] - D[Z1][X2] - D[Y1][Z2];
+          KANDIDAT c{Kanten(FRAGEART::DREIKANTEN, {X1, X2, Y1, Y2, Z1, Z2}), static_cast<double>(std::max(G1, G2))};
+          c.drei = TAUSCHREC{X1, X2, Y1, Y2, Z1, Z2, 0, false};
+          // The reconnection as the method's test picks it: the reversal
+          // when it gains, the other when that gains more.
+          c.drei.ART = G1 > 0 && !(G2 > G1);
+          k.push_back(c);
+          Z1 = Z2;
+        }
+        Y1 = Y2;
+      }
+      X1 = X2;
+    }
+    return;
+  }
+  const bool staedte = f.art == FRAGEART::PAAR;
+  const int ende = staedte ? n - 1 : n;
+  if (ende < 1) return;
+  int i = 1;
+  int j = staedte ? 2 : 1;
+  if (SofortTausch(u.verfahren, f.art) && f.ab_i >= 1) {
+    i = f.ab_i;
+    j = f.ab_j;
+  }
+  const int paare = staedte ? n * (n - 1) / 2 : n * n;
+  k.reserve(static_cast<std::size_t>(paare));
+  for (int t = 0; t < paare; ++t, NaechstesPaar(staedte, n, i, j)) {
+    const WEG neu = staedte ? Getauscht(W, i, j, n) : KTAUSCH(inst, i, j, W);
+    const double gewinn = static_cast<double>(m - tsp::WEGLAENGE(inst, neu));
+    KANDIDAT c{staedte ? Zwei(FRAGEART::PAAR, W[i], W[j]) : Kanten(FRAGEART::ZWEIKANTEN, {W[i], W[i + 1], W[j], W[j + 1]}),
+               gewinn};
+    c.i = i;
+    c.j = j;
+    k.push_back(c);
+  }
+}
+
 // Every candidate of question `f` with its value under the method's rule,
 // in the order the method scans them (a city may come once per tour city it
 // is measured from); the rule.
@@ -371,6 +577,19 @@ REGEL Kandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDIDAT>& 
         }
         k.push_back({Stadt(static_cast<STADTNR>(I)), w});
       }
+      return r;
+    }
+    case FAMILIE::TAUSCH: {
+      // The move that shortens the tour most (the first of the best), or
+      // where it is made at once the first that shortens it; none when no
+      // move does.
+      r.mass = MASS::GEWINN;
+      r.groesste = true;
+      r.start = 0;
+      r.keiner = true;
+      r.erster = SofortTausch(v, f.art);
+      r.gleich = GLEICHSTAND::ERSTER_TAUSCH;
+      TauschKandidaten(u, f, k);
       return r;
     }
     case FAMILIE::BAUMWEG: {
@@ -495,7 +714,22 @@ REGEL Kandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDIDAT>& 
 // number); false when no candidate has it.
 bool Wert(const LAGE& l, const UEBUNGSFRAGE& f, const std::vector<KANDIDAT>& k, const REGEL& r,
           std::uint32_t schluessel, double& wert) {
+  if (schluessel == 0) return false;
+  // "None" changes nothing: it gains nothing.
+  if (schluessel == kKeiner) {
+    wert = 0;
+    return true;
+  }
   bool da = false;
+  // Where the first shorter move is made at once, the edges named are rated
+  // by the move the scan would make with them: its first shorter one.
+  if (r.erster) {
+    for (const KANDIDAT& c : k) {
+      if (Schluessel(l, f, c.a) != schluessel || !Besser(r, c.wert, r.start)) continue;
+      wert = c.wert;
+      return true;
+    }
+  }
   for (const KANDIDAT& c : k) {
     if (Schluessel(l, f, c.a) != schluessel) continue;
     if (!da || Besser(r, c.wert, wert) || (std::isnan(wert) && !std::isnan(c.wert))) wert = c.wert;
@@ -504,7 +738,9 @@ bool Wert(const LAGE& l, const UEBUNGSFRAGE& f, const std::vector<KANDIDAT>& k, 
   return da;
 }
 
-// The scan of ERSTER_ODER_BESTER over the candidates.
+// The scan of ERSTER_ODER_BESTER over the candidates; an exchange's scan
+// takes the first shorter move where it makes it at once, and none when no
+// move beats the start value (nullptr then).
 const KANDIDAT* Wahl(const std::vector<KANDIDAT>& k, const REGEL& r) {
   if (k.empty()) return nullptr;
   const KANDIDAT* best = nullptr;
@@ -513,9 +749,28 @@ const KANDIDAT* Wahl(const std::vector<KANDIDAT>& k, const REGEL& r) {
     if (Besser(r, c.wert, w)) {
       w = c.wert;
       best = &c;
+      if (r.erster) break;
     }
   }
+  if (best == nullptr && r.keiner) return nullptr;
   return best != nullptr ? best : &k.front();
+}
+
+// The rule's own choice: Wahl, and the three-edge exchange keeps its move
+// only when the tour really gets shorter (its six-edge count may say more
+// on an asymmetric table); nullptr for "none".
+const KANDIDAT* Regelwahl(const UEBUNG& u, const UEBUNGSFRAGE& f, const std::vector<KANDIDAT>& k, const REGEL& r) {
+  const KANDIDAT* w = Wahl(k, r);
+  if (w == nullptr || f.art != FRAGEART::DREIKANTEN) return w;
+  if (tsp::WEGLAENGE(u.inst, Angewandt(u, f, *w)) >= tsp::WEGLAENGE(u.inst, f.weg)) return nullptr;
+  return w;
+}
+
+ANTWORT Keiner(FRAGEART art) {
+  ANTWORT a;
+  a.art = art;
+  a.keiner = true;
+  return a;
 }
 
 std::string Zahl(std::uint64_t n) { return tsp::ZAHL_TEXT(n); }
@@ -552,6 +807,7 @@ std::string MassName(MASS m) {
     case MASS::START_MAL_STAEDTE: return T(tsp::GRUND_NAME(GRUND::START_MAL_STAEDTE));
     case MASS::START_DURCH_MITTEL: return T(tsp::GRUND_NAME(GRUND::START_DURCH_MITTEL));
     case MASS::BAUMKANTEN: return T("Baumkanten"_cp);
+    case MASS::GEWINN: return T("Gewinn"_cp);
   }
   return {};
 }
@@ -564,9 +820,12 @@ std::string Name(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
     case FRAGEART::STADT: return T("Stadt "_cp) + Zahl(a.stadt[0]);
     case FRAGEART::KANTE: return T("Kante "_cp) + ANTWORT_TEXT(a);
     case FRAGEART::PAAR:
+      if (Familie(u.verfahren) == FAMILIE::TAUSCH) return a.keiner ? T("kein Tausch"_cp) : T("Tausch "_cp) + ANTWORT_TEXT(a);
       if (Familie(u.verfahren) != FAMILIE::BAUM) return T("Paar "_cp) + ANTWORT_TEXT(a);
       if (f.teil == 1) return T("Weg "_cp) + Zahl(a.stadt[0]) + "-" + Zahl(f.stadt) + "-" + Zahl(a.stadt[1]);
       return T("Kante "_cp) + ANTWORT_TEXT(a);
+    case FRAGEART::ZWEIKANTEN:
+    case FRAGEART::DREIKANTEN: return a.keiner ? T("kein Tausch"_cp) : T("Tausch "_cp) + ANTWORT_TEXT(a);
   }
   return {};
 }
@@ -578,8 +837,16 @@ std::string Gleichstand(GLEICHSTAND g) {
     case GLEICHSTAND::SUCHFOLGE: return T("die erste in seiner Suchfolge"_cp);
     case GLEICHSTAND::NEUE_STADT: return T("die höhere neue Stadt"_cp);
     case GLEICHSTAND::BAUMSTADT: return T("die frühere Baumstadt"_cp);
+    case GLEICHSTAND::ERSTER_TAUSCH: return T("den ersten seiner Suche"_cp);
   }
   return {};
+}
+
+// The same for a bar that has less room left.
+std::string GleichstandKurz(GLEICHSTAND g) {
+  if (g == GLEICHSTAND::SUCHFOLGE) return T("die erste"_cp);
+  if (g == GLEICHSTAND::ERSTER_TAUSCH) return T("den ersten"_cp);
+  return Gleichstand(g);
 }
 
 // The first of the forms that fits the bar (the last one cut to it).
@@ -592,11 +859,50 @@ std::string Passend(std::initializer_list<std::string> formen) {
   return t;
 }
 
+// The verdict on an exchange: a move or "none" against a move or "none".
+std::string TauschText(const URTEIL& u, const REGEL& r, const ANTWORT& a, const ANTWORT& l, const std::string& A,
+                       const std::string& B) {
+  const std::string va = WertText(r.mass, u.wert_antwort);
+  const std::string vb = WertText(r.mass, u.wert_verfahren);
+  const std::string mehr = T(" - kein solcher Tausch verkürzt mehr"_cp);
+  if (u.art == URTEILART::RICHTIG) {
+    if (l.keiner) return Passend({T("Richtig: kein solcher Tausch verkürzt die Rundreise mehr"_cp)});
+    return Passend({T("Richtig: "_cp) + B + " - " + MassName(r.mass) + " " + vb, T("Richtig: "_cp) + B});
+  }
+  if (!u.wert_antwort_da) {
+    if (l.keiner) return Passend({T("Falsch: "_cp) + A + T(" steht nicht zur Wahl"_cp) + mehr, T("Falsch: "_cp) + A + mehr});
+    return Passend({T("Falsch: "_cp) + A + T(" steht nicht zur Wahl - das Verfahren nimmt "_cp) + B,
+                    T("Falsch: steht nicht zur Wahl - das Verfahren nimmt "_cp) + B});
+  }
+  if (a.keiner) return Passend({T("Falsch: "_cp) + B + T(" verkürzt die Rundreise um "_cp) + vb});
+  if (l.keiner) {
+    // A move that gains on the six edges the three-edge exchange counts,
+    // yet leaves the tour as long or longer: the method stops there.
+    if (u.wert_antwort > 0)
+      return Passend({T("Falsch: "_cp) + A + T(" gewinnt an sechs Kanten "_cp) + va +
+                      T(", macht die Rundreise aber nicht kürzer"_cp)});
+    return Passend({T("Falsch: "_cp) + A + T(" verkürzt nicht (Gewinn "_cp) + va + ")" + mehr,
+                    T("Falsch: "_cp) + A + T(" verkürzt nicht (Gewinn "_cp) + va + ")"});
+  }
+  if (u.wert_antwort <= 0)
+    return Passend({T("Falsch: "_cp) + A + T(" verkürzt nicht (Gewinn "_cp) + va + "), " + B + T(" um "_cp) + vb,
+                    T("Falsch: "_cp) + A + " " + va + ", " + B + " " + vb});
+  if (r.erster)
+    return Passend({T("Falsch: "_cp) + A + T(" verkürzt um "_cp) + va + T(", aber "_cp) + B + T(" (um "_cp) + vb +
+                        T(") kommt in der Suchfolge zuerst"_cp),
+                    T("Falsch: "_cp) + A + " " + va + T(", zuerst kommt "_cp) + B + " " + vb});
+  const std::string satz = T("Falsch: "_cp) + A + T(" verkürzt um "_cp) + va + ", " + B + T(" aber um "_cp) + vb;
+  return Passend({satz + T(" - das Verfahren nimmt den größten"_cp), satz,
+                  T("Falsch: "_cp) + A + " " + va + ", " + B + " " + vb});
+}
+
 std::string UrteilText(const UEBUNG& ue, const UEBUNGSFRAGE& f, const URTEIL& u, const REGEL& r,
                        const ANTWORT& a, const ANTWORT& l) {
   const std::string A = Name(ue, f, a);
   const std::string B = Name(ue, f, l);
   const std::string vb = WertText(r.mass, u.wert_verfahren);
+  if (Familie(ue.verfahren) == FAMILIE::TAUSCH && u.art != URTEILART::AUCH_RICHTIG && u.art != URTEILART::OFFEN)
+    return TauschText(u, r, a, l, A, B);
   switch (u.art) {
     case URTEILART::RICHTIG:
       if (r.mass == MASS::NUMMER) return Passend({T("Richtig: "_cp) + B});
@@ -606,6 +912,9 @@ std::string UrteilText(const UEBUNG& ue, const UEBUNGSFRAGE& f, const URTEIL& u,
                           Gleichstand(r.gleich) + ": " + B,
                       T("Auch richtig: "_cp) + A + T(" gleich gut - das Verfahren nimmt "_cp) + Gleichstand(r.gleich) +
                           ": " + B,
+                      T("Auch richtig: "_cp) + A + T(" gleich gut - das Verfahren nimmt "_cp) +
+                          GleichstandKurz(r.gleich) + ": " + B,
+                      T("Auch richtig: gleich gut - das Verfahren nimmt "_cp) + GleichstandKurz(r.gleich) + ": " + B,
                       T("Auch richtig: "_cp) + A + T(" gleich gut, das Verfahren nimmt "_cp) + B});
     case URTEILART::FALSCH: {
       if (!u.wert_antwort_da) return Passend({T("Falsch: "_cp) + A + T(" steht nicht zur Wahl - das Verfahren nimmt "_cp) + B});
@@ -845,6 +1154,115 @@ void FragenBaumweg(UEBUNG& u) {
   }
 }
 
+std::string TauschFrage(FRAGEART art) {
+  if (art == FRAGEART::PAAR) return T("Welche zwei Städte tauscht das Verfahren als nächste? Beide anklicken, 0 für keinen Tausch"_cp);
+  if (art == FRAGEART::ZWEIKANTEN)
+    return T("Welche zwei Kanten ersetzt das Verfahren als nächste? Beide anklicken, 0 für keinen Tausch"_cp);
+  return T("Welche drei Kanten ersetzt das Verfahren als nächste? Alle anklicken, 0 für keinen Tausch"_cp);
+}
+
+// One run of an exchange from the tour `W`: each of its steps (u.schritte
+// from number `vorher` + 1 on) a question, then the closing "none". The
+// method's move is the one that gives its step's tour: the rule's own
+// choice when it does, else the first in the scan that does. False when no
+// move gives it (the grader would not follow the method).
+bool FragenLauf(UEBUNG& u, FRAGEART art, const std::vector<SCHRITT>& schritte, int vorher, WEG W) {
+  const int n = u.inst.n;
+  const bool sofort = SofortTausch(u.verfahren, art);
+  UEBUNGSFRAGE f;
+  f.art = art;
+  f.keine = true;
+  f.text = TauschFrage(art);
+  if (sofort) {
+    f.ab_i = 1;
+    f.ab_j = art == FRAGEART::PAAR ? 2 : 1;
+  }
+  std::vector<KANDIDAT> k;
+  for (std::size_t i = 0; i < schritte.size(); ++i) {
+    const SCHRITT& s = schritte[i];
+    f.schritt = vorher + static_cast<int>(i) + 1;
+    f.weg = W;
+    const REGEL r = Kandidaten(u, f, k);
+    const KANDIDAT* treffer = Regelwahl(u, f, k, r);
+    if (treffer == nullptr || !(Angewandt(u, f, *treffer) == s.weg)) {
+      treffer = nullptr;
+      for (const KANDIDAT& c : k) {
+        if (!(Angewandt(u, f, c) == s.weg)) continue;
+        treffer = &c;
+        break;
+      }
+    }
+    if (treffer == nullptr) return false;
+    f.loesung = treffer->a;
+    u.fragen.push_back(f);
+    if (sofort) {
+      f.ab_i = treffer->i;
+      f.ab_j = treffer->j;
+      NaechstesPaar(art == FRAGEART::PAAR, n, f.ab_i, f.ab_j);
+    }
+    W = s.weg;
+  }
+  f.schritt = vorher + static_cast<int>(schritte.size());
+  f.weg = W;
+  f.loesung = Keiner(art);
+  u.fragen.push_back(f);
+  return true;
+}
+
+// The steps a run of `lauf` shows a watcher.
+template <class LAUF>
+std::vector<SCHRITT> Mitgeschrieben(LAUF lauf) {
+  std::vector<SCHRITT> schritte;
+  MITSCHRIFT m;
+  m.schritte = &schritte;
+  FORTSCHRITT f;
+  f.beobachter = &m;
+  FORTSCHRITT_BINDUNG bindung(f);
+  lauf();
+  return schritte;
+}
+
+// The exchanges from the tour `start`. 38 and 39 alternate runs of the
+// two-edge exchange (steepest or first) with the three-edge exchange while
+// both keep shortening the tour; the grader makes those runs itself, as the
+// method does, to know where each ends, and checks that together they are
+// the method's steps. False when they are not.
+bool FragenTausch(UEBUNG& u, const WEG& start) {
+  const int v = u.verfahren;
+  if (v == 31 || v == 32) return FragenLauf(u, FRAGEART::PAAR, u.schritte, 0, start);
+  if (v == 33 || v == 34) return FragenLauf(u, FRAGEART::ZWEIKANTEN, u.schritte, 0, start);
+  if (v == 37) return FragenLauf(u, FRAGEART::DREIKANTEN, u.schritte, 0, start);
+  const tsp::INSTANZ& inst = u.inst;
+  WEG W = start;
+  std::size_t gezeigt = 0;
+  // Each run's steps must be the method's next ones.
+  const auto lauf = [&](FRAGEART art, const std::vector<SCHRITT>& schritte, const WEG& von) {
+    if (gezeigt + schritte.size() > u.schritte.size()) return false;
+    for (std::size_t i = 0; i < schritte.size(); ++i)
+      if (!(schritte[i].weg == u.schritte[gezeigt + i].weg)) return false;
+    const bool gefolgt = FragenLauf(u, art, schritte, static_cast<int>(gezeigt), von);
+    gezeigt += schritte.size();
+    return gefolgt;
+  };
+  std::int64_t m = tsp::MAXENTFERNUNG;
+  std::int64_t L = 0;
+  do {
+    L = m;
+    WEG von = W;
+    const std::vector<SCHRITT> zwei = Mitgeschrieben([&] { v == 38 ? KTAUSCH1(inst, W) : KTAUSCH2(inst, W); });
+    m = tsp::WEGLAENGE(inst, W);
+    if (!lauf(FRAGEART::ZWEIKANTEN, zwei, von)) return false;
+    if (m < L) {
+      L = m;
+      von = W;
+      const std::vector<SCHRITT> drei = Mitgeschrieben([&] { DKTAUSCH(inst, W); });
+      m = tsp::WEGLAENGE(inst, W);
+      if (!lauf(FRAGEART::DREIKANTEN, drei, von)) return false;
+    }
+  } while (m < L);
+  return gezeigt == u.schritte.size();
+}
+
 void JsonText(std::string& aus, const std::string& cp437) {
   aus += '"';
   for (const char ch : platform::Cp437ToUtf8(cp437)) {
@@ -883,6 +1301,8 @@ const char* ArtName(FRAGEART a) {
     case FRAGEART::STADT: return "city";
     case FRAGEART::KANTE: return "edge";
     case FRAGEART::PAAR: return "pair";
+    case FRAGEART::ZWEIKANTEN: return "two_edges";
+    case FRAGEART::DREIKANTEN: return "three_edges";
   }
   return "";
 }
@@ -917,6 +1337,11 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
     u.ohne_text = T("Übung: erst die Stadt wählen, die zum Baum hinzukommt"_cp);
     return u;
   }
+  // The exchanges improve a round trip over every city, as a run does.
+  if (z->verbessert && tsp::WEGTYP(inst, start) != 113) {
+    u.ohne_text = std::string(tsp::ABLEHNUNGSTEXT(tsp::ABLEHNUNG::FALSCHER_WEGTYP));
+    return u;
+  }
   MITSCHRIFT m;
   m.schritte = &u.schritte;
   FORTSCHRITT f;
@@ -938,6 +1363,13 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
     case FAMILIE::BAUM: FragenBaum(u); break;
     case FAMILIE::WEGE: FragenWege(u); break;
     case FAMILIE::BAUMWEG: FragenBaumweg(u); break;
+    case FAMILIE::TAUSCH:
+      if (!FragenTausch(u, start)) {
+        u.fragen.clear();
+        u.ohne_text = T("Übung: die Nachrechnung folgt dem Verfahren nicht - normale Schrittansicht"_cp);
+        return u;
+      }
+      break;
     case FAMILIE::NACHBAR: FragenNachbar(u); break;
     case FAMILIE::EINFUEGEN: FragenEinfuegen(u); break;
     case FAMILIE::VERSCHMELZEN: FragenVerschmelzen(u); break;
@@ -969,9 +1401,12 @@ URTEIL UEBUNG_PRUEFEN(const UEBUNG& u, int frage, const ANTWORT& a) {
   // A tree edge to the method's own new city lost the tie on its tree end.
   if (l.fam == FAMILIE::BAUM && f.teil == 0 && (gelesen.stadt[0] == f.loesung.stadt[1] || gelesen.stadt[1] == f.loesung.stadt[1]))
     r.gleich = GLEICHSTAND::BAUMSTADT;
+  // "None" and a move are never equal, and where the first shorter move is
+  // made at once only that one is the method's.
+  const bool vergleichbar = !r.erster && !gelesen.keiner && !f.loesung.keiner;
   if (ur.wert_antwort_da && Schluessel(l, f, gelesen) == loesung) {
     ur.art = URTEILART::RICHTIG;
-  } else if (ur.wert_antwort_da && Gleichwertig(ur.wert_antwort, ur.wert_verfahren)) {
+  } else if (ur.wert_antwort_da && vergleichbar && Gleichwertig(ur.wert_antwort, ur.wert_verfahren)) {
     ur.art = URTEILART::AUCH_RICHTIG;
   } else {
     ur.art = URTEILART::FALSCH;
@@ -992,57 +1427,110 @@ ANTWORT UEBUNG_REGELWAHL(const UEBUNG& u, int frage) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
   std::vector<KANDIDAT> k;
   const REGEL r = Kandidaten(u, f, k);
-  const KANDIDAT* w = Wahl(k, r);
-  return w != nullptr ? w->a : ANTWORT{};
+  const KANDIDAT* w = Regelwahl(u, f, k, r);
+  if (w != nullptr) return w->a;
+  return r.keiner ? Keiner(f.art) : ANTWORT{};
 }
 
 bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& a) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
   a = ANTWORT{};
   a.art = f.art;
-  // Whole numbers separated by a dash (or blanks for a pair), nothing else.
-  int zahlen[2] = {0, 0};
-  int anzahl = 0;
-  bool strich = false;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!zeile.empty() && blank(zeile.front())) zeile.remove_prefix(1);
+  while (!zeile.empty() && blank(zeile.back())) zeile.remove_suffix(1);
+  if (f.keine) {
+    std::string klein(zeile);
+    for (char& c : klein)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const char* keiner : {"keine", "keiner", "none", "0"}) {
+      if (klein != keiner) continue;
+      a.keiner = true;
+      return true;
+    }
+  }
+  // Groups of a whole number or two joined by a dash ("3", "3-5", "3 - 5"),
+  // apart by blanks or commas; nothing else.
+  int zahl[3][2] = {};
+  int laenge[3] = {};
+  int gruppen = 0;
   std::size_t i = 0;
-  const auto blanks = [&] {
-    while (i < zeile.size() && (zeile[i] == ' ' || zeile[i] == '\t' || zeile[i] == '\r')) ++i;
+  const auto leer = [&] {
+    while (i < zeile.size() && blank(zeile[i])) ++i;
   };
-  blanks();
-  while (i < zeile.size()) {
-    if (zeile[i] < '0' || zeile[i] > '9' || anzahl == 2) return false;
-    long z = 0;
+  const auto lies = [&](int& z) {
+    if (i == zeile.size() || zeile[i] < '0' || zeile[i] > '9') return false;
+    long w = 0;
     while (i < zeile.size() && zeile[i] >= '0' && zeile[i] <= '9') {
-      z = z * 10 + (zeile[i] - '0');
-      if (z > tsp::MAXSTADT) return false;
+      w = w * 10 + (zeile[i] - '0');
+      if (w > tsp::MAXSTADT) return false;
       ++i;
     }
-    if (z < 1 || z > u.inst.n) return false;
-    zahlen[anzahl++] = static_cast<int>(z);
-    blanks();
+    if (w < 1 || w > u.inst.n) return false;
+    z = static_cast<int>(w);
+    return true;
+  };
+  while (i < zeile.size()) {
+    if (gruppen == 3 || !lies(zahl[gruppen][0])) return false;
+    laenge[gruppen] = 1;
+    leer();
     if (i < zeile.size() && zeile[i] == '-') {
-      if (anzahl != 1) return false;
-      strich = true;
       ++i;
-      blanks();
+      leer();
+      if (!lies(zahl[gruppen][1])) return false;
+      laenge[gruppen] = 2;
+    }
+    ++gruppen;
+    leer();
+    if (i < zeile.size() && (zeile[i] == ',' || zeile[i] == ';')) {
+      ++i;
+      leer();
       if (i == zeile.size()) return false;
     }
   }
-  if (f.art == FRAGEART::STADT) {
-    if (anzahl != 1) return false;
-  } else {
-    if (anzahl != 2) return false;
-    if (f.art == FRAGEART::KANTE && !strich) return false;
+  int kanten = 0;  // groups of two
+  for (int g = 0; g < gruppen; ++g) kanten += laenge[g] == 2 ? 1 : 0;
+  switch (f.art) {
+    case FRAGEART::STADT:
+      if (gruppen != 1 || kanten != 0) return false;
+      break;
+    case FRAGEART::KANTE:
+      if (gruppen != 1 || kanten != 1) return false;
+      break;
+    case FRAGEART::PAAR:
+      if (!(gruppen == 1 && kanten == 1) && !(gruppen == 2 && kanten == 0)) return false;
+      break;
+    case FRAGEART::ZWEIKANTEN:
+      if (gruppen != 2 || kanten != 2) return false;
+      break;
+    case FRAGEART::DREIKANTEN:
+      if (gruppen != 3 || kanten != 3) return false;
+      break;
   }
-  for (int j = 0; j < anzahl; ++j) a.stadt[j] = static_cast<STADTNR>(zahlen[j]);
+  int e = 0;
+  for (int g = 0; g < gruppen; ++g)
+    for (int k = 0; k < laenge[g]; ++k) a.stadt[e++] = static_cast<STADTNR>(zahl[g][k]);
   return true;
 }
 
 std::string ANTWORT_TEXT(const ANTWORT& a) {
+  if (a.keiner) return "none";
   switch (a.art) {
     case FRAGEART::STADT: return Zahl(a.stadt[0]);
     case FRAGEART::KANTE:
     case FRAGEART::PAAR: return Zahl(a.stadt[0]) + "-" + Zahl(a.stadt[1]);
+    case FRAGEART::ZWEIKANTEN:
+    case FRAGEART::DREIKANTEN: {
+      std::string t;
+      const int kanten = a.art == FRAGEART::ZWEIKANTEN ? 2 : 3;
+      for (int e = 0; e < kanten; ++e) {
+        if (e > 0) t += ' ';
+        t += Zahl(a.stadt[2 * e]);
+        t += '-';
+        t += Zahl(a.stadt[2 * e + 1]);
+      }
+      return t;
+    }
   }
   return {};
 }
@@ -1084,6 +1572,7 @@ const char* MASS_FELD(MASS m) {
     case MASS::START_MAL_STAEDTE: return tsp::GRUND_FELD(GRUND::START_MAL_STAEDTE);
     case MASS::START_DURCH_MITTEL: return tsp::GRUND_FELD(GRUND::START_DURCH_MITTEL);
     case MASS::BAUMKANTEN: return "tree_edges";
+    case MASS::GEWINN: return "gain";
   }
   return "";
 }

@@ -20,8 +20,11 @@
 // closing return), ask `fragen[q].text`, judge the answer (UEBUNG_ANTWORTEN
 // keeps the count), show the verdict's text, then the method's step
 // `fragen[q].schritt` (for the city of an insertion: only after its edge,
-// the next question of the same step). At the end UEBUNG_ENDTEXT, the
-// remaining steps and the method's result (`weg`, `laenge`).
+// the next question of the same step; a question the method answers
+// "none", `fragen[q].loesung.keiner`, has no step of its own: the steps up
+// to `fragen[q].schritt` come before it, none after). At the end
+// UEBUNG_ENDTEXT, the remaining steps and the method's result (`weg`,
+// `laenge`).
 //
 // Texts are code page 437 in the chosen language, each at most 96
 // characters (the message bar).
@@ -45,7 +48,10 @@ enum class FRAGEART : std::uint8_t {
   KANTE,   // an edge of the tour, in the tour's direction; typed "3-5"
   PAAR,    // two cities, typed "3-5" or "3 5": one of each sub-tour joined (22); the two
            // ends of the edge that joins the tree, either order (2, 3); the city before
-           // and the city after the added city of a one-tree, in that order (3)
+           // and the city after the added city of a one-tree, in that order (3); the
+           // two cities swapped (31, 32)
+  ZWEIKANTEN,  // two edges of the tour an exchange removes (33, 34, 38, 39); typed "3-5 7-9"
+  DREIKANTEN,  // three edges of the tour (37-39); typed "3-5 7-9 11-12"
 };
 
 enum class URTEILART : std::uint8_t {
@@ -74,15 +80,18 @@ enum class MASS : std::uint8_t {
   START_MAL_STAEDTE,   // 27: that distance times the cities on the path
   START_DURCH_MITTEL,  // 28: that distance over the path's mean edge
   BAUMKANTEN,          // 29: the tree edges the walk goes until it reaches the city
+  GEWINN,              // 31-34, 37-39: how much shorter the exchange makes the tour (37:
+                       // counted on the six edges it changes, as the method counts it)
 };
 
-// An answer. A city: stadt[0]; an edge or a pair: stadt[0]-stadt[1]. The
-// other fields are for the kinds of question still to come (two edges
-// stadt[0]-stadt[1] stadt[2]-stadt[3], "none", yes or no, a typed number
-// in thousandths); they stay 0 and false until then.
+// An answer. A city: stadt[0]; an edge or a pair: stadt[0]-stadt[1]; two
+// or three edges: stadt[0]-stadt[1] stadt[2]-stadt[3] (stadt[4]-stadt[5]);
+// `keiner`: "none" (an exchange that cannot shorten the tour; the cities
+// stay 0). The other fields are for the kinds of question still to come (yes
+// or no, a typed number in thousandths); they stay 0 and false until then.
 struct ANTWORT {
   FRAGEART art = FRAGEART::STADT;
-  tsp::STADTNR stadt[4] = {0, 0, 0, 0};
+  tsp::STADTNR stadt[6] = {0, 0, 0, 0, 0, 0};
   bool keiner = false;
   bool ja = false;
   std::int64_t zahl = 0;
@@ -91,7 +100,9 @@ struct ANTWORT {
 
 struct UEBUNGSFRAGE {
   FRAGEART art = FRAGEART::STADT;
-  int schritt = 0;          // the step it asks for, counted from 1 as `trace` lists them
+  int schritt = 0;          // the step it asks for, counted from 1 as `trace` lists them; where
+                            // the method's answer is "none" no step answers it: the last step
+                            // before it (0: none)
   int teil = 0;             // 0; 1 for the edge of an insertion (its city was question q-1)
                             // and for the two edges at the added city of a one-tree (3)
   // The state before the step, drawn as the step view draws a partial
@@ -103,6 +114,12 @@ struct UEBUNGSFRAGE {
                             // in the method's list order; 2, 3: those not in the tree yet)
   tsp::STADTNR stadt = 0;   // the edge of an insertion: the city that goes in; 3: the added city
   tsp::WEG baum;            // 29: the tree the walk follows (edge-list form, see solver/baeume.h)
+  bool keine = false;       // "none" is an answer (the exchanges): typed "keine", "none" or "0"
+  // 32, 34, 39 (the first shorter exchange is made at once): where the
+  // method's scan goes on, as the positions (i, j) of the pair of tour
+  // positions it tries next (0 0 for the other methods).
+  int ab_i = 0;
+  int ab_j = 0;
   ANTWORT loesung;          // the method's own choice (from its step)
   std::string text;         // the question for the bar: "Welche Stadt kommt als nächste? Stadt anklicken"
 };
@@ -161,11 +178,12 @@ const URTEIL& UEBUNG_ANTWORTEN(UEBUNG& u, const ANTWORT& a);
 // (the tests check it on every step).
 ANTWORT UEBUNG_REGELWAHL(const UEBUNG& u, int frage);
 
-// Reads a typed answer to question `frage` ("7", "3-5"; blanks around it
-// allowed). False for a line that is no answer of that form or names a city
-// the instance lacks.
+// Reads a typed answer to question `frage` ("7", "3-5", "3-5 7-9", where
+// "none" is an answer also "keine", "none" or "0"; blanks around it
+// allowed, commas between edges). False for a line that is no answer of
+// that form or names a city the instance lacks.
 bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& a);
-// The answer as it is typed: "7", "3-5".
+// The answer as it is typed: "7", "3-5", "3-5 7-9", "none".
 std::string ANTWORT_TEXT(const ANTWORT& a);
 
 // The bar at the end: "Übung beendet: 11 von 13 Schritten richtig".

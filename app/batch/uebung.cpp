@@ -30,13 +30,17 @@ struct ZEILE {
 };
 
 // The form of a question's answer, for the refusal of a line.
-std::string Form(tsp_alg::FRAGEART art) {
-  switch (art) {
-    case tsp_alg::FRAGEART::STADT: return MELDETEXT("eine Stadtnummer"_cp);
-    case tsp_alg::FRAGEART::KANTE: return MELDETEXT("eine Kante a-b"_cp);
-    case tsp_alg::FRAGEART::PAAR: return MELDETEXT("zwei Städte a-b"_cp);
+std::string Form(const tsp_alg::UEBUNGSFRAGE& f) {
+  std::string form;
+  switch (f.art) {
+    case tsp_alg::FRAGEART::STADT: form = MELDETEXT("eine Stadtnummer"_cp); break;
+    case tsp_alg::FRAGEART::KANTE: form = MELDETEXT("eine Kante a-b"_cp); break;
+    case tsp_alg::FRAGEART::PAAR: form = MELDETEXT("zwei Städte a-b"_cp); break;
+    case tsp_alg::FRAGEART::ZWEIKANTEN: form = MELDETEXT("zwei Kanten a-b c-d"_cp); break;
+    case tsp_alg::FRAGEART::DREIKANTEN: form = MELDETEXT("drei Kanten a-b c-d e-f"_cp); break;
   }
-  return {};
+  if (f.keine) form += MELDETEXT(" oder keine"_cp);
+  return form;
 }
 
 int Zeilenfehler(int zeile, const std::string& was) {
@@ -177,7 +181,7 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
     tsp_alg::ANTWORT an;
     if (!tsp_alg::ANTWORT_LESEN(u, static_cast<int>(q), *eingabe[q].antwort, an))
       return Zeilenfehler(eingabe[q].nummer, "'" + *eingabe[q].antwort + "' " + MELDETEXT("ist keine Antwort: "_cp) +
-                                                 Form(u.fragen[q].art));
+                                                 Form(u.fragen[q]));
     gelesen[q] = an;
   }
   int abweichend = 0;
@@ -221,15 +225,16 @@ std::string UEBUNG_HILFE() {
   judged under the method's own rule, and the exercise goes on from the
   method's step whatever the verdict (one mistake costs one step). Prints
   one line of JSON per question: "question" (1, 2, ...), "step" (as trace
-  numbers the steps), "kind" (city, edge, pair), "prompt" (the question as
-  the message bar asks it), "answer" (null: not answered), "verdict"
-  ("right", "also right": as good under the rule, the method's tie-break
-  took the other, "wrong", "open"), "method_answer", "measure" (distance,
-  ratio, sum, product, growth, number, length, cities_on_path,
-  mean_distance, distance_to_start, distance_to_start_times_cities,
-  distance_to_start_over_mean, tree_edges), "answer_value" and "method_value"
-  (in thousandths as trace writes them; a product in millionths; null: no
-  candidate), "text" (the verdict as the bar shows it). Then one summary
+  numbers the steps), "kind" (city, edge, pair, two_edges, three_edges),
+  "prompt" (the question as the message bar asks it), "answer" (null: not
+  answered), "verdict" ("right", "also right": as good under the rule,
+  the method's tie-break took the other, "wrong", "open"),
+  "method_answer", "measure" (distance, ratio, sum, product, growth,
+  number, length, cities_on_path, mean_distance, distance_to_start,
+  distance_to_start_times_cities, distance_to_start_over_mean,
+  tree_edges, gain), "answer_value" and "method_value" (in thousandths as
+  trace writes them; a product in millionths; null: no candidate),
+  "text" (the verdict as the bar shows it). Then one summary
   line: "method", "start", "right", "questions" (all of them, answered or
   not), "tour" and "length" (the method's, as after solve) and "text".
   Answers: 1 the city settled next ("7"; no --end needed); 2, 3 the edge
@@ -238,7 +243,11 @@ std::string UEBUNG_HILFE() {
   city; 9-21 the city added, then (from the second city on) the edge it
   replaces as the tour's neighbours "3-5", two lines; 22 a city of each
   sub-tour joined ("3-5" or "3 5"); 23-28 the next destination (a city);
-  29 the next city the walk along the tree reaches. Lines starting with
+  29 the next city the walk along the tree reaches; 31, 32 the two cities
+  swapped ("3-5"), 33, 34 the two edges removed ("3-5 7-9"), 37 the three
+  edges removed ("3-5 7-9 11-12"), 38, 39 two or three edges as each
+  question asks, or for any exchange "keine", "none" or "0" where it
+  finds no shorter move (each run of it ends so). Lines starting with
   # and blank lines at the end are passed over. A line that is no answer
   is refused (exit 2, naming "Zeile N"); too few answers leave the rest
   open. A is also taken as a record (JSON lines as printed here, or as the

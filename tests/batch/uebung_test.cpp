@@ -85,8 +85,11 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
     }
     for (std::size_t q = 0; q + 1 < z.size(); ++q) EXPECT_EQ(z[q]["verdict"], "right") << z[q];
 
-    // The middle question answered by another candidate of its kind.
-    const std::size_t mitte = offen.size() / 2;
+    // The middle question answered by another candidate of its kind (a
+    // move, not an exchange's "none").
+    std::size_t mitte = offen.size() / 2;
+    while (mitte > 0 && offen[mitte]["method_answer"] == "none") --mitte;
+    ASSERT_NE(offen[mitte]["method_answer"], "none");
     std::istringstream ein(antworten);
     std::string geaendert;
     std::size_t q = 0;
@@ -136,6 +139,9 @@ TEST_F(Uebung, AnswerFileErrorsByLine) {
       {"3\nx\n", 6, "Zeile 2: 'x' ist keine Antwort: eine Stadtnummer"},
       {"1\n2\n3\n4\n5\n6\n7\n8\n", 6, "Zeile 8: mehr Antworten als Fragen"},
       {"3\n4\n5-\n", 12, "Zeile 3: '5-' ist keine Antwort: eine Kante a-b"},
+      {"1-2\n", 33, "Zeile 1: '1-2' ist keine Antwort: zwei Kanten a-b c-d oder keine"},
+      {"1-2 2-3 3\n", 37, "Zeile 1: '1-2 2-3 3' ist keine Antwort: drei Kanten a-b c-d e-f oder keine"},
+      {"nichts\n", 31, "Zeile 1: 'nichts' ist keine Antwort: zwei St\xC3\xA4" "dte a-b oder keine"},
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(f.text);

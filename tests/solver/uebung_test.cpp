@@ -36,15 +36,18 @@ tsp::INSTANZ Fixture() {
   return tsp::INSTANZ_HOLEN();
 }
 
+// The round trip the exchanges improve on the fixture: 30.000 long.
+const tsp::WEG kRundreise = {1, 2, 3, 4, 5, 1};
+
 std::string Text(const tsp::WEG& w) {
   std::string t;
   for (const tsp::STADTNR c : w) t += std::to_string(c) + " ";
   return t;
 }
 
-// The method's tour from `anfang` in a normal run, unwatched.
-tsp::WEG Normal(const tsp::INSTANZ& inst, int v, tsp::STADTNR anfang) {
-  return BERECHNE(inst, {}, v, AUFTRAG{anfang, 0, ""}).weg;
+// The method's tour from `anfang` (and the tour `start`) in a normal run, unwatched.
+tsp::WEG Normal(const tsp::INSTANZ& inst, int v, tsp::STADTNR anfang, const tsp::WEG& start = kRundreise) {
+  return BERECHNE(inst, start, v, AUFTRAG{anfang, 0, ""}).weg;
 }
 
 ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
@@ -54,13 +57,23 @@ ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
 }
 
 bool HatUebung(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer); }
+bool Aufbau(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && !z.verbessert; }
+bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.verbessert; }
 
-// The questions each method poses on the fixture from city 1, worked by
-// hand: one per choice (an insertion's first edge is not asked; a shortest
-// path round trip's path may take in several cities at once).
+// The questions each method poses on the fixture from city 1 (the
+// exchanges from kRundreise), worked by hand: one per choice (an
+// insertion's first edge is not asked; a shortest path round trip's path may
+// take in several cities at once; an exchange's moves, then "none" where
+// each run of it ends: 31 swaps 1 and 3, 32 swaps 1-2, 2-3, 3-4 as its scan
+// meets them, 33 and 38 exchange 3-4 5-1, 34 and 39 make three two-edge
+// exchanges, 37 one three-edge exchange, and no three-edge exchange
+// shortens the tours 38 and 39 reach).
 std::size_t Fragen(int v) {
   if (v >= 9 && v <= 21) return 7;
   if (v >= 23 && v <= 28) return v == 25 ? 4 : 3;
+  if (v == 31 || v == 33 || v == 37) return 2;
+  if (v == 38) return 3;
+  if (v == 39) return 5;
   return 4;
 }
 
@@ -71,7 +84,7 @@ TEST(Uebung, TheMethodsAnswersAreAllRightAndGiveItsTour) {
   const tsp::INSTANZ inst = Fixture();
   for (const int v : tsp_test::Verfahren(HatUebung)) {
     SCOPED_TRACE(v);
-    UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
+    UEBUNG u = UEBUNG_ANLEGEN(inst, v, kRundreise, 1);
     ASSERT_TRUE(u.moeglich) << u.ohne_text;
     const std::size_t erwartet = Fragen(v);
     EXPECT_EQ(u.fragen.size(), erwartet);
@@ -107,55 +120,77 @@ TEST(Uebung, TheMethodsAnswersAreAllRightAndGiveItsTour) {
 // step, so one wrong answer costs one step and the tour stays the method's.
 TEST(Uebung, VerdictsAndValuesWorkedByHand) {
   const tsp::INSTANZ inst = Fixture();
+  constexpr double kOhne = -1e18;
   struct FALL {
     int verfahren;
     int frage;
     const char* antwort;
     URTEILART art;
-    double wert_antwort;  // -1: no value (not a candidate)
+    double wert_antwort;  // kOhne: no value (not a candidate)
     double wert_verfahren;
   };
   const FALL faelle[] = {
       {6, 0, "3", URTEILART::AUCH_RICHTIG, 4000, 4000},  // 2, 3, 4 tie from 1; the lowest goes
       {6, 1, "4", URTEILART::FALSCH, 5000, 3000},        // from 2: 4 is 5, 3 only 3 away
-      {6, 1, "1", URTEILART::FALSCH, -1, 3000},          // the start is no candidate
+      {6, 1, "1", URTEILART::FALSCH, kOhne, 3000},          // the start is no candidate
       {6, 2, "5", URTEILART::RICHTIG, 1000, 1000},
       {12, 0, "4", URTEILART::AUCH_RICHTIG, 4000, 4000},  // nearest insertion: 2 on the tie
       {12, 1, "3", URTEILART::RICHTIG, 3000, 3000},
       {12, 2, "2-1", URTEILART::AUCH_RICHTIG, 3000, 3000},  // 3 between 1-2 or 2-1: both grow by 3
       {12, 4, "2-1", URTEILART::FALSCH, 12000, 5000},       // 5 between 3-2 grows by 5, 2-1 by 12
       {12, 4, "2-3", URTEILART::RICHTIG, 5000, 5000},       // the edge against the tour's direction
-      {12, 4, "1-5", URTEILART::FALSCH, -1, 5000},          // no edge of the tour
+      {12, 4, "1-5", URTEILART::FALSCH, kOhne, 5000},          // no edge of the tour
       {11, 2, "2-1", URTEILART::AUCH_RICHTIG, 3000, 3000},  // cheapest insertion: the same tie
       {22, 0, "5-3", URTEILART::RICHTIG, 1000, 1000},
       {22, 0, "1-2", URTEILART::FALSCH, 4000, 1000},
       {22, 1, "2-5", URTEILART::RICHTIG, 3000, 3000},  // a city of each sub-tour: 5 stands for 3-5
-      {22, 1, "3-5", URTEILART::FALSCH, -1, 3000},     // one sub-tour twice
+      {22, 1, "3-5", URTEILART::FALSCH, kOhne, 3000},     // one sub-tour twice
       {22, 2, "1-4", URTEILART::AUCH_RICHTIG, 4000, 4000},
       {7, 1, "4", URTEILART::FALSCH, 5000.0 / 4000.0, 3000.0 / 4000.0},  // ratio to the start's distance
       {10, 1, "5", URTEILART::FALSCH, 5, 3},                             // by numbers
       {1, 0, "5", URTEILART::FALSCH, 9000, 4000},         // shortest paths: tentative distances
       {1, 1, "3", URTEILART::AUCH_RICHTIG, 4000, 4000},   // 3 and 4 tie; 4 is first in the list
       {1, 3, "5", URTEILART::RICHTIG, 5000, 5000},        // over 3: 4 + 1
-      {1, 2, "2", URTEILART::FALSCH, -1, 4000},           // settled already
+      {1, 2, "2", URTEILART::FALSCH, kOhne, 4000},           // settled already
       {2, 0, "4-1", URTEILART::RICHTIG, 4000, 4000},      // an edge either way
       {2, 0, "1-2", URTEILART::AUCH_RICHTIG, 4000, 4000},  // 2, 3, 4 tie; the highest new city goes
-      {2, 0, "2-3", URTEILART::FALSCH, -1, 4000},         // neither end in the tree
+      {2, 0, "2-3", URTEILART::FALSCH, kOhne, 4000},         // neither end in the tree
       {2, 1, "4-2", URTEILART::FALSCH, 5000, 4000},
       {3, 3, "2-3", URTEILART::RICHTIG, 8000, 8000},      // into 1 from 3, out to 2: symmetric, either way
       {3, 3, "2-4", URTEILART::AUCH_RICHTIG, 8000, 8000},
       {3, 3, "5-2", URTEILART::FALSCH, 13000, 8000},
-      {3, 3, "2-2", URTEILART::FALSCH, -1, 8000},         // one city twice
+      {3, 3, "2-2", URTEILART::FALSCH, kOhne, 8000},         // one city twice
       {23, 0, "2", URTEILART::FALSCH, 2, 3},              // cities on the path: 1-2 against 1-3-5
       {25, 1, "4", URTEILART::AUCH_RICHTIG, 4000, 4000},  // as near to the start as 3
       {25, 1, "5", URTEILART::FALSCH, 9000, 4000},
-      {25, 1, "1", URTEILART::FALSCH, -1, 4000},          // on the walk already
+      {25, 1, "1", URTEILART::FALSCH, kOhne, 4000},          // on the walk already
       {29, 0, "3", URTEILART::FALSCH, 3, 1},              // the walk: 1-4, back to 1, then 3
       {29, 0, "4", URTEILART::RICHTIG, 1, 1},
+      // The exchanges from 1 2 3 4 5 1; the gain of each move.
+      {31, 0, "4-5", URTEILART::AUCH_RICHTIG, 10000, 10000},  // 1-3 comes first in the scan
+      {31, 0, "2 5", URTEILART::FALSCH, 5000, 10000},
+      {31, 0, "keine", URTEILART::FALSCH, 0, 10000},
+      {31, 0, "1-1", URTEILART::FALSCH, kOhne, 10000},
+      {31, 1, "none", URTEILART::RICHTIG, 0, 0},  // from 3 2 1 4 5 3 every swap is longer
+      {31, 1, "1-2", URTEILART::FALSCH, -2000, 0},
+      {32, 0, "1-3", URTEILART::FALSCH, 10000, 1000},  // the first shorter swap is made: 1-2
+      {32, 1, "1-5", URTEILART::FALSCH, 7000, 7000},   // as much, but the scan goes on from 2-3
+      {32, 1, "2-3", URTEILART::RICHTIG, 7000, 7000},
+      {33, 0, "1-5 4-3", URTEILART::RICHTIG, 10000, 10000},  // either way, in either order
+      {33, 0, "2-3 4-5", URTEILART::FALSCH, 5000, 10000},
+      {33, 0, "1-2 2-3", URTEILART::FALSCH, 0, 10000},  // two edges at one city change nothing
+      {33, 0, "1-3 2-4", URTEILART::FALSCH, kOhne, 10000},  // no edges of the tour
+      {33, 1, "0", URTEILART::RICHTIG, 0, 0},
+      {34, 0, "3-4 5-1", URTEILART::FALSCH, 10000, 1000},  // 1-2 3-4 is met first
+      {37, 0, "3-4 4-5 1-2", URTEILART::FALSCH, 8000, 10000},
+      {37, 0, "2-3 3-4 5-1", URTEILART::RICHTIG, 10000, 10000},
+      {37, 1, "keine", URTEILART::RICHTIG, 0, 0},
+      {39, 3, "1-4 5-3", URTEILART::FALSCH, -10000, 0},  // the two-edge runs end, then the three-edge one
+      {39, 4, "keine", URTEILART::RICHTIG, 0, 0},
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(::testing::Message() << "method " << f.verfahren << " question " << f.frage << " " << f.antwort);
-    UEBUNG u = UEBUNG_ANLEGEN(inst, f.verfahren, {}, 1);
+    UEBUNG u = UEBUNG_ANLEGEN(inst, f.verfahren, kRundreise, 1);
     ASSERT_GT(u.fragen.size(), static_cast<std::size_t>(f.frage));
     // Right answers before, the case's answer, right answers after.
     for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
@@ -163,8 +198,8 @@ TEST(Uebung, VerdictsAndValuesWorkedByHand) {
       const URTEIL& ur = UEBUNG_ANTWORTEN(u, a);
       if (q != f.frage) continue;
       EXPECT_EQ(ur.art, f.art) << ur.text;
-      EXPECT_EQ(ur.wert_antwort_da, f.wert_antwort >= 0);
-      if (f.wert_antwort >= 0) {
+      EXPECT_EQ(ur.wert_antwort_da, f.wert_antwort != kOhne);
+      if (f.wert_antwort != kOhne) {
         EXPECT_DOUBLE_EQ(ur.wert_antwort, f.wert_antwort);
       }
       EXPECT_DOUBLE_EQ(ur.wert_verfahren, f.wert_verfahren);
@@ -175,6 +210,11 @@ TEST(Uebung, VerdictsAndValuesWorkedByHand) {
     EXPECT_EQ(u.richtig, static_cast<int>(u.fragen.size()) - falsch);
     EXPECT_EQ(Text(u.weg), Text(Normal(inst, f.verfahren, 1)));
   }
+  // Worked by hand: the exchanges' tours.
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 31, kRundreise, 0).weg), "3 2 1 4 5 3 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 32, kRundreise, 0).weg), "4 1 2 3 5 4 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 33, kRundreise, 0).weg), "1 2 3 5 4 1 ");
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 37, kRundreise, 0).weg), "1 4 5 3 2 1 ");
 }
 
 // The bar says why, in the step view's words, with the method's tie-break.
@@ -219,6 +259,21 @@ TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
     EXPECT_EQ(UEBUNG_PRUEFEN(gleich, 1, Lies(gleich, 1, "3-2")).text,
               "Auch richtig: Kante 3-2 gleich gut - das Verfahren nimmt die fr\x81here Baumstadt: Kante 1-2");
   }
+  // The exchanges: the gains of both moves, the first of the scan, none.
+  const UEBUNG st = UEBUNG_ANLEGEN(inst, 31, kRundreise, 0);
+  EXPECT_EQ(st.fragen[0].text, "Welche zwei St\x84" "dte tauscht das Verfahren als n\x84" "chste? Beide anklicken, 0 f\x81r keinen Tausch");
+  EXPECT_EQ(UEBUNG_PRUEFEN(st, 0, Lies(st, 0, "4-5")).text,
+            "Auch richtig: Tausch 4-5 gleich gut - das Verfahren nimmt den ersten seiner Suche: Tausch 1-3");
+  EXPECT_EQ(UEBUNG_PRUEFEN(st, 1, Lies(st, 1, "1-2")).text,
+            "Falsch: Tausch 1-2 verk\x81rzt nicht (Gewinn -2.000) - kein solcher Tausch verk\x81rzt mehr");
+  const UEBUNG erster = UEBUNG_ANLEGEN(inst, 32, kRundreise, 0);
+  EXPECT_EQ(erster.fragen[1].ab_i, 1);
+  EXPECT_EQ(erster.fragen[1].ab_j, 3);
+  EXPECT_EQ(UEBUNG_PRUEFEN(erster, 1, Lies(erster, 1, "1-5")).text,
+            "Falsch: Tausch 1-5 verk\x81rzt um 7.000, aber Tausch 2-3 (um 7.000) kommt in der Suchfolge zuerst");
+  const UEBUNG zk = UEBUNG_ANLEGEN(inst, 33, kRundreise, 0);
+  EXPECT_EQ(UEBUNG_PRUEFEN(zk, 0, Lies(zk, 0, "keine")).text, "Falsch: Tausch 3-4 5-1 verk\x81rzt die Rundreise um 10.000");
+  EXPECT_EQ(UEBUNG_PRUEFEN(zk, 1, Lies(zk, 1, "keine")).text, "Richtig: kein solcher Tausch verk\x81rzt die Rundreise mehr");
   UEBUNG ende = nn;
   for (std::size_t q = 0; q < ende.fragen.size(); ++q) UEBUNG_ANTWORTEN(ende, Lies(ende, static_cast<int>(q), q == 1 ? "4" : std::to_string(ende.fragen[q].loesung.stadt[0])));
   EXPECT_EQ(UEBUNG_ENDTEXT(ende), "\x9a" "bung beendet: 3 von 4 Schritten richtig");
@@ -226,10 +281,13 @@ TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
   EXPECT_EQ(UEBUNG_PRUEFEN(nn, 1, Lies(nn, 1, "4")).text,
             "Wrong: City 4 is 5.000 away, City 3 only 3.000 - the method takes the nearest");
   EXPECT_EQ(UEBUNG_ENDTEXT(ende), "Exercise finished: 3 of 4 steps right");
+  EXPECT_EQ(UEBUNG_PRUEFEN(erster, 1, Lies(erster, 1, "1-5")).text,
+            "Wrong: Exchange 1-5 shortens by 7.000, but Exchange 2-3 (by 7.000) comes first in the scan");
   tsp::SPRACHE_WAEHLEN("de");
 }
 
-// Methods without an exercise say so; an automatic start is no exercise.
+// Methods without an exercise say so; an automatic start is no exercise,
+// nor an exchange without a round trip to improve.
 TEST(Uebung, NoExerciseIsSaidNeverPretended) {
   const tsp::INSTANZ inst = Fixture();
   for (const int v : {4, 5, 40}) {
@@ -245,6 +303,9 @@ TEST(Uebung, NoExerciseIsSaidNeverPretended) {
     EXPECT_TRUE(u.fragen.empty()) << v;
     EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es noch keine \x9a" "bung - normale Schrittansicht") << v;
   }
+  const UEBUNG ohne_rundreise = UEBUNG_ANLEGEN(inst, 33, {1, 2, 3}, 0);
+  EXPECT_FALSE(ohne_rundreise.moeglich);
+  EXPECT_EQ(ohne_rundreise.ohne_text, "Falscher Wegtyp!");
   const UEBUNG sweep = UEBUNG_ANLEGEN(inst, 6, {}, 0);
   EXPECT_FALSE(sweep.moeglich);
   EXPECT_TRUE(sweep.fragen.empty());
@@ -273,6 +334,28 @@ TEST(Uebung, AnswerForms) {
   EXPECT_TRUE(ANTWORT_LESEN(m, 0, "3 5", a));
   EXPECT_TRUE(ANTWORT_LESEN(m, 0, "3-5", a));
   EXPECT_FALSE(ANTWORT_LESEN(m, 0, "3", a));
+  EXPECT_FALSE(ANTWORT_LESEN(m, 0, "keine", a));  // "none" only where an exchange may find none
+  // Two and three edges, and none.
+  const UEBUNG zk = UEBUNG_ANLEGEN(inst, 33, kRundreise, 0);
+  for (const char* gut : {"3-4 5-1", " 3-4, 5-1 ", "3 - 4  5 - 1", "3-4;5-1"}) {
+    EXPECT_TRUE(ANTWORT_LESEN(zk, 0, gut, a)) << gut;
+    EXPECT_EQ(ANTWORT_TEXT(a), "3-4 5-1");
+  }
+  for (const char* keine : {"keine", "Keiner", "NONE", " 0 "}) {
+    EXPECT_TRUE(ANTWORT_LESEN(zk, 0, keine, a)) << keine;
+    EXPECT_TRUE(a.keiner);
+    EXPECT_EQ(ANTWORT_TEXT(a), "none");
+  }
+  for (const char* schlecht : {"3-4", "3-4 5", "3-4 5-1 1-2", "3-4,", "3 4 5 1", "kein Tausch", "00"})
+    EXPECT_FALSE(ANTWORT_LESEN(zk, 0, schlecht, a)) << schlecht;
+  const UEBUNG dk = UEBUNG_ANLEGEN(inst, 37, kRundreise, 0);
+  EXPECT_TRUE(ANTWORT_LESEN(dk, 0, "2-3 3-4 5-1", a));
+  EXPECT_EQ(ANTWORT_TEXT(a), "2-3 3-4 5-1");
+  EXPECT_FALSE(ANTWORT_LESEN(dk, 0, "2-3 3-4", a));
+  const UEBUNG st = UEBUNG_ANLEGEN(inst, 31, kRundreise, 0);
+  EXPECT_TRUE(ANTWORT_LESEN(st, 0, "4 5", a));
+  EXPECT_TRUE(ANTWORT_LESEN(st, 0, "0", a));
+  EXPECT_TRUE(a.keiner);
 }
 
 // Every text of the bar fits at the longest numbers, in every language: 75
@@ -284,10 +367,51 @@ TEST(Uebung, EveryTextFitsTheBar) {
     for (int j = 0; j < 75; ++j) t[i][j] = i == j ? 0 : tsp::MAXSTRECKE - (i + j) % 7 * 1000 - 123;
   tsp_test::Tabelle(t);
   const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  tsp::WEG rundreise;
+  for (int c = 1; c <= 75; ++c) rundreise.push_back(static_cast<tsp::STADTNR>(c));
+  rundreise.push_back(1);
   for (const std::string_view sprache : tsp::SPRACHEN()) {
     SCOPED_TRACE(sprache);
     ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
-    for (const int v : tsp_test::Verfahren(HatUebung)) {
+    for (const int v : tsp_test::Verfahren(Tausch)) {
+      // The exchanges: moves of the edges at the highest cities (every
+      // text names the moves alike, so a few questions show them all), the
+      // method's own, none.
+      SCOPED_TRACE(v);
+      const UEBUNG u = UEBUNG_ANLEGEN(inst, v, rundreise, 0);
+      ASSERT_TRUE(u.moeglich);
+      const int fragen = static_cast<int>(u.fragen.size());
+      for (const int q : {0, 1, fragen - 2, fragen - 1}) {
+        if (q < 0) continue;
+        const UEBUNGSFRAGE& f = u.fragen[q];
+        EXPECT_LE(f.text.size(), 96u) << f.text;
+        // The edges from the cities `von` on to the next in the tour (for a
+        // swap the cities themselves), `abstand` apart by number.
+        const auto lang = [&](int von, int abstand) {
+          ANTWORT a = f.loesung;
+          a.keiner = false;
+          for (int e = 0; e < 3; ++e) {
+            const tsp::STADTNR c = static_cast<tsp::STADTNR>(von - abstand * e);
+            int p = 1;
+            while (f.weg[p] != c) ++p;
+            a.stadt[2 * e] = c;
+            a.stadt[2 * e + 1] = f.weg[p + 1];
+          }
+          if (f.art == FRAGEART::PAAR) a.stadt[1] = static_cast<tsp::STADTNR>(von - abstand);
+          return a;
+        };
+        ANTWORT keiner = f.loesung;
+        keiner.keiner = true;
+        for (const ANTWORT& a : {lang(75, 1), lang(75, 3), keiner, f.loesung}) {
+          const URTEIL ur = UEBUNG_PRUEFEN(u, q, a);
+          EXPECT_LE(ur.text.size(), 96u) << ur.text;
+          if (!f.loesung.keiner) {
+            EXPECT_NE(ur.text.find(ANTWORT_TEXT(f.loesung)), std::string::npos) << ur.text;
+          }
+        }
+      }
+    }
+    for (const int v : tsp_test::Verfahren(Aufbau)) {
       SCOPED_TRACE(v);
       UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 75);
       ASSERT_TRUE(u.moeglich);
@@ -335,17 +459,48 @@ TEST(Uebung, TheRuleChoosesAsTheMethodOnEveryKindOfTable) {
     arten.push_back(a);
   tsp::INSTANZ inst;
   tsp_test::JedesVerfahren(
-      HatUebung, arten, {1, 2, 3, 9, 20}, {1, 2}, [&](const tsp_test::Fall&) { inst = tsp::INSTANZ_HOLEN(); },
+      Aufbau, arten, {1, 2, 3, 9, 20}, {1, 2}, [&](const tsp_test::Fall&) { inst = tsp::INSTANZ_HOLEN(); },
       [&](int v, const tsp_test::Fall& fall) {
         for (const tsp::STADTNR anfang : {tsp::STADTNR{1}, static_cast<tsp::STADTNR>(fall.n)}) {
           const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, anfang);
           ASSERT_TRUE(u.moeglich) << u.ohne_text;
-          EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, anfang)));
+          EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, anfang, {})));
           for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
             const ANTWORT regel = UEBUNG_REGELWAHL(u, q);
             const URTEIL ur = UEBUNG_PRUEFEN(u, q, regel);
             EXPECT_EQ(ur.art, URTEILART::RICHTIG)
                 << "start " << int(anfang) << " question " << q << ": rule " << ANTWORT_TEXT(regel) << ", method "
+                << ANTWORT_TEXT(u.fragen[q].loesung);
+            EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG);
+          }
+        }
+      });
+}
+
+// The same for the exchanges, from random round trips: every move the rule
+// makes is the method's, every "none" is where a run of it ends (38 and 39
+// run the two kinds in turn). The tables stay below the entries whose sum of
+// three overflows the three-edge exchange's 32-bit test.
+TEST(Uebung, TheExchangesRuleMovesAsTheMethodOnEveryKindOfTable) {
+  std::vector<tsp_test::Art> arten = test::ALLE_ARTEN;
+  for (const tsp_test::Art a : {tsp_test::Art::DREI_WERTE, tsp_test::Art::NULLEN, tsp_test::Art::NEUN_WERTE,
+                                tsp_test::Art::SYMMETRISCH, tsp_test::Art::ASYMMETRISCH})
+    arten.push_back(a);
+  tsp::INSTANZ inst;
+  tsp_test::JedesVerfahren(
+      Tausch, arten, {1, 2, 3, 5, 9, 20}, {1, 2}, [&](const tsp_test::Fall&) { inst = tsp::INSTANZ_HOLEN(); },
+      [&](int v, const tsp_test::Fall& fall) {
+        for (const std::uint32_t saat : {fall.seed, fall.seed + 10}) {
+          const tsp::WEG start = tsp_test::ZufallsRundreise(saat);
+          const UEBUNG u = UEBUNG_ANLEGEN(inst, v, start, 0);
+          ASSERT_TRUE(u.moeglich) << u.ohne_text;
+          EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, 0, start)));
+          ASSERT_FALSE(u.fragen.empty());
+          EXPECT_TRUE(u.fragen.back().loesung.keiner);
+          for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+            const ANTWORT regel = UEBUNG_REGELWAHL(u, q);
+            EXPECT_EQ(UEBUNG_PRUEFEN(u, q, regel).art, URTEILART::RICHTIG)
+                << "start " << Text(start) << " question " << q << ": rule " << ANTWORT_TEXT(regel) << ", method "
                 << ANTWORT_TEXT(u.fragen[q].loesung);
             EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG);
           }
