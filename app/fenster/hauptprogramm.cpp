@@ -89,7 +89,7 @@ void RechenwegBereithalten(lauf::RECHENWEG& r) {
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
-  const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV() && !UEBUNG_DAVOR;
+  const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV();
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
   if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
@@ -103,8 +103,16 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
   const tsp::WEG start = tsp::AKTUELL;
-  const LAUF_ENDE ende = IM_FENSTER_RECHNEN(
-      [&] { e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
+  LAUF_ENDE ende;
+  if (UEBUNG_DAVOR) {
+    // After an exercise: the grader has just run the same method on this
+    // thread for its questions, as fast as this run; on this thread too,
+    // nothing comes between the last answer and the exercise's end.
+    e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag);
+  } else {
+    ende = IM_FENSTER_RECHNEN([&] { e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag); }, schritte,
+                              sammler ? &*sammler : nullptr);
+  }
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {

@@ -39,11 +39,12 @@ constexpr std::uint16_t kVerfahren = grafik::kHellcyan;
 constexpr std::uint16_t kErsteWahl = grafik::kWeiss;
 
 // What the user did while the exercise waited.
-enum class EINGABE { KLICK, WEITER, SPEICHERN, ENDE };
+enum class EINGABE { KLICK, WEITER, SPEICHERN, KEINE, ENDE };
 
-// One poll of the keys: Escape ends, Space and Enter go on, S saves; every
-// other key (an extended one with its second code) is dropped, so nothing
-// typed during the exercise reaches the next prompt.
+// One poll of the keys: Escape ends, Space and Enter go on, S saves, 0 says
+// "none" (no exchange shortens the tour); every other key (an extended one
+// with its second code) is dropped, so nothing typed during the exercise
+// reaches the next prompt.
 bool Taste(EINGABE& e) {
   while (platform::KeyPressed()) {
     const int k = platform::ReadKey();
@@ -61,6 +62,10 @@ bool Taste(EINGABE& e) {
     }
     if (k == 's' || k == 'S') {
       e = EINGABE::SPEICHERN;
+      return true;
+    }
+    if (k == '0') {
+      e = EINGABE::KEINE;
       return true;
     }
   }
@@ -155,8 +160,13 @@ void DickeKante(const tsp::WEG& w, tsp::STADTNR a, tsp::STADTNR b, std::uint16_t
   for (const auto& v : kVersatz) Kante(w, a, b, v[0], v[1]);
 }
 
+// How many edges an answer of kind `art` names.
+int Kanten(FRAGEART art) { return art == FRAGEART::DREIKANTEN ? 3 : art == FRAGEART::ZWEIKANTEN ? 2 : 1; }
+
 // Answer `a` to the question over the path, tour or sub-tours `w`.
 void Markiere(const tsp::WEG& w, const ANTWORT& a, std::uint16_t farbe) {
+  // "None" names nothing on the map; the bar says it.
+  if (a.keiner) return;
   maus::VERSTECKE_MAUS();
   grafik::WINDOWON();
   switch (a.art) {
@@ -165,6 +175,10 @@ void Markiere(const tsp::WEG& w, const ANTWORT& a, std::uint16_t farbe) {
     case FRAGEART::PAAR:
       Rahmen(a.stadt[0], farbe);
       Rahmen(a.stadt[1], farbe);
+      break;
+    case FRAGEART::ZWEIKANTEN:
+    case FRAGEART::DREIKANTEN:
+      for (int k = 0; k < Kanten(a.art); ++k) DickeKante(w, a.stadt[2 * k], a.stadt[2 * k + 1], farbe);
       break;
   }
   grafik::WINDOWOFF();
@@ -196,35 +210,65 @@ void FrageZeigen(const UEBUNG& u, const UEBUNGSFRAGE& f) {
   tsp::MELDUNG(f.text, grafik::kFrage);
 }
 
-// The answer to question `f`, clicked on the map; false for Escape.
+// The answer to question `f`, clicked on the map (0 for "none" where that
+// is an answer); false for Escape.
 bool AntwortKlicken(const UEBUNGSFRAGE& f, ANTWORT& a) {
   a = ANTWORT{};
   a.art = f.art;
+  // Waits for a click; false for Escape, and `keiner` set for the key 0.
+  const auto Klick = [&]() {
+    for (;;) {
+      const EINGABE e = Warten(true);
+      if (e == EINGABE::ENDE) return false;
+      if (e == EINGABE::KEINE && f.keine) {
+        a.keiner = true;
+        return true;
+      }
+      if (e == EINGABE::KLICK) return true;
+    }
+  };
   switch (f.art) {
     case FRAGEART::STADT:
       for (;;) {
-        const EINGABE e = Warten(true);
-        if (e == EINGABE::ENDE) return false;
-        if (e != EINGABE::KLICK) continue;
+        if (!Klick()) return false;
+        if (a.keiner) return true;
         a.stadt[0] = GeklickteStadt();
-        return a.stadt[0] != 0;
+        if (a.stadt[0] != 0) return true;
       }
     case FRAGEART::KANTE:
-      for (;;) {
-        const EINGABE e = Warten(true);
-        if (e == EINGABE::ENDE) return false;
-        if (e != EINGABE::KLICK) continue;
+    case FRAGEART::ZWEIKANTEN:
+    case FRAGEART::DREIKANTEN:
+      // One click near the middle of each edge; the ones named so far are
+      // drawn white, and a second click on one of them names nothing new.
+      for (int n = 0; n < Kanten(f.art);) {
+        if (!Klick()) return false;
+        if (a.keiner) {
+          a.stadt[0] = a.stadt[1] = a.stadt[2] = a.stadt[3] = a.stadt[4] = a.stadt[5] = 0;
+          return true;
+        }
         const tsp::KANTE k = KANTE_BEI(f.weg, maus::MAUSX - grafik::WINDOWPAR.X1, maus::MAUSY - grafik::WINDOWPAR.Y1);
-        if (k.von == 0) continue;
-        a.stadt[0] = k.von;
-        a.stadt[1] = k.nach;
-        return true;
+        bool schon = k.von == 0;
+        for (int j = 0; j < n; ++j) schon = schon || (a.stadt[2 * j] == k.von && a.stadt[2 * j + 1] == k.nach);
+        if (schon) continue;
+        a.stadt[2 * n] = k.von;
+        a.stadt[2 * n + 1] = k.nach;
+        ++n;
+        if (n < Kanten(f.art)) {
+          ANTWORT bisher;
+          bisher.art = FRAGEART::KANTE;
+          bisher.stadt[0] = k.von;
+          bisher.stadt[1] = k.nach;
+          Markiere(f.weg, bisher, kErsteWahl);
+        }
       }
+      return true;
     case FRAGEART::PAAR:
       for (int n = 0; n < 2;) {
-        const EINGABE e = Warten(true);
-        if (e == EINGABE::ENDE) return false;
-        if (e != EINGABE::KLICK) continue;
+        if (!Klick()) return false;
+        if (a.keiner) {
+          a.stadt[0] = a.stadt[1] = 0;
+          return true;
+        }
         const tsp::STADTNR c = GeklickteStadt();
         // The same city twice names one sub-tour only: the second click
         // is still to come.

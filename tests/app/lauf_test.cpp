@@ -877,12 +877,20 @@ std::pair<int, int> Mitte(const tsp::WEG& w, tsp::STADTNR a, tsp::STADTNR b) {
 std::string KlickAuf(std::pair<int, int> p) { return Klick(p.first, p.second); }
 
 // The clicks that give answer `a` to question `f`: the city, the middle of
-// the edge, both cities.
+// each edge, both cities, the key 0 for "none".
 std::string Antwortklicks(const tsp_alg::UEBUNGSFRAGE& f, const tsp_alg::ANTWORT& a) {
+  if (a.keiner) return "key 0\n";
+  const auto Kanten = [&](int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += KlickAuf(Mitte(f.weg, a.stadt[2 * k], a.stadt[2 * k + 1]));
+    return s;
+  };
   switch (a.art) {
     case tsp_alg::FRAGEART::STADT: return KlickAuf(Bei(a.stadt[0]));
-    case tsp_alg::FRAGEART::KANTE: return KlickAuf(Mitte(f.weg, a.stadt[0], a.stadt[1]));
+    case tsp_alg::FRAGEART::KANTE: return Kanten(1);
     case tsp_alg::FRAGEART::PAAR: return KlickAuf(Bei(a.stadt[0])) + KlickAuf(Bei(a.stadt[1]));
+    case tsp_alg::FRAGEART::ZWEIKANTEN: return Kanten(2);
+    case tsp_alg::FRAGEART::DREIKANTEN: return Kanten(3);
   }
   return {};
 }
@@ -958,8 +966,7 @@ TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
     s += "key space\n";
     tsp_alg::UEBUNG_ANTWORTEN(soll, a);
   }
-  // The method's run follows the last answer; its end redraws the map.
-  s += "waitchange 1 15 719 584\nsnapshot ende.png\nkey s\nsnapshot gespeichert.png\nkey space\n";
+  s += "snapshot ende.png\nkey s\nsnapshot gespeichert.png\nkey space\n";
   Berechnen(s);
 
   // The end: the method's tour, the screen and the bar of a normal run.
@@ -1000,6 +1007,35 @@ TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
   };
   EXPECT_EQ(Inhalt("acht-uebung-2.jsonl"), tsp_alg::UEBUNG_PROTOKOLL(soll));
   EXPECT_EQ(Inhalt("acht-uebung.jsonl"), "alt\n");
+}
+
+// The exchanges: the two-edge exchange (first improvement, 34) improving
+// the tour 1-2-...-8, each exchange named by clicking its two edges near
+// their middles, the end of each pass by the key 0; all of it right, the
+// tour a normal run's.
+TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
+  tsp::VERFAHREN = 34;
+  tsp::STARTPUNKTWAHL = true;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[34];
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_GE(soll.fragen.size(), 2u);
+  ASSERT_TRUE(soll.fragen.back().loesung.keiner);
+  ASSERT_FALSE(soll.fragen.front().loesung.keiner);
+  const tsp::WEG ergebnis = soll.weg;
+
+  tsp::UEBUNGSMODUS = true;
+  std::string s = Eintrag(kBerechnen);
+  for (const tsp_alg::UEBUNGSFRAGE& f : soll.fragen) s += Antwortklicks(f, f.loesung) + "snapshot letzte.png\nkey space\n";
+  s += "snapshot ende.png\nkey space\n";
+  Berechnen(s);
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(tsp::VORHER, aktuell);
+  const std::string n = std::to_string(soll.fragen.size());
+  EXPECT_EQ(LeisteIn("ende.png"),
+            std::string("Übung beendet: "_cp) + n + " von " + n + " Schritten richtig - S speichert, Leertaste weiter");
+  EXPECT_EQ(LeisteIn("letzte.png").rfind("Richtig"_cp, 0), 0u) << LeisteIn("letzte.png");
 }
 
 // Escape while a question waits ends the exercise: nothing is applied, both
