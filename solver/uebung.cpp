@@ -42,6 +42,7 @@ enum class FAMILIE : std::uint8_t {
   WEGE,     // 23-28: which destination's shortest path comes next
   BAUMWEG,  // 29: which city the walk along the tree reaches next
   TAUSCH,   // 31-34, 37-39: which exchange the method makes next, or none
+  BAB,      // 30: the root's bound, whether each node is cut, on which zero it branches
 };
 
 FAMILIE Familie(int v) {
@@ -50,6 +51,7 @@ FAMILIE Familie(int v) {
   if (v >= 23 && v <= 28) return FAMILIE::WEGE;
   if (v == 29) return FAMILIE::BAUMWEG;
   if ((v >= 31 && v <= 34) || (v >= 37 && v <= 39)) return FAMILIE::TAUSCH;
+  if (v == 30) return FAMILIE::BAB;
   if (v >= 6 && v <= 8) return FAMILIE::NACHBAR;
   if (v >= 9 && v <= 21) return FAMILIE::EINFUEGEN;
   if (v == 22) return FAMILIE::VERSCHMELZEN;
@@ -62,7 +64,13 @@ FAMILIE Familie(int v) {
 
 struct MITSCHRIFT final : BEOBACHTER {
   std::vector<SCHRITT>* schritte = nullptr;
+  // 30: each node as on paper, with the number of steps before it (the
+  // step it leads to comes next).
+  std::vector<std::pair<std::size_t, tsp::BAB_KNOTEN>>* knoten = nullptr;
   void Schritt(const SCHRITT& s) override { schritte->push_back(s); }
+  void Knoten(const tsp::BAB_KNOTEN& k) override {
+    if (knoten != nullptr) knoten->emplace_back(schritte->size(), k);
+  }
 };
 
 // How the method's scan breaks a tie, for the text of an "also right".
@@ -73,6 +81,7 @@ enum class GLEICHSTAND : std::uint8_t {
   NEUE_STADT,  // 2, 3: the new city of the higher number
   BAUMSTADT,   // 2, 3, the same new city: the tree city that joined first
   ERSTER_TAUSCH,  // the exchanges: the first move of the best in its scan
+  ZEILENWEISE,    // 30: the first zero row by row
 };
 
 // The method's rule on one question: what it measures, whether the largest
@@ -223,6 +232,9 @@ std::uint32_t Schluessel(const LAGE& l, const UEBUNGSFRAGE& f, const ANTWORT& a)
       return Paar(l.teil[a.stadt[0]], l.teil[a.stadt[1]], false);
     case FRAGEART::ZWEIKANTEN: return Kantenschluessel(l, a, 2);
     case FRAGEART::DREIKANTEN: return Kantenschluessel(l, a, 3);
+    case FRAGEART::ZELLE: return Paar(a.stadt[0], a.stadt[1], true);
+    case FRAGEART::ZAHL:
+    case FRAGEART::JA_NEIN: return 0;  // judged by their values, see UEBUNG_PRUEFEN
   }
   return 0;
 }
@@ -482,6 +494,44 @@ void TauschKandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDID
   }
 }
 
+// The bound of branch and bound's root as the method reduces the table:
+// every row by its smallest entry, then every column of what is left by its
+// smallest; the diagonal and entries at the length limit are forbidden
+// (held at the limit, never reduced).
+struct WURZEL {
+  std::int64_t zeilen = 0;
+  std::int64_t spalten = 0;
+};
+
+WURZEL Wurzelschranke(const tsp::INSTANZ& inst) {
+  const int n = inst.n;
+  std::vector<std::int64_t> M(static_cast<std::size_t>(n) * n);
+  const auto e = [&](int i, int j) -> std::int64_t& { return M[static_cast<std::size_t>(i - 1) * n + (j - 1)]; };
+  const auto verboten = [&](int i, int j) { return i == j || inst.tab[i][j] >= tsp::MAXSTRECKE; };
+  WURZEL w;
+  for (int i = 1; i <= n; ++i) {
+    std::int64_t klein = tsp::MAXSTRECKE;
+    for (int j = 1; j <= n; ++j) {
+      e(i, j) = verboten(i, j) ? tsp::MAXSTRECKE : inst.tab[i][j];
+      klein = std::min(klein, e(i, j));
+    }
+    for (int j = 1; j <= n; ++j)
+      if (!verboten(i, j)) e(i, j) -= klein;
+    w.zeilen += klein;
+  }
+  for (int j = 1; j <= n; ++j) {
+    std::int64_t klein = tsp::MAXSTRECKE;
+    for (int i = 1; i <= n; ++i) klein = std::min(klein, e(i, j));
+    w.spalten += klein;
+  }
+  return w;
+}
+
+// Whether the node of question `f` is cut: its bound reaches the best
+// length, or before there is one the length limit the search looks below.
+std::int64_t Schnittgrenze(const tsp::BAB_KNOTEN& k) { return k.bestlaenge >= 0 ? k.bestlaenge : tsp::MAXSTRECKE; }
+bool Abgeschnitten(const tsp::BAB_KNOTEN& k) { return k.schranke >= Schnittgrenze(k); }
+
 // Every candidate of question `f` with its value under the method's rule,
 // in the order the method scans them (a city may come once per tour city it
 // is measured from); the rule.
@@ -590,6 +640,33 @@ REGEL Kandidaten(const UEBUNG& u, const UEBUNGSFRAGE& f, std::vector<KANDIDAT>& 
       r.erster = SofortTausch(v, f.art);
       r.gleich = GLEICHSTAND::ERSTER_TAUSCH;
       TauschKandidaten(u, f, k);
+      return r;
+    }
+    case FAMILIE::BAB: {
+      // The zero of the largest penalty, the first row by row on ties: the
+      // smallest other entry of its row plus that of its column (0 where
+      // the row or column holds another zero; a forbidden entry counts at
+      // the length limit it holds).
+      r.mass = MASS::STRAFE;
+      r.groesste = true;
+      r.start = -1;
+      r.gleich = GLEICHSTAND::ZEILENWEISE;
+      if (f.art != FRAGEART::ZELLE) return r;
+      const tsp::BAB_KNOTEN& b = f.knoten;
+      const int m = b.Groesse();
+      const auto strafe = [&](int i, int j, bool zeile) {
+        std::int64_t klein = tsp::MAXSTRECKE;
+        for (int t = 0; t < m; ++t) {
+          if (t == (zeile ? j : i)) continue;
+          klein = std::min<std::int64_t>(klein, zeile ? b.Eintrag(i, t) : b.Eintrag(t, j));
+        }
+        return klein;
+      };
+      for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+          if (b.Eintrag(i, j) == 0)
+            k.push_back({Zwei(FRAGEART::ZELLE, b.zeilen[i], b.spalten[j]),
+                         static_cast<double>(strafe(i, j, true) + strafe(i, j, false))});
       return r;
     }
     case FAMILIE::BAUMWEG: {
@@ -808,6 +885,8 @@ std::string MassName(MASS m) {
     case MASS::START_DURCH_MITTEL: return T(tsp::GRUND_NAME(GRUND::START_DURCH_MITTEL));
     case MASS::BAUMKANTEN: return T("Baumkanten"_cp);
     case MASS::GEWINN: return T("Gewinn"_cp);
+    case MASS::SCHRANKE: return T("Schranke"_cp);
+    case MASS::STRAFE: return T("Strafe"_cp);
   }
   return {};
 }
@@ -826,6 +905,9 @@ std::string Name(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
       return T("Kante "_cp) + ANTWORT_TEXT(a);
     case FRAGEART::ZWEIKANTEN:
     case FRAGEART::DREIKANTEN: return a.keiner ? T("kein Tausch"_cp) : T("Tausch "_cp) + ANTWORT_TEXT(a);
+    case FRAGEART::ZELLE: return T("Null "_cp) + ANTWORT_TEXT(a);
+    case FRAGEART::ZAHL:
+    case FRAGEART::JA_NEIN: return ANTWORT_TEXT(a);
   }
   return {};
 }
@@ -838,6 +920,7 @@ std::string Gleichstand(GLEICHSTAND g) {
     case GLEICHSTAND::NEUE_STADT: return T("die höhere neue Stadt"_cp);
     case GLEICHSTAND::BAUMSTADT: return T("die frühere Baumstadt"_cp);
     case GLEICHSTAND::ERSTER_TAUSCH: return T("den ersten seiner Suche"_cp);
+    case GLEICHSTAND::ZEILENWEISE: return T("die erste Zeile um Zeile"_cp);
   }
   return {};
 }
@@ -944,6 +1027,7 @@ std::string UrteilText(const UEBUNG& ue, const UEBUNGSFRAGE& f, const URTEIL& u,
                         satz, kurz});
       }
       const std::string satz = T("Falsch: "_cp) + A + T(" hat "_cp) + MassName(r.mass) + " " + va + ", " + B + vergleich + vb;
+      if (r.mass == MASS::STRAFE) return Passend({satz + T(" - das Verfahren nimmt die größte"_cp), satz, kurz});
       return Passend({satz + (r.groesste ? T(" - das Verfahren nimmt den größten"_cp)
                                          : T(" - das Verfahren nimmt den kleinsten"_cp)),
                       satz, kurz});
@@ -1263,6 +1347,62 @@ bool FragenTausch(UEBUNG& u, const WEG& start) {
   return gezeigt == u.schritte.size();
 }
 
+// The node's branch as its questions name it: "Knoten 5 mit 3-7", the
+// exclude branch that was never visited by its parent's number.
+std::string Knotenname(const tsp::BAB_KNOTEN& k) {
+  const std::string kante = Zahl(k.kante.von) + "-" + Zahl(k.kante.nach);
+  switch (k.zweig) {
+    case tsp::BAB_ZWEIG::WURZEL: return T("Wurzel"_cp);
+    case tsp::BAB_ZWEIG::EIN: return T("Knoten "_cp) + Zahl(k.nummer) + T(" mit "_cp) + kante;
+    case tsp::BAB_ZWEIG::AUS:
+      if (k.nummer == 0) return T("Knoten "_cp) + Zahl(k.eltern) + T(" ohne "_cp) + kante;
+      return T("Knoten "_cp) + Zahl(k.nummer) + T(" ohne "_cp) + kante;
+  }
+  return {};
+}
+
+// Branch and bound: the root's bound, then of the first nodes of the
+// search each whether it is cut and, where it branches, on which zero.
+void FragenBab(UEBUNG& u, const std::vector<std::pair<std::size_t, tsp::BAB_KNOTEN>>& knoten) {
+  for (std::size_t i = 0; i < knoten.size() && i < static_cast<std::size_t>(UEBUNG_BAB_KNOTEN); ++i) {
+    const auto& [vor, k] = knoten[i];
+    UEBUNGSFRAGE f;
+    f.schritt = static_cast<int>(vor) + 1;
+    f.knoten = k;
+    // The fixed edges at the node: those of the cut it leads to, else of
+    // the branch that made it.
+    if (vor < u.schritte.size() && u.schritte[vor].art == SCHRITTTYP::ABGESCHNITTEN) {
+      f.weg = u.schritte[vor].weg;
+    } else if (vor > 0 && (u.schritte[vor - 1].art == SCHRITTTYP::AUFGENOMMEN ||
+                           u.schritte[vor - 1].art == SCHRITTTYP::AUSGESCHLOSSEN)) {
+      f.weg = u.schritte[vor - 1].weg;
+    }
+    if (i == 0) {
+      f.art = FRAGEART::ZAHL;
+      f.loesung.art = FRAGEART::ZAHL;
+      f.loesung.zahl = k.schranke;
+      f.text = T("Welche Schranke hat die Wurzel? Zeilen, dann Spalten reduzieren, Zahl eingeben: 1234.567"_cp);
+      u.fragen.push_back(f);
+    }
+    f.art = FRAGEART::JA_NEIN;
+    f.teil = 1;
+    f.loesung = ANTWORT{};
+    f.loesung.art = FRAGEART::JA_NEIN;
+    f.loesung.ja = k.ausgang == tsp::BAB_AUSGANG::SCHRANKE || k.ausgang == tsp::BAB_AUSGANG::LEER ||
+                   k.ausgang == tsp::BAB_AUSGANG::NICHT_BESUCHT;
+    const std::string beste = k.bestlaenge >= 0 ? T(", beste Länge "_cp) + tsp::LAENGE_TEXT(k.bestlaenge)
+                                                : T(", noch keine Rundreise"_cp);
+    f.text = Knotenname(k) + T(": Schranke "_cp) + tsp::LAENGE_TEXT(k.schranke) + beste + T(" - abschneiden? j/n"_cp);
+    u.fragen.push_back(f);
+    if (k.ausgang != tsp::BAB_AUSGANG::VERZWEIGT) continue;
+    f.art = FRAGEART::ZELLE;
+    f.teil = 2;
+    f.loesung = Zwei(FRAGEART::ZELLE, k.zeilen[static_cast<std::size_t>(k.zeile)], k.spalten[static_cast<std::size_t>(k.spalte)]);
+    f.text = Knotenname(k) + T(": auf welcher Null verzweigt die Suche? Null anklicken (Zeile-Spalte)"_cp);
+    u.fragen.push_back(f);
+  }
+}
+
 void JsonText(std::string& aus, const std::string& cp437) {
   aus += '"';
   for (const char ch : platform::Cp437ToUtf8(cp437)) {
@@ -1303,8 +1443,60 @@ const char* ArtName(FRAGEART a) {
     case FRAGEART::PAAR: return "pair";
     case FRAGEART::ZWEIKANTEN: return "two_edges";
     case FRAGEART::DREIKANTEN: return "three_edges";
+    case FRAGEART::ZAHL: return "number";
+    case FRAGEART::JA_NEIN: return "yes_no";
+    case FRAGEART::ZELLE: return "cell";
   }
   return "";
+}
+
+// A number or a yes or no: the root's bound against the number typed, a
+// node's bound against the best length.
+URTEIL Zahlurteil(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
+  URTEIL ur;
+  ur.mass = MASS::SCHRANKE;
+  ur.wert_antwort_da = a.art == f.art && !a.keiner;
+  const std::string richtig = T("Richtig: "_cp);
+  const std::string falsch = T("Falsch: "_cp);
+  if (f.art == FRAGEART::ZAHL) {
+    const WURZEL w = Wurzelschranke(u.inst);
+    const std::int64_t schranke = w.zeilen + w.spalten;
+    ur.wert_verfahren = static_cast<double>(schranke);
+    ur.wert_antwort = static_cast<double>(a.zahl);
+    ur.art = ur.wert_antwort_da && a.zahl == schranke ? URTEILART::RICHTIG : URTEILART::FALSCH;
+    const std::string teile = " (" + T("Zeilen "_cp) + tsp::LAENGE_TEXT(w.zeilen) + " + " + T("Spalten "_cp) +
+                              tsp::LAENGE_TEXT(w.spalten) + ")";
+    if (ur.art == URTEILART::RICHTIG) {
+      ur.text = Passend({richtig + T("Schranke "_cp) + tsp::LAENGE_TEXT(schranke) + teile});
+      return ur;
+    }
+    const std::string getippt = ur.wert_antwort_da ? tsp::LAENGE_TEXT(a.zahl) : T("keine Zahl"_cp);
+    ur.text = Passend({falsch + getippt + T(" - die Wurzel hat Schranke "_cp) + tsp::LAENGE_TEXT(schranke) + teile,
+                       falsch + getippt + T(" - die Wurzel hat Schranke "_cp) + tsp::LAENGE_TEXT(schranke)});
+    return ur;
+  }
+  // Yes and no have no value of their own: the node's bound decides
+  // against the limit.
+  const tsp::BAB_KNOTEN& k = f.knoten;
+  const bool schnitt = Abgeschnitten(k);
+  const bool gelesen = ur.wert_antwort_da;
+  ur.wert_antwort_da = false;
+  ur.wert_verfahren = static_cast<double>(k.schranke);
+  ur.grenze_da = true;
+  ur.grenze = static_cast<double>(Schnittgrenze(k));
+  ur.art = gelesen && a.ja == schnitt ? URTEILART::RICHTIG : URTEILART::FALSCH;
+  const std::string vergleich =
+      T("Schranke "_cp) + tsp::LAENGE_TEXT(k.schranke) +
+      (k.bestlaenge >= 0 ? (schnitt ? T(" >= beste Länge "_cp) : T(" < beste Länge "_cp))
+                         : (schnitt ? T(" >= Längengrenze "_cp) : T(" < Längengrenze "_cp))) +
+      tsp::LAENGE_TEXT(Schnittgrenze(k));
+  if (ur.art == URTEILART::RICHTIG) {
+    ur.text = Passend({richtig + (schnitt ? T("abschneiden - "_cp) : T("nicht abschneiden - "_cp)) + vergleich});
+  } else {
+    ur.text = Passend({falsch + vergleich + (schnitt ? T(" - der Knoten wird abgeschnitten"_cp)
+                                                     : T(" - der Knoten wird nicht abgeschnitten"_cp))});
+  }
+  return ur;
 }
 
 }  // namespace
@@ -1342,8 +1534,15 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
     u.ohne_text = std::string(tsp::ABLEHNUNGSTEXT(tsp::ABLEHNUNG::FALSCHER_WEGTYP));
     return u;
   }
+  if (fam == FAMILIE::BAB && inst.n > UEBUNG_BAB_STAEDTE) {
+    u.ohne_text = T("Übung: Branch and Bound nur bis "_cp) + Zahl(UEBUNG_BAB_STAEDTE) +
+                  T(" Städte - so weit passt die Matrix"_cp);
+    return u;
+  }
+  std::vector<std::pair<std::size_t, tsp::BAB_KNOTEN>> knoten;
   MITSCHRIFT m;
   m.schritte = &u.schritte;
+  if (fam == FAMILIE::BAB) m.knoten = &knoten;
   FORTSCHRITT f;
   f.beobachter = &m;
   ERGEBNIS e;
@@ -1363,6 +1562,7 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
     case FAMILIE::BAUM: FragenBaum(u); break;
     case FAMILIE::WEGE: FragenWege(u); break;
     case FAMILIE::BAUMWEG: FragenBaumweg(u); break;
+    case FAMILIE::BAB: FragenBab(u, knoten); break;
     case FAMILIE::TAUSCH:
       if (!FragenTausch(u, start)) {
         u.fragen.clear();
@@ -1381,6 +1581,7 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
 
 URTEIL UEBUNG_PRUEFEN(const UEBUNG& u, int frage, const ANTWORT& a) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
+  if (f.art == FRAGEART::ZAHL || f.art == FRAGEART::JA_NEIN) return Zahlurteil(u, f, a);
   std::vector<KANDIDAT> k;
   REGEL r = Kandidaten(u, f, k);
   const LAGE l = Lage(u, f);
@@ -1425,6 +1626,17 @@ const URTEIL& UEBUNG_ANTWORTEN(UEBUNG& u, const ANTWORT& a) {
 
 ANTWORT UEBUNG_REGELWAHL(const UEBUNG& u, int frage) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
+  if (f.art == FRAGEART::ZAHL || f.art == FRAGEART::JA_NEIN) {
+    ANTWORT a;
+    a.art = f.art;
+    if (f.art == FRAGEART::ZAHL) {
+      const WURZEL w = Wurzelschranke(u.inst);
+      a.zahl = w.zeilen + w.spalten;
+    } else {
+      a.ja = Abgeschnitten(f.knoten);
+    }
+    return a;
+  }
   std::vector<KANDIDAT> k;
   const REGEL r = Kandidaten(u, f, k);
   const KANDIDAT* w = Regelwahl(u, f, k, r);
@@ -1448,6 +1660,43 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
       a.keiner = true;
       return true;
     }
+  }
+  if (f.art == FRAGEART::JA_NEIN) {
+    std::string klein(zeile);
+    for (char& c : klein)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const char* ja : {"j", "ja", "y", "yes"}) {
+      if (klein != ja) continue;
+      a.ja = true;
+      return true;
+    }
+    for (const char* nein : {"n", "nein", "no"})
+      if (klein == nein) return true;
+    return false;
+  }
+  if (f.art == FRAGEART::ZAHL) {
+    // A length as the bar writes it: whole units, then at most three
+    // decimals after a point (or a comma).
+    std::int64_t ganz = 0;
+    std::size_t i = 0;
+    for (; i < zeile.size() && zeile[i] >= '0' && zeile[i] <= '9'; ++i) {
+      if (i >= 15) return false;
+      ganz = ganz * 10 + (zeile[i] - '0');
+    }
+    if (i == 0) return false;
+    std::int64_t tausendstel = 0;
+    if (i < zeile.size()) {
+      if (zeile[i] != '.' && zeile[i] != ',') return false;
+      const std::size_t komma = ++i;
+      for (; i < zeile.size() && zeile[i] >= '0' && zeile[i] <= '9'; ++i) {
+        if (i - komma >= 3) return false;
+        tausendstel = tausendstel * 10 + (zeile[i] - '0');
+      }
+      if (i < zeile.size() || i == komma) return false;
+      for (std::size_t d = i - komma; d < 3; ++d) tausendstel *= 10;
+    }
+    a.zahl = ganz * 1000 + tausendstel;
+    return true;
   }
   // Groups of a whole number or two joined by a dash ("3", "3-5", "3 - 5"),
   // apart by blanks or commas; nothing else.
@@ -1495,6 +1744,7 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
       if (gruppen != 1 || kanten != 0) return false;
       break;
     case FRAGEART::KANTE:
+    case FRAGEART::ZELLE:
       if (gruppen != 1 || kanten != 1) return false;
       break;
     case FRAGEART::PAAR:
@@ -1506,6 +1756,8 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
     case FRAGEART::DREIKANTEN:
       if (gruppen != 3 || kanten != 3) return false;
       break;
+    case FRAGEART::ZAHL:
+    case FRAGEART::JA_NEIN: return false;
   }
   int e = 0;
   for (int g = 0; g < gruppen; ++g)
@@ -1518,7 +1770,10 @@ std::string ANTWORT_TEXT(const ANTWORT& a) {
   switch (a.art) {
     case FRAGEART::STADT: return Zahl(a.stadt[0]);
     case FRAGEART::KANTE:
-    case FRAGEART::PAAR: return Zahl(a.stadt[0]) + "-" + Zahl(a.stadt[1]);
+    case FRAGEART::PAAR:
+    case FRAGEART::ZELLE: return Zahl(a.stadt[0]) + "-" + Zahl(a.stadt[1]);
+    case FRAGEART::ZAHL: return tsp::LAENGE_TEXT(a.zahl);
+    case FRAGEART::JA_NEIN: return a.ja ? T("j"_cp) : T("n"_cp);
     case FRAGEART::ZWEIKANTEN:
     case FRAGEART::DREIKANTEN: {
       std::string t;
@@ -1573,6 +1828,8 @@ const char* MASS_FELD(MASS m) {
     case MASS::START_DURCH_MITTEL: return tsp::GRUND_FELD(GRUND::START_DURCH_MITTEL);
     case MASS::BAUMKANTEN: return "tree_edges";
     case MASS::GEWINN: return "gain";
+    case MASS::SCHRANKE: return "bound";
+    case MASS::STRAFE: return "penalty";
   }
   return "";
 }
@@ -1602,6 +1859,10 @@ std::string UEBUNG_ZEILE(const UEBUNG& u, int frage, const ANTWORT* a, const URT
   }
   j += ",\"method_value\":";
   JsonWert(j, urteil.wert_verfahren);
+  if (urteil.grenze_da) {
+    j += ",\"limit\":";
+    JsonWert(j, urteil.grenze);
+  }
   j += ",\"text\":";
   JsonText(j, urteil.text);
   j += "}";

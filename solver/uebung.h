@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "solver/ergebnis.h"
+#include "workbench/kern/babknoten.h"
 #include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/schritt.h"
@@ -52,6 +53,9 @@ enum class FRAGEART : std::uint8_t {
            // two cities swapped (31, 32)
   ZWEIKANTEN,  // two edges of the tour an exchange removes (33, 34, 38, 39); typed "3-5 7-9"
   DREIKANTEN,  // three edges of the tour (37-39); typed "3-5 7-9 11-12"
+  ZAHL,        // a length as the bar writes it, in ANTWORT::zahl (thousandths); typed "1234.567"
+  JA_NEIN,     // yes or no, in ANTWORT::ja; typed "j" or "n" ("y" or "n")
+  ZELLE,       // a cell of the node's matrix (30), its row and column city; typed "3-7"
 };
 
 enum class URTEILART : std::uint8_t {
@@ -82,13 +86,14 @@ enum class MASS : std::uint8_t {
   BAUMKANTEN,          // 29: the tree edges the walk goes until it reaches the city
   GEWINN,              // 31-34, 37-39: how much shorter the exchange makes the tour (37:
                        // counted on the six edges it changes, as the method counts it)
+  SCHRANKE,            // 30: a node's bound (whether it is cut: against URTEIL::grenze)
+  STRAFE,              // 30: a zero's penalty (row plus column)
 };
 
-// An answer. A city: stadt[0]; an edge or a pair: stadt[0]-stadt[1]; two
-// or three edges: stadt[0]-stadt[1] stadt[2]-stadt[3] (stadt[4]-stadt[5]);
+// An answer. A city: stadt[0]; an edge, a pair or a cell: stadt[0]-stadt[1];
+// two or three edges: stadt[0]-stadt[1] stadt[2]-stadt[3] (stadt[4]-stadt[5]);
 // `keiner`: "none" (an exchange that cannot shorten the tour; the cities
-// stay 0). The other fields are for the kinds of question still to come (yes
-// or no, a typed number in thousandths); they stay 0 and false until then.
+// stay 0); `ja`: yes (JA_NEIN); `zahl`: a length in thousandths (ZAHL).
 struct ANTWORT {
   FRAGEART art = FRAGEART::STADT;
   tsp::STADTNR stadt[6] = {0, 0, 0, 0, 0, 0};
@@ -104,7 +109,8 @@ struct UEBUNGSFRAGE {
                             // the method's answer is "none" no step answers it: the last step
                             // before it (0: none)
   int teil = 0;             // 0; 1 for the edge of an insertion (its city was question q-1)
-                            // and for the two edges at the added city of a one-tree (3)
+                            // and for the two edges at the added city of a one-tree (3);
+                            // 30: 0 the root's bound, 1 whether a node is cut, 2 its zero
   // The state before the step, drawn as the step view draws a partial
   // tour (0 separates pieces): the path, tour or sub-tours; 1: the edges of
   // the shortest paths to the cities settled (0, a, b for each, in the order
@@ -114,6 +120,7 @@ struct UEBUNGSFRAGE {
                             // in the method's list order; 2, 3: those not in the tree yet)
   tsp::STADTNR stadt = 0;   // the edge of an insertion: the city that goes in; 3: the added city
   tsp::WEG baum;            // 29: the tree the walk follows (edge-list form, see solver/baeume.h)
+  tsp::BAB_KNOTEN knoten;   // 30: the node as on paper (its matrix after the reduction, the bound)
   bool keine = false;       // "none" is an answer (the exchanges): typed "keine", "none" or "0"
   // 32, 34, 39 (the first shorter exchange is made at once): where the
   // method's scan goes on, as the positions (i, j) of the pair of tour
@@ -127,9 +134,15 @@ struct UEBUNGSFRAGE {
 struct URTEIL {
   URTEILART art = URTEILART::OFFEN;
   MASS mass = MASS::ENTFERNUNG;
-  bool wert_antwort_da = false;  // false: the answer was no candidate (a city already in the tour)
+  bool wert_antwort_da = false;  // false: the answer was no candidate (a city already in the tour),
+                                 // or has no value of its own (yes or no)
   double wert_antwort = 0.0;     // the rule's value of the student's choice
   double wert_verfahren = 0.0;   // and of the method's
+  // A yes or no: the value both answers are judged by is wert_verfahren,
+  // this is what the rule holds it against (30: the best length, or the
+  // length limit before there is one).
+  bool grenze_da = false;
+  double grenze = 0.0;
   std::string text;              // "Richtig: ...", "Auch richtig: ...", "Falsch: ..." for the bar
 };
 
@@ -149,6 +162,13 @@ struct UEBUNG {
   std::vector<URTEIL> urteile;
   int richtig = 0;               // right or also right so far
 };
+
+// Branch and bound (30) has its exercise up to this many cities (its
+// matrix fits the screen) and asks of the first nodes of its search only
+// (each one whether it is cut and, where it branches, on which zero; the
+// rest are shown as steps).
+inline constexpr int UEBUNG_BAB_STAEDTE = 12;
+inline constexpr int UEBUNG_BAB_KNOTEN = 20;
 
 // Whether method `verfahren` has an exercise at all (4, 5 and 40 never
 // have; methods not built yet say so in UEBUNG::ohne_text).

@@ -38,6 +38,9 @@ std::string Form(const tsp_alg::UEBUNGSFRAGE& f) {
     case tsp_alg::FRAGEART::PAAR: form = MELDETEXT("zwei Städte a-b"_cp); break;
     case tsp_alg::FRAGEART::ZWEIKANTEN: form = MELDETEXT("zwei Kanten a-b c-d"_cp); break;
     case tsp_alg::FRAGEART::DREIKANTEN: form = MELDETEXT("drei Kanten a-b c-d e-f"_cp); break;
+    case tsp_alg::FRAGEART::ZAHL: form = MELDETEXT("eine Zahl wie 1234.567"_cp); break;
+    case tsp_alg::FRAGEART::JA_NEIN: form = MELDETEXT("j oder n"_cp); break;
+    case tsp_alg::FRAGEART::ZELLE: form = MELDETEXT("eine Zelle Zeile-Spalte"_cp); break;
   }
   if (f.keine) form += MELDETEXT(" oder keine"_cp);
   return form;
@@ -225,16 +228,19 @@ std::string UEBUNG_HILFE() {
   judged under the method's own rule, and the exercise goes on from the
   method's step whatever the verdict (one mistake costs one step). Prints
   one line of JSON per question: "question" (1, 2, ...), "step" (as trace
-  numbers the steps), "kind" (city, edge, pair, two_edges, three_edges),
-  "prompt" (the question as the message bar asks it), "answer" (null: not
+  numbers the steps), "kind" (city, edge, pair, two_edges, three_edges,
+  number, yes_no, cell), "prompt" (the question as the message bar asks
+  it), "answer" (null: not
   answered), "verdict" ("right", "also right": as good under the rule,
   the method's tie-break took the other, "wrong", "open"),
   "method_answer", "measure" (distance, ratio, sum, product, growth,
   number, length, cities_on_path, mean_distance, distance_to_start,
   distance_to_start_times_cities, distance_to_start_over_mean,
-  tree_edges, gain), "answer_value" and "method_value" (in thousandths as
-  trace writes them; a product in millionths; null: no candidate),
-  "text" (the verdict as the bar shows it). Then one summary
+  tree_edges, gain, bound, penalty), "answer_value" and "method_value"
+  (in thousandths as trace writes them; a product in millionths; null: no
+  candidate, or a yes or no), "limit" (a yes or no: what the rule holds
+  method_value against), "text" (the verdict as the bar shows it). Then
+  one summary
   line: "method", "start", "right", "questions" (all of them, answered or
   not), "tour" and "length" (the method's, as after solve) and "text".
   Answers: 1 the city settled next ("7"; no --end needed); 2, 3 the edge
@@ -247,7 +253,10 @@ std::string UEBUNG_HILFE() {
   swapped ("3-5"), 33, 34 the two edges removed ("3-5 7-9"), 37 the three
   edges removed ("3-5 7-9 11-12"), 38, 39 two or three edges as each
   question asks, or for any exchange "keine", "none" or "0" where it
-  finds no shorter move (each run of it ends so). Lines starting with
+  finds no shorter move (each run of it ends so); 30 (up to 12 cities)
+  the root's bound ("1234.567"), then of the first 20 nodes "j" or "n"
+  (cut?) and, where it branches, the zero's row and column city ("3-7").
+  Lines starting with
   # and blank lines at the end are passed over. A line that is no answer
   is refused (exit 2, naming "Zeile N"); too few answers leave the rest
   open. A is also taken as a record (JSON lines as printed here, or as the

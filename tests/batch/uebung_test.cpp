@@ -94,7 +94,11 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
     std::string geaendert;
     std::size_t q = 0;
     for (std::string l; std::getline(ein, l); ++q) {
-      if (q == mitte) {
+      if (q == mitte && offen[q]["kind"] == "yes_no") {
+        l = l == "j" ? "n" : "j";
+      } else if (q == mitte && offen[q]["kind"] == "number") {
+        l = "1" + l;  // ten, a hundred, ... more
+      } else if (q == mitte) {
         const std::size_t strich = l.find('-');
         const int erste = std::stoi(l);
         const std::string andere = std::to_string(erste % 8 + 1);

@@ -57,7 +57,8 @@ ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
 }
 
 bool HatUebung(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer); }
-bool Aufbau(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && !z.verbessert; }
+bool Aufbau(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && !z.verbessert && z.nummer != 30; }
+bool Verzweigung(const VERFAHREN_ZEILE& z) { return z.nummer == 30; }
 bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.verbessert; }
 
 // The questions each method poses on the fixture from city 1 (the
@@ -67,8 +68,10 @@ bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.v
 // each run of it ends: 31 swaps 1 and 3, 32 swaps 1-2, 2-3, 3-4 as its scan
 // meets them, 33 and 38 exchange 3-4 5-1, 34 and 39 make three two-edge
 // exchanges, 37 one three-edge exchange, and no three-edge exchange
-// shortens the tours 38 and 39 reach).
+// shortens the tours 38 and 39 reach); branch and bound's root bound, then
+// its 12 nodes whether cut and the 5 that branch on which zero).
 std::size_t Fragen(int v) {
+  if (v == 30) return 17;
   if (v >= 9 && v <= 21) return 7;
   if (v >= 23 && v <= 28) return v == 25 ? 4 : 3;
   if (v == 31 || v == 33 || v == 37) return 2;
@@ -187,6 +190,15 @@ TEST(Uebung, VerdictsAndValuesWorkedByHand) {
       {37, 1, "keine", URTEILART::RICHTIG, 0, 0},
       {39, 3, "1-4 5-3", URTEILART::FALSCH, -10000, 0},  // the two-edge runs end, then the three-edge one
       {39, 4, "keine", URTEILART::RICHTIG, 0, 0},
+      // Branch and bound: the rows' minima 4 3 1 4 1, the columns' all 0.
+      {30, 0, "13", URTEILART::RICHTIG, 13000, 13000},
+      {30, 0, "13,5", URTEILART::FALSCH, 13500, 13000},
+      {30, 1, "j", URTEILART::FALSCH, kOhne, 13000},      // the root: 13 below the length limit
+      {30, 2, "5-3", URTEILART::AUCH_RICHTIG, 6000, 6000},  // 6 + 0 as 3-5's 2 + 4; row 3 first
+      {30, 2, "1-2", URTEILART::FALSCH, 1000, 6000},
+      {30, 2, "2-1", URTEILART::FALSCH, kOhne, 6000},     // no zero
+      {30, 8, "ja", URTEILART::RICHTIG, kOhne, 21000},    // 21 against the trip of 20 just found
+      {30, 14, "n", URTEILART::FALSCH, kOhne, 20000},     // as long as the best: cut
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(::testing::Message() << "method " << f.verfahren << " question " << f.frage << " " << f.antwort);
@@ -210,7 +222,8 @@ TEST(Uebung, VerdictsAndValuesWorkedByHand) {
     EXPECT_EQ(u.richtig, static_cast<int>(u.fragen.size()) - falsch);
     EXPECT_EQ(Text(u.weg), Text(Normal(inst, f.verfahren, 1)));
   }
-  // Worked by hand: the exchanges' tours.
+  // Worked by hand: the exchanges' tours, branch and bound's optimum.
+  EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 30, {}, 0).weg), "1 2 3 5 4 1 ");
   EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 31, kRundreise, 0).weg), "3 2 1 4 5 3 ");
   EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 32, kRundreise, 0).weg), "4 1 2 3 5 4 ");
   EXPECT_EQ(Text(UEBUNG_ANLEGEN(inst, 33, kRundreise, 0).weg), "1 2 3 5 4 1 ");
@@ -274,6 +287,20 @@ TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
   const UEBUNG zk = UEBUNG_ANLEGEN(inst, 33, kRundreise, 0);
   EXPECT_EQ(UEBUNG_PRUEFEN(zk, 0, Lies(zk, 0, "keine")).text, "Falsch: Tausch 3-4 5-1 verk\x81rzt die Rundreise um 10.000");
   EXPECT_EQ(UEBUNG_PRUEFEN(zk, 1, Lies(zk, 1, "keine")).text, "Richtig: kein solcher Tausch verk\x81rzt die Rundreise mehr");
+  // Branch and bound: the node, its bound and the best length; the root's
+  // bound from its rows and columns.
+  const UEBUNG bab = UEBUNG_ANLEGEN(inst, 30, {}, 0);
+  EXPECT_EQ(bab.fragen[1].text, "Wurzel: Schranke 13.000, noch keine Rundreise - abschneiden? j/n");
+  EXPECT_EQ(bab.fragen[8].text, "Knoten 3 ohne 2-3: Schranke 21.000, beste L\x84nge 20.000 - abschneiden? j/n");
+  EXPECT_EQ(UEBUNG_PRUEFEN(bab, 0, Lies(bab, 0, "20")).text,
+            "Falsch: 20.000 - die Wurzel hat Schranke 13.000 (Zeilen 13.000 + Spalten 0.000)");
+  const URTEIL schnitt = UEBUNG_PRUEFEN(bab, 8, Lies(bab, 8, "n"));
+  EXPECT_EQ(schnitt.text, "Falsch: Schranke 21.000 >= beste L\x84nge 20.000 - der Knoten wird abgeschnitten");
+  EXPECT_TRUE(schnitt.grenze_da);
+  EXPECT_DOUBLE_EQ(schnitt.grenze, 20000);
+  EXPECT_DOUBLE_EQ(UEBUNG_PRUEFEN(bab, 1, Lies(bab, 1, "n")).grenze, tsp::MAXSTRECKE);
+  EXPECT_EQ(UEBUNG_PRUEFEN(bab, 2, Lies(bab, 2, "5-3")).text,
+            "Auch richtig: Null 5-3 gleich gut - das Verfahren nimmt die erste Zeile um Zeile: Null 3-5");
   UEBUNG ende = nn;
   for (std::size_t q = 0; q < ende.fragen.size(); ++q) UEBUNG_ANTWORTEN(ende, Lies(ende, static_cast<int>(q), q == 1 ? "4" : std::to_string(ende.fragen[q].loesung.stadt[0])));
   EXPECT_EQ(UEBUNG_ENDTEXT(ende), "\x9a" "bung beendet: 3 von 4 Schritten richtig");
@@ -303,6 +330,10 @@ TEST(Uebung, NoExerciseIsSaidNeverPretended) {
     EXPECT_TRUE(u.fragen.empty()) << v;
     EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es noch keine \x9a" "bung - normale Schrittansicht") << v;
   }
+  tsp_test::Instanz(tsp_test::Art::SYMM, UEBUNG_BAB_STAEDTE + 1, 1);
+  const UEBUNG gross = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 30, {}, 0);
+  EXPECT_FALSE(gross.moeglich);
+  EXPECT_EQ(gross.ohne_text, "\x9a" "bung: Branch and Bound nur bis 12 St\x84" "dte - so weit passt die Matrix");
   const UEBUNG ohne_rundreise = UEBUNG_ANLEGEN(inst, 33, {1, 2, 3}, 0);
   EXPECT_FALSE(ohne_rundreise.moeglich);
   EXPECT_EQ(ohne_rundreise.ohne_text, "Falscher Wegtyp!");
@@ -356,6 +387,28 @@ TEST(Uebung, AnswerForms) {
   EXPECT_TRUE(ANTWORT_LESEN(st, 0, "4 5", a));
   EXPECT_TRUE(ANTWORT_LESEN(st, 0, "0", a));
   EXPECT_TRUE(a.keiner);
+  // A length as the bar writes it, yes or no, a cell.
+  const UEBUNG bab = UEBUNG_ANLEGEN(inst, 30, {}, 0);
+  const std::pair<const char*, std::int64_t> zahlen[] = {{"13", 13000}, {"13.000", 13000}, {"13,5", 13500}, {"0.001", 1}};
+  for (const auto& [text, tausendstel] : zahlen) {
+    EXPECT_TRUE(ANTWORT_LESEN(bab, 0, text, a)) << text;
+    EXPECT_EQ(a.zahl, tausendstel) << text;
+  }
+  EXPECT_EQ(ANTWORT_TEXT(a), "0.001");
+  for (const char* schlecht : {"13.0001", "x", "-1", "13.", ".5", "1 3", "1e3"})
+    EXPECT_FALSE(ANTWORT_LESEN(bab, 0, schlecht, a)) << schlecht;
+  for (const char* ja : {"j", "J", "ja", "y", "Yes"}) {
+    EXPECT_TRUE(ANTWORT_LESEN(bab, 1, ja, a)) << ja;
+    EXPECT_TRUE(a.ja) << ja;
+  }
+  for (const char* nein : {"n", "nein", "NO"}) {
+    EXPECT_TRUE(ANTWORT_LESEN(bab, 1, nein, a)) << nein;
+    EXPECT_FALSE(a.ja) << nein;
+  }
+  EXPECT_EQ(ANTWORT_TEXT(a), "n");
+  EXPECT_FALSE(ANTWORT_LESEN(bab, 1, "jn", a));
+  EXPECT_TRUE(ANTWORT_LESEN(bab, 2, "3-5", a));
+  EXPECT_FALSE(ANTWORT_LESEN(bab, 2, "3 5", a));
 }
 
 // Every text of the bar fits at the longest numbers, in every language: 75
@@ -440,6 +493,29 @@ TEST(Uebung, EveryTextFitsTheBar) {
       }
       EXPECT_LE(UEBUNG_ENDTEXT(u).size(), 96u);
     }
+    {
+      // Branch and bound at its 12 cities, every trip just below the length
+      // limit it looks under: its longest bounds and lengths.
+      std::vector<std::vector<std::int32_t>> b(12, std::vector<std::int32_t>(12));
+      for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j) b[i][j] = i == j ? 0 : 2380000 + (i * 7 + j * 13) % 11 * 1000 + 123;
+      tsp_test::Tabelle(b);
+      const UEBUNG bab = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 30, {}, 0);
+      ASSERT_TRUE(bab.moeglich) << bab.ohne_text;
+      for (int q = 0; q < static_cast<int>(bab.fragen.size()); ++q) {
+        const UEBUNGSFRAGE& f = bab.fragen[q];
+        EXPECT_LE(f.text.size(), 96u) << f.text;
+        ANTWORT anders = f.loesung;
+        anders.ja = !anders.ja;
+        anders.zahl = 28633115;
+        anders.stadt[0] = 12;
+        anders.stadt[1] = 11;
+        for (const ANTWORT& a : {anders, f.loesung}) {
+          const URTEIL ur = UEBUNG_PRUEFEN(bab, q, a);
+          EXPECT_LE(ur.text.size(), 96u) << ur.text;
+        }
+      }
+    }
     for (const int v : {3, 4, 6}) {
       const UEBUNG ohne = UEBUNG_ANLEGEN(inst, v, {}, 0);
       EXPECT_FALSE(ohne.moeglich);
@@ -504,6 +580,36 @@ TEST(Uebung, TheExchangesRuleMovesAsTheMethodOnEveryKindOfTable) {
                 << ANTWORT_TEXT(u.fragen[q].loesung);
             EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG);
           }
+        }
+      });
+}
+
+// Branch and bound on random tables of every kind up to its 12 cities: the
+// root's bound is the method's, each node is cut where the method cuts it,
+// and it branches on the zero the rule picks.
+TEST(Uebung, BranchAndBoundsRuleIsTheSearchsOnEveryKindOfTable) {
+  std::vector<tsp_test::Art> arten = test::ALLE_ARTEN;
+  for (const tsp_test::Art a : {tsp_test::Art::DREI_WERTE, tsp_test::Art::NULLEN, tsp_test::Art::GRENZE,
+                                tsp_test::Art::GRENZE_DARUNTER, tsp_test::Art::NEUN_WERTE, tsp_test::Art::ASYMMETRISCH})
+    arten.push_back(a);
+  tsp::INSTANZ inst;
+  tsp_test::JedesVerfahren(
+      Verzweigung, arten, {1, 2, 3, 5, 8, 12}, {1, 2}, [&](const tsp_test::Fall&) { inst = tsp::INSTANZ_HOLEN(); },
+      [&](int v, const tsp_test::Fall&) {
+        const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 0);
+        // A table whose every trip reaches the length limit has no result
+        // to practise on: the method says so.
+        if (u.status == LAUF::GESCHEITERT) {
+          EXPECT_FALSE(u.moeglich);
+          return;
+        }
+        ASSERT_TRUE(u.moeglich) << u.ohne_text;
+        EXPECT_EQ(Text(u.weg), Text(Normal(inst, v, 0, {})));
+        for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+          const ANTWORT regel = UEBUNG_REGELWAHL(u, q);
+          EXPECT_EQ(UEBUNG_PRUEFEN(u, q, regel).art, URTEILART::RICHTIG)
+              << "question " << q << ": rule " << ANTWORT_TEXT(regel) << ", method " << ANTWORT_TEXT(u.fragen[q].loesung);
+          EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG);
         }
       });
 }
