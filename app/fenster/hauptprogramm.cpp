@@ -66,7 +66,8 @@ std::optional<tsp_alg::UEBUNG> UEBUNG_DAVOR;
 
 // Method 30's worked solution after each run (the browser only).
 bool RECHENWEG_SAMMELN = false;
-constexpr int kRechenwegVerfahren = 30;
+constexpr int kBabVerfahren = 30;  // branch and bound
+constexpr int kRechenwegVerfahren = kBabVerfahren;
 // Outside the instance folder, so the page leaves no file behind there.
 constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 
@@ -279,7 +280,10 @@ void EINE_BERECHNUNG() {
   UEBUNG_DAVOR.reset();
   bool gewaehlt = false;  // the exercise picked the start or added city
   if (tsp::UEBUNGSMODUS && !tsp::SERIE_AKTIV() && zeile != nullptr) {
-    if (tsp_alg::UEBUNG_VORHANDEN(verfahren)) {
+    // Branch and bound asks up to the size its matrix fits; above it its
+    // steps play as for a method without an exercise.
+    const bool zu_gross = verfahren == kBabVerfahren && tsp::STADTANZAHL > tsp_alg::UEBUNG_BAB_STAEDTE;
+    if (tsp_alg::UEBUNG_VORHANDEN(verfahren) && !zu_gross) {
       if (!UebungFragen(verfahren, *zeile)) return;
       gewaehlt = true;
     } else {

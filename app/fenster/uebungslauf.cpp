@@ -15,6 +15,7 @@
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/bildschirm/matrixbild.h"
 #include "workbench/kern/texte.h"
 
 namespace fenster {
@@ -38,51 +39,33 @@ constexpr std::uint16_t kFalsch = grafik::kHellrot;
 constexpr std::uint16_t kVerfahren = grafik::kHellcyan;
 constexpr std::uint16_t kErsteWahl = grafik::kWeiss;
 
-// What the user did while the exercise waited.
-enum class EINGABE { KLICK, WEITER, SPEICHERN, KEINE, ENDE };
+// What the user did while the exercise waited: a click in the map (its
+// place in MAUSX, MAUSY), a key (code page 437; an extended key is
+// dropped), or Escape and the window's close request, which end the
+// exercise.
+struct EINGABE {
+  enum { KLICK, TASTE, ENDE } art = ENDE;
+  int taste = 0;
+};
 
-// One poll of the keys: Escape ends, Space and Enter go on, S saves, 0 says
-// "none" (no exchange shortens the tour); every other key (an extended one
-// with its second code) is dropped, so nothing typed during the exercise
-// reaches the next prompt.
-bool Taste(EINGABE& e) {
-  while (platform::KeyPressed()) {
-    const int k = platform::ReadKey();
-    if (k == 0) {
-      platform::ReadKey();
-      continue;
-    }
-    if (k == platform::kKeyEscape) {
-      e = EINGABE::ENDE;
-      return true;
-    }
-    if (k == ' ' || k == platform::kKeyEnter) {
-      e = EINGABE::WEITER;
-      return true;
-    }
-    if (k == 's' || k == 'S') {
-      e = EINGABE::SPEICHERN;
-      return true;
-    }
-    if (k == '0') {
-      e = EINGABE::KEINE;
-      return true;
-    }
-  }
-  return false;
-}
-
-// Waits for a fresh press of the left button in the map (KLICK, released
-// again, its place in MAUSX, MAUSY) or a key. The close request of the
-// window ends the exercise and stays for the main menu, which asks.
+// Waits for a fresh press of the left button in the map (with `klick`,
+// released again) or a key. The close request stays for the main menu,
+// which asks.
 EINGABE Warten(bool klick) {
   tsp::MAUS_ZEIGEN();
   bool gedrueckt = true;  // a button held from before is no click
   for (;;) {
     maus::MAUSSTATUS();
-    if (platform::QuitRequested()) return EINGABE::ENDE;
-    EINGABE e = EINGABE::WEITER;
-    if (Taste(e)) return e;
+    if (platform::QuitRequested()) return {};
+    while (platform::KeyPressed()) {
+      const int k = platform::ReadKey();
+      if (k == 0) {
+        platform::ReadKey();
+        continue;
+      }
+      if (k == platform::kKeyEscape) return {};
+      return {EINGABE::TASTE, k};
+    }
     if (maus::MAUS_STATUS == 0) {
       gedrueckt = false;
       continue;
@@ -96,8 +79,27 @@ EINGABE Warten(bool klick) {
     maus::MAUSX = x;
     maus::MAUSY = y;
     maus::VERSTECKE_MAUS();
-    return EINGABE::KLICK;
+    return {EINGABE::KLICK, 0};
   }
+}
+
+bool Weiter(const EINGABE& e) { return e.art == EINGABE::TASTE && (e.taste == ' ' || e.taste == platform::kKeyEnter); }
+
+// The last click in map window pixels.
+int KlickX() { return maus::MAUSX - grafik::WINDOWPAR.X1; }
+int KlickY() { return maus::MAUSY - grafik::WINDOWPAR.Y1; }
+
+// Branch and bound's questions stand over the node's matrix, with nothing
+// of what they ask: the table before the root's reduction for its bound,
+// the penalties and the chosen zero left out throughout.
+bool InDerMatrix(FRAGEART art) { return art == FRAGEART::ZAHL || art == FRAGEART::JA_NEIN || art == FRAGEART::ZELLE; }
+tsp::KNOTEN_ZEIGEN MatrixFuer(const UEBUNGSFRAGE& f) {
+  tsp::KNOTEN_ZEIGEN z;
+  z.vorher = f.art == FRAGEART::ZAHL;
+  z.strafen = false;
+  z.wahl = false;
+  z.leiste = false;
+  return z;
 }
 
 // The city nearest to the last click.
@@ -163,9 +165,21 @@ void DickeKante(const tsp::WEG& w, tsp::STADTNR a, tsp::STADTNR b, std::uint16_t
 // How many edges an answer of kind `art` names.
 int Kanten(FRAGEART art) { return art == FRAGEART::DREIKANTEN ? 3 : art == FRAGEART::ZWEIKANTEN ? 2 : 1; }
 
-// Answer `a` to the question over the path, tour or sub-tours `w`.
-void Markiere(const tsp::WEG& w, const ANTWORT& a, std::uint16_t farbe) {
-  // "None" names nothing on the map; the bar says it.
+// The cell of the node's matrix with the row city `zeile` and the column
+// city `spalte`, framed twice.
+void Zelle(const UEBUNGSFRAGE& f, tsp::STADTNR zeile, tsp::STADTNR spalte, std::uint16_t farbe) {
+  const tsp::ZELLENRAHMEN r = ZELLE_IN_FRAGE(f, zeile, spalte);
+  if (r.x2 == 0) return;
+  platform::SetColor(farbe);
+  platform::Rectangle(r.x1, r.y1, r.x2, r.y2);
+  platform::Rectangle(r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1);
+}
+
+// Answer `a` to question `f` on the map (over its path, tour or sub-tours)
+// or in the node's matrix.
+void Markiere(const UEBUNGSFRAGE& f, const ANTWORT& a, std::uint16_t farbe) {
+  const tsp::WEG& w = f.weg;
+  // "None", yes or no and a number name nothing on the screen; the bar says it.
   if (a.keiner) return;
   maus::VERSTECKE_MAUS();
   grafik::WINDOWON();
@@ -180,6 +194,9 @@ void Markiere(const tsp::WEG& w, const ANTWORT& a, std::uint16_t farbe) {
     case FRAGEART::DREIKANTEN:
       for (int k = 0; k < Kanten(a.art); ++k) DickeKante(w, a.stadt[2 * k], a.stadt[2 * k + 1], farbe);
       break;
+    case FRAGEART::ZELLE: Zelle(f, a.stadt[0], a.stadt[1], farbe); break;
+    case FRAGEART::ZAHL:
+    case FRAGEART::JA_NEIN: break;
   }
   grafik::WINDOWOFF();
 }
@@ -191,6 +208,11 @@ void Markiere(const tsp::WEG& w, const ANTWORT& a, std::uint16_t farbe) {
 // cyan; the question in the bar in the colours of a prompt.
 void FrageZeigen(const UEBUNG& u, const UEBUNGSFRAGE& f) {
   maus::VERSTECKE_MAUS();
+  if (InDerMatrix(f.art)) {
+    tsp::ZEICHNE_KNOTEN(f.knoten, MatrixFuer(f));
+    tsp::MELDUNG(f.text, grafik::kFrage);
+    return;
+  }
   grafik::WINDOWON();
   platform::ClearViewPort();
   // Grey underneath, as in the step view: the tree a walk follows.
@@ -210,21 +232,46 @@ void FrageZeigen(const UEBUNG& u, const UEBUNGSFRAGE& f) {
   tsp::MELDUNG(f.text, grafik::kFrage);
 }
 
-// The answer to question `f`, clicked on the map (0 for "none" where that
-// is an answer); false for Escape.
-bool AntwortKlicken(const UEBUNGSFRAGE& f, ANTWORT& a) {
+// A number typed after the question in the bar, as the prompts take one:
+// digits, a point or a comma, Backspace; Enter reads it (ANTWORT_LESEN),
+// a line that is no number stays to be mended. False for Escape.
+bool ZahlTippen(const UEBUNG& u, int q, ANTWORT& a) {
+  const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
+  const std::size_t platz = tsp::MELDUNGSBREITE() > f.text.size() + 2 ? tsp::MELDUNGSBREITE() - f.text.size() - 2 : 0;
+  std::string zeile;
+  for (;;) {
+    tsp::MELDUNG(f.text + " " + zeile + "_", grafik::kFrage);
+    const EINGABE e = Warten(false);
+    if (e.art == EINGABE::ENDE) return false;
+    if (e.art != EINGABE::TASTE) continue;
+    if (e.taste == platform::kKeyEnter) {
+      if (tsp_alg::ANTWORT_LESEN(u, q, zeile, a)) return true;
+    } else if (e.taste == platform::kKeyBackspace) {
+      if (!zeile.empty()) zeile.pop_back();
+    } else if (((e.taste >= '0' && e.taste <= '9') || e.taste == '.' || e.taste == ',' || e.taste == '-') &&
+               zeile.size() < platz) {
+      zeile += static_cast<char>(e.taste);
+    }
+  }
+}
+
+// The answer to question `q`: clicked on the map or in the node's matrix,
+// a key (0 for "none" where that is an answer, j or y and n for yes or
+// no) or a number typed. False for Escape.
+bool Antworten(const UEBUNG& u, int q, ANTWORT& a) {
+  const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
   a = ANTWORT{};
   a.art = f.art;
   // Waits for a click; false for Escape, and `keiner` set for the key 0.
   const auto Klick = [&]() {
     for (;;) {
       const EINGABE e = Warten(true);
-      if (e == EINGABE::ENDE) return false;
-      if (e == EINGABE::KEINE && f.keine) {
+      if (e.art == EINGABE::ENDE) return false;
+      if (e.art == EINGABE::TASTE && e.taste == '0' && f.keine) {
         a.keiner = true;
         return true;
       }
-      if (e == EINGABE::KLICK) return true;
+      if (e.art == EINGABE::KLICK) return true;
     }
   };
   switch (f.art) {
@@ -242,11 +289,8 @@ bool AntwortKlicken(const UEBUNGSFRAGE& f, ANTWORT& a) {
       // drawn white, and a second click on one of them names nothing new.
       for (int n = 0; n < Kanten(f.art);) {
         if (!Klick()) return false;
-        if (a.keiner) {
-          a.stadt[0] = a.stadt[1] = a.stadt[2] = a.stadt[3] = a.stadt[4] = a.stadt[5] = 0;
-          return true;
-        }
-        const tsp::KANTE k = KANTE_BEI(f.weg, maus::MAUSX - grafik::WINDOWPAR.X1, maus::MAUSY - grafik::WINDOWPAR.Y1);
+        if (a.keiner) return true;
+        const tsp::KANTE k = KANTE_BEI(f.weg, KlickX(), KlickY());
         bool schon = k.von == 0;
         for (int j = 0; j < n; ++j) schon = schon || (a.stadt[2 * j] == k.von && a.stadt[2 * j + 1] == k.nach);
         if (schon) continue;
@@ -258,17 +302,14 @@ bool AntwortKlicken(const UEBUNGSFRAGE& f, ANTWORT& a) {
           bisher.art = FRAGEART::KANTE;
           bisher.stadt[0] = k.von;
           bisher.stadt[1] = k.nach;
-          Markiere(f.weg, bisher, kErsteWahl);
+          Markiere(f, bisher, kErsteWahl);
         }
       }
       return true;
     case FRAGEART::PAAR:
       for (int n = 0; n < 2;) {
         if (!Klick()) return false;
-        if (a.keiner) {
-          a.stadt[0] = a.stadt[1] = 0;
-          return true;
-        }
+        if (a.keiner) return true;
         const tsp::STADTNR c = GeklickteStadt();
         // The same city twice names one sub-tour only: the second click
         // is still to come.
@@ -277,10 +318,33 @@ bool AntwortKlicken(const UEBUNGSFRAGE& f, ANTWORT& a) {
         if (n == 1) {
           ANTWORT erste = a;
           erste.art = FRAGEART::STADT;
-          Markiere(f.weg, erste, kErsteWahl);
+          Markiere(f, erste, kErsteWahl);
         }
       }
       return true;
+    case FRAGEART::ZELLE:
+      for (;;) {
+        if (!Klick()) return false;
+        int i = 0;
+        int j = 0;
+        if (!tsp::KNOTEN_ZELLE_BEI(f.knoten, MatrixFuer(f), KlickX(), KlickY(), i, j)) continue;
+        a.stadt[0] = f.knoten.zeilen[static_cast<std::size_t>(i)];
+        a.stadt[1] = f.knoten.spalten[static_cast<std::size_t>(j)];
+        return true;
+      }
+    case FRAGEART::JA_NEIN:
+      for (;;) {
+        const EINGABE e = Warten(false);
+        if (e.art == EINGABE::ENDE) return false;
+        if (e.art != EINGABE::TASTE) continue;
+        // j in German, y in English; both are taken in either language.
+        if (e.taste == 'j' || e.taste == 'J' || e.taste == 'y' || e.taste == 'Y') {
+          a.ja = true;
+          return true;
+        }
+        if (e.taste == 'n' || e.taste == 'N') return true;
+      }
+    case FRAGEART::ZAHL: return ZahlTippen(u, q, a);
   }
   return false;
 }
@@ -322,6 +386,15 @@ tsp::KANTE KANTE_BEI(const tsp::WEG& w, int x, int y) {
   return beste;
 }
 
+tsp::ZELLENRAHMEN ZELLE_IN_FRAGE(const UEBUNGSFRAGE& f, tsp::STADTNR zeile, tsp::STADTNR spalte) {
+  const tsp::BAB_KNOTEN& k = f.knoten;
+  for (int i = 0; i < k.Groesse(); ++i)
+    for (int j = 0; j < k.Groesse(); ++j)
+      if (k.zeilen[static_cast<std::size_t>(i)] == zeile && k.spalten[static_cast<std::size_t>(j)] == spalte)
+        return tsp::KNOTEN_ZELLE(k, MatrixFuer(f), i, j);
+  return {0, 0, 0, 0};
+}
+
 PUNKT KANTEN_MITTE(const tsp::WEG& w, tsp::KANTE k) {
   if (!Gueltig(k.von, k.nach)) return {0, 0};
   const LINIE l = Linie(w, k.von, k.nach);
@@ -331,23 +404,24 @@ PUNKT KANTEN_MITTE(const tsp::WEG& w, tsp::KANTE k) {
 bool UEBUNG_WEITER() {
   for (;;) {
     const EINGABE e = Warten(false);
-    if (e == EINGABE::WEITER) return true;
-    if (e == EINGABE::ENDE) return false;
+    if (Weiter(e)) return true;
+    if (e.art == EINGABE::ENDE) return false;
   }
 }
 
 UEBUNG_AUSGANG UEBUNG_FRAGEN(UEBUNG& u) {
   while (u.antworten.size() < u.fragen.size()) {
-    const UEBUNGSFRAGE& f = u.fragen[u.antworten.size()];
+    const int q = static_cast<int>(u.antworten.size());
+    const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
     FrageZeigen(u, f);
     ANTWORT a;
-    if (!AntwortKlicken(f, a)) return UEBUNG_AUSGANG::ABGEBROCHEN;
+    if (!Antworten(u, q, a)) return UEBUNG_AUSGANG::ABGEBROCHEN;
     const URTEIL& r = tsp_alg::UEBUNG_ANTWORTEN(u, a);
     const bool richtig = r.art != URTEILART::FALSCH;
     // The method's choice first: where it shares a city with the answer
     // (a pair), the answer's colour stays on top.
-    if (r.art != URTEILART::RICHTIG) Markiere(f.weg, f.loesung, kVerfahren);
-    Markiere(f.weg, a, richtig ? kRichtig : kFalsch);
+    if (r.art != URTEILART::RICHTIG) Markiere(f, f.loesung, kVerfahren);
+    Markiere(f, a, richtig ? kRichtig : kFalsch);
     tsp::MELDUNG(r.text, richtig ? grafik::kFrage : grafik::kFehler);
     if (!UEBUNG_WEITER()) return UEBUNG_AUSGANG::ABGEBROCHEN;
   }
@@ -370,8 +444,8 @@ void UEBUNG_SCHLUSS(const UEBUNG& u) {
   std::string gespeichert;  // the record's name once it is written
   for (;;) {
     const EINGABE e = Warten(false);
-    if (e == EINGABE::WEITER || e == EINGABE::ENDE) return;
-    if (e != EINGABE::SPEICHERN) continue;
+    if (Weiter(e) || e.art == EINGABE::ENDE) return;
+    if (e.art != EINGABE::TASTE || (e.taste != 's' && e.taste != 'S')) continue;
     if (gespeichert.empty()) {
       const std::string name = UEBUNG_DATEINAME(tsp::BILD_VERZEICHNIS, tsp::INSTANZ_DATEINAME());
       const std::string pfad = tsp::BILD_VERZEICHNIS.empty() ? name : tsp::BILD_VERZEICHNIS + "/" + name;

@@ -7,11 +7,14 @@
 // white on green or on red as the screen's prompts and refusals; Space goes
 // on, Escape ends the exercise.
 //
-// How an answer is clicked: a city is the city nearest to the click; an
-// edge is the edge of the drawn tour whose line passes nearest to the click
-// (best near its middle, away from the cities where two edges meet); two
-// cities (the sub-tours of nearest merger) are two clicks, the first one
-// framed in white until the second.
+// How an answer is given: a city is the city nearest to the click; an edge
+// is the edge of the drawn tour whose line passes nearest to the click (best
+// near its middle, away from the cities where two edges meet); two cities
+// are two clicks, two or three edges as many, the first ones drawn white
+// until the last; "none" (no exchange shortens the tour) is the key 0.
+// Branch and bound's questions stand over the node's matrix, without what
+// they ask: its zero is clicked there, whether the node is cut is j or y
+// and n, the root's bound is typed after the question in the bar.
 //
 // Usage (hauptprogramm.cpp):
 //   tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(inst, verfahren, start, anfang);
@@ -26,6 +29,7 @@
 
 #include "solver/uebung.h"
 #include "workbench/kern/model.h"
+#include "workbench/bildschirm/matrixbild.h"
 #include "workbench/kern/schritt.h"
 
 namespace fenster {
@@ -60,6 +64,11 @@ struct PUNKT {
   int x, y;
 };
 PUNKT KANTEN_MITTE(const tsp::WEG& w, tsp::KANTE k);
+
+// Where question `f` of branch and bound draws the cell (row city `zeile`,
+// column city `spalte`) of its node's matrix, in map window pixels; all 0
+// for a cell the matrix lacks.
+tsp::ZELLENRAHMEN ZELLE_IN_FRAGE(const tsp_alg::UEBUNGSFRAGE& f, tsp::STADTNR zeile, tsp::STADTNR spalte);
 
 // The record's name beside the instance `instanz` (its name as saved or
 // loaded, UTF-8; empty when it is saved nowhere) in the folder

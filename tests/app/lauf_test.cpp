@@ -891,6 +891,12 @@ std::string Antwortklicks(const tsp_alg::UEBUNGSFRAGE& f, const tsp_alg::ANTWORT
     case tsp_alg::FRAGEART::PAAR: return KlickAuf(Bei(a.stadt[0])) + KlickAuf(Bei(a.stadt[1]));
     case tsp_alg::FRAGEART::ZWEIKANTEN: return Kanten(2);
     case tsp_alg::FRAGEART::DREIKANTEN: return Kanten(3);
+    case tsp_alg::FRAGEART::ZAHL: return "type " + platform::Cp437ToUtf8(tsp_alg::ANTWORT_TEXT(a)) + "\nkey enter\n";
+    case tsp_alg::FRAGEART::JA_NEIN: return a.ja ? "key j\n" : "key n\n";
+    case tsp_alg::FRAGEART::ZELLE: {
+      const tsp::ZELLENRAHMEN r = fenster::ZELLE_IN_FRAGE(f, a.stadt[0], a.stadt[1]);
+      return Klick((r.x1 + r.x2) / 2 + grafik::WINDOWPAR.X1, (r.y1 + r.y2) / 2 + grafik::WINDOWPAR.Y1);
+    }
   }
   return {};
 }
@@ -1038,6 +1044,71 @@ TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
   EXPECT_EQ(LeisteIn("letzte.png").rfind("Richtig"_cp, 0), 0u) << LeisteIn("letzte.png");
 }
 
+// Branch and bound (30) on the eight cities: the root's bound typed after
+// the question (one off: "Falsch" white on red), whether each node is cut
+// by the key j or n, the branching zero clicked in the node's matrix
+// (framed light green). The root's question stands over the table before
+// its reduction, a zero's over the reduced matrix, neither with the
+// penalties or the chosen zero; the end as after a normal run.
+TEST_F(Schrittansicht, BranchAndBoundIsTypedAnsweredByKeyAndClickedInTheMatrix) {
+  tsp::VERFAHREN = 30;
+  tsp::STARTPUNKTWAHL = true;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[30];
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 30, aktuell, 0);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_EQ(soll.fragen[0].art, tsp_alg::FRAGEART::ZAHL);
+  std::size_t qz = 0;
+  while (qz < soll.fragen.size() && soll.fragen[qz].art != tsp_alg::FRAGEART::ZELLE) ++qz;
+  ASSERT_LT(qz, soll.fragen.size());
+  ASSERT_EQ(soll.fragen[1].art, tsp_alg::FRAGEART::JA_NEIN);
+
+  tsp::UEBUNGSMODUS = true;
+  std::string s = Eintrag(kBerechnen) + "snapshot wurzel.png\n";
+  for (std::size_t q = 0; q < soll.fragen.size(); ++q) {
+    tsp_alg::ANTWORT a = soll.fragen[q].loesung;
+    if (q == 0) a.zahl += 1000;
+    if (q == qz) s += "snapshot vornull.png\n";
+    s += Antwortklicks(soll.fragen[q], a);
+    if (q == 0) s += "snapshot zahl.png\n";
+    if (q == qz) s += "snapshot null.png\n";
+    s += "key space\n";
+    tsp_alg::UEBUNG_ANTWORTEN(soll, a);
+  }
+  s += "snapshot ende.png\nkey space\n";
+  Berechnen(s);
+  EXPECT_EQ(tsp::AKTUELL, soll.weg);
+  EXPECT_EQ(tsp::VORHER, aktuell);
+  ASSERT_EQ(soll.richtig + 1, static_cast<int>(soll.fragen.size()));
+
+  const std::string n = std::to_string(soll.fragen.size());
+  EXPECT_EQ(LeisteIn("ende.png"), std::string("Übung beendet: "_cp) + std::to_string(soll.richtig) + " von " + n +
+                                      " Schritten richtig - S speichert, Leertaste weiter");
+  EXPECT_EQ(LeisteIn("wurzel.png"), soll.fragen[0].text + " _");  // the number is typed after it
+  EXPECT_EQ(FarbeIn("wurzel.png", 797, 597), grafik::kGruen);
+  EXPECT_EQ(LeisteIn("zahl.png"), soll.urteile[0].text);
+  EXPECT_EQ(LeisteIn("zahl.png").rfind("Falsch"_cp, 0), 0u);
+  EXPECT_EQ(FarbeIn("zahl.png", 797, 597), grafik::kRot);
+  EXPECT_EQ(LeisteIn("null.png"), soll.urteile[qz].text);
+  EXPECT_EQ(LeisteIn("null.png").rfind("Richtig"_cp, 0), 0u);
+  const tsp_alg::UEBUNGSFRAGE& f = soll.fragen[qz];
+  const tsp::ZELLENRAHMEN r = fenster::ZELLE_IN_FRAGE(f, f.loesung.stadt[0], f.loesung.stadt[1]);
+  EXPECT_EQ(FarbeIn("null.png", r.x1 + grafik::WINDOWPAR.X1, r.y1 + grafik::WINDOWPAR.Y1), grafik::kHellgruen);
+
+  // What the questions stood over: the matrix views without the answers.
+  tsp::KNOTEN_ZEIGEN ohne;
+  ohne.strafen = false;
+  ohne.wahl = false;
+  ohne.leiste = false;
+  tsp::ZEICHNE_KNOTEN(f.knoten, ohne);
+  EXPECT_TRUE(WieLeinwand("vornull.png", 15, 584));
+  ohne.vorher = true;
+  tsp::ZEICHNE_KNOTEN(soll.fragen[0].knoten, ohne);
+  EXPECT_TRUE(WieLeinwand("wurzel.png", 15, 584));
+  tsp::ZEICHNE_KNOTEN(soll.fragen[0].knoten);
+  EXPECT_FALSE(WieLeinwand("wurzel.png", 15, 584));
+}
+
 // Escape while a question waits ends the exercise: nothing is applied, both
 // tours stay, the bar says so in red.
 TEST_F(Schrittansicht, EscapeEndsTheExerciseWithBothToursAsBefore) {
@@ -1059,7 +1130,8 @@ TEST_F(Schrittansicht, EscapeEndsTheExerciseWithBothToursAsBefore) {
 // Where the exercise has nothing to ask: complete enumeration says so and,
 // after Space, shows its steps as the step view does, ending in its normal
 // tour; nearest neighbour with the automatic start asks for the start city
-// in the prompts' colours instead of sweeping.
+// in the prompts' colours instead of sweeping; branch and bound on 13
+// cities says how far it asks.
 TEST_F(Schrittansicht, WithoutAnExerciseTheBarSaysWhyAndTheStepViewRuns) {
   tsp::UEBUNGSMODUS = true;
   const tsp::WEG aktuell = tsp::AKTUELL;
@@ -1087,6 +1159,16 @@ TEST_F(Schrittansicht, WithoutAnExerciseTheBarSaysWhyAndTheStepViewRuns) {
   EXPECT_THROW(fenster::EINE_BERECHNUNG(), platform::ScriptEnded);
   EXPECT_EQ(LeisteIn("start.png"), "Übung: erst eine Startstadt wählen - ein automatischer Start ist keine Übung"_cp);
   EXPECT_EQ(FarbeIn("start.png", 797, 597), grafik::kGruen);
+
+  // Branch and bound above the size its matrix fits: said so, its steps
+  // would follow; Escape there ends it as the exercise's Escape does.
+  Staedte({{300, 300}, {700, 300}, {300, 650}, {700, 650}, {520, 900}});
+  KartenTabelle();
+  ASSERT_EQ(tsp::STADTANZAHL, 13);
+  ASSERT_TRUE(Rechne(30, "snapshot gross.png\nkey esc\n"));
+  EXPECT_EQ(Leiste(), "Übung abgebrochen"_cp);
+  EXPECT_EQ(LeisteIn("gross.png"),
+            "Übung: Branch and Bound nur bis 12 Städte - so weit passt die Matrix - Leertaste weiter"_cp);
 }
 
 }  // namespace

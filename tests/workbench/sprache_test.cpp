@@ -167,6 +167,8 @@ TEST_F(Sprache, ComposedMessagesFitTheBarWhole) {
             T(" - S speichert, Leertaste weiter"_cp),
         T("Für dieses Verfahren gibt es noch keine Übung - normale Schrittansicht"_cp) + T(" - Leertaste weiter"_cp),
         T("Für dieses Verfahren gibt es keine Übung - normale Schrittansicht"_cp) + T(" - Leertaste weiter"_cp),
+        T("Übung: Branch and Bound nur bis "_cp) + "12" + T(" Städte - so weit passt die Matrix"_cp) +
+            T(" - Leertaste weiter"_cp),
     };
     for (const std::string& t : bar) EXPECT_LE(t.size(), 99u) << platform::Cp437ToUtf8(t);
     // A node's text ends with its last piece.
