@@ -40,6 +40,7 @@ inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 // Second code after a 0 for the extended keys.
 inline constexpr int kExtF5 = 63;
+inline constexpr int kExtF6 = 64;
 inline constexpr int kExtHome = 71;
 inline constexpr int kExtUp = 72;
 inline constexpr int kExtPgUp = 73;

@@ -10,7 +10,7 @@
 //   click X Y [left|right|middle]    move, press, release (three steps)
 //   type TEXT                rest of the line (UTF-8), typed as code page 437
 //   key NAME ...             enter esc backspace tab space home up pgup left
-//                            right end down pgdn ins del f5, a decimal code
+//                            right end down pgdn ins del f5 f6, a decimal code
 //                            0..255 or a single character
 //   key print                the picture key: calls the picture handler
 //                            (input.h) at once, as the window does

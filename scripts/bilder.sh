@@ -49,6 +49,33 @@ PY
 "$BATCH" solve "$tmp/burma14.tsp" --method 12 --start 1 --save "$tmp/burma14-ni.tsp" >/dev/null
 "$BATCH" animate "$tmp/burma14-ni.tsp" docs/schritte-2opt.gif --method 34 --delay 700 >/dev/null
 
+# The exercise (F6) in the window, drawn by the window program itself on the
+# scripted backend: nearest neighbour from city 1 on burma14's map, city 8
+# named right, then city 9 where the method takes 11. The clicks are the
+# pixels of those cities on the 800 x 600 screen (the map's fixed scale).
+SKRIPTLAUF=build/tests/web/tsp_skriptlauf
+[ -x "$SKRIPTLAUF" ] || cmake --build build --target tsp_skriptlauf -j "$(nproc)"
+mkdir "$tmp/uebung"
+cp "$tmp/burma14.tsp" "$tmp/uebung/"
+cat >"$tmp/uebung/skript.txt" <<'SKRIPT'
+click 760 499
+key backspace
+type burma14.tsp
+key enter
+click 760 295
+click 80 127
+click 666 592
+key f6
+click 760 346
+click 382 437
+click 397 411
+key space
+click 449 451
+snapshot uebung.png
+SKRIPT
+(cd "$tmp/uebung" && "$OLDPWD/$SKRIPTLAUF" skript.txt .)
+cp "$tmp/uebung/uebung.png" docs/uebung.png
+
 # Branch and bound worked as on paper: the five-city table of the README,
 # the page `worked` writes and the window's matrix view of its first node.
 cat >"$tmp/fuenf.atsp" <<'TSP'

@@ -29,6 +29,7 @@
 #include "app/batch/optimum.h"
 #include "app/batch/rechenweg.h"
 #include "app/batch/spur.h"
+#include "app/batch/uebung.h"
 #include "app/batch/animation.h"
 #include "app/lauf/kommando.h"
 #include "platform/files.h"
@@ -41,8 +42,8 @@ using namespace tsp_batch;
 
 // The parts of the help on each command, in the order of the usage lines.
 std::string Befehle() {
-  return LOESEN_HILFE() + "\n" + SPUR_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() + VERGLEICH_HILFE() +
-         DATEIEN_HILFE() + ERZEUGEN_HILFE() + ERKLAEREN_HILFE();
+  return LOESEN_HILFE() + "\n" + SPUR_HILFE() + UEBUNG_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() +
+         VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() + ERKLAEREN_HILFE();
 }
 
 std::string Hilfe() {
@@ -51,6 +52,7 @@ std::string Hilfe() {
 Usage:
   tsp-batch solve FILE --method N [options]
   tsp-batch trace FILE --method N [options of solve] [--max-steps K]
+  tsp-batch exercise FILE --method N [--start K] --answers A|-
   tsp-batch animate FILE OUT.gif --method N [options of solve] [--delay MS] [--scale K] [--max-frames F]
   tsp-batch worked FILE OUT.html --method 30 [options of solve] [--max-nodes K]
   tsp-batch import IN OUT [--as-map]
@@ -195,6 +197,8 @@ int Start(int argc, char** argv) {
   CLI::App* solve = LOESEN_ANMELDEN(app, loese);
   SPUR_OPTIONEN spur;
   CLI::App* trace = SPUR_ANMELDEN(app, spur);
+  UEBUNG_OPTIONEN uebung;
+  CLI::App* exercise = UEBUNG_ANMELDEN(app, uebung);
   ANIMATION_OPTIONEN animation;
   CLI::App* animate = ANIMATION_ANMELDEN(app, animation);
   RECHENWEG_OPTIONEN rechenweg;
@@ -262,6 +266,15 @@ int Start(int argc, char** argv) {
     if (fehler.empty()) fehler = SPUR_AUFTRAG_LESEN(spur, a, max);
     if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
     return SPUREN(a, max);
+  }
+  if (exercise->parsed()) {
+    if (uebung.loese.hilfe) return HilfeAus("exercise");
+    std::string fehler = Uebrige(exercise->remaining(), uebung.loese);
+    LOESE_AUFTRAG a;
+    std::string antworten;
+    if (fehler.empty()) fehler = UEBUNG_AUFTRAG_LESEN(uebung, a, antworten);
+    if (!fehler.empty()) return BENUTZUNGSFEHLER(fehler);
+    return UEBEN(a, antworten);
   }
   if (animate->parsed()) {
     if (animation.loese.hilfe) return HilfeAus("animate");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/fenster/fensterlauf.h"
+#include "app/fenster/uebungslauf.h"
 #include "app/lauf/rechenweg_sammler.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -17,12 +18,15 @@
 #include "programmversion.h"
 #include "solver/dispatch.h"
 #include "solver/tausch.h"
+#include "solver/uebung.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/bildschirm/befehle.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/bildschirm/staedte.h"
+#include "workbench/bildschirm/start.h"
 #include "workbench/bildschirm/tsp.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
@@ -57,9 +61,18 @@ std::optional<tsp::BILD_MELDUNG_T> BILD;
 // The previous tour before the main menu copied the current one over it.
 std::optional<tsp::WEG> VOR_DEM_KLICK;
 
+// The exercise mode met a method without an exercise: this run shows its
+// steps instead, as the step view does.
+bool SCHRITTE_STATT_UEBUNG = false;
+// An exercise whose questions are all answered: the method's normal run
+// follows (its time, its result, its paths or its tree), then the
+// exercise's end.
+std::optional<tsp_alg::UEBUNG> UEBUNG_DAVOR;
+
 // Method 30's worked solution after each run (the browser only).
 bool RECHENWEG_SAMMELN = false;
-constexpr int kRechenwegVerfahren = 30;
+constexpr int kBabVerfahren = 30;  // branch and bound
+constexpr int kRechenwegVerfahren = kBabVerfahren;
 // Outside the instance folder, so the page leaves no file behind there.
 constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 
@@ -82,7 +95,7 @@ void RechenwegBereithalten(lauf::RECHENWEG& r) {
 bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   ERGEBNIS e;
   const AUFTRAG auftrag{ANFANG, anzahl, kommando};
-  const bool schritte = tsp::SCHRITTANZEIGE && !tsp::SERIE_AKTIV();
+  const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV();
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
   if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
@@ -98,8 +111,16 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   const tsp::WEG start = tsp::AKTUELL;
   const std::int64_t startlaenge = tsp::WEGLAENGE(*instanz, start);
   OHNE_VERBESSERUNG = {};
-  const LAUF_ENDE ende = IM_FENSTER_RECHNEN(
-      [&] { e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag); }, schritte, sammler ? &*sammler : nullptr);
+  LAUF_ENDE ende;
+  if (UEBUNG_DAVOR) {
+    // After an exercise: the grader has just run the same method on this
+    // thread for its questions, as fast as this run; on this thread too,
+    // nothing comes between the last answer and the exercise's end.
+    e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag);
+  } else {
+    ende = IM_FENSTER_RECHNEN([&] { e = tsp_alg::BERECHNE(*instanz, start, verfahren, auftrag); }, schritte,
+                              sammler ? &*sammler : nullptr);
+  }
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
@@ -130,12 +151,72 @@ void BildMelden() {
   BILD.reset();
 }
 
+// Nothing ran: the previous tour is what it was before the click.
+void NichtsGerechnet() {
+  if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
+}
+
+// The questions of the selected method's exercise (solver/uebung.h), before
+// its run: the city it starts from or adds always picked by hand, then the
+// grader's questions. True when all are answered: UEBUNG_DAVOR holds the
+// exercise, and ANFANG the city. False when there is none or Escape ended
+// it: the bar says so in red and both tours are what they were.
+bool UebungFragen(int verfahren, const VERFAHREN_ZEILE& zeile) {
+  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
+  ANFANG = 0;
+  if (zeile.fragen & (tsp_alg::STARTSTADT | HINZU)) {
+    if (zeile.fragen & HINZU) {
+      tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), grafik::kFrage);
+    } else if (zeile.flag == '+' && tsp::STARTPUNKTWAHL) {
+      // An automatic start sweep poses no questions: the grader says so,
+      // and the bar asks for the city in its words.
+      const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, 0);
+      tsp::MELDUNG(ohne.ohne_text, grafik::kFrage);
+    } else {
+      tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), grafik::kFrage);
+    }
+    ANFANG = tsp::STADTWAHL(255);
+  }
+  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG);
+  if (!u.moeglich) {
+    NichtsGerechnet();
+    KEIN_ERGEBNIS = u.ohne_text;
+    Abgebrochen();
+    return false;
+  }
+  if (UEBUNG_FRAGEN(u) == UEBUNG_AUSGANG::ABGEBROCHEN) {
+    NichtsGerechnet();
+    KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
+    Abgebrochen();
+    return false;
+  }
+  UEBUNG_DAVOR = std::move(u);
+  return true;
+}
+
+// After the run that follows an exercise: its end (the count, S saves),
+// over the method's result drawn as a normal run draws it (`zeichnen`; the
+// paths of method 1 are drawn as the end cities are picked).
+void UebungSchluss(bool zeichnen) {
+  if (!UEBUNG_DAVOR) return;
+  if (zeichnen) {
+    tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
+    if (ANFANG != 0) tsp::FARBSTADT(ANFANG, 15);
+  }
+  UEBUNG_SCHLUSS(*UEBUNG_DAVOR);
+  UEBUNG_DAVOR.reset();
+}
+
 // Method 1: shortest paths from a picked city, then one path per click on an
 // end city until the right button alone is pressed. False when cancelled.
-bool KuerzesteWegeZeigen(int verfahren) {
-  tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
-  ANFANG = tsp::STADTWAHL(1);
+// After an exercise the start city is picked already (`gewaehlt`).
+bool KuerzesteWegeZeigen(int verfahren, bool gewaehlt) {
+  if (!gewaehlt) {
+    tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
+    ANFANG = tsp::STADTWAHL(1);
+  }
   if (!Berechne(verfahren)) return false;
+  UebungSchluss(false);
   tsp::MELDUNG(tsp::TEXT("Endpunkt wählen(Abbruch mit rechter Maustaste)!"_cp), 2, 15);
   do {
     grafik::WINDOWON();
@@ -200,22 +281,48 @@ void EINE_BERECHNUNG() {
       return;
     }
   }
-  if (tsp::STARTPUNKTWAHL) {
+  const int verfahren = tsp::VERFAHREN;
+  const VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(verfahren);
+  // The exercise; a series runs without it, as without the step view.
+  SCHRITTE_STATT_UEBUNG = false;
+  UEBUNG_DAVOR.reset();
+  bool gewaehlt = false;  // the exercise picked the start or added city
+  if (tsp::UEBUNGSMODUS && !tsp::SERIE_AKTIV() && zeile != nullptr) {
+    // Branch and bound asks up to the size its matrix fits; above it its
+    // steps play as for a method without an exercise.
+    const bool zu_gross = verfahren == kBabVerfahren && tsp::STADTANZAHL > tsp_alg::UEBUNG_BAB_STAEDTE;
+    if (tsp_alg::UEBUNG_VORHANDEN(verfahren) && !zu_gross) {
+      if (!UebungFragen(verfahren, *zeile)) return;
+      gewaehlt = true;
+    } else {
+      // The grader names why there is none (no run is made for that); the
+      // method's own prompts and its steps follow once it has been read.
+      const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), verfahren, tsp::AKTUELL, 0);
+      tsp::MELDUNG(ohne.ohne_text + std::string(tsp::TEXT(" - Leertaste weiter"_cp)), grafik::kHinweis);
+      if (!UEBUNG_WEITER()) {
+        NichtsGerechnet();
+        KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
+        Abgebrochen();
+        return;
+      }
+      SCHRITTE_STATT_UEBUNG = true;
+    }
+  }
+  // After an exercise ANFANG is the city it was asked for.
+  if (!gewaehlt && tsp::STARTPUNKTWAHL) {
     ANFANG = 0;
-  } else {
+  } else if (!gewaehlt) {
     tsp::MELDUNG(tsp::TEXT("Startpunkt wählen!"_cp), 2, 15);
     ANFANG = tsp::STADTWAHL(255);
   }
 
   // The method's own questions, in the order of its row.
-  const int verfahren = tsp::VERFAHREN;
-  const VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(verfahren);
   const std::uint8_t fragen = zeile != nullptr ? zeile->fragen : 0;
   bool fertig = true;
   if (fragen & ENDSTADT) {
-    fertig = KuerzesteWegeZeigen(verfahren);
+    fertig = KuerzesteWegeZeigen(verfahren, gewaehlt);
   } else {
-    if (fragen & HINZU) {
+    if ((fragen & HINZU) && !gewaehlt) {
       tsp::MELDUNG(tsp::TEXT("Hinzuzufügenden Punkt wählen!"_cp), 2, 15);
       ANFANG = tsp::STADTWAHL(255);
     }
@@ -234,6 +341,7 @@ void EINE_BERECHNUNG() {
       kommando = platform::Cp437ToUtf8(KOMMANDO);
     }
     fertig = Berechne(verfahren, anzahl, kommando);
+    if (fertig) UebungSchluss(true);
     if (fertig && zeile != nullptr && zeile->baum) BaumAnsicht();
   }
   if (!fertig) {

@@ -18,12 +18,15 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/fenster/fensterlauf.h"
 #include "app/lauf/fortschritt_text.h"
 #include "app/fenster/hauptprogramm.h"
+#include "app/fenster/uebungslauf.h"
 #include "app/lauf/kommando.h"
 #include "app/lauf/rechenweg_sammler.h"
 #include "app/lauf/rechenweg_seite.h"
@@ -33,10 +36,12 @@
 #include "solver/extern.h"
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
+#include "solver/uebung.h"
 #include "tests/jedes_verfahren.h"
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
+#include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/texte.h"
@@ -939,6 +944,7 @@ class Schrittansicht : public FensterLauf {
   }
   void TearDown() override {
     tsp::SCHRITTANZEIGE = false;
+    tsp::UEBUNGSMODUS = false;
     FensterLauf::TearDown();
   }
 
@@ -1220,6 +1226,326 @@ TEST_F(Schrittansicht, KeysFromTheMenuDoNotActOnTheNextRun) {
   EXPECT_TRUE(IstSchritt(s2)) << s2;
   EXPECT_NE(s1, s2);
   EXPECT_EQ(platform::PendingKeys(), 4);  // Escape, End (two codes), Space
+}
+
+// --- the exercise (F6) ---
+
+// The palette colour of pixel (x, y) in a saved snapshot; -1 for none.
+int FarbeIn(const std::string& png, int x, int y) {
+  platform::RgbImage bild;
+  if (!platform::ReadPngRgb(png, bild)) return -1;
+  const platform::Rgb p = bild.At(x, y);
+  for (int c = 0; c < 16; ++c) {
+    const platform::Rgb q = platform::kPalette[c];
+    if (p.r == q.r && p.g == q.g && p.b == q.b) return c;
+  }
+  return -1;
+}
+
+// Where the screen shows a city, and the middle of the line an edge of the
+// question's tour `w` is drawn on.
+std::pair<int, int> Bei(tsp::STADTNR c) {
+  return {PixelX(tsp::STADTKARTE[c].X), PixelY(tsp::STADTKARTE[c].Y)};
+}
+std::pair<int, int> Mitte(const tsp::WEG& w, tsp::STADTNR a, tsp::STADTNR b) {
+  const fenster::PUNKT p = fenster::KANTEN_MITTE(w, {a, b});
+  return {p.x + grafik::WINDOWPAR.X1, p.y + grafik::WINDOWPAR.Y1};
+}
+std::string KlickAuf(std::pair<int, int> p) { return Klick(p.first, p.second); }
+
+// The clicks that give answer `a` to question `f`: the city, the middle of
+// each edge, both cities, the key 0 for "none".
+std::string Antwortklicks(const tsp_alg::UEBUNGSFRAGE& f, const tsp_alg::ANTWORT& a) {
+  if (a.keiner) return "key 0\n";
+  const auto Kanten = [&](int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += KlickAuf(Mitte(f.weg, a.stadt[2 * k], a.stadt[2 * k + 1]));
+    return s;
+  };
+  switch (a.art) {
+    case tsp_alg::FRAGEART::STADT: return KlickAuf(Bei(a.stadt[0]));
+    case tsp_alg::FRAGEART::KANTE: return Kanten(1);
+    case tsp_alg::FRAGEART::PAAR: return KlickAuf(Bei(a.stadt[0])) + KlickAuf(Bei(a.stadt[1]));
+    case tsp_alg::FRAGEART::ZWEIKANTEN: return Kanten(2);
+    case tsp_alg::FRAGEART::DREIKANTEN: return Kanten(3);
+    case tsp_alg::FRAGEART::ZAHL: return "type " + platform::Cp437ToUtf8(tsp_alg::ANTWORT_TEXT(a)) + "\nkey enter\n";
+    case tsp_alg::FRAGEART::JA_NEIN: return a.ja ? "key j\n" : "key n\n";
+    case tsp_alg::FRAGEART::ZELLE: {
+      const tsp::ZELLENRAHMEN r = fenster::ZELLE_IN_FRAGE(f, a.stadt[0], a.stadt[1]);
+      return Klick((r.x1 + r.x2) / 2 + grafik::WINDOWPAR.X1, (r.y1 + r.y2) / 2 + grafik::WINDOWPAR.Y1);
+    }
+  }
+  return {};
+}
+
+// An edge is clicked near its middle. A tour of two cities runs both ways
+// on one line; each direction then has a line of its own beside it.
+TEST_F(Schrittansicht, EachEdgeOfTheQuestionsTourIsClickedAtItsMiddle) {
+  const tsp::WEG zwei = {1, 6, 1};
+  const tsp::WEG drei = {1, 6, 7, 1};
+  for (const tsp::WEG* w : {&zwei, &drei})
+    for (int i = 2; i <= w->size(); ++i) {
+      const tsp::KANTE k{(*w)[i - 1], (*w)[i]};
+      const fenster::PUNKT p = fenster::KANTEN_MITTE(*w, k);
+      const tsp::KANTE bei = fenster::KANTE_BEI(*w, p.x, p.y);
+      EXPECT_EQ(bei.von, k.von) << w->size() << " " << i;
+      EXPECT_EQ(bei.nach, k.nach) << w->size() << " " << i;
+    }
+  const fenster::PUNKT hin = fenster::KANTEN_MITTE(zwei, {1, 6});
+  const fenster::PUNKT her = fenster::KANTEN_MITTE(zwei, {6, 1});
+  EXPECT_GE(std::abs(hin.x - her.x) + std::abs(hin.y - her.y), 6);
+}
+
+// Nearest insertion from city 1 as an exercise: each question in the bar in
+// the prompts' colours, a right city framed green with "Richtig" white on
+// green, a wrong edge red with the method's own edge light cyan beside it
+// and "Falsch" white on red, Space between them; at the end the count, the
+// record saved with S as the grader writes it, and the screen, the tours and
+// the bar of a normal run.
+TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
+  // The instance as a file: the record goes beside it, named after it,
+  // and never over a file that is there.
+  ASSERT_TRUE(tsp::SPEICHERN_MIT_MELDUNG("acht.tsp"));
+  ASSERT_TRUE(tsp::LADEN_MIT_ANZEIGE("acht.tsp"));
+  { std::ofstream("acht-uebung.jsonl") << "alt\n"; }
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 12, aktuell, 1);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_EQ(soll.fragen.size(), 13u);  // seven cities, six edges (the first city has one place)
+
+  Berechnen(Eintrag(kBerechnen) + StadtEins());
+  const std::vector<int> normal = Oberhalb();
+  const std::string normale_leiste = OhneZeit(Leiste());
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  tsp::AKTUELL = aktuell;
+  tsp::VORHER = vorher;
+
+  // The first edge question on a tour of three cities or more, answered
+  // with an edge the rule rates worse.
+  std::size_t qf = 0;
+  tsp_alg::ANTWORT falsch;
+  for (std::size_t q = 0; q < soll.fragen.size() && qf == 0; ++q) {
+    const tsp_alg::UEBUNGSFRAGE& f = soll.fragen[q];
+    if (f.art != tsp_alg::FRAGEART::KANTE || f.weg.size() < 4) continue;
+    for (int i = 2; i <= f.weg.size(); ++i) {
+      tsp_alg::ANTWORT a = f.loesung;
+      a.stadt[0] = f.weg[i - 1];
+      a.stadt[1] = f.weg[i];
+      if (tsp_alg::UEBUNG_PRUEFEN(soll, static_cast<int>(q), a).art != tsp_alg::URTEILART::FALSCH) continue;
+      falsch = a;
+      qf = q;
+      break;
+    }
+  }
+  ASSERT_GT(qf, 0u);
+
+  std::string s = "key f6\nsnapshot an.png\n" + Eintrag(kBerechnen) + StadtEins() + "snapshot frage.png\n";
+  for (std::size_t q = 0; q < soll.fragen.size(); ++q) {
+    const tsp_alg::ANTWORT a = q == qf ? falsch : soll.fragen[q].loesung;
+    s += Antwortklicks(soll.fragen[q], a);
+    if (q == 0) s += "snapshot richtig.png\n";
+    if (q == qf) s += "snapshot falsch.png\n";
+    s += "key space\n";
+    tsp_alg::UEBUNG_ANTWORTEN(soll, a);
+  }
+  s += "snapshot ende.png\nkey s\nsnapshot gespeichert.png\nkey space\n";
+  Berechnen(s);
+
+  // The end: the method's tour, the screen and the bar of a normal run.
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(tsp::VORHER, aktuell);
+  EXPECT_TRUE(Oberhalb() == normal);
+  EXPECT_EQ(OhneZeit(Leiste()), normale_leiste);
+  EXPECT_TRUE(tsp::UEBUNGSMODUS);
+
+  EXPECT_EQ(LeisteIn("an.png").rfind("Übung an: "_cp, 0), 0u);
+  EXPECT_EQ(LeisteIn("frage.png"), "Welche Stadt wird als nächste eingefügt? Stadt anklicken"_cp);
+  EXPECT_EQ(FarbeIn("frage.png", 797, 597), grafik::kGruen);
+
+  const tsp::STADTNR erste = soll.fragen[0].loesung.stadt[0];
+  EXPECT_EQ(LeisteIn("richtig.png"), soll.urteile[0].text);
+  EXPECT_EQ(LeisteIn("richtig.png").rfind(std::string("Richtig: Stadt "_cp) + std::to_string(erste), 0), 0u);
+  EXPECT_EQ(FarbeIn("richtig.png", 797, 597), grafik::kGruen);
+  EXPECT_EQ(FarbeIn("richtig.png", Bei(erste).first - 5, Bei(erste).second - 5), grafik::kHellgruen);  // its frame
+
+  EXPECT_EQ(LeisteIn("falsch.png"), soll.urteile[qf].text);
+  EXPECT_EQ(LeisteIn("falsch.png").rfind("Falsch: Kante "_cp, 0), 0u);
+  EXPECT_EQ(FarbeIn("falsch.png", 797, 597), grafik::kRot);
+  const tsp_alg::ANTWORT& methode = soll.fragen[qf].loesung;
+  const tsp::WEG& tour = soll.fragen[qf].weg;
+  const auto [fx, fy] = Mitte(tour, falsch.stadt[0], falsch.stadt[1]);
+  const auto [mx, my] = Mitte(tour, methode.stadt[0], methode.stadt[1]);
+  EXPECT_EQ(FarbeIn("falsch.png", fx, fy), grafik::kHellrot);
+  EXPECT_EQ(FarbeIn("falsch.png", mx, my), grafik::kHellcyan);
+
+  EXPECT_EQ(soll.richtig, 12);
+  EXPECT_EQ(LeisteIn("ende.png"), "Übung beendet: 12 von 13 Schritten richtig - S speichert, Leertaste weiter"_cp);
+  EXPECT_EQ(LeisteIn("gespeichert.png"), "Übung gespeichert: acht-uebung-2.jsonl"_cp);
+  const auto Inhalt = [](const char* name) {
+    std::ifstream in(name);
+    std::stringstream t;
+    t << in.rdbuf();
+    return t.str();
+  };
+  EXPECT_EQ(Inhalt("acht-uebung-2.jsonl"), tsp_alg::UEBUNG_PROTOKOLL(soll));
+  EXPECT_EQ(Inhalt("acht-uebung.jsonl"), "alt\n");
+}
+
+// The exchanges: the two-edge exchange (first improvement, 34) improving
+// the tour 1-2-...-8, each exchange named by clicking its two edges near
+// their middles, the end of each pass by the key 0; all of it right, the
+// tour a normal run's.
+TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
+  tsp::VERFAHREN = 34;
+  tsp::STARTPUNKTWAHL = true;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[34];
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_GE(soll.fragen.size(), 2u);
+  ASSERT_TRUE(soll.fragen.back().loesung.keiner);
+  ASSERT_FALSE(soll.fragen.front().loesung.keiner);
+  const tsp::WEG ergebnis = soll.weg;
+
+  tsp::UEBUNGSMODUS = true;
+  std::string s = Eintrag(kBerechnen);
+  for (const tsp_alg::UEBUNGSFRAGE& f : soll.fragen) s += Antwortklicks(f, f.loesung) + "snapshot letzte.png\nkey space\n";
+  s += "snapshot ende.png\nkey space\n";
+  Berechnen(s);
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+  EXPECT_EQ(tsp::VORHER, aktuell);
+  const std::string n = std::to_string(soll.fragen.size());
+  EXPECT_EQ(LeisteIn("ende.png"),
+            std::string("Übung beendet: "_cp) + n + " von " + n + " Schritten richtig - S speichert, Leertaste weiter");
+  EXPECT_EQ(LeisteIn("letzte.png").rfind("Richtig"_cp, 0), 0u) << LeisteIn("letzte.png");
+}
+
+// Branch and bound (30) on the eight cities: the root's bound typed after
+// the question (one off: "Falsch" white on red), whether each node is cut
+// by the key j or n, the branching zero clicked in the node's matrix
+// (framed light green). The root's question stands over the table before
+// its reduction, a zero's over the reduced matrix, neither with the
+// penalties or the chosen zero; the end as after a normal run.
+TEST_F(Schrittansicht, BranchAndBoundIsTypedAnsweredByKeyAndClickedInTheMatrix) {
+  tsp::VERFAHREN = 30;
+  tsp::STARTPUNKTWAHL = true;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[30];
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 30, aktuell, 0);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_EQ(soll.fragen[0].art, tsp_alg::FRAGEART::ZAHL);
+  std::size_t qz = 0;
+  while (qz < soll.fragen.size() && soll.fragen[qz].art != tsp_alg::FRAGEART::ZELLE) ++qz;
+  ASSERT_LT(qz, soll.fragen.size());
+  ASSERT_EQ(soll.fragen[1].art, tsp_alg::FRAGEART::JA_NEIN);
+
+  tsp::UEBUNGSMODUS = true;
+  std::string s = Eintrag(kBerechnen) + "snapshot wurzel.png\n";
+  for (std::size_t q = 0; q < soll.fragen.size(); ++q) {
+    tsp_alg::ANTWORT a = soll.fragen[q].loesung;
+    if (q == 0) a.zahl += 1000;
+    if (q == qz) s += "snapshot vornull.png\n";
+    s += Antwortklicks(soll.fragen[q], a);
+    if (q == 0) s += "snapshot zahl.png\n";
+    if (q == qz) s += "snapshot null.png\n";
+    s += "key space\n";
+    tsp_alg::UEBUNG_ANTWORTEN(soll, a);
+  }
+  s += "snapshot ende.png\nkey space\n";
+  Berechnen(s);
+  EXPECT_EQ(tsp::AKTUELL, soll.weg);
+  EXPECT_EQ(tsp::VORHER, aktuell);
+  ASSERT_EQ(soll.richtig + 1, static_cast<int>(soll.fragen.size()));
+
+  const std::string n = std::to_string(soll.fragen.size());
+  EXPECT_EQ(LeisteIn("ende.png"), std::string("Übung beendet: "_cp) + std::to_string(soll.richtig) + " von " + n +
+                                      " Schritten richtig - S speichert, Leertaste weiter");
+  EXPECT_EQ(LeisteIn("wurzel.png"), soll.fragen[0].text + " _");  // the number is typed after it
+  EXPECT_EQ(FarbeIn("wurzel.png", 797, 597), grafik::kGruen);
+  EXPECT_EQ(LeisteIn("zahl.png"), soll.urteile[0].text);
+  EXPECT_EQ(LeisteIn("zahl.png").rfind("Falsch"_cp, 0), 0u);
+  EXPECT_EQ(FarbeIn("zahl.png", 797, 597), grafik::kRot);
+  EXPECT_EQ(LeisteIn("null.png"), soll.urteile[qz].text);
+  EXPECT_EQ(LeisteIn("null.png").rfind("Richtig"_cp, 0), 0u);
+  const tsp_alg::UEBUNGSFRAGE& f = soll.fragen[qz];
+  const tsp::ZELLENRAHMEN r = fenster::ZELLE_IN_FRAGE(f, f.loesung.stadt[0], f.loesung.stadt[1]);
+  EXPECT_EQ(FarbeIn("null.png", r.x1 + grafik::WINDOWPAR.X1, r.y1 + grafik::WINDOWPAR.Y1), grafik::kHellgruen);
+
+  // What the questions stood over: the matrix views without the answers.
+  tsp::KNOTEN_ZEIGEN ohne;
+  ohne.strafen = false;
+  ohne.wahl = false;
+  ohne.leiste = false;
+  tsp::ZEICHNE_KNOTEN(f.knoten, ohne);
+  EXPECT_TRUE(WieLeinwand("vornull.png", 15, 584));
+  ohne.vorher = true;
+  tsp::ZEICHNE_KNOTEN(soll.fragen[0].knoten, ohne);
+  EXPECT_TRUE(WieLeinwand("wurzel.png", 15, 584));
+  tsp::ZEICHNE_KNOTEN(soll.fragen[0].knoten);
+  EXPECT_FALSE(WieLeinwand("wurzel.png", 15, 584));
+}
+
+// Escape while a question waits ends the exercise: nothing is applied, both
+// tours stay, the bar says so in red.
+TEST_F(Schrittansicht, EscapeEndsTheExerciseWithBothToursAsBefore) {
+  const tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 12, tsp::AKTUELL, 1);
+  tsp::UEBUNGSMODUS = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const tsp::WEG vorher = tsp::VORHER;
+  Berechnen(Eintrag(kBerechnen) + StadtEins() + Antwortklicks(soll.fragen[0], soll.fragen[0].loesung) + "key space\n" +
+            "snapshot zwei.png\nkey esc\n");
+  EXPECT_EQ(Leiste(), "Übung abgebrochen"_cp);
+  EXPECT_EQ(LeistenFarbe(), grafik::kRot);
+  EXPECT_EQ(tsp::AKTUELL, aktuell);
+  EXPECT_EQ(tsp::VORHER, vorher);
+  EXPECT_EQ(platform::PendingKeys(), 0);
+  // The snapshot's bar is read on the canvas.
+  EXPECT_EQ(LeisteIn("zwei.png"), soll.fragen[1].text);
+}
+
+// Where the exercise has nothing to ask: complete enumeration says so and,
+// after Space, shows its steps as the step view does, ending in its normal
+// tour; nearest neighbour with the automatic start asks for the start city
+// in the prompts' colours instead of sweeping; branch and bound on 13
+// cities says how far it asks.
+TEST_F(Schrittansicht, WithoutAnExerciseTheBarSaysWhyAndTheStepViewRuns) {
+  tsp::UEBUNGSMODUS = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  Mitschrift m;
+  {
+    tsp_alg::FORTSCHRITT f;
+    f.beobachter = &m;
+    tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
+    tsp_alg::BERECHNE(4, {0, 0, ""});
+  }
+  const tsp::WEG ergebnis = tsp::AKTUELL;
+  tsp::AKTUELL = aktuell;
+  ASSERT_FALSE(m.schritte.empty());
+  ASSERT_TRUE(Rechne(4, "snapshot ohne.png\nkey space\n" + LeisteAendert() + "key space\nidle 10\nsnapshot schritt.png\nkey end\n"));
+  EXPECT_EQ(LeisteIn("ohne.png"), "Für dieses Verfahren gibt es keine Übung - normale Schrittansicht - Leertaste weiter"_cp);
+  const std::string schritt = LeisteIn("schritt.png");
+  EXPECT_TRUE(std::any_of(m.schritte.begin(), m.schritte.end(),
+                          [&](const tsp::SCHRITT& s) { return tsp::SCHRITT_TEXT(s) == schritt; }))
+      << schritt;
+  EXPECT_EQ(tsp::AKTUELL, ergebnis);
+
+  tsp::VERFAHREN = 6;
+  Skript("snapshot start.png\n");
+  tsp::STARTPUNKTWAHL = true;
+  EXPECT_THROW(fenster::EINE_BERECHNUNG(), platform::ScriptEnded);
+  EXPECT_EQ(LeisteIn("start.png"), "Übung: erst eine Startstadt wählen - ein automatischer Start ist keine Übung"_cp);
+  EXPECT_EQ(FarbeIn("start.png", 797, 597), grafik::kGruen);
+
+  // Branch and bound above the size its matrix fits: said so, its steps
+  // would follow; Escape there ends it as the exercise's Escape does.
+  Staedte({{300, 300}, {700, 300}, {300, 650}, {700, 650}, {520, 900}});
+  KartenTabelle();
+  ASSERT_EQ(tsp::STADTANZAHL, 13);
+  ASSERT_TRUE(Rechne(30, "snapshot gross.png\nkey esc\n"));
+  EXPECT_EQ(Leiste(), "Übung abgebrochen"_cp);
+  EXPECT_EQ(LeisteIn("gross.png"),
+            "Übung: Branch and Bound nur bis 12 Städte - so weit passt die Matrix - Leertaste weiter"_cp);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
 // the instance folder across a reload, the download button, the picture key
 // and button, branch and bound's worked page against tsp-batch worked, the
-// refusal of method 40 and F5 (the step view) on the canvas.
+// refusal of method 40, F5 (the step view) on the canvas and the exercise
+// (F6) answered on the canvas, its record handed out.
 // The page around it: the same session with the headers and from a plain
 // static server (through the page's service worker), offline (also under
 // index.html), from the unpacked archive and as a file; two tabs on one
@@ -519,6 +520,77 @@ describe('running methods', () => {
     await klick(page, menue(6));
     assert.notDeepEqual(await canvasRgb(page, 100, 110), zeilen(bild, 100, 110));
     await page.close();
+  });
+});
+
+describe('the exercise (F6)', () => {
+  // Nearest neighbour from city 1 on burma14's map: every city the method
+  // takes clicked, but 9 where it takes 11. The screen after the wrong
+  // click equals the desktop's; S at the end hands out the record, which is
+  // what tsp-batch exercise prints for the same answers.
+  test('answered on the canvas as on the desktop, its record handed out as tsp-batch writes it', async () => {
+    const dir = mkdtempSync(path.join(tmpdir(), 'tsp-uebung-'));
+    try {
+      const karte = path.join(dir, 'burma14.tsp');
+      execFileSync(BATCH, ['import', BURMA, karte, '--as-map']);
+      // A city's pixel on the 800 x 600 screen: the map's fixed scale (1240 x 999 units).
+      const text = readFileSync(karte, 'latin1');
+      const orte = text.slice(text.indexOf('#Staedtekoordinaten')).split('\n').slice(1, 15)
+        .map((z) => z.trim().split(/\s+/).map(Number));
+      const stadt = (c) => [1 + Math.floor((718 * orte[c - 1][0]) / 1240), 15 + Math.floor((569 * orte[c - 1][1]) / 999)];
+      const methode = [8, 11, 9, 10, 2, 14, 3, 4, 12, 6, 7, 13, 5];
+      const antworten = methode.map((c, i) => (i === 1 ? 9 : c));
+      writeFileSync(path.join(dir, 'antworten.txt'), antworten.join('\n') + '\n');
+
+      const page = await openPage(browser.browser, server.url);
+      await (await page.$('#open')).uploadFile(karte);
+      await page.waitForFunction(() => {
+        try {
+          return Module.FS.stat('/tsp/burma14.tsp').size > 0;
+        } catch (e) {
+          return false;
+        }
+      });
+      await pause(300);
+      await ruhig(page);
+      await klick(page, menue(6));
+      await klick(page, verfahren(6));
+      await klick(page, antwort(3, 3));
+      await tasten(page, 'F6');
+      await klick(page, menue(7));
+      await klick(page, stadt(1));
+      await klick(page, stadt(antworten[0]));
+      await tasten(page, 'Space');
+      await klick(page, stadt(antworten[1]));
+      const erwartet = desktop(
+        skriptKlick(menue(10)) + 'key backspace\ntype burma14.tsp\nkey enter\n' + skriptKlick(menue(6)) +
+          skriptKlick(verfahren(6)) + skriptKlick(antwort(3, 3)) + 'key f6\n' + skriptKlick(menue(7)) +
+          skriptKlick(stadt(1)) + skriptKlick(stadt(antworten[0])) + 'key space\n' + skriptKlick(stadt(antworten[1])),
+        [karte],
+      );
+      gleichesBild(await canvasRgb(page), erwartet, 'the wrong answer marked and explained');
+      const i = (590 * 800 + 3) * 3;
+      assert.deepEqual(Array.from((await canvasRgb(page)).subarray(i, i + 3)), ROT, 'white on red');
+      for (const c of antworten.slice(2)) {
+        await tasten(page, 'Space');
+        await klick(page, stadt(c));
+      }
+      await tasten(page, 'Space');
+      const vorher = await page.evaluate(() => window.tspAngeboten.length);
+      await tasten(page, 's');
+      await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, vorher);
+      const angebot = await page.evaluate(() => window.tspAngeboten[window.tspAngeboten.length - 1]);
+      assert.equal(angebot.name, 'burma14-uebung.jsonl');
+      const protokoll = Buffer.from(await page.evaluate(() => Array.from(window.tspZuletzt))).toString('utf8');
+      const batch = execFileSync(BATCH, ['exercise', karte, '--method', '6', '--start', '1', '--answers',
+        path.join(dir, 'antworten.txt')]).toString();
+      assert.equal(protokoll, batch);
+      assert.match(protokoll, /"right":12,"questions":13,/);
+      assert.ok(await vorhanden(page, 'burma14-uebung.jsonl'), 'saved in the folder too');
+      await page.close();
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 });
 

@@ -141,7 +141,8 @@ TEST_F(Sprache, EveryTextHasEveryLanguageAndFitsItsBox) {
 // The messages composed around a number or a name, at their longest numbers,
 // fit the bar whole in every language: the picture's name, the city limit,
 // branch and bound's node at the largest lengths its search admits (its
-// text is cut at 96 characters), an external program's end.
+// text is cut at 96 characters), an external program's end, the exercise's
+// end and its word where a method has none.
 TEST_F(Sprache, ComposedMessagesFitTheBarWhole) {
   const auto T = [](std::string_view d) { return std::string(tsp::TEXT(d)); };
   const auto Knoten = [&](tsp::BAB_AUSGANG ausgang) {
@@ -169,6 +170,14 @@ TEST_F(Sprache, ComposedMessagesFitTheBarWhole) {
         T("Externes Programm durch Signal "_cp) + "64 (SIGRTMAX)" + T(" beendet!"_cp),
         T("Externes Programm gab mehr als "_cp) + "64" + T(" MiB aus und wurde beendet!"_cp),
         T("Externes Programm endete mit Status "_cp) + "255" + T(" ohne Weg!"_cp),
+        // The exercise's end with its keys (an insertion on 75 cities asks
+        // 147 questions), and a method without one before its step view.
+        T("Übung beendet: "_cp) + "147" + T(" von "_cp) + "147" + T(" Schritten richtig"_cp) +
+            T(" - S speichert, Leertaste weiter"_cp),
+        T("Für dieses Verfahren gibt es noch keine Übung - normale Schrittansicht"_cp) + T(" - Leertaste weiter"_cp),
+        T("Für dieses Verfahren gibt es keine Übung - normale Schrittansicht"_cp) + T(" - Leertaste weiter"_cp),
+        T("Übung: Branch and Bound nur bis "_cp) + "12" + T(" Städte - so weit passt die Matrix"_cp) +
+            T(" - Leertaste weiter"_cp),
     };
     for (const std::string& t : bar) EXPECT_LE(t.size(), 99u) << platform::Cp437ToUtf8(t);
     // An exchange that took no move: its kind, the longest length, the time

@@ -18,7 +18,23 @@ namespace tsp {
 
 inline constexpr int kMatrixStaedte = 12;
 
-void ZEICHNE_KNOTEN(const BAB_KNOTEN& k);
+// What the view shows; the exercise leaves out what its question asks for.
+struct KNOTEN_ZEIGEN {
+  bool vorher = false;   // the table the node reduces (each entry plus its reductions), no reductions or bound
+  bool strafen = true;   // each zero's penalty under it
+  bool wahl = true;      // the chosen zero framed
+  bool leiste = true;    // the bound and the decision in the message bar
+};
+void ZEICHNE_KNOTEN(const BAB_KNOTEN& k, const KNOTEN_ZEIGEN& z = {});
+
+// The frame around cell (zeile, spalte) (positions in k.zeilen, k.spalten)
+// as ZEICHNE_KNOTEN(k, z) lays it out, in map window pixels; and the cell
+// under the pixel (x, y), false outside the matrix.
+struct ZELLENRAHMEN {
+  int x1, y1, x2, y2;
+};
+ZELLENRAHMEN KNOTEN_ZELLE(const BAB_KNOTEN& k, const KNOTEN_ZEIGEN& z, int zeile, int spalte);
+bool KNOTEN_ZELLE_BEI(const BAB_KNOTEN& k, const KNOTEN_ZEIGEN& z, int x, int y, int& zeile, int& spalte);
 
 // The node's bound and decision for the message bar (code page 437, at most
 // 96 characters).

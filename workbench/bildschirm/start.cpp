@@ -45,6 +45,7 @@ bool TSPINIT(std::string_view TITEL, std::string_view AUFRUF) {
   }
   platform::RandomizeFromClock();
   SCHRITTANZEIGE = false;
+  UEBUNGSMODUS = false;
   grafik::SETARROWSTYLE(8, 20.0, 0.5);
   BILDSCHIRMMASSE(TITEL, AUFRUF);
   NEUSTART();
@@ -126,6 +127,17 @@ void SchrittanzeigeUmschalten() {
   }
 }
 
+// F6: the exercise on or off, and how it is answered.
+void UebungUmschalten() {
+  UEBUNGSMODUS = !UEBUNGSMODUS;
+  if (UEBUNGSMODUS) {
+    MELDUNG(TEXT("Übung an: bei jedem Berechnen jeden Schritt selbst wählen - Leertaste weiter, Esc Ende"_cp),
+            grafik::kHinweis);
+  } else {
+    MELDUNG(TEXT("Übung aus"_cp), grafik::kHinweis);
+  }
+}
+
 }  // namespace
 
 bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
@@ -150,6 +162,7 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
         maus::MAUSSTATUS();
         schliessen = platform::TakeQuitRequest();
         if (platform::TakeExtendedKey(platform::kExtF5)) SchrittanzeigeUmschalten();
+        if (platform::TakeExtendedKey(platform::kExtF6)) UebungUmschalten();
       } while (!schliessen && !platform::PageRequestWaiting() && maus::MAUS_STATUS != 1 &&
                maus::MAUS_STATUS != 2);
     }

@@ -35,6 +35,13 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN);
 // each start of the screen (TSPINIT) begins with it off.
 inline bool SCHRITTANZEIGE = false;
 
+// The exercise: while it is on, the compute entry asks the user for each
+// choice the method makes and judges the answer (a method without an
+// exercise runs in the step view instead; a series runs without either).
+// F6 in the main menu switches it; each start of the screen begins with it
+// off.
+inline bool UEBUNGSMODUS = false;
+
 // The previous tour as it was before TSPMENUE copied the current one over
 // it (empty until TSPMENUE returns true); the computation that follows takes
 // it, and a run without a result puts it back, so that both tours are what

@@ -224,6 +224,9 @@ KEIN_TEXT = {
     'Traveling Salesman Problem V': "the program's name in the title bar",
     'Traveling Salesman Problem V1.20': "the program's name in the title bar",
     'TSP-Unit V': "the unit's name in the start message",
+    'uebung': "the saved exercise record's file name when the instance has none",
+    '-uebung': "the saved exercise record's file name after the instance's",
+    '.jsonl': "the ending of the saved exercise record (JSON lines)",
 }
 # Markup and formats, options, variable names, file names and paths, and the
 # unit of seconds (" s", the pace "12/s").
