@@ -57,9 +57,11 @@ std::optional<tsp::BILD_MELDUNG_T> BILD;
 // The previous tour before the main menu copied the current one over it.
 std::optional<tsp::WEG> VOR_DEM_KLICK;
 
-// Method 30's worked solution after each run (the browser only).
+// The worked solution after each run (the browser only): of every method
+// but the external program's, which has no steps.
 bool RECHENWEG_SAMMELN = false;
-constexpr int kRechenwegVerfahren = 30;
+constexpr int kBranchAndBound = 30;
+constexpr int kExtern = 40;
 // Outside the instance folder, so the page leaves no file behind there.
 constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 
@@ -70,6 +72,7 @@ void RechenwegBereithalten(lauf::RECHENWEG& r) {
   lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
                                tsp::WEGLAENGE(tsp::AKTUELL));
   r.kommandozeile = false;
+  r.start = LETZTER_LAUF.anfang;
   // Unwritten, the button stays off: the bar belongs to the run's result.
   if (!platform::WriteFile(kRechenwegPfad, lauf::RECHENWEG_HTML(r))) return;
   const std::string stamm = name.empty() ? std::string("instanz") : std::filesystem::path(name).stem().string();
@@ -85,13 +88,17 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   const bool schritte = tsp::SCHRITTANZEIGE && !tsp::SERIE_AKTIV();
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
-  if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
-    // The offer is of the last run of method 30, so this one takes the
-    // previous back. A search that reports its nodes runs about ten times
+  if (RECHENWEG_SAMMELN && verfahren != kExtern) {
+    // The offer is of the last run, so this one takes the previous back.
+    // A branch and bound search that reports its nodes runs about ten times
     // as long (swiss42: 2.7 s, 34 s): it reports them where the page shows
     // their matrices, and where the step view has it report them anyway.
+    // Every other method reports its steps at the cost of a copy each.
     platform::KeepForDownload({}, {});
-    if (schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) sammler.emplace(rechenweg.emplace());
+    if (verfahren != kBranchAndBound || schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) {
+      sammler.emplace(rechenweg.emplace());
+      rechenweg->verfahren = verfahren;
+    }
   }
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
