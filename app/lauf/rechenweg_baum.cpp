@@ -177,7 +177,7 @@ SUCHBAUM_ZEICHNUNG SUCHBAUM(const RECHENWEG& r, const ZAHLEN& z) {
   // Level j: the path's node in the middle, beside it its siblings, the
   // included edge's to the left, the excluded one's to the right; below the
   // last, its children.
-  constexpr int kBreite = 620;
+  constexpr int kBreite = 760;
   constexpr int kMitte = kBreite / 2;
   constexpr int kAbstand = 190;
   std::vector<std::vector<std::size_t>> ebenen;
@@ -199,12 +199,14 @@ SUCHBAUM_ZEICHNUNG SUCHBAUM(const RECHENWEG& r, const ZAHLEN& z) {
   for (std::size_t teil = 0; teil * kZeilen < ebenen.size(); ++teil) {
     const std::size_t von = teil * kZeilen;
     const std::size_t bis = std::min(ebenen.size(), von + kZeilen);
-    const int oben = teil > 0 ? 18 : 0;  // room for where the path comes from
+    // A picture after the first begins with where its path comes from: a
+    // row of its own, so the edge down has room for its label.
+    const int oben = teil > 0 ? kH : 0;
     const auto Y = [&](std::size_t j) { return oben + 10 + static_cast<int>(j - von) * kH + 16; };
     std::string s;
     if (teil > 0) {
       const BAUMEINTRAG& p = k[pfad[von - 1]];
-      s += Text(kMitte, 12, T("&uarr; weiter von Knoten "_cp) + std::to_string(p.nummer), "middle", "#1a7f37");
+      s += Text(kMitte, 14, T("&uarr; weiter von Knoten "_cp) + std::to_string(p.nummer), "middle", "#1a7f37");
     }
     for (std::size_t j = von; j < bis; ++j) {
       for (const std::size_t i : ebenen[j]) {
@@ -213,7 +215,7 @@ SUCHBAUM_ZEICHNUNG SUCHBAUM(const RECHENWEG& r, const ZAHLEN& z) {
         if (j > 0) {
           const std::size_t p = pfad[j - 1];
           const int px = kMitte;
-          const int py = j == von ? oben : Y(j - 1) + 16;
+          const int py = j == von ? 22 : Y(j - 1) + 16;
           s += Linie(px, py, x, Y(j) - 16, g.pfad[i] && g.pfad[p]);
           s += Text((px + x) / 2 + (x < px ? -6 : 6), (py + Y(j) - 16) / 2 + 4, Etikett(k[i]),
                     x < px ? "end" : "start", "#444");
