@@ -291,7 +291,15 @@ TEST_F(Rechenweg, RandomMethodsNameTheSeedThatRepeatsThem) {
   ASSERT_EQ(saat.size(), 1u);
   ASSERT_EQ(Starte({"worked", acht, b, "--method", "36", "--seed", saat[0]}).status, 0);
   EXPECT_EQ(LiesDatei(a), LiesDatei(b));
-  EXPECT_EQ(Schritte(LiesDatei(b)), SpurSchritte({"trace", acht, "--method", "36", "--seed", saat[0]}));
+  // On these many ties some seeds never let the threshold settle: the page
+  // lists the first 2000 steps and says how many there were.
+  std::vector<std::string> spur = SpurSchritte({"trace", acht, "--method", "36", "--seed", saat[0]});
+  const std::size_t alle = spur.size();
+  if (alle > 2000) {
+    spur.resize(2000);
+    EXPECT_NE(LiesDatei(b).find("Hier enden die Schritte nach 2000 von " + std::to_string(alle) + "."), std::string::npos);
+  }
+  EXPECT_EQ(Schritte(LiesDatei(b)), spur);
 }
 
 // Fourteen cities: 2405 entries, far too wide a tree for a page. Folded,
