@@ -32,6 +32,8 @@ add_executable(tsp-workbench
   ${PROJECT_SOURCE_DIR}/app/lauf/fortschritt_text.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/html_text.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_seite.cpp
+  ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_karte.cpp
+  ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_baum.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_sammler.cpp)
 # The title bar shows the project's version, as on the desktop.
 configure_file(${PROJECT_SOURCE_DIR}/packaging/programmversion.h.in

@@ -555,8 +555,8 @@
     anbieten(inhalt, name);
     return 1;
   };
-  // The worked solution of the last run of method 30 (branch and bound):
-  // the program writes it after the run, the button hands it out. The
+  // The worked solution of the last run (every method but 40): the
+  // program writes it after the run, the button hands it out. The
   // button appears with the first one: before, it would only take a line
   // of the bar (and of the picture) in a small window.
   let rechenweg = null;

@@ -48,6 +48,9 @@ PY
 "$BATCH" animate "$tmp/burma14.tsp" docs/schritte-einfuegen.gif --method 12 --start 1 --delay 700 >/dev/null
 "$BATCH" solve "$tmp/burma14.tsp" --method 12 --start 1 --save "$tmp/burma14-ni.tsp" >/dev/null
 "$BATCH" animate "$tmp/burma14-ni.tsp" docs/schritte-2opt.gif --method 34 --delay 700 >/dev/null
+# The same insertion as a worked page: each step's text and picture.
+(cd "$tmp" && "$OLDPWD/$BATCH" worked burma14.tsp "$OLDPWD/docs/einfuegen-rechenweg.html" --method 12 --start 1) \
+   >/dev/null
 
 # The exercise (F6) in the window, drawn by the window program itself on the
 # scripted backend: nearest neighbour from city 1 on burma14's map, city 8

@@ -1,6 +1,7 @@
 #include "app/batch/rechenweg.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <iostream>
 #include <sstream>
 
@@ -17,6 +18,22 @@
 namespace tsp_batch {
 
 using platform::operator""_cp;
+
+namespace {
+
+constexpr int kExtern = 40;
+constexpr int kBranchAndBound = 30;
+
+// The methods that draw random numbers: roulette, annealing, threshold
+// accepting.
+bool Zufaellig(int verfahren) { return verfahren == 5 || verfahren == 35 || verfahren == 36; }
+
+// A seed from the clock, short enough to read off a page and type again.
+std::uint64_t Saat() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) % 1000000000;
+}
+
+}  // namespace
 
 CLI::App* RECHENWEG_ANMELDEN(CLI::App& app, RECHENWEG_OPTIONEN& o) {
   CLI::App* c = LOESEN_ANMELDEN(app, o.loese, "worked");
@@ -45,7 +62,10 @@ std::string RECHENWEG_AUFTRAG_LESEN(RECHENWEG_OPTIONEN o, RECHENWEG_AUFTRAG& a) 
   }
   const std::string fehler = LOESE_AUFTRAG_LESEN(o.loese, a.loese);
   if (!fehler.empty()) return fehler;
-  if (a.loese.verfahren != 30) return "worked shows method 30 (branch and bound) only, not " + std::to_string(a.loese.verfahren);
+  // The external program's steps are its own: nothing to show.
+  if (a.loese.verfahren == kExtern) return "worked shows every method but 40 (an external program has no steps to show)";
+  if (a.loese.verfahren != kBranchAndBound && (o.max_knoten || o.bild))
+    return std::string(o.max_knoten ? "--max-nodes" : "--picture") + " applies to method 30 only";
   return {};
 }
 
@@ -58,7 +78,14 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   // The page, the picture and the saved instance (--save): all or none.
   platform::FileSet dateien;
   lauf::RECHENWEG r;
+  r.verfahren = a.loese.verfahren;
   r.max_matrizen = a.max_knoten;
+  // A random method's page names its seed, so that the run can be repeated:
+  // the one given, or one drawn here from the clock.
+  if (Zufaellig(a.loese.verfahren)) {
+    if (!a.loese.saat) a.loese.saat = Saat();
+    r.saat = a.loese.saat;
+  }
   lauf::RECHENWEG_SAMMLER sammler(r);
   if (a.bild) sammler.ganz_knoten = a.bild_knoten;
   a.loese.beobachter = &sammler;
@@ -78,6 +105,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   // The page and the picture in the output language.
   const IN_AUSGABESPRACHE ausgabe;
   lauf::RECHENWEG_ABSCHLIESSEN(r, a.loese.datei, l.tour, l.laenge);
+  r.start = l.start;
   std::ostringstream zeile;
   LOESUNG_SCHREIBEN(l, zeile);
   r.loesung = zeile.str();
@@ -102,19 +130,29 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
 }
 
 std::string RECHENWEG_HILFE() {
-  return R"(worked FILE OUT.html --method 30 [the options of solve] [--max-nodes K]
-  Runs branch and bound (method 30) as solve does and writes its worked
-  solution as one self-contained HTML page in German, printable on A4: the
-  distance table, then every node in the order of the search with its
-  reduced matrix (reductions in an extra row and column, the penalty under
-  each zero, the chosen zero marked, forbidden entries as infinity), its
-  bound and the decision; the search tree as inline SVG; the result. Then
-  prints solve's line.
-  --max-nodes K  show the matrices of the first K nodes only (default 200);
-                 above 12 cities no matrices are shown. The tree shows up
-                 to 1000 nodes.
-  --picture P.png  also write the window's matrix view of one node (as Tab
-                 shows it in the step view) as a PNG of the screen.
+  return R"(worked FILE OUT.html --method N [the options of solve] [--max-nodes K]
+  Runs method N (any but 40) as solve does and writes its worked solution as
+  one self-contained HTML page, printable on A4, in German (or the --lang
+  language); then prints solve's line.
+  Every method but 30: the instance (the map, or the table of a table
+  instance), each step with the text the step view and trace give it,
+  pictures of the steps on the map as the step view colours them (with a
+  legend): every step up to 12 cities, above every k-th from the first and
+  the last, k = steps / 12 rounded up; then the result. The first 2000
+  steps are listed. Methods 5, 35 and 36 name their seed: --seed S, or the
+  one drawn when none is given.
+  Method 30: the distance table, then every node in the order of the search
+  with its reduced matrix (reductions in an extra row and column, the
+  penalty under each zero, the chosen zero marked, forbidden entries as
+  infinity), its bound, the decision and its steps; the search tree as
+  inline SVG, as wide as A4 landscape at most: the whole tree up to 14
+  leaves and 12 levels, else the path to the best round trip with the
+  sibling of each node on it, each sibling's subtree folded into its box;
+  the page says how many entries it leaves out. The result.
+  --max-nodes K  method 30: the sections of the first K nodes only (default
+                 200); above 12 cities without their matrices.
+  --picture P.png  method 30: also write the window's matrix view of one
+                 node (as Tab shows it in the step view) as a PNG.
   --picture-node N  that node (default 1). A node the search did not visit
                  is refused after the search (exit status 2), nothing written.
 

@@ -69,10 +69,11 @@ bool SCHRITTE_STATT_UEBUNG = false;
 // exercise's end.
 std::optional<tsp_alg::UEBUNG> UEBUNG_DAVOR;
 
-// Method 30's worked solution after each run (the browser only).
+// The worked solution after each run (the browser only): of every method
+// but the external program's, which has no steps.
 bool RECHENWEG_SAMMELN = false;
-constexpr int kBabVerfahren = 30;  // branch and bound
-constexpr int kRechenwegVerfahren = kBabVerfahren;
+constexpr int kBranchAndBound = 30;
+constexpr int kExtern = 40;
 // Outside the instance folder, so the page leaves no file behind there.
 constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 
@@ -83,6 +84,7 @@ void RechenwegBereithalten(lauf::RECHENWEG& r) {
   lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
                                tsp::WEGLAENGE(tsp::AKTUELL));
   r.kommandozeile = false;
+  r.start = LETZTER_LAUF.anfang;
   // Unwritten, the button stays off: the bar belongs to the run's result.
   if (!platform::WriteFile(kRechenwegPfad, lauf::RECHENWEG_HTML(r))) return;
   const std::string stamm = name.empty() ? std::string("instanz") : std::filesystem::path(name).stem().string();
@@ -98,13 +100,17 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV();
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
-  if (RECHENWEG_SAMMELN && verfahren == kRechenwegVerfahren) {
-    // The offer is of the last run of method 30, so this one takes the
-    // previous back. A search that reports its nodes runs about ten times
+  if (RECHENWEG_SAMMELN && verfahren != kExtern) {
+    // The offer is of the last run, so this one takes the previous back.
+    // A branch and bound search that reports its nodes runs about ten times
     // as long (swiss42: 2.7 s, 34 s): it reports them where the page shows
     // their matrices, and where the step view has it report them anyway.
+    // Every other method reports its steps at the cost of a copy each.
     platform::KeepForDownload({}, {});
-    if (schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) sammler.emplace(rechenweg.emplace());
+    if (verfahren != kBranchAndBound || schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) {
+      sammler.emplace(rechenweg.emplace());
+      rechenweg->verfahren = verfahren;
+    }
   }
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
@@ -290,7 +296,7 @@ void EINE_BERECHNUNG() {
   if (tsp::UEBUNGSMODUS && !tsp::SERIE_AKTIV() && zeile != nullptr) {
     // Branch and bound asks up to the size its matrix fits; above it its
     // steps play as for a method without an exercise.
-    const bool zu_gross = verfahren == kBabVerfahren && tsp::STADTANZAHL > tsp_alg::UEBUNG_BAB_STAEDTE;
+    const bool zu_gross = verfahren == kBranchAndBound && tsp::STADTANZAHL > tsp_alg::UEBUNG_BAB_STAEDTE;
     if (tsp_alg::UEBUNG_VORHANDEN(verfahren) && !zu_gross) {
       if (!UebungFragen(verfahren, *zeile)) return;
       gewaehlt = true;

@@ -1,6 +1,7 @@
-// The records of method 30's search for its worked page (rechenweg_seite.h),
-// taken while the search runs: `tsp-batch worked` and the browser's window
-// program collect them alike, so both write the same page.
+// The records of a run for its worked page (rechenweg_seite.h), taken while
+// the method runs: its steps, and method 30's nodes. `tsp-batch worked` and
+// the browser's window program collect them alike, so both write the same
+// page.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +13,16 @@
 
 namespace lauf {
 
-// Keeps the records up to the tree's limit (kRechenwegBaumGrenze), their
-// matrices only for the first `r.max_matrizen` nodes and up to
-// kRechenwegMatrixStaedte cities, so that a long search does not fill the
-// memory. Sees the records on the method's thread: read `r` after the run.
+// Keeps the steps up to kRechenwegSchritte, the node records up to the
+// limit of their sections (kRechenwegBaumGrenze), their matrices only for
+// the first `r.max_matrizen` nodes and up to kRechenwegMatrixStaedte
+// cities, and every entry of the tree in brief up to kRechenwegEintraege,
+// so that a long run does not fill the memory. Sees the records on the
+// method's thread: read `r` after the run.
 class RECHENWEG_SAMMLER final : public tsp_alg::BEOBACHTER {
  public:
   explicit RECHENWEG_SAMMLER(RECHENWEG& r) : r_(r) {}
-  void Schritt(const tsp_alg::SCHRITT& s) override { (void)s; }
+  void Schritt(const tsp_alg::SCHRITT& s) override;
   void Knoten(const tsp::BAB_KNOTEN& k) override;
 
   // This node is kept whole besides, whatever the limits (the picture of
@@ -32,7 +35,7 @@ class RECHENWEG_SAMMLER final : public tsp_alg::BEOBACHTER {
 };
 
 // After a finished run on the current instance: the page's name for the
-// file, the distance table and the result.
+// file, the distance table, the map and the result.
 void RECHENWEG_ABSCHLIESSEN(RECHENWEG& r, const std::string& datei, const tsp::WEG& tour, std::int64_t laenge);
 
 }  // namespace lauf

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "app/lauf/html_text.h"
+#include "app/lauf/rechenweg_intern.h"
+#include "solver/verfahren.h"
 #include "platform/cp437.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
@@ -17,30 +20,18 @@ using tsp::BAB_KNOTEN;
 using tsp::BAB_ZWEIG;
 using platform::operator""_cp;
 
-// A text of the page in the chosen language: the catalogue holds these as
-// the page writes them, plain ASCII with HTML's entities.
-std::string T(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch)); }
+std::string T(std::string_view deutsch) { return SEITENTEXT(deutsch); }
 
 std::string Html(const std::string& s) { return HTML_TEXT(s); }
 
-// Numbers as the screen writes lengths, but whole ones without ".000" when
-// the whole table is whole: then every reduction, penalty and bound is too.
-struct ZAHLEN {
-  bool ganz = true;
-  std::string operator()(std::int64_t v) const {
-    if (v >= tsp::MAXSTRECKE) return "&infin;";
-    if (ganz) return std::to_string(v / 1000);
-    return Html(tsp::LAENGE_TEXT(v));
-  }
-};
-
 std::string Stadt(tsp::STADTNR c) { return std::to_string(c); }
-std::string Kante(const tsp::KANTE& k) { return Stadt(k.von) + "&ndash;" + Stadt(k.nach); }
+std::string Kante(const tsp::KANTE& k) { return KANTE_HTML(k); }
+std::string Reise(const tsp::WEG& w) { return REISE_HTML(w); }
 
-std::string Reise(const tsp::WEG& w) {
-  std::string t;
-  for (int i = 1; i <= w.size(); ++i) t += (i > 1 ? "&ndash;" : "") + Stadt(w[i]);
-  return t;
+// A step's text as the message bar, the step view and `trace` write it.
+std::string SchrittZeile(const tsp::SCHRITT& s, std::uint64_t nummer) {
+  return "<p class=\"s\"><span class=\"n\">" + std::to_string(nummer) + ".</span> " +
+         Html(platform::Cp437ToUtf8(tsp::SCHRITT_TEXT(s))) + "</p>\n";
 }
 
 std::string Herkunft(const BAB_KNOTEN& k) {
@@ -105,11 +96,13 @@ std::string Matrix(const BAB_KNOTEN& k, const ZAHLEN& z) {
   return h;
 }
 
-std::string Knoten(const BAB_KNOTEN& k, const ZAHLEN& z) {
+// A node's section; `schritte` the steps of the search that belong to it:
+// the exclude that led to it, then the step it leads to.
+std::string Knoten(const BAB_KNOTEN& k, const ZAHLEN& z, const std::string& schritte) {
   std::string h = "<section class=\"knoten\">\n";
   if (k.ausgang == BAB_AUSGANG::NICHT_BESUCHT) {
     h += "<h3>" + T("Ausschluss von "_cp) + Kante(k.kante) + T(" in Knoten "_cp) + std::to_string(k.eltern) + "</h3>\n";
-    h += "<p>" + Entscheidung(k, z) + "</p>\n</section>\n";
+    h += "<p>" + Entscheidung(k, z) + "</p>\n" + schritte + "</section>\n";
     return h;
   }
   h += "<h3>" + T("Knoten "_cp) + std::to_string(k.nummer) + " <span class=\"h\">(" + Herkunft(k) + ")</span></h3>\n";
@@ -127,144 +120,12 @@ std::string Knoten(const BAB_KNOTEN& k, const ZAHLEN& z) {
   h += T("Schranke "_cp) + z(k.kosten_vorher) + " + " + z(k.reduktion) + " = <b>" + z(k.schranke) + "</b>";
   h += k.bestlaenge >= 0 ? T(", beste L&auml;nge bisher "_cp) + z(k.bestlaenge) + ".</p>\n"
                          : T(", noch keine Rundreise."_cp) + "</p>\n";
-  h += "<p class=\"e\">" + Entscheidung(k, z) + "</p>\n</section>\n";
+  h += "<p class=\"e\">" + Entscheidung(k, z) + "</p>\n" + schritte + "</section>\n";
   return h;
 }
 
-// The tree: every record a box (an unvisited exclude a dashed one), laid
-// out by leaves from the left, each parent above the middle of its children.
-std::string Baum(const std::vector<BAB_KNOTEN>& k, const ZAHLEN& z) {
-  const std::size_t n = k.size();
-  std::map<std::uint64_t, std::size_t> index;  // node number -> record
-  std::vector<std::vector<std::size_t>> kinder(n);
-  std::vector<long> eltern(n, -1);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (k[i].nummer != 0) index[k[i].nummer] = i;
-    if (k[i].zweig == BAB_ZWEIG::WURZEL) continue;
-    const auto p = index.find(k[i].eltern);
-    if (p == index.end()) continue;
-    kinder[p->second].push_back(i);
-    eltern[i] = static_cast<long>(p->second);
-  }
-  // The path to the optimum: the last new best and its ancestors.
-  std::vector<bool> pfad(n, false);
-  for (std::size_t i = n; i-- > 0;) {
-    if (k[i].ausgang != BAB_AUSGANG::RUNDREISE) continue;
-    for (long j = static_cast<long>(i); j >= 0; j = eltern[j]) pfad[j] = true;
-    break;
-  }
-  std::vector<double> x(n, 0);
-  std::vector<int> y(n, 0);
-  double blatt = 0;
-  int tiefste = 0;
-  // Depth first without recursion: the tree may be a thousand levels deep.
-  std::vector<std::pair<std::size_t, std::size_t>> stapel;
-  for (std::size_t w = 0; w < n; ++w) {
-    if (eltern[w] >= 0) continue;
-    stapel.push_back({w, 0});
-    while (!stapel.empty()) {
-      auto& [v, c] = stapel.back();
-      if (c < kinder[v].size()) {
-        const std::size_t kind = kinder[v][c++];
-        y[kind] = y[v] + 1;
-        tiefste = std::max(tiefste, y[kind]);
-        stapel.push_back({kind, 0});
-        continue;
-      }
-      if (kinder[v].empty()) {
-        x[v] = blatt++;
-      } else {
-        x[v] = (x[kinder[v].front()] + x[kinder[v].back()]) / 2;
-      }
-      stapel.pop_back();
-    }
-  }
-  constexpr int kB = 76;  // column width
-  constexpr int kH = 64;  // row height
-  const auto X = [&](std::size_t i) { return static_cast<int>(10 + x[i] * kB + kB / 2); };
-  const auto Y = [&](std::size_t i) { return 10 + y[i] * kH + 16; };
-  const int breite = static_cast<int>(20 + std::max(blatt, 1.0) * kB);
-  const int hoehe = 20 + (tiefste + 1) * kH;
-  std::string s = "<svg viewBox=\"0 0 " + std::to_string(breite) + " " +
-                  std::to_string(hoehe) + "\" width=\"" + std::to_string(breite) + "\" height=\"" +
-                  std::to_string(hoehe) + "\" font-family=\"monospace\" font-size=\"11\">\n";
-  for (std::size_t i = 0; i < n; ++i) {
-    if (eltern[i] < 0) continue;
-    const std::size_t p = static_cast<std::size_t>(eltern[i]);
-    const bool auf = pfad[i] && pfad[p];
-    s += "<line x1=\"" + std::to_string(X(p)) + "\" y1=\"" + std::to_string(Y(p) + 16) + "\" x2=\"" +
-         std::to_string(X(i)) + "\" y2=\"" + std::to_string(Y(i) - 16) + "\" stroke=\"" +
-         (auf ? "#1a7f37\" stroke-width=\"3" : "#888") + "\"/>\n";
-    const std::string etikett = (k[i].zweig == BAB_ZWEIG::EIN ? "+" : "&minus;") + Kante(k[i].kante);
-    s += "<text x=\"" + std::to_string((X(p) + X(i)) / 2 + 3) + "\" y=\"" + std::to_string((Y(p) + Y(i)) / 2 + 4) +
-         "\" fill=\"#444\">" + etikett + "</text>\n";
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const BAB_KNOTEN& e = k[i];
-    const bool schnitt = e.ausgang == BAB_AUSGANG::SCHRANKE || e.ausgang == BAB_AUSGANG::LEER ||
-                         e.ausgang == BAB_AUSGANG::NICHT_BESUCHT;
-    // As the legend says: red a cut, blue a new best round trip (the best
-    // one too, which ends the green path, framed as thick as the path),
-    // green the path to the best.
-    std::string rahmen = "#333";
-    if (schnitt) rahmen = "#c62828";
-    if (pfad[i]) rahmen = "#1a7f37";
-    if (e.ausgang == BAB_AUSGANG::RUNDREISE) rahmen = "#1565c0";
-    s += "<rect x=\"" + std::to_string(X(i) - 30) + "\" y=\"" + std::to_string(Y(i) - 16) +
-         "\" width=\"60\" height=\"32\" rx=\"4\" fill=\"#fff\" stroke=\"" + rahmen + "\" stroke-width=\"" +
-         (pfad[i] ? "3" : "1.5") + "\"" + (e.ausgang == BAB_AUSGANG::NICHT_BESUCHT ? " stroke-dasharray=\"4 3\"" : "") +
-         "/>\n";
-    const std::string name = e.nummer ? "K" + std::to_string(e.nummer) : "&ndash;";
-    s += "<text x=\"" + std::to_string(X(i)) + "\" y=\"" + std::to_string(Y(i) - 3) + "\" text-anchor=\"middle\">" +
-         name + (schnitt ? " &#x2702;" : "") + "</text>\n";
-    s += "<text x=\"" + std::to_string(X(i)) + "\" y=\"" + std::to_string(Y(i) + 11) + "\" text-anchor=\"middle\">" +
-         z(e.schranke) + "</text>\n";
-  }
-  s += "</svg>\n";
-  return s;
-}
-
-}  // namespace
-
-std::string RECHENWEG_HTML(const RECHENWEG& r) {
-  ZAHLEN z;
-  for (int i = 0; i < r.n; ++i) {
-    for (int j = 0; j < r.n; ++j) {
-      const std::int32_t e = r.tabelle[static_cast<std::size_t>(i) * r.n + j];
-      if (i != j && e < tsp::MAXSTRECKE && e % 1000 != 0) z.ganz = false;
-    }
-  }
-  std::string h;
-  h += "<!DOCTYPE html>\n<html lang=\"" + std::string(tsp::SPRACHEN()[tsp::SPRACHE()]) + "\">\n<head>\n<meta charset=\"utf-8\">\n";
-  h += "<title>Branch and Bound: " + Html(r.datei) + "</title>\n";
-  h += "<style>\n"
-       "body{font-family:sans-serif;margin:1.5em;color:#111;max-width:60em}\n"
-       "table{border-collapse:collapse;margin:0.4em 0 0.6em}\n"
-       "th,td{border:1px solid #bbb;padding:0.1em 0.35em;text-align:right;font-variant-numeric:tabular-nums;"
-       "vertical-align:top}\n"
-       "table.m{font-size:0.85em}\n"
-       "th{background:#eee}\n"
-       "td.v{color:#999;background:#f3f3f3}\n"
-       "td.g{outline:2px solid #c62828;outline-offset:-2px;font-weight:bold}\n"
-       "td.r,th.r{background:#fff8dc;font-style:italic}\n"
-       "sup{display:block;color:#1565c0;font-size:0.8em;line-height:1.1}\n"
-       ".h{font-weight:normal;font-size:0.9em;color:#444}\n"
-       "p.e{font-weight:bold}\n"
-       ".hinweis{border-left:4px solid #c62828;padding-left:0.6em}\n"
-       "pre{background:#f4f4f4;padding:0.5em;white-space:pre-wrap;word-break:break-all}\n"
-       ".baum{overflow-x:auto}\n"
-       "svg{display:block;margin:0.5em 0 1.5em}\n"
-       "@page{size:A4;margin:15mm}\n"
-       "@media print{body{margin:0;max-width:none;font-size:10pt}table.m{font-size:7pt}section.knoten{break-inside:avoid}"
-       "h2{break-after:avoid}.baum{overflow:visible}svg{max-width:100%;height:auto}}\n"
-       "</style>\n</head>\n<body>\n";
-  h += "<h1>" + T("Branch and Bound, Schritt f&uuml;r Schritt"_cp) + "</h1>\n";
-  h += "<p>" + T("Datei "_cp) + Html(r.datei) + ", " + std::to_string(r.n) +
-       T(" St&auml;dte, Verfahren 30 (TSP: Branch and Bound). L&auml;ngen wie auf dem Bildschirm"_cp) +
-       (z.ganz ? T(", ganze Zahlen ohne Nachkommastellen"_cp) : "") + ".</p>\n";
-
-  h += "<h2>" + T("Entfernungstabelle"_cp) + "</h2>\n<p>" + T("Zeile: von, Spalte: nach."_cp) +
-       "</p>\n<table class=\"m\">\n<tr><th></th>";
+std::string Tabelle(const RECHENWEG& r, const ZAHLEN& z) {
+  std::string h = "<p>" + T("Zeile: von, Spalte: nach."_cp) + "</p>\n<table class=\"m\">\n<tr><th></th>";
   for (int j = 1; j <= r.n; ++j) h += "<th>" + std::to_string(j) + "</th>";
   h += "</tr>\n";
   for (int i = 0; i < r.n; ++i) {
@@ -275,7 +136,53 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
     }
     h += "</tr>\n";
   }
-  h += "</table>\n";
+  return h + "</table>\n";
+}
+
+// The page's head and style, for both kinds of page.
+std::string Kopf(const std::string& titel) {
+  return "<!DOCTYPE html>\n<html lang=\"" + std::string(tsp::SPRACHEN()[tsp::SPRACHE()]) +
+         "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + titel + "</title>\n"
+         "<style>\n"
+         "body{font-family:sans-serif;margin:1.5em;color:#111;max-width:60em}\n"
+         "table{border-collapse:collapse;margin:0.4em 0 0.6em}\n"
+         "th,td{border:1px solid #bbb;padding:0.1em 0.35em;text-align:right;font-variant-numeric:tabular-nums;"
+         "vertical-align:top}\n"
+         "table.m{font-size:0.85em}\n"
+         "th{background:#eee}\n"
+         "td.v{color:#999;background:#f3f3f3}\n"
+         "td.g{outline:2px solid #c62828;outline-offset:-2px;font-weight:bold}\n"
+         "td.r,th.r{background:#fff8dc;font-style:italic}\n"
+         "sup{display:block;color:#1565c0;font-size:0.8em;line-height:1.1}\n"
+         ".h{font-weight:normal;font-size:0.9em;color:#444}\n"
+         "p.e{font-weight:bold}\n"
+         "p.s{margin:0.15em 0;font-size:0.9em}\n"
+         "span.n{color:#555;font-variant-numeric:tabular-nums}\n"
+         ".hinweis{border-left:4px solid #c62828;padding-left:0.6em}\n"
+         "section.schritt{display:inline-block;vertical-align:top;width:340px;margin:0 1em 1em 0}\n"
+         "ul.legende{list-style:none;padding:0}\n"
+         "ul.legende svg{display:inline;margin:0;vertical-align:middle}\n"
+         ".baum{overflow-x:auto}\n"
+         "svg{display:block;margin:0.5em 0 1.5em}\n"
+         "section.schritt svg{margin:0.3em 0}\n"
+         "@page{size:A4;margin:15mm}\n"
+         "@media print{body{margin:0;max-width:none;font-size:10pt}table.m{font-size:7pt}"
+         "section.knoten,section.schritt,svg{break-inside:avoid}"
+         "h2{break-after:avoid}.baum{overflow:visible}svg{max-width:100%;height:auto}}\n"
+         "</style>\n</head>\n<body>\n";
+}
+
+std::string Ende() { return "</body>\n</html>\n"; }
+
+// The page of method 30: the nodes as on paper.
+std::string BabSeite(const RECHENWEG& r, const ZAHLEN& z) {
+  std::string h = Kopf("Branch and Bound: " + Html(r.datei));
+  h += "<h1>" + T("Branch and Bound, Schritt f&uuml;r Schritt"_cp) + "</h1>\n";
+  h += "<p>" + T("Datei "_cp) + Html(r.datei) + ", " + std::to_string(r.n) +
+       T(" St&auml;dte, Verfahren 30 (TSP: Branch and Bound). L&auml;ngen wie auf dem Bildschirm"_cp) +
+       (z.ganz ? T(", ganze Zahlen ohne Nachkommastellen"_cp) : "") + ".</p>\n";
+
+  h += "<h2>" + T("Entfernungstabelle"_cp) + "</h2>\n" + Tabelle(r, z);
 
   h += "<h2>" + T("So wird gerechnet"_cp) + "</h2>\n<p>";
   h += T("In jedem Knoten wird jede Zeile um ihr Minimum vermindert, dann jede "
@@ -286,11 +193,15 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
        "gr&ouml;&szlig;ten Strafe (rot umrandet; bei Gleichstand die erste Zeile um Zeile): erst wird die Kante "
        "aufgenommen, dann ausgeschlossen. Ein Zweig endet, sobald seine Schranke die beste L&auml;nge "
        "erreicht."_cp) + "</p>\n";
+  h += "<p>" + T("Unter jedem Knoten stehen die Schritte der Suche, die zu ihm geh&ouml;ren, nummeriert wie in der "
+                 "Schrittanzeige: der Ausschluss, der zu ihm f&uuml;hrte, dann der Schritt, zu dem er f&uuml;hrt."_cp) +
+       "</p>\n";
 
   h += "<h2>" + T("Die Knoten in der Reihenfolge der Suche"_cp) + "</h2>\n";
   std::uint64_t gezeigt = 0;
   bool ende_notiert = false;
-  for (const BAB_KNOTEN& k : r.knoten) {
+  for (std::size_t i = 0; i < r.knoten.size(); ++i) {
+    const BAB_KNOTEN& k = r.knoten[i];
     if (k.nummer > r.max_matrizen) {
       ende_notiert = true;
       break;
@@ -299,7 +210,12 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
       h += "<p class=\"hinweis\">" + T("Mehr als "_cp) + std::to_string(kRechenwegMatrixStaedte) +
            T(" St&auml;dte: die Matrizen fehlen, jeder Knoten steht mit Schranke und Entscheidung da."_cp) + "</p>\n";
     }
-    h += Knoten(k, z);
+    // Its steps: those after the previous record's own step, up to its own.
+    std::string schritte;
+    const std::uint64_t von = i == 0 ? 0 : r.knoten_schritt[i - 1] + 1;
+    const std::uint64_t bis = i < r.knoten_schritt.size() ? r.knoten_schritt[i] : von;
+    for (std::uint64_t j = von; j <= bis && j < r.schritte.size(); ++j) schritte += SchrittZeile(r.schritte[j], j + 1);
+    h += Knoten(k, z, schritte);
     if (k.nummer) ++gezeigt;
   }
   if (ende_notiert || r.eintraege > r.knoten.size()) {
@@ -313,17 +229,140 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
   h += T("Jeder Kasten ein Knoten mit Nummer und Schranke; +a&ndash;b: Kante aufgenommen, "
        "&minus;a&ndash;b: ausgeschlossen. Rot: abgeschnitten (gestrichelt: nicht untersucht), blau: eine neue beste "
        "Rundreise, gr&uuml;n: der Weg zur besten."_cp) + "</p>\n";
-  if (r.eintraege > r.knoten.size()) {
-    h += "<p class=\"hinweis\">" + T("Der Baum zeigt die ersten "_cp) + std::to_string(r.knoten.size()) + T(" von "_cp) +
-         std::to_string(r.eintraege) + T(" Eintr&auml;gen (Grenze "_cp) + std::to_string(kRechenwegBaumGrenze) +
-         ").</p>\n";
+  const SUCHBAUM_ZEICHNUNG baum = SUCHBAUM(r, z);
+  if (baum.gefaltet) {
+    h += "<p>" + T("Der ganze Baum passt nicht auf eine Seite (er hat mehr als 14 Bl&auml;tter oder 12 Ebenen): "
+                   "gezeigt ist der Weg vom ersten Knoten zur besten Rundreise, neben jedem Knoten darauf sein "
+                   "Geschwister. Ein doppelt gerahmter Kasten steht f&uuml;r seinen ganzen Teilbaum, daneben die "
+                   "Zahl der Eintr&auml;ge darin; ein Bild je 11 Ebenen."_cp) + "</p>\n";
   }
-  h += "<div class=\"baum\">\n" + Baum(r.knoten, z) + "</div>\n";
+  h += "<p class=\"zaehlung\">" + T("Gezeichnet "_cp) + std::to_string(baum.gezeichnet) + T(" von "_cp) +
+       std::to_string(r.eintraege) + T(" Eintr&auml;gen (besuchte Knoten und unbesucht abgeschnittene "
+                                       "Ausschl&uuml;sse), ausgelassen "_cp) +
+       std::to_string(baum.ausgelassen) + ".</p>\n";
+  h += "<div class=\"baum\">\n" + baum.html + "</div>\n";
 
   h += "<h2>" + T("Ergebnis"_cp) + "</h2>\n<p>" + T("Rundreise "_cp) + Reise(r.tour) + T(", L&auml;nge "_cp) + "<b>" +
        z(r.laenge) + "</b>" + T(", nach "_cp) + std::to_string(r.besucht) + T(" Knoten."_cp) + "</p>\n";
-  h += "</body>\n</html>\n";
-  return h;
+  return h + Ende();
+}
+
+// The page of every other method: the instance, the steps with their
+// pictures, the result.
+std::string SchrittSeite(const RECHENWEG& r, const ZAHLEN& z) {
+  const tsp_alg::VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(r.verfahren);
+  const std::string titel = zeile ? Html(platform::Cp437ToUtf8(tsp::TEXT(zeile->titel))) : std::string();
+  const std::string verfahren = T("Verfahren "_cp) + std::to_string(r.verfahren);
+  std::string h = Kopf(verfahren + ": " + Html(r.datei));
+  h += "<h1>" + titel + T(", Schritt f&uuml;r Schritt"_cp) + "</h1>\n";
+  h += "<p>" + T("Datei "_cp) + Html(r.datei) + ", " + std::to_string(r.n) + T(" St&auml;dte, "_cp) + verfahren +
+       " (" + titel + ")";
+  if (r.start != 0 && zeile && (zeile->fragen & tsp_alg::STARTSTADT)) h += T(", Startpunkt "_cp) + std::to_string(r.start);
+  h += ". " + T("L&auml;ngen wie auf dem Bildschirm"_cp) + (z.ganz ? T(", ganze Zahlen ohne Nachkommastellen"_cp) : "") +
+       T("; die Schritte schreiben sie wie die Meldezeile."_cp) + "</p>\n";
+  if (r.saat) {
+    h += "<p>" + T("Zufallszahlen aus der Saat "_cp) + std::to_string(*r.saat) + T(": derselbe Lauf wieder mit "_cp) +
+         "<code>--seed " + std::to_string(*r.saat) + "</code>.</p>\n";
+  }
+
+  std::uint32_t rollen = 0;
+  if (r.art == tsp::KART) {
+    h += "<h2>" + T("Karte"_cp) + "</h2>\n";
+    tsp::SCHRITTKARTE leer;
+    h += KARTENBILD(r, leer, 640, true, "", rollen);
+  } else {
+    h += "<h2>" + T("Entfernungstabelle"_cp) + "</h2>\n";
+    h += Tabelle(r, z);
+    h += "<p>" + T("Die Bilder legen die St&auml;dte so auf die Karte, wie der Bildschirm sie zeigt."_cp) + "</p>\n";
+  }
+
+  h += "<h2>" + T("Die Schritte"_cp) + "</h2>\n";
+  const std::uint64_t gehalten = r.schritte.size();
+  const std::vector<std::uint64_t> bilder = RECHENWEG_BILDSCHRITTE(gehalten, r.n);
+  if (r.schritte_gesamt == 0) {
+    h += "<p>" + T("Das Verfahren hat keinen Schritt gemacht: der Weg bleibt, wie er war."_cp) + "</p>\n";
+  } else {
+    h += "<p>" + std::to_string(r.schritte_gesamt) + T(" Schritte, jeder mit dem Text der Schrittanzeige. "_cp);
+    if (r.n <= kRechenwegBildStaedte) {
+      h += T("Bis "_cp) + std::to_string(kRechenwegBildStaedte) + T(" St&auml;dte hat jeder Schritt sein Bild."_cp);
+    } else {
+      const std::uint64_t k = (gehalten + kRechenwegBilder - 1) / kRechenwegBilder;
+      h += T("&Uuml;ber "_cp) + std::to_string(kRechenwegBildStaedte) +
+           T(" St&auml;dten hat jeder k-te Schritt ein Bild, vom ersten an, und der letzte: k = Schritte / "_cp) +
+           std::to_string(kRechenwegBilder) + T(", aufgerundet, hier "_cp) + std::to_string(k) + ".";
+    }
+    h += "</p>\n";
+  }
+  // Each picture heads the steps up to the next one. The pictures first,
+  // for the legend of what they drew.
+  std::string schritte;
+  std::size_t naechstes = 0;
+  for (std::uint64_t i = 1; i <= gehalten; ++i) {
+    if (naechstes < bilder.size() && bilder[naechstes] == i) {
+      if (naechstes > 0) schritte += "</section>\n";
+      schritte += "<section class=\"schritt\">\n";
+      schritte += KARTENBILD(r, tsp::SCHRITT_KARTE(r.schritte[i - 1], r.n), 330, r.n <= 20,
+                             "data-schritt=\"" + std::to_string(i) + "\"", rollen);
+      ++naechstes;
+    }
+    schritte += SchrittZeile(r.schritte[i - 1], i);
+  }
+  if (gehalten > 0) schritte += "</section>\n";
+  if (gehalten > 0) h += KARTENLEGENDE(rollen) + schritte;
+  if (r.schritte_gesamt > gehalten) {
+    h += "<p class=\"hinweis\">" + T("Hier enden die Schritte nach "_cp) + std::to_string(gehalten) + T(" von "_cp) +
+         std::to_string(r.schritte_gesamt) + ".</p>\n";
+  }
+
+  h += "<h2>" + T("Ergebnis"_cp) + "</h2>\n";
+  tsp::SCHRITTKARTE ergebnis;
+  for (int i = 2; i <= r.tour.size(); ++i) {
+    if (r.tour[i - 1] != r.tour[i] && r.tour[i - 1] != 0 && r.tour[i] != 0)
+      ergebnis.striche.push_back({r.tour[i - 1], r.tour[i], tsp::KARTENROLLE::WEG});
+  }
+  std::uint32_t egal = 0;
+  h += KARTENBILD(r, ergebnis, 480, r.n <= 40, "", egal);
+  const bool rund = r.tour.size() == r.n + 1 && r.n > 0 && r.tour.first() == r.tour.last();
+  h += "<p>" + (rund ? T("Rundreise "_cp) : T("Weg "_cp)) + Reise(r.tour) + T(", L&auml;nge "_cp) + "<b>" +
+       z(r.laenge) + "</b>.</p>\n";
+  return h + Ende();
+}
+
+}  // namespace
+
+std::string SEITENTEXT(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch)); }
+
+std::string ZAHLEN::operator()(std::int64_t v) const {
+  if (v >= tsp::MAXSTRECKE) return "&infin;";
+  if (ganz) return std::to_string(v / 1000);
+  return HTML_TEXT(tsp::LAENGE_TEXT(v));
+}
+
+std::string KANTE_HTML(const tsp::KANTE& k) { return std::to_string(k.von) + "&ndash;" + std::to_string(k.nach); }
+
+std::string REISE_HTML(const tsp::WEG& w) {
+  std::string t;
+  for (int i = 1; i <= w.size(); ++i) t += (i > 1 ? "&ndash;" : "") + std::to_string(w[i]);
+  return t;
+}
+
+std::vector<std::uint64_t> RECHENWEG_BILDSCHRITTE(std::uint64_t gesamt, int n) {
+  std::vector<std::uint64_t> b;
+  const std::uint64_t k = n <= kRechenwegBildStaedte ? 1 : (gesamt + kRechenwegBilder - 1) / kRechenwegBilder;
+  for (std::uint64_t i = 1; i <= gesamt; i += k) b.push_back(i);
+  if (gesamt > 0 && b.back() != gesamt) b.push_back(gesamt);
+  return b;
+}
+
+std::string RECHENWEG_HTML(const RECHENWEG& r) {
+  ZAHLEN z;
+  for (int i = 0; i < r.n; ++i) {
+    for (int j = 0; j < r.n; ++j) {
+      const std::int32_t e = r.tabelle[static_cast<std::size_t>(i) * r.n + j];
+      if (i != j && e < tsp::MAXSTRECKE && e % 1000 != 0) z.ganz = false;
+    }
+  }
+  return r.verfahren == 30 ? BabSeite(r, z) : SchrittSeite(r, z);
 }
 
 }  // namespace lauf

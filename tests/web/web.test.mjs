@@ -5,9 +5,10 @@
 // session's tour against tsp-batch on the file the page saved, branch and
 // bound's progress line and Escape, a TSPLIB file through the file chooser,
 // the instance folder across a reload, the download button, the picture key
-// and button, branch and bound's worked page against tsp-batch worked, the
-// refusal of method 40, F5 (the step view) on the canvas and the exercise
-// (F6) answered on the canvas, its record handed out.
+// and button, the worked pages (branch and bound's, nearest neighbour's)
+// against tsp-batch worked, the refusal of method 40, F5 (the step view) on
+// the canvas and the exercise (F6) answered on the canvas, its record handed
+// out.
 // The page around it: the same session with the headers and from a plain
 // static server (through the page's service worker), offline (also under
 // index.html), from the unpacked archive and as a file; two tabs on one
@@ -478,6 +479,21 @@ describe('running methods', () => {
       execFileSync(BATCH, ['worked', 'eil51_12-euc_2d.tsp', 'w.html', '--method', '30'], { cwd: dir });
       const batch = readFileSync(path.join(dir, 'w.html'), 'utf8');
       assert.equal(seite, batch);
+
+      // Any other method but 40 hands out its page too: nearest neighbour
+      // from every start city, its steps and pictures as tsp-batch writes them.
+      await klick(page, menue(6));
+      await klick(page, verfahren(6));
+      await klick(page, antwort(2, 3));
+      const davor = await page.evaluate(() => window.tspAngeboten.length);
+      await klick(page, menue(7), 1000);
+      await page.waitForFunction(() => !document.getElementById('rechenweg').disabled);
+      await page.click('#rechenweg');
+      await page.waitForFunction((n) => window.tspAngeboten.length > n, {}, davor);
+      const nn = Buffer.from(await page.evaluate(() => Array.from(window.tspZuletzt))).toString('utf8');
+      assert.ok(nn.includes('data-schritt="1"'), 'the steps have their pictures');
+      execFileSync(BATCH, ['worked', 'eil51_12-euc_2d.tsp', 'w6.html', '--method', '6'], { cwd: dir });
+      assert.equal(nn, readFileSync(path.join(dir, 'w6.html'), 'utf8'));
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }

@@ -3,44 +3,28 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/kern/schrittkarte.h"
 
 namespace tsp {
 
 namespace {
 
-void Kanten(const KANTE* k, int anzahl, std::uint16_t farbe) {
-  platform::SetColor(farbe);
-  for (int i = 0; i < anzahl; ++i) ZEICHNE_KANTE(k[i].von, k[i].nach);
-}
-
-// Whether the tour still joins the edge's two cities, in either direction.
-bool Verbunden(const WEG& w, const KANTE& k) {
-  for (int i = 2; i <= w.size(); ++i) {
-    if ((w[i - 1] == k.von && w[i] == k.nach) || (w[i - 1] == k.nach && w[i] == k.von)) return true;
+std::uint16_t Farbe(KARTENROLLE r) {
+  switch (r) {
+    case KARTENROLLE::BESTE:
+    case KARTENROLLE::BAUM: return grafik::kDunkelgrau;
+    case KARTENROLLE::WEG: return grafik::kBraun;
+    case KARTENROLLE::ENTFERNT: return grafik::kHellrot;
+    case KARTENROLLE::HINZU: return grafik::kHellgruen;
   }
-  return false;
-}
-
-// The removed edges in red, but not one whose cities the tour still joins:
-// the round trip of two cities uses the pair twice, and inserting a third
-// removes one of them while the other stays; drawn red over the one that
-// stays, the new round trip of three would look open.
-void Entfernte(const SCHRITT& s) {
-  platform::SetColor(grafik::kHellrot);
-  for (int i = 0; i < s.anzahl_entfernt; ++i) {
-    if (!Verbunden(s.weg, s.entfernt[i])) ZEICHNE_KANTE(s.entfernt[i].von, s.entfernt[i].nach);
-  }
-}
-
-void Weg(const WEG& w, std::uint16_t farbe) {
-  platform::SetColor(farbe);
-  for (int i = 2; i <= w.size(); ++i) ZEICHNE_KANTE(w[i - 1], w[i]);
+  return grafik::kBraun;
 }
 
 // Whether the segment (ax, ay)-(bx, by) meets the rectangle r (Liang-Barsky).
@@ -180,27 +164,22 @@ void ZEICHNE_SCHRITT(const SCHRITT& s, const SCHRITTVERLAUF& verlauf) {
   MELDUNG(SCHRITT_TEXT(s), grafik::kHinweis);
   grafik::WINDOWON();
   platform::ClearViewPort();
-  // Grey underneath: the best tour so far, and the tree a walk follows.
-  Weg(s.beste, grafik::kDunkelgrau);
-  Weg(s.baum, grafik::kDunkelgrau);
-  Weg(s.weg, grafik::kBraun);
-  Entfernte(s);
-  // The whole path a step appended is new, not only its last edge.
-  Weg(s.anhang, grafik::kHellgruen);
-  Kanten(s.hinzu, s.anzahl_hinzu, grafik::kHellgruen);
+  // What the step shows, as the worked page draws it too (schrittkarte.h).
+  const SCHRITTKARTE karte = SCHRITT_KARTE(s, STADTANZAHL);
+  for (const KARTENSTRICH& k : karte.striche) {
+    platform::SetColor(Farbe(k.rolle));
+    ZEICHNE_KANTE(k.von, k.nach);
+  }
   platform::SetColor(grafik::kGelb);
   for (int i = 1; i <= STADTANZAHL; ++i) ZEICHNE_STADT(static_cast<STADTNR>(i));
-  // The cities a path still has to visit, and where it started.
-  platform::SetColor(grafik::kHellmagenta);
-  for (const STADTNR c : s.kandidaten)
-    if (c != s.stadt) ZEICHNE_STADT(c);
-  if (s.art == SCHRITTTYP::ANGEHAENGT && !s.weg.empty()) {
-    platform::SetColor(grafik::kWeiss);
-    ZEICHNE_STADT(s.weg.first());
+  // The cities a path still has to visit, where it started, the step's own.
+  for (const auto& [rolle, farbe] : {std::pair{STADTROLLE::KANDIDAT, grafik::kHellmagenta},
+                                     std::pair{STADTROLLE::START, grafik::kWeiss},
+                                     std::pair{STADTROLLE::SCHRITT, grafik::kHellcyan}}) {
+    platform::SetColor(farbe);
+    for (int i = 1; i <= STADTANZAHL; ++i)
+      if (karte.stadt[i] == rolle) ZEICHNE_STADT(static_cast<STADTNR>(i));
   }
-  platform::SetColor(grafik::kHellcyan);
-  if (s.stadt != 0) ZEICHNE_STADT(s.stadt);
-  if (s.stadt2 != 0) ZEICHNE_STADT(s.stadt2);
   if (s.art == SCHRITTTYP::STUFE) Verlauf(verlauf, DIAGRAMM_PLATZ(s));
   grafik::WINDOWOFF();
 }
