@@ -310,7 +310,7 @@ generate DIR --code CODE [--force]
   Twenty 50-city maps, for example:
     tsp-batch generate exp --kind map --cities 50 --count 20 --seed 1
   prints one line of JSON per file:
-    {"file":"exp/inst0.tsp","kind":"map","cities":50,"seed":1,"code":"CODE1"}
+    {"file":"exp/inst0.tsp","kind":"map","cities":50,"seed":1,"code":"BX7FZZVZC93W"}
   "seed" is the file's own seed; "code" the file's instance code: twelve
   letters and digits that stand for the file (its kind, size, the set's seed
   and its place in the set) wherever a FILE is asked for (tsp-batch's
