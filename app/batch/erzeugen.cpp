@@ -3,10 +3,10 @@
 //                names), or the one file an instance code stands for
 //   the check    DIR and every name before the first file is written
 //   the files    per file: seed and code, the window's random instance,
-//                "Speichern" into the set; then the set placed at once (without --force
-//                only under names still free, so that of two programs
-//                writing the same names one fails whole), one JSON line per
-//                file
+//                "Speichern" into the set; then the set placed at once
+//                (without --force only under names still free, so that of
+//                two programs writing the same names one fails whole), one
+//                JSON line per file
 #include "app/batch/erzeugen.h"
 
 #include <CLI/CLI.hpp>
@@ -105,6 +105,9 @@ std::string GroessenLesen(const std::string& text, std::vector<int>& groessen) {
 bool PraefixZeichen(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
+
+// Every file a set can hold has a code, so a set seed of 32 bits codes them all.
+static_assert(kMinStaedte == tsp::kCodeMinStaedte && kMaxAnzahl * (tsp::MAXSTADT - kMinStaedte + 1) <= tsp::kCodeNummern);
 
 const char* ArtName(tsp::ENTFTYP t) { return t == tsp::KART ? "map" : t == tsp::SYMM ? "symmetric" : "asymmetric"; }
 

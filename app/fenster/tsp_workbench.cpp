@@ -1,6 +1,7 @@
 // tsp-workbench: the interactive window program. Its arguments are --lang,
-// --threads, --seed, --code, and --help and --version, answered before any window opens (the manual page
-// is made from them at build time, on machines without a display).
+// --threads, --seed, --code, and --help and --version, answered before any
+// window opens (the manual page is made from them at build time, on machines
+// without a display).
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
       std::cerr << "tsp-workbench: "
                 << (a == "--lang" || a == "--threads" || a == "--seed" || a == "--code"
                         ? "missing value after " + std::string(a)
-                                                      : "unknown argument '" + std::string(a) + "'")
+                        : "unknown argument '" + std::string(a) + "'")
                 << " (see tsp-workbench --help)\n";
       return 2;
     }
