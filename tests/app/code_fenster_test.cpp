@@ -43,6 +43,11 @@ std::string Verfahren(int k) {
 }
 std::string Laden(const std::string& name) { return Menue(10) + "key backspace\ntype " + name + "\nkey enter\n"; }
 std::string Speichern(const std::string& name) { return Menue(9) + "key backspace\ntype " + name + "\nkey enter\n"; }
+// After "Berechnen": the next step waits for the run's end, however long it
+// takes. A key typed as the run starts stays unread until the main menu
+// takes it; F5 is the one key the menu takes, so it comes twice (the step
+// view on and off again).
+const std::string kLaufende = "key f5\nkey f5\n";
 
 // tsp-batch's standard output.
 std::string Batch(const std::string& args) {
@@ -114,10 +119,10 @@ TEST_F(CodeFenster, LadenTakesACodeTypedBareAndRefusesAMistypedOne) {
 TEST_F(CodeFenster, SeededRunsGiveTheToursOfSolveSeed) {
   fenster::SAAT = 4242;
   std::string s = Laden(code_);
-  s += Menue(6) + Verfahren(5) + Menue(7) + "type 3\nkey enter\n" + Speichern(Pfad("r1.tsp"));
-  s += Menue(7) + "type 3\nkey enter\n" + Speichern(Pfad("r2.tsp"));
-  s += Menue(6) + Verfahren(6) + Antwort(2, 3) + Menue(7);
-  s += Menue(6) + Verfahren(35) + Menue(7) + Speichern(Pfad("r3.tsp"));
+  s += Menue(6) + Verfahren(5) + Menue(7) + "type 3\nkey enter\n" + kLaufende + Speichern(Pfad("r1.tsp"));
+  s += Menue(7) + "type 3\nkey enter\n" + kLaufende + Speichern(Pfad("r2.tsp"));
+  s += Menue(6) + Verfahren(6) + Antwort(2, 3) + Menue(7) + kLaufende;
+  s += Menue(6) + Verfahren(35) + Menue(7) + kLaufende + Speichern(Pfad("r3.tsp"));
   Lauf(s, dir_.string());
 
   const tsp::WEG roulette = Tour(Json::parse(Batch("solve " + code_ + " --method 5 --tries 3 --seed 4242")));
