@@ -1677,7 +1677,9 @@ bool UEBUNG_VORHANDEN(int verfahren) {
 }
 
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start, STADTNR anfang) {
-  // A seed of 60 bits from the program's generator, kept in the exercise.
+  // The random methods: a seed of 60 bits from the program's generator,
+  // kept in the exercise. The others leave that generator alone.
+  if (Familie(verfahren) != FAMILIE::ZUFALL) return UEBUNG_ANLEGEN(inst, verfahren, start, anfang, 0);
   const std::uint64_t hoch = static_cast<std::uint64_t>(platform::Random(1 << 30));
   const std::uint64_t tief = static_cast<std::uint64_t>(platform::Random(1 << 30));
   return UEBUNG_ANLEGEN(inst, verfahren, start, anfang, hoch << 30 | tief);

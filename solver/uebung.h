@@ -4,15 +4,21 @@
 //
 // How it works: UEBUNG_ANLEGEN runs the method once, as the step view does,
 // and keeps its steps; each step that chooses something poses one question
-// (an insertion two: the city, then the edge it replaces). UEBUNG_PRUEFEN
-// rates the student's choice and the method's under the method's rule
-// (distance, ratio, sum, product, growth, ...) and says right, also right
-// (equal under the rule; the method's tie-break took the other) or wrong.
+// (an insertion two: the city, then the edge it replaces; a run of an
+// exchange ends in one whose answer is "none"; branch and bound asks of its
+// first nodes, annealing and threshold accepting of their first moves, see
+// UEBUNG_BAB_KNOTEN and UEBUNG_ZUEGE). UEBUNG_PRUEFEN rates the student's
+// choice and the method's under the method's rule (distance, ratio, sum,
+// product, growth, gain, penalty, ...) and says right, also right (equal
+// under the rule; the method's tie-break took the other) or wrong.
 // Whatever the verdict, the exercise goes on from the method's step (one
 // mistake costs one step), so the method's tour is the result of every
 // exercise. The method's code stays as it is: the grader evaluates the rule
 // itself, and the tests check on random tables of every kind that the rule's
-// own choice (UEBUNG_REGELWAHL) is the method's on every step.
+// own choice (UEBUNG_REGELWAHL) is the method's on every step. Where the
+// grader has to make part of the run again to know the state (the runs of
+// 38 and 39, the first level of 35 and 36), it checks that what it made is
+// the method's steps, and poses no exercise where it is not.
 //
 // A front end's loop: UEBUNG_ANLEGEN; if !moeglich show `ohne_text` and run
 // the ordinary step view; otherwise for each question q: show the steps
@@ -131,17 +137,20 @@ struct UEBUNGSFRAGE {
   FRAGEART art = FRAGEART::STADT;
   int schritt = 0;          // the step it asks for, counted from 1 as `trace` lists them; where
                             // the method's answer is "none" no step answers it: the last step
-                            // before it (0: none)
+                            // before it (0: none); 30: the step the node leads to; 35, 36: the
+                            // first level's step, for every question
   int teil = 0;             // 0; 1 for the edge of an insertion (its city was question q-1)
                             // and for the two edges at the added city of a one-tree (3);
                             // 30: 0 the root's bound, 1 whether a node is cut, 2 its zero
   // The state before the step, drawn as the step view draws a partial
   // tour (0 separates pieces): the path, tour or sub-tours; 1: the edges of
   // the shortest paths to the cities settled (0, a, b for each, in the order
-  // settled); 2, 3: the tree so far; 23-28, 29: the walk so far.
+  // settled); 2, 3: the tree so far; 23-28, 29: the walk so far; 30: the
+  // edges fixed at the node, as paths; 31-39: the round trip before the move.
   tsp::WEG weg;
   tsp::WEG kandidaten;      // STADT, PAAR: the cities that may be named (1: the tentative ones
-                            // in the method's list order; 2, 3: those not in the tree yet)
+                            // in the method's list order; 2, 3: those not in the tree yet;
+                            // empty for a swap: any two)
   tsp::STADTNR stadt = 0;   // the edge of an insertion: the city that goes in; 3: the added city
   tsp::WEG baum;            // 29: the tree the walk follows (edge-list form, see solver/baeume.h)
   tsp::BAB_KNOTEN knoten;   // 30: the node as on paper (its matrix after the reduction, the bound)
@@ -202,7 +211,7 @@ inline constexpr int UEBUNG_BAB_KNOTEN = 20;
 inline constexpr int UEBUNG_ZUEGE = 10;
 
 // Whether method `verfahren` has an exercise at all (4, 5 and 40 never
-// have; methods not built yet say so in UEBUNG::ohne_text).
+// have; a method added without one says so in UEBUNG::ohne_text).
 bool UEBUNG_VORHANDEN(int verfahren);
 
 // The exercise of method `verfahren` on `inst` from the tour `start` (the
@@ -214,8 +223,9 @@ bool UEBUNG_VORHANDEN(int verfahren);
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const tsp::WEG& start, tsp::STADTNR anfang);
 // The same with the seed of the draws of 35 and 36 (the run's own
 // generator, the program's stays as it was): the same seed, the same run
-// and questions. The form above draws the seed from the program's
-// generator and keeps it in UEBUNG::saat.
+// and questions. The form above draws the seed of 35 and 36 from the
+// program's generator and keeps it in UEBUNG::saat (the other methods draw
+// nothing).
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const tsp::WEG& start, tsp::STADTNR anfang,
                       std::uint64_t saat);
 

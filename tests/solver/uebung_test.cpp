@@ -360,12 +360,10 @@ TEST(Uebung, NoExerciseIsSaidNeverPretended) {
     EXPECT_FALSE(UEBUNG_VORHANDEN(v));
     EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es keine \x9a" "bung - normale Schrittansicht");
   }
+  // Every other method of the catalogue has its exercise.
   for (const int v : tsp_test::Verfahren(tsp_test::Alle)) {
-    if (UEBUNG_VORHANDEN(v) || v == 4 || v == 5 || v == 40) continue;
-    const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
-    EXPECT_FALSE(u.moeglich) << v;
-    EXPECT_TRUE(u.fragen.empty()) << v;
-    EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es noch keine \x9a" "bung - normale Schrittansicht") << v;
+    if (v == 4 || v == 5 || v == 40) continue;
+    EXPECT_TRUE(UEBUNG_VORHANDEN(v)) << v;
   }
   tsp_test::Instanz(tsp_test::Art::SYMM, UEBUNG_BAB_STAEDTE + 1, 1);
   const UEBUNG gross = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 30, {}, 0);
