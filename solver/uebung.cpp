@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "platform/cp437.h"
+#include "platform/random.h"
 #include "solver/auswahl.h"
 #include "solver/dispatch.h"
 #include "solver/fortschritt.h"
@@ -43,6 +46,7 @@ enum class FAMILIE : std::uint8_t {
   BAUMWEG,  // 29: which city the walk along the tree reaches next
   TAUSCH,   // 31-34, 37-39: which exchange the method makes next, or none
   BAB,      // 30: the root's bound, whether each node is cut, on which zero it branches
+  ZUFALL,   // 35, 36: for the first moves, how likely (35) or whether (36) each is taken
 };
 
 FAMILIE Familie(int v) {
@@ -52,6 +56,7 @@ FAMILIE Familie(int v) {
   if (v == 29) return FAMILIE::BAUMWEG;
   if ((v >= 31 && v <= 34) || (v >= 37 && v <= 39)) return FAMILIE::TAUSCH;
   if (v == 30) return FAMILIE::BAB;
+  if (v == 35 || v == 36) return FAMILIE::ZUFALL;
   if (v >= 6 && v <= 8) return FAMILIE::NACHBAR;
   if (v >= 9 && v <= 21) return FAMILIE::EINFUEGEN;
   if (v == 22) return FAMILIE::VERSCHMELZEN;
@@ -234,7 +239,8 @@ std::uint32_t Schluessel(const LAGE& l, const UEBUNGSFRAGE& f, const ANTWORT& a)
     case FRAGEART::DREIKANTEN: return Kantenschluessel(l, a, 3);
     case FRAGEART::ZELLE: return Paar(a.stadt[0], a.stadt[1], true);
     case FRAGEART::ZAHL:
-    case FRAGEART::JA_NEIN: return 0;  // judged by their values, see UEBUNG_PRUEFEN
+    case FRAGEART::JA_NEIN:
+    case FRAGEART::ANTEIL: return 0;  // judged by their values, see UEBUNG_PRUEFEN
   }
   return 0;
 }
@@ -887,6 +893,8 @@ std::string MassName(MASS m) {
     case MASS::GEWINN: return T("Gewinn"_cp);
     case MASS::SCHRANKE: return T("Schranke"_cp);
     case MASS::STRAFE: return T("Strafe"_cp);
+    case MASS::WAHRSCHEINLICHKEIT: return T("Wahrscheinlichkeit"_cp);
+    case MASS::AENDERUNG: return T("Änderung"_cp);
   }
   return {};
 }
@@ -907,7 +915,8 @@ std::string Name(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
     case FRAGEART::DREIKANTEN: return a.keiner ? T("kein Tausch"_cp) : T("Tausch "_cp) + ANTWORT_TEXT(a);
     case FRAGEART::ZELLE: return T("Null "_cp) + ANTWORT_TEXT(a);
     case FRAGEART::ZAHL:
-    case FRAGEART::JA_NEIN: return ANTWORT_TEXT(a);
+    case FRAGEART::JA_NEIN:
+    case FRAGEART::ANTEIL: return ANTWORT_TEXT(a);
   }
   return {};
 }
@@ -1403,6 +1412,107 @@ void FragenBab(UEBUNG& u, const std::vector<std::pair<std::size_t, tsp::BAB_KNOT
   }
 }
 
+// A change of length with its sign: "+1.234", "-1.234".
+std::string MitVorzeichen(std::int64_t d) {
+  std::string t = tsp::LAENGE_TEXT(d);
+  if (d >= 0) t.insert(t.begin(), '+');
+  return t;
+}
+
+// Simulated annealing's acceptance: the tour may get longer by d with the
+// probability e^(-d / T) (0 far below, as the method cuts it off); a move
+// that does not lengthen it is taken with probability 1, without a draw.
+double Annahme(std::int64_t aenderung, double temperatur) {
+  if (aenderung < 0) return 1.0;
+  const double R = static_cast<double>(-aenderung) / temperatur;
+  return R < -88.0 ? 0.0 : std::exp(R);
+}
+
+// 35, 36: the first level the grader makes itself, drawing as the method
+// draws from the same seed: a pair of tour positions at distance 2 to n - 3
+// (drawn again till they are), the two-edge exchange between them, and for
+// annealing a number drawn when the move lengthens the tour. Its first moves
+// are the questions. The level must end as the method's first step says it
+// did (its tour, tries, moves taken, longer ones taken); false otherwise.
+bool FragenZufall(UEBUNG& u, const WEG& start) {
+  const tsp::INSTANZ& inst = u.inst;
+  const int n = inst.n;
+  const bool schwelle = u.verfahren == 36;
+  // With fewer than five cities no move exists: there is nothing to ask.
+  if (n < 5 || start.size() != n + 1) return u.schritte.empty();
+  if (u.schritte.empty() || u.schritte[0].art != SCHRITTTYP::STUFE) return false;
+  platform::Randomize(u.saat);
+  double TEMP = 1;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (TEMP < inst.tab[i][j]) TEMP = inst.tab[i][j];
+  WEG W = start;
+  std::int64_t M = tsp::WEGLAENGE(inst, W);
+  const unsigned versuchsgrenze = 100u * static_cast<unsigned>(n);
+  const unsigned tauschgrenze = 10u * static_cast<unsigned>(n);
+  std::uint16_t versuche = 0;
+  std::uint16_t tausche = 0;
+  std::uint64_t schlechter = 0;
+  do {
+    ++versuche;
+    int I = 0;
+    int J = 0;
+    int abstand = 0;
+    do {
+      I = platform::Random(n) + 1;
+      J = platform::Random(n) + 1;
+      abstand = (J - I + n) % n;
+    } while (!(2 <= abstand && abstand < n - 2));
+    const WEG neu = KTAUSCH(inst, I, J, W);
+    const std::int64_t L = tsp::WEGLAENGE(inst, neu);
+    UEBUNGSZUG z;
+    z.nummer = versuche;
+    z.i = I;
+    z.j = J;
+    z.entfernt[0] = {W[I], W[I + 1]};
+    z.entfernt[1] = {W[J], W[J + 1]};
+    z.aenderung = L - M;
+    z.temperatur = TEMP;
+    z.schwelle = schwelle;
+    if (schwelle) {
+      z.angenommen = static_cast<double>(L - M) < TEMP;
+    } else if (L < M) {
+      z.angenommen = true;
+    } else {
+      z.zufall = platform::RandomReal();
+      z.angenommen = z.zufall < Annahme(L - M, TEMP);
+    }
+    if (versuche <= UEBUNG_ZUEGE) {
+      UEBUNGSFRAGE f;
+      f.art = schwelle ? FRAGEART::JA_NEIN : FRAGEART::ANTEIL;
+      f.schritt = 1;
+      f.weg = W;
+      f.zug = z;
+      f.loesung.art = f.art;
+      f.loesung.ja = z.angenommen;
+      f.loesung.wert = Annahme(z.aenderung, TEMP);
+      const std::string kanten = Zahl(z.entfernt[0].von) + "-" + Zahl(z.entfernt[0].nach) + " " +
+                                 Zahl(z.entfernt[1].von) + "-" + Zahl(z.entfernt[1].nach);
+      const std::string aenderung = MitVorzeichen(z.aenderung);
+      const std::string parameter = (schwelle ? T(", Schwelle "_cp) : T(", Temperatur "_cp)) + tsp::WERT_TEXT(TEMP / 1000.0);
+      const std::string frage = schwelle ? T(" - angenommen? j/n"_cp) : T(" - Wahrscheinlichkeit?"_cp);
+      f.text = Passend({T("Zug "_cp) + Zahl(static_cast<std::uint64_t>(versuche)) + ": " + kanten +
+                            T(" tauschen, Änderung "_cp) + aenderung + parameter + frage,
+                        T("Zug "_cp) + Zahl(static_cast<std::uint64_t>(versuche)) + ": " + kanten +
+                            T(", Änderung "_cp) + aenderung + parameter + frage});
+      u.fragen.push_back(f);
+    }
+    if (z.angenommen) {
+      if (L > M) ++schlechter;
+      M = L;
+      W = neu;
+      ++tausche;
+    }
+  } while (versuche != versuchsgrenze && tausche != tauschgrenze);
+  const SCHRITT& stufe = u.schritte[0];
+  return stufe.weg == W && stufe.versucht == versuche && stufe.angenommen == tausche && stufe.schlechter == schlechter;
+}
+
 void JsonText(std::string& aus, const std::string& cp437) {
   aus += '"';
   for (const char ch : platform::Cp437ToUtf8(cp437)) {
@@ -1446,13 +1556,73 @@ const char* ArtName(FRAGEART a) {
     case FRAGEART::ZAHL: return "number";
     case FRAGEART::JA_NEIN: return "yes_no";
     case FRAGEART::ZELLE: return "cell";
+    case FRAGEART::ANTEIL: return "probability";
   }
   return "";
 }
 
+// How much longer the move of question `f` makes its tour, measured anew.
+std::int64_t Zugaenderung(const UEBUNG& u, const UEBUNGSFRAGE& f) {
+  return tsp::WEGLAENGE(u.inst, KTAUSCH(u.inst, f.zug.i, f.zug.j, f.weg)) - tsp::WEGLAENGE(u.inst, f.weg);
+}
+
+// 35: the probability typed against the move's, equal when the bar writes
+// them alike; the draw then decides. 36: yes or no, the change of length
+// against the threshold.
+URTEIL Zugurteil(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
+  URTEIL ur;
+  const UEBUNGSZUG& z = f.zug;
+  const std::int64_t d = Zugaenderung(u, f);
+  const std::string aenderung = MitVorzeichen(d);
+  const std::string richtig = T("Richtig: "_cp);
+  const std::string falsch = T("Falsch: "_cp);
+  const bool gelesen = a.art == f.art && !a.keiner;
+  if (f.art == FRAGEART::JA_NEIN) {
+    ur.mass = MASS::AENDERUNG;
+    ur.wert_verfahren = static_cast<double>(d);
+    ur.grenze_da = true;
+    ur.grenze = z.temperatur;
+    const bool an = static_cast<double>(d) < z.temperatur;
+    ur.art = gelesen && a.ja == an ? URTEILART::RICHTIG : URTEILART::FALSCH;
+    const std::string vergleich = T("Änderung "_cp) + aenderung + (an ? " < " : " >= ") + T("Schwelle "_cp) +
+                                  tsp::WERT_TEXT(z.temperatur / 1000.0);
+    if (ur.art == URTEILART::RICHTIG) {
+      ur.text = Passend({richtig + (an ? T("angenommen - "_cp) : T("verworfen - "_cp)) + vergleich});
+    } else {
+      ur.text = Passend({falsch + vergleich + (an ? T(" - der Zug wird angenommen"_cp) : T(" - der Zug wird verworfen"_cp))});
+    }
+    return ur;
+  }
+  ur.mass = MASS::WAHRSCHEINLICHKEIT;
+  const double p = Annahme(d, z.temperatur);
+  ur.wert_verfahren = p;
+  ur.wert_antwort_da = gelesen;
+  ur.wert_antwort = gelesen ? a.wert : 0.0;
+  const std::string pt = tsp::WERT_TEXT(p);
+  ur.art = gelesen && tsp::WERT_TEXT(a.wert) == pt ? URTEILART::RICHTIG : URTEILART::FALSCH;
+  const std::string getippt = gelesen ? tsp::WERT_TEXT(a.wert) + " - " : std::string();
+  const std::string ausgang = z.angenommen ? T("angenommen"_cp) : T("verworfen"_cp);
+  if (d < 0) {
+    // No draw: a shorter tour is always taken.
+    const std::string satz = T("der Zug verkürzt die Rundreise: "_cp) + ausgang;
+    ur.text = ur.art == URTEILART::RICHTIG ? Passend({richtig + pt + " - " + satz})
+                                           : Passend({falsch + getippt + T("Wahrscheinlichkeit "_cp) + pt + ", " + satz});
+    return ur;
+  }
+  ur.grenze_da = true;
+  ur.grenze = z.zufall;
+  const std::string formel = "exp(-" + tsp::LAENGE_TEXT(d) + "/" + tsp::WERT_TEXT(z.temperatur / 1000.0) + ") = " + pt;
+  const std::string zug = T("gezogen "_cp) + tsp::WERT_TEXT(z.zufall) + ": " + ausgang;
+  ur.text = ur.art == URTEILART::RICHTIG
+                ? Passend({richtig + formel + " - " + zug, richtig + pt + " - " + zug})
+                : Passend({falsch + getippt + formel + ", " + zug, falsch + getippt + pt + ", " + zug});
+  return ur;
+}
+
 // A number or a yes or no: the root's bound against the number typed, a
-// node's bound against the best length.
+// node's bound against the best length; the moves of 35 and 36.
 URTEIL Zahlurteil(const UEBUNG& u, const UEBUNGSFRAGE& f, const ANTWORT& a) {
+  if (Familie(u.verfahren) == FAMILIE::ZUFALL) return Zugurteil(u, f, a);
   URTEIL ur;
   ur.mass = MASS::SCHRANKE;
   ur.wert_antwort_da = a.art == f.art && !a.keiner;
@@ -1507,6 +1677,16 @@ bool UEBUNG_VORHANDEN(int verfahren) {
 }
 
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start, STADTNR anfang) {
+  // The random methods: a seed of 60 bits from the program's generator,
+  // kept in the exercise. The others leave that generator alone.
+  if (Familie(verfahren) != FAMILIE::ZUFALL) return UEBUNG_ANLEGEN(inst, verfahren, start, anfang, 0);
+  const std::uint64_t hoch = static_cast<std::uint64_t>(platform::Random(1 << 30));
+  const std::uint64_t tief = static_cast<std::uint64_t>(platform::Random(1 << 30));
+  return UEBUNG_ANLEGEN(inst, verfahren, start, anfang, hoch << 30 | tief);
+}
+
+UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start, STADTNR anfang,
+                      std::uint64_t saat) {
   UEBUNG u;
   u.verfahren = verfahren;
   u.anfang = anfang;
@@ -1546,6 +1726,14 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
   FORTSCHRITT f;
   f.beobachter = &m;
   ERGEBNIS e;
+  // The random methods draw from a generator of their own, seeded, so the
+  // grader can draw the same again.
+  std::optional<platform::RandomBinding> zufall;
+  if (fam == FAMILIE::ZUFALL) {
+    u.saat = saat;
+    zufall.emplace();
+    platform::Randomize(saat);
+  }
   {
     FORTSCHRITT_BINDUNG bindung(f);
     e = BERECHNE(inst, start, verfahren, AUFTRAG{anfang, 0, ""});
@@ -1563,6 +1751,13 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
     case FAMILIE::WEGE: FragenWege(u); break;
     case FAMILIE::BAUMWEG: FragenBaumweg(u); break;
     case FAMILIE::BAB: FragenBab(u, knoten); break;
+    case FAMILIE::ZUFALL:
+      if (!FragenZufall(u, start)) {
+        u.fragen.clear();
+        u.ohne_text = T("Übung: die Nachrechnung folgt dem Verfahren nicht - normale Schrittansicht"_cp);
+        return u;
+      }
+      break;
     case FAMILIE::TAUSCH:
       if (!FragenTausch(u, start)) {
         u.fragen.clear();
@@ -1581,7 +1776,7 @@ UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const WEG& start,
 
 URTEIL UEBUNG_PRUEFEN(const UEBUNG& u, int frage, const ANTWORT& a) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
-  if (f.art == FRAGEART::ZAHL || f.art == FRAGEART::JA_NEIN) return Zahlurteil(u, f, a);
+  if (f.art == FRAGEART::ZAHL || f.art == FRAGEART::JA_NEIN || f.art == FRAGEART::ANTEIL) return Zahlurteil(u, f, a);
   std::vector<KANDIDAT> k;
   REGEL r = Kandidaten(u, f, k);
   const LAGE l = Lage(u, f);
@@ -1626,12 +1821,16 @@ const URTEIL& UEBUNG_ANTWORTEN(UEBUNG& u, const ANTWORT& a) {
 
 ANTWORT UEBUNG_REGELWAHL(const UEBUNG& u, int frage) {
   const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(frage)];
-  if (f.art == FRAGEART::ZAHL || f.art == FRAGEART::JA_NEIN) {
+  if (f.art == FRAGEART::ZAHL || f.art == FRAGEART::JA_NEIN || f.art == FRAGEART::ANTEIL) {
     ANTWORT a;
     a.art = f.art;
     if (f.art == FRAGEART::ZAHL) {
       const WURZEL w = Wurzelschranke(u.inst);
       a.zahl = w.zeilen + w.spalten;
+    } else if (Familie(u.verfahren) == FAMILIE::ZUFALL) {
+      const std::int64_t d = Zugaenderung(u, f);
+      a.wert = Annahme(d, f.zug.temperatur);
+      a.ja = static_cast<double>(d) < f.zug.temperatur;
     } else {
       a.ja = Abgeschnitten(f.knoten);
     }
@@ -1673,6 +1872,22 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
     for (const char* nein : {"n", "nein", "no"})
       if (klein == nein) return true;
     return false;
+  }
+  if (f.art == FRAGEART::ANTEIL) {
+    // A number 0..1 with a point or a comma, or as the bar writes a small
+    // one ("1.234e-05").
+    std::string text(zeile);
+    for (char& c : text) {
+      if (c == ',') c = '.';
+      const bool erlaubt = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+      if (!erlaubt) return false;
+    }
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    char* ende = nullptr;
+    const double w = std::strtod(text.c_str(), &ende);
+    if (ende != text.c_str() + text.size() || !std::isfinite(w) || w < 0 || w > 1) return false;
+    a.wert = w;
+    return true;
   }
   if (f.art == FRAGEART::ZAHL) {
     // A length as the bar writes it: whole units, then at most three
@@ -1757,7 +1972,8 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
       if (gruppen != 3 || kanten != 3) return false;
       break;
     case FRAGEART::ZAHL:
-    case FRAGEART::JA_NEIN: return false;
+    case FRAGEART::JA_NEIN:
+    case FRAGEART::ANTEIL: return false;
   }
   int e = 0;
   for (int g = 0; g < gruppen; ++g)
@@ -1774,6 +1990,7 @@ std::string ANTWORT_TEXT(const ANTWORT& a) {
     case FRAGEART::ZELLE: return Zahl(a.stadt[0]) + "-" + Zahl(a.stadt[1]);
     case FRAGEART::ZAHL: return tsp::LAENGE_TEXT(a.zahl);
     case FRAGEART::JA_NEIN: return a.ja ? T("j"_cp) : T("n"_cp);
+    case FRAGEART::ANTEIL: return tsp::WERT_TEXT(a.wert);
     case FRAGEART::ZWEIKANTEN:
     case FRAGEART::DREIKANTEN: {
       std::string t;
@@ -1830,6 +2047,8 @@ const char* MASS_FELD(MASS m) {
     case MASS::GEWINN: return "gain";
     case MASS::SCHRANKE: return "bound";
     case MASS::STRAFE: return "penalty";
+    case MASS::WAHRSCHEINLICHKEIT: return "probability";
+    case MASS::AENDERUNG: return "change";
   }
   return "";
 }
@@ -1877,7 +2096,9 @@ std::string UEBUNG_SCHLUSSZEILE(const UEBUNG& u, int richtig) {
     if (i > 1) j += ',';
     j += std::to_string(u.weg[i]);
   }
-  j += "],\"length\":" + std::to_string(u.laenge) + ",\"text\":";
+  j += "],\"length\":" + std::to_string(u.laenge);
+  if (Familie(u.verfahren) == FAMILIE::ZUFALL) j += ",\"seed\":" + std::to_string(u.saat);
+  j += ",\"text\":";
   JsonText(j, Endtext(richtig, u.fragen.size()));
   j += "}";
   return j;

@@ -4,15 +4,21 @@
 //
 // How it works: UEBUNG_ANLEGEN runs the method once, as the step view does,
 // and keeps its steps; each step that chooses something poses one question
-// (an insertion two: the city, then the edge it replaces). UEBUNG_PRUEFEN
-// rates the student's choice and the method's under the method's rule
-// (distance, ratio, sum, product, growth, ...) and says right, also right
-// (equal under the rule; the method's tie-break took the other) or wrong.
+// (an insertion two: the city, then the edge it replaces; a run of an
+// exchange ends in one whose answer is "none"; branch and bound asks of its
+// first nodes, annealing and threshold accepting of their first moves, see
+// UEBUNG_BAB_KNOTEN and UEBUNG_ZUEGE). UEBUNG_PRUEFEN rates the student's
+// choice and the method's under the method's rule (distance, ratio, sum,
+// product, growth, gain, penalty, ...) and says right, also right (equal
+// under the rule; the method's tie-break took the other) or wrong.
 // Whatever the verdict, the exercise goes on from the method's step (one
 // mistake costs one step), so the method's tour is the result of every
 // exercise. The method's code stays as it is: the grader evaluates the rule
 // itself, and the tests check on random tables of every kind that the rule's
-// own choice (UEBUNG_REGELWAHL) is the method's on every step.
+// own choice (UEBUNG_REGELWAHL) is the method's on every step. Where the
+// grader has to make part of the run again to know the state (the runs of
+// 38 and 39, the first level of 35 and 36), it checks that what it made is
+// the method's steps, and poses no exercise where it is not.
 //
 // A front end's loop: UEBUNG_ANLEGEN; if !moeglich show `ohne_text` and run
 // the ordinary step view; otherwise for each question q: show the steps
@@ -56,6 +62,7 @@ enum class FRAGEART : std::uint8_t {
   ZAHL,        // a length as the bar writes it, in ANTWORT::zahl (thousandths); typed "1234.567"
   JA_NEIN,     // yes or no, in ANTWORT::ja; typed "j" or "n" ("y" or "n")
   ZELLE,       // a cell of the node's matrix (30), its row and column city; typed "3-7"
+  ANTEIL,      // a probability as the bar writes it, in ANTWORT::wert; typed "0.7830" (35)
 };
 
 enum class URTEILART : std::uint8_t {
@@ -88,39 +95,66 @@ enum class MASS : std::uint8_t {
                        // counted on the six edges it changes, as the method counts it)
   SCHRANKE,            // 30: a node's bound (whether it is cut: against URTEIL::grenze)
   STRAFE,              // 30: a zero's penalty (row plus column)
+  WAHRSCHEINLICHKEIT,  // 35: that the move is accepted (against the number drawn, URTEIL::grenze)
+  AENDERUNG,           // 36: how much longer the move makes the tour (against the threshold)
 };
 
 // An answer. A city: stadt[0]; an edge, a pair or a cell: stadt[0]-stadt[1];
 // two or three edges: stadt[0]-stadt[1] stadt[2]-stadt[3] (stadt[4]-stadt[5]);
 // `keiner`: "none" (an exchange that cannot shorten the tour; the cities
-// stay 0); `ja`: yes (JA_NEIN); `zahl`: a length in thousandths (ZAHL).
+// stay 0); `ja`: yes (JA_NEIN); `zahl`: a length in thousandths (ZAHL);
+// `wert`: a probability (ANTEIL).
 struct ANTWORT {
   FRAGEART art = FRAGEART::STADT;
   tsp::STADTNR stadt[6] = {0, 0, 0, 0, 0, 0};
   bool keiner = false;
   bool ja = false;
   std::int64_t zahl = 0;
+  double wert = 0.0;
   bool operator==(const ANTWORT&) const = default;
+};
+
+// 35, 36: the move a question shows, the first moves of the first level:
+// the two-edge exchange of the tour positions i and j (as KTAUSCH in
+// solver/tausch.h makes it, removing the edges `entfernt`), how much longer
+// it makes the tour, the level's temperature or threshold (thousandths),
+// the number drawn against the probability of acceptance (35; -1: none, a
+// move that does not lengthen the tour is taken without) and whether the
+// method took the move.
+struct UEBUNGSZUG {
+  int nummer = 0;  // the try of the level, from 1
+  int i = 0;
+  int j = 0;
+  tsp::KANTE entfernt[2];
+  std::int64_t aenderung = 0;
+  double temperatur = 0.0;
+  bool schwelle = false;
+  double zufall = -1.0;
+  bool angenommen = false;
 };
 
 struct UEBUNGSFRAGE {
   FRAGEART art = FRAGEART::STADT;
   int schritt = 0;          // the step it asks for, counted from 1 as `trace` lists them; where
                             // the method's answer is "none" no step answers it: the last step
-                            // before it (0: none)
+                            // before it (0: none); 30: the step the node leads to; 35, 36: the
+                            // first level's step, for every question
   int teil = 0;             // 0; 1 for the edge of an insertion (its city was question q-1)
                             // and for the two edges at the added city of a one-tree (3);
                             // 30: 0 the root's bound, 1 whether a node is cut, 2 its zero
   // The state before the step, drawn as the step view draws a partial
   // tour (0 separates pieces): the path, tour or sub-tours; 1: the edges of
   // the shortest paths to the cities settled (0, a, b for each, in the order
-  // settled); 2, 3: the tree so far; 23-28, 29: the walk so far.
+  // settled); 2, 3: the tree so far; 23-28, 29: the walk so far; 30: the
+  // edges fixed at the node, as paths; 31-39: the round trip before the move.
   tsp::WEG weg;
   tsp::WEG kandidaten;      // STADT, PAAR: the cities that may be named (1: the tentative ones
-                            // in the method's list order; 2, 3: those not in the tree yet)
+                            // in the method's list order; 2, 3: those not in the tree yet;
+                            // empty for a swap: any two)
   tsp::STADTNR stadt = 0;   // the edge of an insertion: the city that goes in; 3: the added city
   tsp::WEG baum;            // 29: the tree the walk follows (edge-list form, see solver/baeume.h)
   tsp::BAB_KNOTEN knoten;   // 30: the node as on paper (its matrix after the reduction, the bound)
+  UEBUNGSZUG zug;           // 35, 36: the move asked about (the tour before it is `weg`)
   bool keine = false;       // "none" is an answer (the exchanges): typed "keine", "none" or "0"
   // 32, 34, 39 (the first shorter exchange is made at once): where the
   // method's scan goes on, as the positions (i, j) of the pair of tour
@@ -140,7 +174,8 @@ struct URTEIL {
   double wert_verfahren = 0.0;   // and of the method's
   // A yes or no: the value both answers are judged by is wert_verfahren,
   // this is what the rule holds it against (30: the best length, or the
-  // length limit before there is one).
+  // length limit before there is one; 36: the threshold). 35: the number
+  // drawn against the probability (none for a move that shortens the tour).
   bool grenze_da = false;
   double grenze = 0.0;
   std::string text;              // "Richtig: ...", "Auch richtig: ...", "Falsch: ..." for the bar
@@ -149,6 +184,7 @@ struct URTEIL {
 struct UEBUNG {
   int verfahren = 0;
   tsp::STADTNR anfang = 0;
+  std::uint64_t saat = 0;        // 35, 36: the seed of the run's draws (the record keeps it)
   bool moeglich = false;         // false: no exercise; `ohne_text` says why (the bar shows it)
   std::string ohne_text;
   tsp::INSTANZ inst;             // the instance it was made on (a copy: the rule reads it)
@@ -169,9 +205,13 @@ struct UEBUNG {
 // rest are shown as steps).
 inline constexpr int UEBUNG_BAB_STAEDTE = 12;
 inline constexpr int UEBUNG_BAB_KNOTEN = 20;
+// Simulated annealing and threshold accepting (35, 36) ask of this many
+// moves, the first of their first level (a level tries a hundred per city);
+// every question has that level's step.
+inline constexpr int UEBUNG_ZUEGE = 10;
 
 // Whether method `verfahren` has an exercise at all (4, 5 and 40 never
-// have; methods not built yet say so in UEBUNG::ohne_text).
+// have; a method added without one says so in UEBUNG::ohne_text).
 bool UEBUNG_VORHANDEN(int verfahren);
 
 // The exercise of method `verfahren` on `inst` from the tour `start` (the
@@ -181,6 +221,13 @@ bool UEBUNG_VORHANDEN(int verfahren);
 // Startstadt wählen"). The run is the method's, as in the step view: its
 // tour and tie-breaks are what a normal run gives.
 UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const tsp::WEG& start, tsp::STADTNR anfang);
+// The same with the seed of the draws of 35 and 36 (the run's own
+// generator, the program's stays as it was): the same seed, the same run
+// and questions. The form above draws the seed of 35 and 36 from the
+// program's generator and keeps it in UEBUNG::saat (the other methods draw
+// nothing).
+UEBUNG UEBUNG_ANLEGEN(const tsp::INSTANZ& inst, int verfahren, const tsp::WEG& start, tsp::STADTNR anfang,
+                      std::uint64_t saat);
 
 // Judges `a` on question `frage` (0 <= frage < fragen.size()). An answer of
 // another FRAGEART than the question's, or no candidate (a city already in

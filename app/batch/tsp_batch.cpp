@@ -52,7 +52,7 @@ std::string Hilfe() {
 Usage:
   tsp-batch solve FILE --method N [options]
   tsp-batch trace FILE --method N [options of solve] [--max-steps K]
-  tsp-batch exercise FILE --method N [--start K] --answers A|-
+  tsp-batch exercise FILE --method N [--start K] [--add K] [--seed S] --answers A|-
   tsp-batch animate FILE OUT.gif --method N [options of solve] [--delay MS] [--scale K] [--max-frames F]
   tsp-batch worked FILE OUT.html --method 30 [options of solve] [--max-nodes K]
   tsp-batch import IN OUT [--as-map]

@@ -41,6 +41,7 @@ std::string Form(const tsp_alg::UEBUNGSFRAGE& f) {
     case tsp_alg::FRAGEART::ZAHL: form = MELDETEXT("eine Zahl wie 1234.567"_cp); break;
     case tsp_alg::FRAGEART::JA_NEIN: form = MELDETEXT("j oder n"_cp); break;
     case tsp_alg::FRAGEART::ZELLE: form = MELDETEXT("eine Zelle Zeile-Spalte"_cp); break;
+    case tsp_alg::FRAGEART::ANTEIL: form = MELDETEXT("eine Wahrscheinlichkeit wie 0.7830"_cp); break;
   }
   if (f.keine) form += MELDETEXT(" oder keine"_cp);
   return form;
@@ -78,8 +79,10 @@ std::string Protokoll(const std::vector<std::string>& zeilen, const tsp_alg::UEB
     const nlohmann::json j = nlohmann::json::parse(zeilen[i], nullptr, false);
     if (j.is_discarded() || !j.is_object()) return MELDETEXT("keine Zeile eines Protokolls"_cp);
     if (!j.contains("question")) {
-      const bool gleich = j.value("method", 0) == u.verfahren && j.value("start", -1) == u.anfang;
-      if (!gleich) return MELDETEXT("das Protokoll ist von einem anderen Verfahren oder Startpunkt"_cp);
+      // A record of 35 or 36 is of the run of its seed.
+      const bool saat = !j.contains("seed") || (j["seed"].is_number_unsigned() && j["seed"].get<std::uint64_t>() == u.saat);
+      const bool gleich = j.value("method", 0) == u.verfahren && j.value("start", -1) == u.anfang && saat;
+      if (!gleich) return MELDETEXT("das Protokoll ist von einem anderen Verfahren, Startpunkt oder Lauf"_cp);
       continue;
     }
     if (!j["question"].is_number_integer()) return MELDETEXT("keine Zeile eines Protokolls"_cp);
@@ -153,11 +156,6 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
   const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
   // Method 3 takes its added city where the others take the start.
   const std::int64_t anfang = tsp_alg::ZEILE(a.verfahren)->fragen & tsp_alg::HINZU ? a.hinzu.value_or(0) : a.start.value_or(0);
-  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(inst, a.verfahren, tsp::AKTUELL, static_cast<tsp::STADTNR>(anfang));
-  if (!u.moeglich) {
-    std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
-    return kAbgelehnt;
-  }
 
   // A record is JSON lines; anything else is one answer a line.
   bool protokoll = false;
@@ -166,6 +164,21 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
     if (p == std::string::npos) continue;
     protokoll = z[p] == '{';
     break;
+  }
+  // The draws of 35 and 36 come from --seed, else from the record's own
+  // seed (it is judged on the run it was made on), else from seed 1.
+  std::uint64_t saat = a.saat.value_or(1);
+  if (!a.saat && protokoll) {
+    for (const std::string& z : zeilen) {
+      const nlohmann::json j = nlohmann::json::parse(z, nullptr, false);
+      if (j.is_object() && !j.contains("question") && j.contains("seed") && j["seed"].is_number_unsigned())
+        saat = j["seed"].get<std::uint64_t>();
+    }
+  }
+  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(inst, a.verfahren, tsp::AKTUELL, static_cast<tsp::STADTNR>(anfang), saat);
+  if (!u.moeglich) {
+    std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
+    return kAbgelehnt;
   }
   std::vector<ZEILE> eingabe;
   if (protokoll) {
@@ -226,44 +239,48 @@ std::string UEBUNG_HILFE() {
   The step exercise without a window: the method's choices are questions,
   the answers come from A (one a line; - reads standard input), each is
   judged under the method's own rule, and the exercise goes on from the
-  method's step whatever the verdict (one mistake costs one step). Prints
-  one line of JSON per question: "question" (1, 2, ...), "step" (as trace
-  numbers the steps), "kind" (city, edge, pair, two_edges, three_edges,
-  number, yes_no, cell), "prompt" (the question as the message bar asks
-  it), "answer" (null: not
-  answered), "verdict" ("right", "also right": as good under the rule,
-  the method's tie-break took the other, "wrong", "open"),
-  "method_answer", "measure" (distance, ratio, sum, product, growth,
-  number, length, cities_on_path, mean_distance, distance_to_start,
-  distance_to_start_times_cities, distance_to_start_over_mean,
-  tree_edges, gain, bound, penalty), "answer_value" and "method_value"
-  (in thousandths as trace writes them; a product in millionths; null: no
-  candidate, or a yes or no), "limit" (a yes or no: what the rule holds
-  method_value against), "text" (the verdict as the bar shows it). Then
-  one summary
-  line: "method", "start", "right", "questions" (all of them, answered or
-  not), "tour" and "length" (the method's, as after solve) and "text".
+  method's step whatever the verdict (one mistake costs one step).
+  Prints one line of JSON per question: "question" (1, 2, ...), "step"
+  (as trace numbers the steps), "kind" (city, edge, pair, two_edges,
+  three_edges, number, yes_no, cell, probability), "prompt" (the question
+  as the message bar asks it), "answer" (null: not answered), "verdict"
+  ("right", "also right": as good under the rule, the method's tie-break
+  took the other, "wrong", "open"), "method_answer", "measure"
+  (distance, ratio, sum, product, growth, number, length, cities_on_path,
+  mean_distance, distance_to_start, distance_to_start_times_cities,
+  distance_to_start_over_mean, tree_edges, gain, bound, penalty,
+  probability, change), "answer_value" and "method_value" (in
+  thousandths as trace writes them; a product in millionths; null: no
+  candidate, or a yes or no), "limit" (what the rule holds method_value
+  against: the best length or the threshold of a yes or no, the number
+  drawn against a probability), "text" (the verdict as the bar shows
+  it). Then one summary line: "method", "start", "right", "questions"
+  (all of them, answered or not), "tour" and "length" (the method's, as
+  after solve), "seed" (35, 36) and "text".
   Answers: 1 the city settled next ("7"; no --end needed); 2, 3 the edge
   joining the tree as its two cities ("3-5", either order), for 3 (--add
   K) at the end the city before K and the one after it ("3-5"); 6-8 a
   city; 9-21 the city added, then (from the second city on) the edge it
   replaces as the tour's neighbours "3-5", two lines; 22 a city of each
   sub-tour joined ("3-5" or "3 5"); 23-28 the next destination (a city);
-  29 the next city the walk along the tree reaches; 31, 32 the two cities
-  swapped ("3-5"), 33, 34 the two edges removed ("3-5 7-9"), 37 the three
-  edges removed ("3-5 7-9 11-12"), 38, 39 two or three edges as each
-  question asks, or for any exchange "keine", "none" or "0" where it
-  finds no shorter move (each run of it ends so); 30 (up to 12 cities)
+  29 the next city the walk along the tree reaches; 30 (up to 12 cities)
   the root's bound ("1234.567"), then of the first 20 nodes "j" or "n"
-  (cut?) and, where it branches, the zero's row and column city ("3-7").
-  Lines starting with
-  # and blank lines at the end are passed over. A line that is no answer
-  is refused (exit 2, naming "Zeile N"); too few answers leave the rest
-  open. A is also taken as a record (JSON lines as printed here, or as the
-  window saves them): its answers are judged again, and where its verdict
-  differs the line has "record_verdict" and the summary "record_differs".
-  Methods 4, 5 and 40 have no exercise; methods whose exercise is not built
-  yet say so (exit 1).
+  (cut?) and, where it branches, the zero's row and column city ("3-7");
+  31, 32 the two cities swapped ("3-5"), 33, 34 the two edges removed
+  ("3-5 7-9"), 37 the three edges removed ("3-5 7-9 11-12"), 38, 39 two
+  or three edges as each question asks, or for any exchange "keine",
+  "none" or "0" where it finds no shorter move (each run of it ends so);
+  35 of the first 10 moves of the first level the probability it is
+  taken as the bar writes it ("0.7830"), 36 "j" or "n" (taken?). The
+  draws of 35 and 36 come from --seed S (else from the record's seed, else
+  from 1): the run of solve --seed S. Lines starting with # and blank
+  lines at the end are passed over. A line that is no answer is refused
+  (exit 2, naming "Zeile N"); too few answers leave the rest open. A is
+  also taken as a record (JSON lines as printed here, or as the window
+  saves them): its answers are judged again, and where its verdict
+  differs the line has "record_verdict" and the summary "record_differs";
+  a record of another method, start city or seed is refused. Methods 4,
+  5 and 40 have no exercise (exit 1).
 
 )";
 }

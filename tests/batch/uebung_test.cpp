@@ -52,7 +52,8 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
   const std::string leer = Schreibe("leer.txt", "");
   for (const int v : tsp_test::Verfahren(HatUebung)) {
     SCOPED_TRACE("method " + std::to_string(v));
-    std::vector<std::string> solve = {"solve", datei, "--method", std::to_string(v)};
+    // The exercise draws from seed 1 unless told otherwise.
+    std::vector<std::string> solve = {"solve", datei, "--method", std::to_string(v), "--seed", "1"};
     for (const std::string& s : Staedte(v, true)) solve.push_back(s);
     const Json geloest = Loese(solve);
     // Method 1 leaves the tour it was given as it was (solve prints the
@@ -98,6 +99,8 @@ TEST_F(Uebung, MethodsAnswersAreRightAndOneOtherCostsOneStep) {
         l = l == "j" ? "n" : "j";
       } else if (q == mitte && offen[q]["kind"] == "number") {
         l = "1" + l;  // ten, a hundred, ... more
+      } else if (q == mitte && offen[q]["kind"] == "probability") {
+        l = l == "1.000" ? "0.5" : "1";
       } else if (q == mitte) {
         const std::size_t strich = l.find('-');
         const int erste = std::stoi(l);
@@ -209,6 +212,32 @@ TEST_F(Uebung, RecordIsRecheckedNotTrusted) {
   }
   // The same record against another method.
   wieder = Starte(Aufruf(datei, 13, Schreibe("protokoll.jsonl", e.aus)));
+  EXPECT_EQ(wieder.status, 2);
+  EXPECT_NE(wieder.fehler.find("anderen Verfahren"), std::string::npos) << wieder.fehler;
+}
+
+// The random methods: the summary names the seed the run drew from (--seed,
+// else 1), a record is judged again on its own seed and refused under
+// another.
+TEST_F(Uebung, RandomMethodsRecordKeepsItsSeed) {
+  const std::string datei = Acht();
+  const std::string antworten = Schreibe("a.txt", "j\nn\nj\n");
+  Ergebnis e = Starte({"exercise", datei, "--method", "36", "--seed", "5", "--answers", antworten});
+  ASSERT_EQ(e.status, 0) << e.fehler;
+  const std::vector<Json> z = Zeilen(e.aus);
+  ASSERT_EQ(z.size(), static_cast<std::size_t>(tsp_alg::UEBUNG_ZUEGE) + 1);
+  EXPECT_EQ(z.back()["seed"], 5);
+  EXPECT_EQ(z.front()["kind"], "yes_no");
+  EXPECT_TRUE(z.front().contains("limit"));
+  EXPECT_EQ(Zeilen(Starte({"exercise", datei, "--method", "36", "--answers", antworten}).aus).back()["seed"], 1);
+  const std::string protokoll = Schreibe("p.jsonl", e.aus);
+  Ergebnis wieder = Starte({"exercise", datei, "--method", "36", "--answers", protokoll});
+  ASSERT_EQ(wieder.status, 0) << wieder.fehler;
+  const std::vector<Json> w = Zeilen(wieder.aus);
+  ASSERT_EQ(w.size(), z.size());
+  for (std::size_t q = 0; q + 1 < z.size(); ++q) EXPECT_EQ(w[q], z[q]);
+  EXPECT_EQ(w.back()["record_differs"], 0);
+  wieder = Starte({"exercise", datei, "--method", "36", "--seed", "6", "--answers", protokoll});
   EXPECT_EQ(wieder.status, 2);
   EXPECT_NE(wieder.fehler.find("anderen Verfahren"), std::string::npos) << wieder.fehler;
 }

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/random.h"
 #include "solver/dispatch.h"
 #include "solver/verfahren.h"
 #include "tests/jedes_verfahren.h"
@@ -45,8 +48,15 @@ std::string Text(const tsp::WEG& w) {
   return t;
 }
 
-// The method's tour from `anfang` (and the tour `start`) in a normal run, unwatched.
-tsp::WEG Normal(const tsp::INSTANZ& inst, int v, tsp::STADTNR anfang, const tsp::WEG& start = kRundreise) {
+// The seed of the random methods' draws in the hand-worked cases.
+constexpr std::uint64_t kSaat = 7;
+
+// The method's tour from `anfang` (and the tour `start`) in a normal run,
+// unwatched; the random methods draw from `saat`, as `solve --seed` does.
+tsp::WEG Normal(const tsp::INSTANZ& inst, int v, tsp::STADTNR anfang, const tsp::WEG& start = kRundreise,
+                std::uint64_t saat = kSaat) {
+  platform::RandomBinding eigener;
+  platform::Randomize(saat);
   return BERECHNE(inst, start, v, AUFTRAG{anfang, 0, ""}).weg;
 }
 
@@ -59,7 +69,8 @@ ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
 bool HatUebung(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer); }
 bool Aufbau(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && !z.verbessert && z.nummer != 30; }
 bool Verzweigung(const VERFAHREN_ZEILE& z) { return z.nummer == 30; }
-bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.verbessert; }
+bool Zufall(const VERFAHREN_ZEILE& z) { return z.nummer == 35 || z.nummer == 36; }
+bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.verbessert && !Zufall(z); }
 
 // The questions each method poses on the fixture from city 1 (the
 // exchanges from kRundreise), worked by hand: one per choice (an
@@ -72,6 +83,7 @@ bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.v
 // its 12 nodes whether cut and the 5 that branch on which zero).
 std::size_t Fragen(int v) {
   if (v == 30) return 17;
+  if (v == 35 || v == 36) return UEBUNG_ZUEGE;
   if (v >= 9 && v <= 21) return 7;
   if (v >= 23 && v <= 28) return v == 25 ? 4 : 3;
   if (v == 31 || v == 33 || v == 37) return 2;
@@ -87,7 +99,7 @@ TEST(Uebung, TheMethodsAnswersAreAllRightAndGiveItsTour) {
   const tsp::INSTANZ inst = Fixture();
   for (const int v : tsp_test::Verfahren(HatUebung)) {
     SCOPED_TRACE(v);
-    UEBUNG u = UEBUNG_ANLEGEN(inst, v, kRundreise, 1);
+    UEBUNG u = UEBUNG_ANLEGEN(inst, v, kRundreise, 1, kSaat);
     ASSERT_TRUE(u.moeglich) << u.ohne_text;
     const std::size_t erwartet = Fragen(v);
     EXPECT_EQ(u.fragen.size(), erwartet);
@@ -199,10 +211,21 @@ TEST(Uebung, VerdictsAndValuesWorkedByHand) {
       {30, 2, "2-1", URTEILART::FALSCH, kOhne, 6000},     // no zero
       {30, 8, "ja", URTEILART::RICHTIG, kOhne, 21000},    // 21 against the trip of 20 just found
       {30, 14, "n", URTEILART::FALSCH, kOhne, 20000},     // as long as the best: cut
+      // The first moves from seed 7 (the temperature, the largest entry: 9):
+      // 5-1 2-3 shortens the tour by 1, the third move 2-3 1-4 lengthens it
+      // by 3, the sixth 1-2 3-5 by 6.
+      {35, 0, "1", URTEILART::RICHTIG, 1, 1},
+      {35, 0, "0.9", URTEILART::FALSCH, 0.9, 1},
+      {35, 2, "0.7165", URTEILART::RICHTIG, 0.7165, 0.71653131057378927},  // e^(-3/9), as the bar writes it
+      {35, 2, "0,71653", URTEILART::RICHTIG, 0.71653, 0.71653131057378927},
+      {35, 2, "0.716", URTEILART::FALSCH, 0.716, 0.71653131057378927},
+      {35, 5, "0.5134", URTEILART::RICHTIG, 0.5134, 0.51341711903259202},  // e^(-6/9)
+      {36, 2, "j", URTEILART::RICHTIG, kOhne, 3000},  // 3 below the threshold 9
+      {36, 2, "n", URTEILART::FALSCH, kOhne, 3000},
   };
   for (const FALL& f : faelle) {
     SCOPED_TRACE(::testing::Message() << "method " << f.verfahren << " question " << f.frage << " " << f.antwort);
-    UEBUNG u = UEBUNG_ANLEGEN(inst, f.verfahren, kRundreise, 1);
+    UEBUNG u = UEBUNG_ANLEGEN(inst, f.verfahren, kRundreise, 1, kSaat);
     ASSERT_GT(u.fragen.size(), static_cast<std::size_t>(f.frage));
     // Right answers before, the case's answer, right answers after.
     for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
@@ -301,6 +324,20 @@ TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
   EXPECT_DOUBLE_EQ(UEBUNG_PRUEFEN(bab, 1, Lies(bab, 1, "n")).grenze, tsp::MAXSTRECKE);
   EXPECT_EQ(UEBUNG_PRUEFEN(bab, 2, Lies(bab, 2, "5-3")).text,
             "Auch richtig: Null 5-3 gleich gut - das Verfahren nimmt die erste Zeile um Zeile: Null 3-5");
+  // Annealing and threshold accepting: the move, its change, the
+  // temperature or threshold; the probability's formula and the draw.
+  const UEBUNG sa = UEBUNG_ANLEGEN(inst, 35, kRundreise, 0, kSaat);
+  EXPECT_EQ(sa.fragen[2].text, "Zug 3: 2-3 1-4 tauschen, \x8e" "nderung +3.000, Temperatur 9.000 - Wahrscheinlichkeit?");
+  const URTEIL gezogen = UEBUNG_PRUEFEN(sa, 2, Lies(sa, 2, "0.5"));
+  EXPECT_EQ(gezogen.text.rfind("Falsch: 0.5000 - exp(-3.000/9.000) = 0.7165, gezogen 0.", 0), 0u) << gezogen.text;
+  EXPECT_TRUE(gezogen.grenze_da);
+  EXPECT_DOUBLE_EQ(gezogen.grenze, sa.fragen[2].zug.zufall);
+  EXPECT_EQ(gezogen.text.find(sa.fragen[2].zug.angenommen ? "angenommen" : "verworfen"), gezogen.text.size() - (sa.fragen[2].zug.angenommen ? 10 : 9));
+  EXPECT_EQ(UEBUNG_PRUEFEN(sa, 0, Lies(sa, 0, "1")).text, "Richtig: 1.000 - der Zug verk\x81rzt die Rundreise: angenommen");
+  const UEBUNG ta = UEBUNG_ANLEGEN(inst, 36, kRundreise, 0, kSaat);
+  EXPECT_EQ(ta.fragen[2].text, "Zug 3: 2-3 1-4 tauschen, \x8e" "nderung +3.000, Schwelle 9.000 - angenommen? j/n");
+  EXPECT_EQ(UEBUNG_PRUEFEN(ta, 2, Lies(ta, 2, "n")).text,
+            "Falsch: \x8e" "nderung +3.000 < Schwelle 9.000 - der Zug wird angenommen");
   UEBUNG ende = nn;
   for (std::size_t q = 0; q < ende.fragen.size(); ++q) UEBUNG_ANTWORTEN(ende, Lies(ende, static_cast<int>(q), q == 1 ? "4" : std::to_string(ende.fragen[q].loesung.stadt[0])));
   EXPECT_EQ(UEBUNG_ENDTEXT(ende), "\x9a" "bung beendet: 3 von 4 Schritten richtig");
@@ -323,12 +360,10 @@ TEST(Uebung, NoExerciseIsSaidNeverPretended) {
     EXPECT_FALSE(UEBUNG_VORHANDEN(v));
     EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es keine \x9a" "bung - normale Schrittansicht");
   }
+  // Every other method of the catalogue has its exercise.
   for (const int v : tsp_test::Verfahren(tsp_test::Alle)) {
-    if (UEBUNG_VORHANDEN(v) || v == 4 || v == 5 || v == 40) continue;
-    const UEBUNG u = UEBUNG_ANLEGEN(inst, v, {}, 1);
-    EXPECT_FALSE(u.moeglich) << v;
-    EXPECT_TRUE(u.fragen.empty()) << v;
-    EXPECT_EQ(u.ohne_text, "F\x81r dieses Verfahren gibt es noch keine \x9a" "bung - normale Schrittansicht") << v;
+    if (v == 4 || v == 5 || v == 40) continue;
+    EXPECT_TRUE(UEBUNG_VORHANDEN(v)) << v;
   }
   tsp_test::Instanz(tsp_test::Art::SYMM, UEBUNG_BAB_STAEDTE + 1, 1);
   const UEBUNG gross = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 30, {}, 0);
@@ -388,6 +423,11 @@ TEST(Uebung, AnswerForms) {
   EXPECT_TRUE(ANTWORT_LESEN(st, 0, "0", a));
   EXPECT_TRUE(a.keiner);
   // A length as the bar writes it, yes or no, a cell.
+  const UEBUNG sa = UEBUNG_ANLEGEN(inst, 35, kRundreise, 0, kSaat);
+  for (const char* gut : {"0.7165", "0,7165", "1", "0", "1.234e-05", " 0.5 "}) EXPECT_TRUE(ANTWORT_LESEN(sa, 2, gut, a)) << gut;
+  EXPECT_EQ(ANTWORT_TEXT(a), "0.5000");
+  for (const char* schlecht : {"", "1.5", "-0.5", "nan", "inf", "0.5x", ".5", "50%"})
+    EXPECT_FALSE(ANTWORT_LESEN(sa, 2, schlecht, a)) << schlecht;
   const UEBUNG bab = UEBUNG_ANLEGEN(inst, 30, {}, 0);
   const std::pair<const char*, std::int64_t> zahlen[] = {{"13", 13000}, {"13.000", 13000}, {"13,5", 13500}, {"0.001", 1}};
   for (const auto& [text, tausendstel] : zahlen) {
@@ -516,6 +556,37 @@ TEST(Uebung, EveryTextFitsTheBar) {
         }
       }
     }
+    {
+      // Annealing and threshold accepting on 75 cities, some entries at the
+      // 32-bit limit: the longest changes of length, temperatures and
+      // thresholds, a probability typed with every digit.
+      // (Drawn, so that hardly a move leaves the length as it is: such moves
+      // are always taken and would keep the run going for thousands of levels.)
+      std::mt19937 zahlen(5);
+      std::vector<std::vector<std::int32_t>> z(75, std::vector<std::int32_t>(75));
+      for (int i = 0; i < 75; ++i)
+        for (int j = 0; j < 75; ++j)
+          z[i][j] = i == j ? 0 : zahlen() % 5 == 0 ? std::numeric_limits<std::int32_t>::max()
+                                                    : static_cast<std::int32_t>(1000 + zahlen() % 9000000);
+      tsp_test::Tabelle(z);
+      const tsp::INSTANZ gross = tsp::INSTANZ_HOLEN();
+      for (const int v : {35, 36}) {
+        SCOPED_TRACE(v);
+        const UEBUNG u = UEBUNG_ANLEGEN(gross, v, rundreise, 0, kSaat);
+        ASSERT_TRUE(u.moeglich) << u.ohne_text;
+        for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+          const UEBUNGSFRAGE& f = u.fragen[q];
+          EXPECT_LE(f.text.size(), 96u) << f.text;
+          ANTWORT anders = f.loesung;
+          anders.ja = !anders.ja;
+          anders.wert = 0.000012345678;
+          for (const ANTWORT& a : {anders, f.loesung}) {
+            const URTEIL ur = UEBUNG_PRUEFEN(u, q, a);
+            EXPECT_LE(ur.text.size(), 96u) << ur.text;
+          }
+        }
+      }
+    }
     for (const int v : {3, 4, 6}) {
       const UEBUNG ohne = UEBUNG_ANLEGEN(inst, v, {}, 0);
       EXPECT_FALSE(ohne.moeglich);
@@ -610,6 +681,68 @@ TEST(Uebung, BranchAndBoundsRuleIsTheSearchsOnEveryKindOfTable) {
           EXPECT_EQ(UEBUNG_PRUEFEN(u, q, regel).art, URTEILART::RICHTIG)
               << "question " << q << ": rule " << ANTWORT_TEXT(regel) << ", method " << ANTWORT_TEXT(u.fragen[q].loesung);
           EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG);
+        }
+      });
+}
+
+// Annealing and threshold accepting draw from a seed of their own: the same
+// seed gives the same run and questions, as `solve --seed` gives the same
+// run, and the program's generator goes on as if nothing had drawn.
+TEST(Uebung, RandomMethodsRepeatFromTheirSeed) {
+  const tsp::INSTANZ inst = Fixture();
+  for (const int v : {35, 36}) {
+    SCOPED_TRACE(v);
+    platform::Randomize(99);
+    const int vorher = platform::Random(1000000);
+    platform::Randomize(99);
+    const UEBUNG a = UEBUNG_ANLEGEN(inst, v, kRundreise, 0, 3);
+    EXPECT_EQ(platform::Random(1000000), vorher);
+    const UEBUNG b = UEBUNG_ANLEGEN(inst, v, kRundreise, 0, 3);
+    const UEBUNG c = UEBUNG_ANLEGEN(inst, v, kRundreise, 0, 4);
+    ASSERT_TRUE(a.moeglich && b.moeglich && c.moeglich);
+    EXPECT_EQ(a.saat, 3u);
+    EXPECT_EQ(Text(a.weg), Text(Normal(inst, v, 0, kRundreise, 3)));
+    std::string fa, fb, fc;
+    for (const UEBUNGSFRAGE& f : a.fragen) fa += f.text + "|";
+    for (const UEBUNGSFRAGE& f : b.fragen) fb += f.text + "|";
+    for (const UEBUNGSFRAGE& f : c.fragen) fc += f.text + "|";
+    EXPECT_EQ(fa, fb);
+    EXPECT_NE(fa, fc);
+    // The seed drawn by the form without one is kept, and repeats the run.
+    const UEBUNG d = UEBUNG_ANLEGEN(inst, v, kRundreise, 0);
+    EXPECT_EQ(Text(d.weg), Text(UEBUNG_ANLEGEN(inst, v, kRundreise, 0, d.saat).weg));
+  }
+}
+
+// The grader draws the first level again as the method drew it: on random
+// tables of every kind, from random round trips, the level it makes ends as
+// the method's first step (its tour and counts; else there is no exercise),
+// and each move's probability or acceptance is the rule's.
+TEST(Uebung, RandomMethodsFirstLevelIsTheMethodsOnEveryKindOfTable) {
+  std::vector<tsp_test::Art> arten = test::ALLE_ARTEN;
+  for (const tsp_test::Art a : {tsp_test::Art::DREI_WERTE, tsp_test::Art::NULLEN, tsp_test::Art::GRENZE,
+                                tsp_test::Art::NEUN_WERTE, tsp_test::Art::ASYMMETRISCH})
+    arten.push_back(a);
+  tsp::INSTANZ inst;
+  tsp_test::JedesVerfahren(
+      // (On tables of equal lengths every move is taken and the temperature
+      // falls for thousands of levels: the sizes stay small.)
+      Zufall, arten, {1, 4, 5, 8}, {1, 2}, [&](const tsp_test::Fall&) { inst = tsp::INSTANZ_HOLEN(); },
+      [&](int v, const tsp_test::Fall& fall) {
+        const std::uint64_t saat = std::uint64_t{fall.seed} * 1000003u;
+        const tsp::WEG start = tsp_test::ZufallsRundreise(fall.seed + 5);
+        const UEBUNG u = UEBUNG_ANLEGEN(inst, v, start, 0, saat);
+        ASSERT_TRUE(u.moeglich) << u.ohne_text;
+        EXPECT_EQ(u.fragen.size(), fall.n >= 5 ? static_cast<std::size_t>(UEBUNG_ZUEGE) : 0u);
+        for (int q = 0; q < static_cast<int>(u.fragen.size()); ++q) {
+          const ANTWORT regel = UEBUNG_REGELWAHL(u, q);
+          EXPECT_EQ(UEBUNG_PRUEFEN(u, q, regel).art, URTEILART::RICHTIG) << "question " << q;
+          EXPECT_EQ(UEBUNG_PRUEFEN(u, q, u.fragen[q].loesung).art, URTEILART::RICHTIG) << "question " << q;
+          // Annealing: taken exactly when the draw falls below the probability.
+          const UEBUNGSZUG& z = u.fragen[q].zug;
+          if (v == 35 && z.zufall >= 0) {
+            EXPECT_EQ(z.angenommen, z.zufall < u.fragen[q].loesung.wert) << "question " << q;
+          }
         }
       });
 }
