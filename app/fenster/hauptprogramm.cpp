@@ -74,6 +74,8 @@ std::optional<tsp_alg::UEBUNG> UEBUNG_DAVOR;
 // but the external program's, which has no steps.
 bool RECHENWEG_SAMMELN = false;
 constexpr int kBranchAndBound = 30;
+constexpr int kSimAnnealing = 35;
+constexpr int kSchwellwert = 36;
 constexpr int kExtern = 40;
 // Outside the instance folder, so the page leaves no file behind there.
 constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
@@ -118,8 +120,14 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   const tsp::WEG start = tsp::AKTUELL;
   const std::int64_t startlaenge = tsp::WEGLAENGE(*instanz, start);
   OHNE_VERBESSERUNG = {};
-  // Last before the run, so that nothing draws between the seed and the method.
-  if (SAAT) platform::Randomize(*SAAT);
+  // Last before the run, so that nothing draws between the seed and the
+  // method. After an exercise of a random method the run draws what the
+  // exercise drew: its result is the one the questions led to.
+  if (UEBUNG_DAVOR && (verfahren == kSimAnnealing || verfahren == kSchwellwert)) {
+    platform::Randomize(UEBUNG_DAVOR->saat);
+  } else if (SAAT) {
+    platform::Randomize(*SAAT);
+  }
   LAUF_ENDE ende;
   if (UEBUNG_DAVOR) {
     // After an exercise: the grader has just run the same method on this
@@ -186,7 +194,9 @@ bool UebungFragen(int verfahren, const VERFAHREN_ZEILE& zeile) {
     }
     ANFANG = tsp::STADTWAHL(255);
   }
-  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG);
+  // With --seed the exercise of a random method draws as solve --seed does.
+  tsp_alg::UEBUNG u = SAAT ? tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG, *SAAT)
+                           : tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG);
   if (!u.moeglich) {
     NichtsGerechnet();
     KEIN_ERGEBNIS = u.ohne_text;

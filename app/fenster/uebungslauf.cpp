@@ -196,6 +196,7 @@ void Markiere(const UEBUNGSFRAGE& f, const ANTWORT& a, std::uint16_t farbe) {
       break;
     case FRAGEART::ZELLE: Zelle(f, a.stadt[0], a.stadt[1], farbe); break;
     case FRAGEART::ZAHL:
+    case FRAGEART::ANTEIL:
     case FRAGEART::JA_NEIN: break;
   }
   grafik::WINDOWOFF();
@@ -344,7 +345,9 @@ bool Antworten(const UEBUNG& u, int q, ANTWORT& a) {
         }
         if (e.taste == 'n' || e.taste == 'N') return true;
       }
-    case FRAGEART::ZAHL: return ZahlTippen(u, q, a);
+    // A length or a probability, typed as the bar writes it.
+    case FRAGEART::ZAHL:
+    case FRAGEART::ANTEIL: return ZahlTippen(u, q, a);
   }
   return false;
 }

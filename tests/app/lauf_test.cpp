@@ -1268,7 +1268,8 @@ std::string Antwortklicks(const tsp_alg::UEBUNGSFRAGE& f, const tsp_alg::ANTWORT
     case tsp_alg::FRAGEART::PAAR: return KlickAuf(Bei(a.stadt[0])) + KlickAuf(Bei(a.stadt[1]));
     case tsp_alg::FRAGEART::ZWEIKANTEN: return Kanten(2);
     case tsp_alg::FRAGEART::DREIKANTEN: return Kanten(3);
-    case tsp_alg::FRAGEART::ZAHL: return "type " + platform::Cp437ToUtf8(tsp_alg::ANTWORT_TEXT(a)) + "\nkey enter\n";
+    case tsp_alg::FRAGEART::ZAHL:
+    case tsp_alg::FRAGEART::ANTEIL: return "type " + platform::Cp437ToUtf8(tsp_alg::ANTWORT_TEXT(a)) + "\nkey enter\n";
     case tsp_alg::FRAGEART::JA_NEIN: return a.ja ? "key j\n" : "key n\n";
     case tsp_alg::FRAGEART::ZELLE: {
       const tsp::ZELLENRAHMEN r = fenster::ZELLE_IN_FRAGE(f, a.stadt[0], a.stadt[1]);
@@ -1484,6 +1485,37 @@ TEST_F(Schrittansicht, BranchAndBoundIsTypedAnsweredByKeyAndClickedInTheMatrix) 
   EXPECT_TRUE(WieLeinwand("wurzel.png", 15, 584));
   tsp::ZEICHNE_KNOTEN(soll.fragen[0].knoten);
   EXPECT_FALSE(WieLeinwand("wurzel.png", 15, 584));
+}
+
+// The random methods with --seed: the exercise asks what solve --seed
+// draws, and the run after it ends with the tour the questions led to.
+TEST_F(Schrittansicht, ARandomMethodsExerciseEndsWithTheToursItAsked) {
+  struct AlteSaat {
+    ~AlteSaat() { fenster::SAAT.reset(); }
+  } zurueck;
+  fenster::SAAT = 4242;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  for (const int k : {35, 36}) {
+    SCOPED_TRACE(k);
+    tsp::AKTUELL = aktuell;
+    tsp::VERFAHREN = static_cast<std::uint8_t>(k);
+    tsp::STARTPUNKTWAHL = true;
+    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[k];
+    tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), k, aktuell, 0, 4242);
+    ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+    ASSERT_FALSE(soll.fragen.empty());
+    tsp::UEBUNGSMODUS = true;
+    std::string s = Eintrag(kBerechnen);
+    for (std::size_t q = 0; q < soll.fragen.size(); ++q) {
+      s += Antwortklicks(soll.fragen[q], soll.fragen[q].loesung) + "key space\n";
+      tsp_alg::UEBUNG_ANTWORTEN(soll, soll.fragen[q].loesung);
+    }
+    s += "key space\n";
+    Berechnen(s);
+    EXPECT_EQ(soll.richtig, static_cast<int>(soll.fragen.size()));
+    EXPECT_EQ(tsp::AKTUELL, soll.weg);
+    tsp::UEBUNGSMODUS = false;
+  }
 }
 
 // Escape while a question waits ends the exercise: nothing is applied, both
