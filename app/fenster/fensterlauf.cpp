@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -183,6 +184,22 @@ class TITELMARKE {
   std::vector<std::uint8_t> unter_;
 };
 
+// A step as it was shown, kept so that going back shows it again exactly:
+// its node (method 30) and how many levels the annealing chart had then.
+struct GESEHEN {
+  tsp::SCHRITT schritt;
+  std::shared_ptr<const tsp::BAB_KNOTEN> knoten;
+  std::size_t stufen = 0;
+  std::uint64_t nummer = 0;  // the method's step number, from 1
+};
+
+// What a node costs the history (VERLAUF_BYTES).
+std::size_t KnotenBytes(const tsp::BAB_KNOTEN& k) {
+  return sizeof k + k.zeilen.capacity() + k.spalten.capacity() +
+         sizeof(std::int32_t) * (k.matrix.capacity() + k.zeilen_reduktion.capacity() + k.spalten_reduktion.capacity()) +
+         sizeof(tsp::BAB_NULL) * k.nullen.capacity();
+}
+
 // What the window knows of a watched run.
 struct SCHRITTANSICHT {
   int tasten_vorher = 0;  // the keys typed before the run, not its own
@@ -206,10 +223,43 @@ struct SCHRITTANSICHT {
   // Page Down: on without holding until the next new best, then paused.
   bool vorlauf = false;
   std::int64_t beste = -1;
+  // The steps shown, oldest first, within VERLAUF_BYTES; `blick` the one on
+  // the screen (the last: the method stands still on it).
+  std::deque<GESEHEN> gesehen;
+  std::size_t blick = 0;
+  std::size_t bytes = 0;
+  std::uint64_t genommen = 0;  // the steps taken from the method, shown or not
+  bool verworfen = false;      // the history's start has been dropped
+  bool aeltester = false;      // Home or Left reached the oldest kept step after dropped ones
 };
+
+bool Vorne(const SCHRITTANSICHT& a) { return a.gesehen.empty() || a.blick + 1 == a.gesehen.size(); }
+
+std::size_t Bytes(const GESEHEN& g, const GESEHEN* davor) {
+  std::size_t b = sizeof g;
+  if (g.knoten && (davor == nullptr || davor->knoten != g.knoten)) b += KnotenBytes(*g.knoten);
+  return b;
+}
+
+// The step just taken goes on the screen and into the history; the oldest
+// steps fall out past the bound (a node shared with the next step stays
+// counted by it).
+void Merken(SCHRITTANSICHT& a) {
+  GESEHEN g{a.schritt, a.knoten, a.verlauf.laengen.size(), a.genommen};
+  a.bytes += Bytes(g, a.gesehen.empty() ? nullptr : &a.gesehen.back());
+  a.gesehen.push_back(std::move(g));
+  while (a.gesehen.size() > 1 && a.bytes > VERLAUF_BYTES) {
+    a.bytes -= Bytes(a.gesehen[0], nullptr);
+    if (a.gesehen[1].knoten && a.gesehen[1].knoten == a.gesehen[0].knoten) a.bytes += KnotenBytes(*a.gesehen[1].knoten);
+    a.gesehen.pop_front();
+    a.verworfen = true;
+  }
+  a.blick = a.gesehen.size() - 1;
+}
 
 // A step just taken, with the node it belongs to.
 void Genommen(SCHRITTANSICHT& a) {
+  ++a.genommen;
   a.verlauf.Merke(a.schritt);
   if (!a.knoten) return;
   const auto tiefe = static_cast<std::size_t>(a.knoten->tiefe);
@@ -222,14 +272,39 @@ void Genommen(SCHRITTANSICHT& a) {
 }
 
 // The step on the screen in the chosen view.
+// The step in the history under `blick` as it was first shown: the chart
+// of an earlier level ends at that level.
 void Zeige(SCHRITTANSICHT& a) {
-  if (a.matrix && a.knoten) {
-    tsp::ZEICHNE_KNOTEN(*a.knoten);
-    a.text = tsp::KNOTEN_TEXT(*a.knoten);
+  const GESEHEN& g = a.gesehen[a.blick];
+  if (a.matrix && g.knoten) {
+    tsp::ZEICHNE_KNOTEN(*g.knoten);
+    a.text = tsp::KNOTEN_TEXT(*g.knoten);
+  } else if (g.stufen == a.verlauf.laengen.size()) {
+    tsp::ZEICHNE_SCHRITT(g.schritt, a.verlauf);
+    a.text = tsp::SCHRITT_TEXT(g.schritt);
   } else {
-    tsp::ZEICHNE_SCHRITT(a.schritt, a.verlauf);
-    a.text = tsp::SCHRITT_TEXT(a.schritt);
+    tsp::SCHRITTVERLAUF damals;
+    const auto n = static_cast<std::ptrdiff_t>(g.stufen);
+    damals.laengen.assign(a.verlauf.laengen.begin(), a.verlauf.laengen.begin() + n);
+    damals.besten.assign(a.verlauf.besten.begin(), a.verlauf.besten.begin() + n);
+    tsp::ZEICHNE_SCHRITT(g.schritt, damals);
+    a.text = tsp::SCHRITT_TEXT(g.schritt);
   }
+}
+
+// The title bar's marker: where in the history the screen is, then the
+// pause or a new pace.
+std::string Marke(const SCHRITTANSICHT& a, bool tempo_neu) {
+  std::string t;
+  if (!a.gesehen.empty()) {
+    t = std::string(tsp::TEXT("Schritt "_cp)) + std::to_string(a.gesehen[a.blick].nummer);
+    if (!Vorne(a)) t += std::string(tsp::TEXT(" von "_cp)) + std::to_string(a.gesehen.back().nummer);
+    if (a.aeltester && a.blick == 0) t += std::string(tsp::TEXT(", ältester behaltener"_cp));
+  }
+  const std::string rest =
+      a.pause ? std::string(tsp::TEXT("Pause"_cp)) : tempo_neu ? TempoText(a.tempo) : std::string();
+  if (!t.empty() && !rest.empty()) t += "  ";
+  return t + rest;
 }
 
 // Whether the step shows a better result than every step before it.
@@ -248,6 +323,20 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   const int v = a.tasten_vorher;
   if (platform::TakeKey(' ', v)) a.pause = !a.pause;
   const bool einzeln = platform::TakeExtendedKey(platform::kExtRight, v);
+  // Back through the steps shown: each press one step, Home the oldest kept.
+  // Going back pauses, so the screen stays where the user looks.
+  const bool links = platform::TakeExtendedKey(platform::kExtLeft, v);
+  const bool zurueck = platform::TakeKey(platform::kKeyBackspace, v) || links;
+  const bool anfang = platform::TakeExtendedKey(platform::kExtHome, v);
+  if ((zurueck || anfang) && a.gezeigt && !a.vorlauf) {
+    a.pause = true;
+    const std::size_t ziel = anfang ? 0 : a.blick == 0 ? 0 : a.blick - 1;
+    a.aeltester = ziel == 0 && a.verworfen;
+    if (ziel != a.blick) {
+      a.blick = ziel;
+      Zeige(a);
+    }
+  }
   const bool schneller = platform::TakeKey('+', v);
   const bool langsamer = platform::TakeKey('-', v);
   if (schneller) a.tempo = std::min(a.tempo + 1, kTempoStufen - 1);
@@ -258,6 +347,11 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
     Zeige(a);
   }
   if (platform::TakeExtendedKey(platform::kExtPgDn, v)) a.vorlauf = true;
+  if (a.vorlauf && !Vorne(a)) {
+    // On from the method's step, not from the one looked back at.
+    a.blick = a.gesehen.size() - 1;
+    Zeige(a);
+  }
   if (platform::TakeExtendedKey(platform::kExtEnd, v)) {
     a.durch = true;
     a.marke.Weg();
@@ -266,7 +360,7 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   }
   const bool tempo_neu =
       a.tempo_seit != lauf::UHR::time_point{} && lauf::UHR::now() - a.tempo_seit < kTempoAnzeige;
-  a.marke.Zeige(a.pause ? std::string(tsp::TEXT("Pause"_cp)) : tempo_neu ? TempoText(a.tempo) : std::string());
+  a.marke.Zeige(Marke(a, tempo_neu));
   if (a.vorlauf) {
     // Steps pass unseen for a tick at most, then the screen shows the last.
     const auto ende = lauf::UHR::now() + kSchrittTakt;
@@ -284,19 +378,32 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
         a.vorlauf = false;
         a.pause = true;
       }
+      Merken(a);
       Zeige(a);
       a.gezeigt = true;
       a.seit = lauf::UHR::now();
     }
     return a.gezeigt;
   }
-  if (a.haelt && (a.pause ? einzeln : lauf::UHR::now() - a.seit >= kTempo[a.tempo])) {
+  const bool faellig = a.pause ? einzeln : lauf::UHR::now() - a.seit >= kTempo[a.tempo];
+  if (!Vorne(a)) {
+    // Forward through the steps seen, at the pace or by the arrow, up to
+    // the one the method stands on.
+    if (faellig) {
+      ++a.blick;
+      Zeige(a);
+      a.seit = lauf::UHR::now();
+    }
+    return true;
+  }
+  if (a.haelt && faellig) {
     a.haelt = false;
     folge.Weiter(kNaechsterSchritt);
   }
   if (!a.haelt && folge.Nimm(a.schritt, a.knoten)) {
     Genommen(a);
     NeuesBestes(a, a.schritt);
+    Merken(a);
     Zeige(a);
     a.haelt = true;
     a.gezeigt = true;

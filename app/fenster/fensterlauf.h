@@ -8,6 +8,7 @@
 // method moves, are read to draw a step.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -15,6 +16,13 @@
 #include "workbench/bildschirm/bild.h"
 
 namespace fenster {
+
+// The bound of the step view's history (Left, Home): the memory its steps
+// and nodes take. A step is about 2 KB (its tours are inline), a node of
+// method 30 its matrix besides (22 KB on 75 cities); so some 8,000 steps of
+// a construction, fewer of branch and bound on many cities. Past it the
+// oldest steps are dropped. A variable so that a test can make it small.
+inline std::size_t VERLAUF_BYTES = std::size_t{16} << 20;
 
 // What came of the waiting besides the run itself.
 struct LAUF_ENDE {
@@ -43,7 +51,10 @@ struct LAUF_ENDE {
 // takes one step while paused, + and - change the pace (one step a second up
 // to one per polling tick; the new pace is named there a moment), End lets the run
 // go to its end without showing further steps (the progress text returns),
-// Escape cancels as above. Every other key and click is forgotten as above;
+// Escape cancels as above. Left and Backspace go back through the steps
+// shown (pausing), Home to the oldest kept (VERLAUF_BYTES), Right forward
+// again; the title bar names the step ("Schritt 12", "Schritt 12 von 40").
+// Every other key and click is forgotten as above;
 // the close question holds the steps until it is answered.
 // Around the map the screen stays what it showed before the run.
 //

@@ -1072,6 +1072,86 @@ TEST_F(Schrittansicht, EscapeOnAPausedStepKeepsTheTours) {
   EXPECT_EQ(TitelIn("e1.png").substr(92, 5), "Pause");
 }
 
+// Back through the steps: Left after Right shows the step first shown as it
+// was, map and bar pixel for pixel (the chart of annealing ends at its
+// level again), for one method of each family; the title bar says where.
+TEST_F(Schrittansicht, LeftAfterRightShowsTheStepAsItWasFirstShown) {
+  tsp::SCHRITTANZEIGE = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  for (const int k : {4, 6, 12, 22, 23, 29, 30, 33, 35, 38}) {
+    SCOPED_TRACE(k);
+    tsp::AKTUELL = aktuell;
+    tsp::VERFAHREN = static_cast<std::uint8_t>(k);
+    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[k];
+    fenster::KOMMANDO.clear();
+    // Space before the first step (a key of the run: after its first poll):
+    // the step stays on the screen.
+    const std::string gang = "key space\nidle 10\nsnapshot z1.png\nkey right\nidle 10\nsnapshot z2.png\n"
+                             "key left\nidle 5\nsnapshot z3.png\nkey end\n";
+    try {
+      Berechnen(Eintrag(kBerechnen) + StadtEins() + gang);
+    } catch (const platform::ScriptEnded&) {
+      // The tree methods offer their views after the run: the steps are done.
+    }
+    platform::RgbImage a, b, c;
+    ASSERT_TRUE(platform::ReadPngRgb("z1.png", a) && platform::ReadPngRgb("z2.png", b) &&
+                platform::ReadPngRgb("z3.png", c));
+    bool gleich = true;
+    bool anders = false;
+    for (int y = 15; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const platform::Rgb p = a.At(x, y);
+        const platform::Rgb q = c.At(x, y);
+        const platform::Rgb r = b.At(x, y);
+        gleich = gleich && p.r == q.r && p.g == q.g && p.b == q.b;
+        anders = anders || p.r != r.r || p.g != r.g || p.b != r.b;
+      }
+    EXPECT_TRUE(gleich) << LeisteIn("z1.png");
+    EXPECT_TRUE(anders) << LeisteIn("z1.png") << " / " << LeisteIn("z2.png");  // Right showed another step in between
+    const std::string titel = TitelIn("z3.png");
+    EXPECT_NE(titel.find(" von "), std::string::npos) << titel;
+    EXPECT_EQ(titel.substr(92, 5), "Pause");
+  }
+}
+
+// Home goes to the first step, Right walks forward through the steps seen
+// (the same texts again) and then on; past the history's bound Home goes
+// to the oldest kept step and the title bar says so.
+TEST_F(Schrittansicht, HomeGoesToTheOldestKeptStep) {
+  const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
+  tsp::SCHRITTANZEIGE = true;
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  const std::string gang = "key space\nidle 10\nkey right\nidle 10\nkey right\nidle 10\nkey right\nidle 10\n"
+                           "snapshot h0.png\nkey home\nidle 5\nsnapshot h1.png\nkey right\nidle 5\nsnapshot h2.png\n"
+                           "key backspace\nidle 5\nsnapshot h3.png\nkey end\n";
+  Berechnen(Eintrag(kBerechnen) + StadtEins() + gang);
+  const std::string h0 = LeisteIn("h0.png");
+  std::size_t k = 0;
+  while (k < schritte.size() && tsp::SCHRITT_TEXT(schritte[k]) != h0) ++k;
+  ASSERT_LT(k, schritte.size()) << h0;
+  ASSERT_GE(k, 3u);
+  EXPECT_EQ(LeisteIn("h1.png"), tsp::SCHRITT_TEXT(schritte[0]));
+  EXPECT_EQ(TitelIn("h1.png").find("Schritt 1 von " + std::to_string(k + 1)) != std::string::npos, true)
+      << TitelIn("h1.png");
+  EXPECT_EQ(LeisteIn("h2.png"), tsp::SCHRITT_TEXT(schritte[1]));
+  EXPECT_EQ(LeisteIn("h3.png"), tsp::SCHRITT_TEXT(schritte[0]));
+  EXPECT_EQ(TitelIn("h1.png").find("ltester"), std::string::npos);
+
+  // A bound of three steps: Home reaches the third last step shown.
+  tsp::AKTUELL = aktuell;
+  const std::size_t grenze = fenster::VERLAUF_BYTES;
+  fenster::VERLAUF_BYTES = 3 * (sizeof(tsp::SCHRITT) + 64);
+  Berechnen(Eintrag(kBerechnen) + StadtEins() + gang);
+  fenster::VERLAUF_BYTES = grenze;
+  EXPECT_EQ(LeisteIn("h0.png"), h0);
+  EXPECT_EQ(LeisteIn("h1.png"), tsp::SCHRITT_TEXT(schritte[k - 2]));
+  const std::string titel = TitelIn("h1.png");
+  EXPECT_NE(titel.find("Schritt " + std::to_string(k - 1) + " von " + std::to_string(k + 1) + std::string(", ältester behaltener"_cp)),
+            std::string::npos)
+      << titel;
+  EXPECT_EQ(LeisteIn("h2.png"), tsp::SCHRITT_TEXT(schritte[k - 1]));
+}
+
 // Method 30: Tab shows the current node's matrix instead of the map and
 // back, on the same paused step; Page Down runs on to the next new best
 // round trip and stops there; the result is the normal run's.
