@@ -96,6 +96,11 @@ eingeben und im Browser http://localhost:8000/ öffnen.
 
 Gespeicherte Dateien bleiben im Browser des Rechners, auf dem gespeichert wurde.
 Zum Sichern: "Meine Dateien ..." -> "Alle herunterladen".
+
+Für eine Klasse: tsp-batch generate gibt zu jeder Instanz einen Code aus;
+   https://www.meine-schule.de/tsp/?code=CODE&seed=7
+öffnet die Seite mit dieser Instanz, und die Zufallsverfahren (5, 35, 36)
+geben mit seed=7 auf jedem Rechner dieselben Wege wie tsp-batch solve --seed 7.
 """
 readme = f"""TSP workbench in the browser, version {version}
 
@@ -118,6 +123,11 @@ and open http://localhost:8000/?lang=en in the browser.
 
 Saved files stay in the browser of the computer they were saved on.
 To keep a copy: "My files …" -> "Download all (zip)".
+
+For a class: tsp-batch generate prints a code for each instance;
+   https://www.my-school.org/tsp/?code=CODE&seed=7
+opens the page with that instance, and with seed=7 the random methods
+(5, 35, 36) give every computer the tours of tsp-batch solve --seed 7.
 """
 with zipfile.ZipFile(ziel, "w", zipfile.ZIP_DEFLATED) as z:
     z.writestr(f"{ordner}/LIESMICH.txt", liesmich)

@@ -1,11 +1,12 @@
 // tsp-batch generate, read top to bottom:
-//   the request  options -> Erzeugungsauftrag (kind, sizes, count, first seed, names)
+//   the request  options -> Erzeugungsauftrag (kind, sizes, count, first seed,
+//                names), or the one file an instance code stands for
 //   the check    DIR and every name before the first file is written
-//   the files    per file: seed, the window's random instance, "Speichern"
-//                into the set; then the set placed at once (without --force
-//                only under names still free, so that of two programs
-//                writing the same names one fails whole), one JSON line per
-//                file
+//   the files    per file: seed and code, the window's random instance,
+//                "Speichern" into the set; then the set placed at once
+//                (without --force only under names still free, so that of
+//                two programs writing the same names one fails whole), one
+//                JSON line per file
 #include "app/batch/erzeugen.h"
 
 #include <CLI/CLI.hpp>
@@ -23,7 +24,7 @@
 #include "app/lauf/kommando.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "platform/random.h"
+#include "workbench/kern/instanzcode.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/kern/tspdatei.h"
@@ -55,6 +56,7 @@ struct Erzeugungsauftrag {
   std::uint64_t saat = 0;     // of the first file
   bool saat_von_uhr = false;
   std::string praefix = "inst";
+  std::optional<tsp::INSTANZCODE> code;  // --code: that one file
 };
 
 const std::string kGroessenBedarf = "--cities needs sizes " + std::to_string(kMinStaedte) + ".." +
@@ -104,8 +106,30 @@ bool PraefixZeichen(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
 }
 
+// Every file a set can hold has a code, so a set seed of 32 bits codes them all.
+static_assert(kMinStaedte == tsp::kCodeMinStaedte && kMaxAnzahl * (tsp::MAXSTADT - kMinStaedte + 1) <= tsp::kCodeNummern);
+
+const char* ArtName(tsp::ENTFTYP t) { return t == tsp::KART ? "map" : t == tsp::SYMM ? "symmetric" : "asymmetric"; }
+
+// --code: the code says everything the set's options would.
+std::string CodeLesen(const ERZEUGEN_OPTIONEN& o, Erzeugungsauftrag& a) {
+  const std::pair<const char*, const std::optional<std::string>*> andere[] = {
+      {"--kind", &o.art}, {"--cities", &o.staedte}, {"--count", &o.anzahl}, {"--seed", &o.saat}, {"--name", &o.name}};
+  for (const auto& [name, wert] : andere)
+    if (*wert) return std::string("--code makes the one file it stands for: no ") + name + " with it";
+  a.code = tsp::CODE_LESEN(*o.code);
+  if (!a.code) return "--code '" + *o.code + "' is no instance code (a typing error?)";
+  a.typ = a.code->typ;
+  a.art = ArtName(a.typ);
+  a.groessen = {a.code->staedte};
+  a.anzahl = 1;
+  a.saat = tsp::CODE_DATEISAAT(*a.code);
+  return {};
+}
+
 std::string AuftragLesen(const ERZEUGEN_OPTIONEN& o, Erzeugungsauftrag& a) {
   if (o.ordner.empty()) return "generate needs DIR";
+  if (o.code) return CodeLesen(o, a);
   if (!o.art) return "generate needs --kind map|symmetric|asymmetric";
   a.art = *o.art;
   if (a.art == "map") {
@@ -131,7 +155,9 @@ std::string AuftragLesen(const ERZEUGEN_OPTIONEN& o, Erzeugungsauftrag& a) {
     if (const ZAHL s = SAAT(*o.saat, a.saat); s != ZAHL::OK)
       return ZAHL_FEHLER(s, "--seed", "a whole number >= 0", *o.saat);
   } else {
-    a.saat = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    // 32 bits, so that every file of the set has a code.
+    a.saat = tsp::NAECHSTE_SAAT(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) &
+             0xFFFFFFFFu;
     a.saat_von_uhr = true;
   }
   if (o.name) {
@@ -146,34 +172,40 @@ std::string AuftragLesen(const ERZEUGEN_OPTIONEN& o, Erzeugungsauftrag& a) {
 struct DATEI {
   std::string pfad;
   int staedte = 0;
+  std::uint64_t saat = 0;           // the file's own
+  std::optional<std::string> code;  // none for a set seed past 32 bits
 };
 
 // Every file in the order written: size by size, each size a series of its
-// own (the size in its name when there are several).
+// own (the size in its name when there are several). The first file is made
+// from the set's seed, each next one from the mix of the seed before; the
+// code names the set's seed and the file's place. --code: the one file,
+// named by its code.
 std::vector<DATEI> Dateien(const std::string& ordner, const Erzeugungsauftrag& a) {
   std::vector<DATEI> d;
+  if (a.code) {
+    const std::string code = *tsp::CODE_TEXT(*a.code);
+    d.push_back({(fs::path(ordner) / (code + ".tsp")).string(), a.code->staedte, a.saat, code});
+    return d;
+  }
+  std::uint64_t saat = a.saat;
   for (const int n : a.groessen) {
     const std::string muster =
         a.praefix + (a.groessen.size() > 1 ? std::to_string(n) + "_" : std::string()) + "*.tsp";
     char v = '/';  // as the window's series: the character before '0'
     for (int k = 0; k < a.anzahl; ++k) {
       tsp::NAECHSTES_ZEICHEN(v);
-      d.push_back({(fs::path(ordner) / tsp::SERIENNAME(muster, v)).string(), n});
+      std::optional<std::string> code;
+      if (a.saat <= 0xFFFFFFFFu)
+        code = tsp::CODE_TEXT({a.typ, n, static_cast<std::uint32_t>(a.saat), static_cast<int>(d.size())});
+      d.push_back({(fs::path(ordner) / tsp::SERIENNAME(muster, v)).string(), n, saat, code});
+      saat = tsp::NAECHSTE_SAAT(saat);
     }
   }
   return d;
 }
 
 }  // namespace
-
-std::uint64_t NAECHSTE_SAAT(std::uint64_t S) {
-  // One splitmix64 step; each of its three steps can be undone, so two
-  // different seeds never lead to the same next one.
-  std::uint64_t z = S + 0x9E3779B97F4A7C15ull;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
 
 CLI::App* ERZEUGEN_ANMELDEN(CLI::App& app, ERZEUGEN_OPTIONEN& o) {
   CLI::App* sub = app.add_subcommand("generate");
@@ -184,6 +216,7 @@ CLI::App* ERZEUGEN_ANMELDEN(CLI::App& app, ERZEUGEN_OPTIONEN& o) {
   TEXT_OPTION(*sub, "--count", o.anzahl);
   TEXT_OPTION(*sub, "--seed", o.saat);
   TEXT_OPTION(*sub, "--name", o.name);
+  TEXT_OPTION(*sub, "--code", o.code);
   sub->add_flag("--force", o.ueberschreiben);
   return sub;
 }
@@ -232,11 +265,9 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     return BENUTZUNGSFEHLER(datei + " exists (written meanwhile by another program); --force overwrites");
   };
   std::vector<std::string> zeilen;
-  std::uint64_t saat = a.saat;
   for (const DATEI& d : dateien) {
     if (lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("no file written");
-    platform::Randomize(saat);
-    tsp::ZUFALLSINSTANZ(a.typ, d.staedte);
+    tsp::ZUFALLSINSTANZ(a.typ, d.staedte, d.saat);
     const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad);
     if (w.status != tsp::SPEICHER_STATUS::OK) {
       // A signal while the file was prepared: the set is not written, no
@@ -249,9 +280,13 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
     j["file"] = d.pfad;
     j["kind"] = a.art;
     j["cities"] = d.staedte;
-    j["seed"] = saat;
+    j["seed"] = d.saat;
+    if (d.code) {
+      j["code"] = *d.code;
+    } else {
+      j["code"] = nullptr;
+    }
     zeilen.push_back(JSON_TEXT(j));
-    saat = NAECHSTE_SAAT(saat);
   }
   std::string datei, grund;
   if (!satz.Commit(&datei, &grund)) {
@@ -267,6 +302,7 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
 std::string ERZEUGEN_HILFE() {
   return R"(generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S]
         [--name PREFIX] [--force]
+generate DIR --code CODE [--force]
   Writes C random instance files into DIR (created when missing, not its
   parents), each made as the window makes it: "Neu", N cities scattered over
   the map as the city menu scatters them, for symmetric and asymmetric the
@@ -277,7 +313,14 @@ std::string ERZEUGEN_HILFE() {
   Twenty 50-city maps, for example:
     tsp-batch generate exp --kind map --cities 50 --count 20 --seed 1
   prints one line of JSON per file:
-    {"file":"exp/inst0.tsp","kind":"map","cities":50,"seed":1}
+    {"file":"exp/inst0.tsp","kind":"map","cities":50,"seed":1,"code":"BX7FZZVZC93W"}
+  "seed" is the file's own seed; "code" the file's instance code: twelve
+  letters and digits that stand for the file (its kind, size, the set's seed
+  and its place in the set) wherever a FILE is asked for (tsp-batch's
+  commands, the window's "Laden", the page's ?code=). A mistyped code (any
+  one character changed, two neighbours swapped) is refused, never taken
+  for another instance. A set whose --seed is past 32 bits (4294967295) has
+  no codes ("code":null).
   --kind          map: the cities' map distances; symmetric, asymmetric:
                   random tables over the random cities.
   --cities N      3..75 cities, or several sizes: a list (20,30,50), a range
@@ -291,9 +334,15 @@ std::string ERZEUGEN_HILFE() {
                   file is made from S, each next one from a fixed 64-bit mix
                   of the seed before (the "seed" of its JSON line), so
                   --seed SEED --count 1 makes that one file again. Without
-                  --seed, S comes from the clock and stderr names it.
+                  --seed, S comes from the clock (32 bits, so that the files
+                  have codes) and stderr names it.
   --name PREFIX   1..20 letters, digits, - or _ (default inst): short, so
                   that the load name fits the window's input line.
+  --code CODE     writes the one file CODE stands for again, byte for byte
+                  the file of its set, as DIR/CODE.tsp (the code in capitals),
+                  and prints its line; no --kind, --cities, --count, --seed
+                  or --name with it. A code that is none is refused (exit
+                  status 2).
   --force         overwrite existing files. Without it nothing is written
                   when any of the names exists (exit status 2), also when it
                   comes to exist while the set is made (another generate

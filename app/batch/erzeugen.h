@@ -14,7 +14,7 @@ namespace tsp_batch {
 
 struct ERZEUGEN_OPTIONEN {
   std::string ordner;
-  std::optional<std::string> art, staedte, anzahl, saat, name;
+  std::optional<std::string> art, staedte, anzahl, saat, name, code;
   bool ueberschreiben = false;
   bool hilfe = false;
 };
@@ -22,10 +22,6 @@ CLI::App* ERZEUGEN_ANMELDEN(CLI::App& app, ERZEUGEN_OPTIONEN& o);
 
 // Writes the files and one JSON line per file; exit status.
 int ERZEUGEN(const ERZEUGEN_OPTIONEN& o);
-
-// The seed of the file after the one made from S: a fixed one-to-one 64-bit
-// mix, so each file's seed makes that file and the ones after it again.
-std::uint64_t NAECHSTE_SAAT(std::uint64_t S);
 
 std::string ERZEUGEN_HILFE();
 

@@ -13,6 +13,7 @@
 #include "app/lauf/kommando.h"
 #include "platform/files.h"
 #include "platform/cp437.h"
+#include "workbench/kern/instanzcode.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
 
@@ -210,7 +211,7 @@ int DATEIEN_SCHREIBEN(platform::FileSet& dateien) {
 
 bool INSTANZ_LADEN(const std::string& datei) {
   tsp::LADE_BERICHT bericht;
-  if (tsp::LADEN(datei, &bericht) != tsp::LADE_STATUS::OK) {
+  if (tsp::LADEN_ODER_CODE(datei, &bericht) != tsp::LADE_STATUS::OK) {
     std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << datei;
     if (!bericht.fehler.empty()) std::cerr << ": " << bericht.fehler;
     std::cerr << '\n';

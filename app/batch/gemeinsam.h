@@ -146,7 +146,9 @@ int ABBRUCH_MELDEN(const std::string& was = "");
 namespace tsp_batch {
 
 // Loads an instance file (the workbench's own format or TSPLIB) into the
-// global instance. On failure writes "Fehler beim Laden! FILE", with ": " and
+// global instance; a name that is no file but an instance code
+// (tsp::LADEN_ODER_CODE: an existing file wins) gives the coded instance,
+// the program's random generator untouched. On failure writes "Fehler beim Laden! FILE", with ": " and
 // the reason (a file that cannot be read or is too large, the line and what
 // is wrong in its contents), to stderr and returns false; the notes of a
 // TSPLIB import (scaled distances) go to stderr as well.

@@ -62,6 +62,7 @@ Usage:
             [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv] [--report OUT.html [--seeds LINES]]
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
+  tsp-batch generate DIR --code CODE [--force]
   tsp-batch explain --method M | --all [--format text|md] [--lang de|en]
   tsp-batch --lang de|en COMMAND ...
   tsp-batch COMMAND --help
@@ -82,7 +83,12 @@ Usage:
   Options also take the form --name=value. Numbers are plain decimals
   (digits, a leading - in whole numbers, one point in seconds; no exponent);
   a value too large for its option is refused. Input files larger than 4 MiB
-  are refused. Every file is written to a temporary file beside it and then
+  are refused. Every FILE (and export's IN) may be an instance code that
+  generate printed (12 letters and digits, as printed; lower case and O for
+  0, I or L for 1 are read too): the instance of that file of its set, as if
+  the file were read. A file of that name, where there is one, wins; a name
+  of a code's shape that is neither a file nor a valid code is refused with
+  the reason "weder Datei noch gültiger Code" (exit status 1). Every file is written to a temporary file beside it and then
   renamed, so a failed write leaves an existing file as it was; an existing
   device or FIFO is written into, a directory is refused. A command that
   writes several files renames them only when all of them are written. No

@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/process.h"
+#include "platform/random.h"
 #include "programmversion.h"
 #include "solver/dispatch.h"
 #include "solver/tausch.h"
@@ -117,6 +118,8 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   const tsp::WEG start = tsp::AKTUELL;
   const std::int64_t startlaenge = tsp::WEGLAENGE(*instanz, start);
   OHNE_VERBESSERUNG = {};
+  // Last before the run, so that nothing draws between the seed and the method.
+  if (SAAT) platform::Randomize(*SAAT);
   LAUF_ENDE ende;
   if (UEBUNG_DAVOR) {
     // After an exercise: the grader has just run the same method on this
@@ -386,6 +389,7 @@ int HAUPTPROGRAMM() {
     return 1;
   }
   BEENDEN = false;
+  if (!STARTCODE.empty()) tsp::CODE_LADEN_MIT_ANZEIGE(STARTCODE);
   while (tsp::TSPMENUE(tsp::WEGTYPMENGE())) {
     EINE_BERECHNUNG();
     if (BEENDEN) break;  // asked and answered during the run

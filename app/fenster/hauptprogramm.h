@@ -2,6 +2,8 @@
 // the screen, and runs one computation each time the main menu asks for it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "solver/ergebnis.h"
@@ -17,6 +19,14 @@ inline tsp::STADTNR ANFANG = 0;
 inline tsp::STADTNR ENDE = 0;
 inline std::string KOMMANDO;
 inline tsp_alg::ERGEBNIS LETZTER_LAUF;
+
+// --seed S: every run starts from the generator seeded with S, as each
+// `tsp-batch solve --seed S` does, so that the random methods (5, 35, 36)
+// give a class, its teacher and the answer key the same tours. Without it
+// the generator runs on from the clock's seed.
+inline std::optional<std::uint64_t> SAAT;
+// --code CODE: the instance loaded at the start (empty: none).
+inline std::string STARTCODE;
 
 // The whole program; returns the exit status.
 int HAUPTPROGRAMM();

@@ -1,10 +1,12 @@
 // tsp-workbench: the interactive window program. Its arguments are --lang,
-// --threads, and --help and --version, answered before any window opens (the manual page
-// is made from them at build time, on machines without a display).
+// --threads, --seed, --code, and --help and --version, answered before any
+// window opens (the manual page is made from them at build time, on machines
+// without a display).
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "platform/sdl_backend.h"
 #include "solver/bab_parallel.h"
 #include "programmversion.h"
+#include "workbench/kern/instanzcode.h"
 #include "workbench/kern/texte.h"
 
 namespace {
@@ -21,7 +24,7 @@ constexpr const char* kHilfe =
     R"(tsp-workbench: teach and compare methods for the Travelling Salesman Problem in a window.
 
 Usage:
-  tsp-workbench [--lang de|en] [--threads N]
+  tsp-workbench [--lang de|en] [--threads N] [--seed S] [--code CODE]
   tsp-workbench --help
   tsp-workbench --version
 
@@ -49,6 +52,14 @@ Options:
                  on, 1..256; without it the variable TSP_THREADS, else one
                  per core of the machine. The tour is the same on any number;
                  in the step view the search runs on one.
+  --seed S       every run of a method starts from the random generator
+                 seeded with S (a whole number 0..18446744073709551615), as
+                 each tsp-batch solve --seed S does: the random methods (5,
+                 35, 36) then give the same tours on every screen and in
+                 tsp-batch. Without it the generator is seeded from the clock.
+  --code CODE    opens with the instance of an instance code that tsp-batch
+                 generate printed (as "Laden" takes a code: typed bare, with
+                 no file CODE.tsp in the folder).
   --help         this text.
   --version      the program's version.
 
@@ -71,6 +82,8 @@ int main(int argc, char** argv) {
   // --threads N or --threads=N; without it TSP_THREADS, else the cores.
   const char* faeden = nullptr;
   const char* faedenVon = "TSP_THREADS";
+  const char* saat = nullptr;
+  const char* code = nullptr;
   if (const char* umgebung = std::getenv("TSP_THREADS"); umgebung != nullptr) faeden = umgebung;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
@@ -84,10 +97,19 @@ int main(int argc, char** argv) {
     } else if (a.starts_with("--threads=")) {
       faeden = argv[i] + 10;
       faedenVon = "--threads";
+    } else if (a == "--seed" && i + 1 < argc) {
+      saat = argv[++i];
+    } else if (a.starts_with("--seed=")) {
+      saat = argv[i] + 7;
+    } else if (a == "--code" && i + 1 < argc) {
+      code = argv[++i];
+    } else if (a.starts_with("--code=")) {
+      code = argv[i] + 7;
     } else {
       std::cerr << "tsp-workbench: "
-                << (a == "--lang" || a == "--threads" ? "missing value after " + std::string(a)
-                                                      : "unknown argument '" + std::string(a) + "'")
+                << (a == "--lang" || a == "--threads" || a == "--seed" || a == "--code"
+                        ? "missing value after " + std::string(a)
+                        : "unknown argument '" + std::string(a) + "'")
                 << " (see tsp-workbench --help)\n";
       return 2;
     }
@@ -100,6 +122,21 @@ int main(int argc, char** argv) {
       return 2;
     }
     tsp_alg::RECHENFAEDEN_SETZEN(n);
+  }
+  if (saat != nullptr) {
+    const std::optional<std::uint64_t> s = tsp::SAAT_AUS_TEXT(saat);
+    if (!s) {
+      std::cerr << "tsp-workbench: --seed must be a whole number 0..18446744073709551615, not '" << saat << "'\n";
+      return 2;
+    }
+    fenster::SAAT = s;
+  }
+  if (code != nullptr) {
+    if (!tsp::CODE_LESEN(code)) {
+      std::cerr << "tsp-workbench: --code '" << code << "' is no instance code (a typing error?)\n";
+      return 2;
+    }
+    fenster::STARTCODE = code;
   }
   if (!tsp::SPRACHE_WAEHLEN(sprache)) {
     std::cerr << "tsp-workbench: unknown language '" << sprache << "' for --lang (" << tsp::SPRACHLISTE()

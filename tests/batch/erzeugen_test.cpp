@@ -36,7 +36,7 @@ TEST_F(Erzeugen, SameSeedSameBytesAndEachFilesSeedMakesItAlone) {
   const auto c = Erzeuge({Ordner("c"), "--kind", "symmetric", "--cities", "12", "--count", "3", "--seed", "8"});
   ASSERT_EQ(a.size(), 3u);
   ASSERT_EQ(c.size(), 3u);
-  EXPECT_EQ(a[0], Json::parse(R"({"file":")" + Ordner("a") + R"(/inst0.tsp","kind":"symmetric","cities":12,"seed":7})"));
+  EXPECT_EQ(a[0], Json::parse(R"({"file":")" + Ordner("a") + R"(/inst0.tsp","kind":"symmetric","cities":12,"seed":7,"code":"JCVHY84E4144"})"));
   std::set<std::string> inhalte;
   for (int k = 0; k < 3; ++k) {
     const std::string name = "/inst" + std::to_string(k) + ".tsp";

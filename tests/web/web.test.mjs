@@ -14,7 +14,8 @@
 // index.html), from the unpacked archive and as a file; two tabs on one
 // folder; a save the browser's storage refuses; renaming in the files
 // dialog; names of chosen files; keys outside the canvas; the end; the
-// picture's size, on a phone too.
+// picture's size, on a phone too. A class set: ?code= against the desktop's
+// "Laden" of the code, ?seed= against tsp-batch solve --seed.
 //
 // Needs: build-web/site and the archive (scripts/web.sh dist) and a native
 // build with tsp-batch and tsp_skriptlauf (TSP_NATIVE_BUILD, default build/).
@@ -607,6 +608,64 @@ describe('the exercise (F6)', () => {
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
+  });
+});
+
+// A class set: the teacher hands out codes of tsp-batch generate and a seed.
+describe('a class set by code and seed', () => {
+  let dir, zeile;
+  before(() => {
+    dir = mkdtempSync(path.join(tmpdir(), 'tsp-klasse-'));
+    const aus = execFileSync(BATCH, ['generate', path.join(dir, 'satz'), '--kind', 'symmetric', '--cities', '40',
+      '--count', '2', '--seed', '77']).toString();
+    zeile = JSON.parse(aus.trim().split('\n')[1]);
+  });
+  after(() => rmSync(dir, { recursive: true, force: true }));
+
+  test('?code= opens as "Laden" of the code on the desktop, and with ?seed= method 35 gives the tour of solve --seed', async () => {
+    const page = await openPage(browser.browser, new URL(`?code=${zeile.code}&seed=4242`, server.url).href);
+    await ruhig(page);
+    gleichesBild(await canvasRgb(page), desktop(skriptKlick(menue(10)) + `key backspace\ntype ${zeile.code}\nkey enter\n`),
+      'the coded instance');
+    // Nearest neighbour with the automatic start, then simulated annealing.
+    await klick(page, menue(6));
+    await klick(page, verfahren(6));
+    await klick(page, antwort(2, 3));
+    await klick(page, menue(7), 1000);
+    await klick(page, menue(6));
+    await klick(page, verfahren(35));
+    await klick(page, menue(7), 1000);
+    await klick(page, menue(9));
+    await tasten(page, 'Backspace');
+    await tippen(page, 'klasse.tsp');
+    await tasten(page, 'Enter');
+    const text = (await datei(page, 'klasse.tsp')).toString('latin1');
+    const nn = path.join(dir, 'nn.tsp');
+    execFileSync(BATCH, ['solve', zeile.code, '--method', '6', '--save', nn], { cwd: dir });
+    const tour = (saat) => JSON.parse(execFileSync(BATCH, ['solve', nn, '--method', '35', '--seed', saat]).toString()).tour;
+    // A tour of 41 runs over several lines of the file, up to its -1.
+    const zahlen = text.slice(text.indexOf('\n', text.indexOf('#aktueller Weg')) + 1).trim().split(/\s+/).map(Number);
+    const weg = zahlen.slice(0, zahlen.indexOf(-1));
+    assert.equal(weg.length, 41);
+    assert.deepEqual(weg, tour('4242'));
+    assert.notDeepEqual(weg, tour('4243'), 'another seed, another tour: the comparison can fail');
+    // The cities are those of the set's file.
+    const staedte = (t) => t.slice(t.indexOf('#Staedtekoordinaten'));
+    assert.equal(staedte(text), staedte(readFileSync(zeile.file, 'latin1')));
+    assert.deepEqual(page.fehler, []);
+    await page.close();
+  });
+
+  test('a mistyped ?code= is refused in the bar', async () => {
+    const falsch = zeile.code.slice(0, 4) + zeile.code[5] + zeile.code[4] + zeile.code.slice(6);
+    assert.notEqual(falsch, zeile.code);
+    const page = await openPage(browser.browser, new URL(`?code=${falsch}`, server.url).href);
+    await ruhig(page);
+    const bild = await canvasRgb(page);
+    const i = (590 * 800 + 3) * 3;
+    assert.deepEqual([bild[i], bild[i + 1], bild[i + 2]], ROT, 'the bar shows a refusal');
+    assert.deepEqual(page.fehler, []);
+    await page.close();
   });
 });
 

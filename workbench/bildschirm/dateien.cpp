@@ -13,6 +13,7 @@
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/befehle.h"
 #include "workbench/bildschirm/bild.h"
+#include "workbench/kern/instanzcode.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/texte.h"
@@ -118,13 +119,14 @@ std::string SPEICHERFEHLER_TEXT(const std::string& NAME, const std::string& GRUN
   return ganz.size() <= MELDUNGSBREITE() ? ganz : vorne + grund;
 }
 
-bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
-  LADE_BERICHT bericht;
-  const std::string datei = platform::Cp437ToUtf8(NAME);
-  const LADE_STATUS s = LADEN(datei, &bericht);
+namespace {
+
+// The screen after a load of `datei` (UTF-8); a coded instance is named as
+// generate --code names its file.
+bool Geladen(LADE_STATUS s, const LADE_BERICHT& bericht, const std::string& datei) {
   if (s == LADE_STATUS::OK) {
     BILDER_NEBEN(datei);
-    GESICHERT(datei);
+    GESICHERT(bericht.code.empty() ? datei : bericht.code + ".tsp");
   }
   if (s == LADE_STATUS::FEHLER) {
     // The reader says what is wrong and, for the contents, where.
@@ -148,6 +150,21 @@ bool LADEN_MIT_ANZEIGE(const std::string& NAME) {
   return s != LADE_STATUS::FEHLER;
 }
 
+}  // namespace
+
+bool LADEN_MIT_ANZEIGE(const std::string& NAME, std::string_view CODE) {
+  LADE_BERICHT bericht;
+  const std::string datei = platform::Cp437ToUtf8(NAME);
+  const LADE_STATUS s = CODE.empty() ? LADEN(datei, &bericht) : LADEN_ODER_CODE(datei, &bericht, CODE);
+  return Geladen(s, bericht, datei);
+}
+
+bool CODE_LADEN_MIT_ANZEIGE(const std::string& CODE) {
+  LADE_BERICHT bericht;
+  const LADE_STATUS s = CODE_LADEN(CODE, &bericht);
+  return Geladen(s, bericht, bericht.code + ".tsp");
+}
+
 void DATEI_SPEICHERN() {
   if (STADTANZAHL == 0) {
     MELDUNG(TEXT("Nichts zum Speichern!"_cp), grafik::kFehler);
@@ -164,7 +181,14 @@ void DATEI_SPEICHERN() {
   maus::ZEIGE_MAUS();
 }
 
-void DATEI_LADEN() { LADEN_MIT_ANZEIGE(DATEINAME(DateinamePrompt())); }
+void DATEI_LADEN() {
+  const std::string name = DATEINAME(DateinamePrompt());
+  // A code is typed bare; the prompt made it "CODE.tsp", which as a file
+  // (generate --code writes it so) wins.
+  const std::string_view code =
+      name.ends_with(".tsp") ? std::string_view(name).substr(0, name.size() - 4) : std::string_view();
+  LADEN_MIT_ANZEIGE(name, code);
+}
 
 bool SEITEN_ANLIEGEN() {
   const platform::PageRequest r = platform::TakePageRequest();

@@ -27,8 +27,15 @@ std::string SPEICHERFEHLER_TEXT(const std::string& NAME, const std::string& GRUN
 // followed by the reason (with its line when the contents are wrong). A note of a TSPLIB
 // import (scaled distances) takes the place of the length display.
 // Redraws map, tour and message bar in every case. False when the file was
-// refused.
-bool LADEN_MIT_ANZEIGE(const std::string& NAME);
+// refused. With CODE (what was typed before the ".tsp" the prompt added) a
+// NAME that is no file but whose CODE has a code's shape is the coded
+// instance (tsp::LADEN_ODER_CODE), named CODE.tsp, or refused as a code.
+bool LADEN_MIT_ANZEIGE(const std::string& NAME, std::string_view CODE = {});
+
+// The instance of CODE (--code, ?code=) as "Laden" shows a loaded one, named
+// CODE.tsp; "Fehler beim Laden! kein gültiger Code (Tippfehler?)" for a code
+// that is none.
+bool CODE_LADEN_MIT_ANZEIGE(const std::string& CODE);
 
 // Serves a request of the page around the canvas (platform::PageRequest):
 // loads a handed-over file as "Laden" does, or saves the instance as

@@ -68,6 +68,8 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME);
 // language.
 struct LADE_BERICHT {
   bool tsplib = false;  // the file was read as a TSPLIB file
+  // The instance was made from this code (instanzcode.h), printed form.
+  std::string code;
   std::string fehler;
   std::vector<std::string> hinweise;
 };

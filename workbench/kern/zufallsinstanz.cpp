@@ -25,4 +25,10 @@ void ZUFALLSINSTANZ(ENTFTYP TYP, int N) {
   ENTFTAB_ERSTELLEN(TYP);
 }
 
+void ZUFALLSINSTANZ(ENTFTYP TYP, int N, std::uint64_t SAAT) {
+  platform::RandomBinding eigener;
+  platform::Randomize(SAAT);
+  ZUFALLSINSTANZ(TYP, N);
+}
+
 }  // namespace tsp

@@ -3,6 +3,8 @@
 // and `tsp-batch generate` draw the same numbers from the same generator.
 #pragma once
 
+#include <cstdint>
+
 #include "workbench/kern/model.h"
 
 namespace tsp {
@@ -19,5 +21,10 @@ void ENTFTAB_ERSTELLEN(ENTFTYP TYP);
 // of type TYP ("Entfernungen"; for KART the table saving would make). N is
 // 1..MAXSTADT; both tours empty, nothing timed.
 void ZUFALLSINSTANZ(ENTFTYP TYP, int N);
+
+// The same from a generator of its own seeded with SAAT (tsp-batch generate,
+// instance codes): the same seed makes the same instance, and the program's
+// generator is left where it was.
+void ZUFALLSINSTANZ(ENTFTYP TYP, int N, std::uint64_t SAAT);
 
 }  // namespace tsp
