@@ -24,6 +24,7 @@
 #include "app/batch/erklaeren.h"
 #include "app/batch/erzeugen.h"
 #include "app/batch/gemeinsam.h"
+#include "app/batch/klasse.h"
 #include "app/batch/vergleich.h"
 #include "app/batch/loesen.h"
 #include "app/batch/optimum.h"
@@ -43,7 +44,7 @@ using namespace tsp_batch;
 // The parts of the help on each command, in the order of the usage lines.
 std::string Befehle() {
   return LOESEN_HILFE() + "\n" + SPUR_HILFE() + UEBUNG_HILFE() + ANIMATION_HILFE() + RECHENWEG_HILFE() + OPTIMUM_HILFE() +
-         VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() + ERKLAEREN_HILFE();
+         VERGLEICH_HILFE() + DATEIEN_HILFE() + ERZEUGEN_HILFE() + BLATT_HILFE() + BEWERTEN_HILFE() + ERKLAEREN_HILFE();
 }
 
 std::string Hilfe() {
@@ -63,6 +64,8 @@ Usage:
   tsp-batch render FILE OUT.png [--tour current|previous|both] [--scale K] [--svg OUT.svg]
   tsp-batch generate DIR --kind map|symmetric|asymmetric --cities N --count C [--seed S] [--name PREFIX] [--force]
   tsp-batch generate DIR --code CODE [--force]
+  tsp-batch sheet OUT --method M (--students NAMES.txt | --count N) --kind K --cities C [--start S] [--seed S] [--force]
+  tsp-batch grade OUT --method M [--start S]
   tsp-batch explain --method M | --all [--format text|md] [--lang de|en]
   tsp-batch --lang de|en COMMAND ...
   tsp-batch COMMAND --help
@@ -222,6 +225,10 @@ int Start(int argc, char** argv) {
   CLI::App* render_c = RENDER_ANMELDEN(app, render_o);
   ERZEUGEN_OPTIONEN generate_o;
   CLI::App* generate_c = ERZEUGEN_ANMELDEN(app, generate_o);
+  BLATT_OPTIONEN sheet_o;
+  CLI::App* sheet_c = BLATT_ANMELDEN(app, sheet_o);
+  BEWERTEN_OPTIONEN grade_o;
+  CLI::App* grade_c = BEWERTEN_ANMELDEN(app, grade_o);
   ERKLAEREN_OPTIONEN explain_o;
   CLI::App* explain_c = ERKLAEREN_ANMELDEN(app, explain_o);
 
@@ -313,6 +320,8 @@ int Start(int argc, char** argv) {
   if (auto r = befehl(export_c, export_o.hilfe, [&] { return EXPORTIEREN(export_o); })) return *r;
   if (auto r = befehl(render_c, render_o.hilfe, [&] { return RENDERN(render_o); })) return *r;
   if (auto r = befehl(generate_c, generate_o.hilfe, [&] { return ERZEUGEN(generate_o); })) return *r;
+  if (auto r = befehl(sheet_c, sheet_o.hilfe, [&] { return BLATT_SCHREIBEN(sheet_o); })) return *r;
+  if (auto r = befehl(grade_c, grade_o.hilfe, [&] { return BEWERTEN(grade_o); })) return *r;
   if (auto r = befehl(explain_c, explain_o.hilfe, [&] { return ERKLAEREN(explain_o); })) return *r;
   return BENUTZUNGSFEHLER("missing command");
 }

@@ -21,28 +21,11 @@ using platform::operator""_cp;
 
 namespace {
 
-// One answer as the file gives it: its line, its text (none: the record
-// left the question open) and, from a record, the verdict it claims.
-struct ZEILE {
-  int nummer = 0;
-  std::optional<std::string> antwort;
-  std::optional<std::string> behauptet;
-};
+using ZEILE = ANTWORTZEILE;
 
 // The form of a question's answer, for the refusal of a line.
 std::string Form(const tsp_alg::UEBUNGSFRAGE& f) {
-  std::string form;
-  switch (f.art) {
-    case tsp_alg::FRAGEART::STADT: form = MELDETEXT("eine Stadtnummer"_cp); break;
-    case tsp_alg::FRAGEART::KANTE: form = MELDETEXT("eine Kante a-b"_cp); break;
-    case tsp_alg::FRAGEART::PAAR: form = MELDETEXT("zwei Städte a-b"_cp); break;
-    case tsp_alg::FRAGEART::ZWEIKANTEN: form = MELDETEXT("zwei Kanten a-b c-d"_cp); break;
-    case tsp_alg::FRAGEART::DREIKANTEN: form = MELDETEXT("drei Kanten a-b c-d e-f"_cp); break;
-    case tsp_alg::FRAGEART::ZAHL: form = MELDETEXT("eine Zahl wie 1234.567"_cp); break;
-    case tsp_alg::FRAGEART::JA_NEIN: form = MELDETEXT("j oder n"_cp); break;
-    case tsp_alg::FRAGEART::ZELLE: form = MELDETEXT("eine Zelle Zeile-Spalte"_cp); break;
-    case tsp_alg::FRAGEART::ANTEIL: form = MELDETEXT("eine Wahrscheinlichkeit wie 0.7830"_cp); break;
-  }
+  std::string form = MELDETEXT(UEBUNG_FORM(f));
   if (f.keine) form += MELDETEXT(" oder keine"_cp);
   return form;
 }
@@ -63,7 +46,7 @@ void Einfach(const std::vector<std::string>& zeilen, std::vector<ZEILE>& aus) {
     const std::string& z = zeilen[i];
     const std::size_t a = z.find_first_not_of(" \t");
     if (a != std::string::npos && z[a] == '#') continue;
-    aus.push_back({static_cast<int>(i) + 1, z, std::nullopt});
+    aus.push_back({static_cast<int>(i) + 1, z, std::nullopt, std::nullopt});
   }
 }
 
@@ -92,12 +75,68 @@ std::string Protokoll(const std::vector<std::string>& zeilen, const tsp_alg::UEB
     z.nummer = static_cast<int>(i) + 1;
     if (j.contains("answer") && j["answer"].is_string()) z.antwort = j["answer"].get<std::string>();
     if (j.contains("verdict") && j["verdict"].is_string()) z.behauptet = j["verdict"].get<std::string>();
+    if (j.contains("method_answer") && j["method_answer"].is_string())
+      z.methode = j["method_answer"].get<std::string>();
   }
   fehlerzeile = 0;
   return {};
 }
 
-bool Lesen(const std::string& pfad, std::vector<std::string>& zeilen) {
+}  // namespace
+
+std::string_view UEBUNG_FORM(const tsp_alg::UEBUNGSFRAGE& f) {
+  switch (f.art) {
+    case tsp_alg::FRAGEART::STADT: return "eine Stadtnummer"_cp;
+    case tsp_alg::FRAGEART::KANTE: return "eine Kante a-b"_cp;
+    case tsp_alg::FRAGEART::PAAR: return "zwei Städte a-b"_cp;
+    case tsp_alg::FRAGEART::ZWEIKANTEN: return "zwei Kanten a-b c-d"_cp;
+    case tsp_alg::FRAGEART::DREIKANTEN: return "drei Kanten a-b c-d e-f"_cp;
+    case tsp_alg::FRAGEART::ZAHL: return "eine Zahl wie 1234.567"_cp;
+    case tsp_alg::FRAGEART::JA_NEIN: return "j oder n"_cp;
+    case tsp_alg::FRAGEART::ZELLE: return "eine Zelle Zeile-Spalte"_cp;
+    case tsp_alg::FRAGEART::ANTEIL: return "eine Wahrscheinlichkeit wie 0.7830"_cp;
+  }
+  return {};
+}
+
+std::string ANTWORTEN_ZERLEGEN(const std::vector<std::string>& zeilen, const tsp_alg::UEBUNG& u,
+                               std::vector<ANTWORTZEILE>& eingabe, std::vector<std::optional<tsp_alg::ANTWORT>>& gelesen,
+                               bool& protokoll, int& fehlerzeile) {
+  // A record is JSON lines; anything else is one answer a line.
+  protokoll = false;
+  for (const std::string& z : zeilen) {
+    const std::size_t p = z.find_first_not_of(" \t\r");
+    if (p == std::string::npos) continue;
+    protokoll = z[p] == '{';
+    break;
+  }
+  eingabe.clear();
+  fehlerzeile = 0;
+  if (protokoll) {
+    const std::string fehler = Protokoll(zeilen, u, eingabe, fehlerzeile);
+    if (!fehler.empty()) return fehler;
+  } else {
+    Einfach(zeilen, eingabe);
+    if (eingabe.size() > u.fragen.size()) {
+      fehlerzeile = eingabe[u.fragen.size()].nummer;
+      return MELDETEXT("mehr Antworten als Fragen"_cp);
+    }
+  }
+  // Every line is read before any is judged: a refused line prints nothing.
+  gelesen.assign(u.fragen.size(), std::nullopt);
+  for (std::size_t q = 0; q < eingabe.size() && q < u.fragen.size(); ++q) {
+    if (!eingabe[q].antwort) continue;
+    tsp_alg::ANTWORT an;
+    if (!tsp_alg::ANTWORT_LESEN(u, static_cast<int>(q), *eingabe[q].antwort, an)) {
+      fehlerzeile = eingabe[q].nummer;
+      return "'" + *eingabe[q].antwort + "' " + MELDETEXT("ist keine Antwort: "_cp) + Form(u.fragen[q]);
+    }
+    gelesen[q] = an;
+  }
+  return {};
+}
+
+bool DATEI_ZEILEN(const std::string& pfad, std::vector<std::string>& zeilen) {
   std::ifstream datei;
   std::istream* ein = &std::cin;
   if (pfad != "-") {
@@ -110,7 +149,6 @@ bool Lesen(const std::string& pfad, std::vector<std::string>& zeilen) {
   return !ein->bad();
 }
 
-}  // namespace
 
 CLI::App* UEBUNG_ANMELDEN(CLI::App& app, UEBUNG_OPTIONEN& o) {
   CLI::App* exercise = LOESEN_ANMELDEN(app, o.loese, "exercise");
@@ -149,7 +187,7 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
     return kAbgelehnt;
   }
   std::vector<std::string> zeilen;
-  if (!Lesen(antworten, zeilen)) {
+  if (!DATEI_ZEILEN(antworten, zeilen)) {
     std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << antworten << '\n';
     return kAbgelehnt;
   }
@@ -157,7 +195,6 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
   // Method 3 takes its added city where the others take the start.
   const std::int64_t anfang = tsp_alg::ZEILE(a.verfahren)->fragen & tsp_alg::HINZU ? a.hinzu.value_or(0) : a.start.value_or(0);
 
-  // A record is JSON lines; anything else is one answer a line.
   bool protokoll = false;
   for (const std::string& z : zeilen) {
     const std::size_t p = z.find_first_not_of(" \t\r");
@@ -181,25 +218,10 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
     return kAbgelehnt;
   }
   std::vector<ZEILE> eingabe;
-  if (protokoll) {
-    int fehlerzeile = 0;
-    const std::string fehler = Protokoll(zeilen, u, eingabe, fehlerzeile);
-    if (!fehler.empty()) return Zeilenfehler(fehlerzeile, fehler);
-  } else {
-    Einfach(zeilen, eingabe);
-    if (eingabe.size() > u.fragen.size())
-      return Zeilenfehler(eingabe[u.fragen.size()].nummer, MELDETEXT("mehr Antworten als Fragen"_cp));
-  }
-  // Every line is read before any is judged: a refused line prints nothing.
-  std::vector<std::optional<tsp_alg::ANTWORT>> gelesen(u.fragen.size());
-  for (std::size_t q = 0; q < eingabe.size() && q < u.fragen.size(); ++q) {
-    if (!eingabe[q].antwort) continue;
-    tsp_alg::ANTWORT an;
-    if (!tsp_alg::ANTWORT_LESEN(u, static_cast<int>(q), *eingabe[q].antwort, an))
-      return Zeilenfehler(eingabe[q].nummer, "'" + *eingabe[q].antwort + "' " + MELDETEXT("ist keine Antwort: "_cp) +
-                                                 Form(u.fragen[q]));
-    gelesen[q] = an;
-  }
+  std::vector<std::optional<tsp_alg::ANTWORT>> gelesen;
+  int fehlerzeile = 0;
+  if (const std::string fehler = ANTWORTEN_ZERLEGEN(zeilen, u, eingabe, gelesen, protokoll, fehlerzeile); !fehler.empty())
+    return Zeilenfehler(fehlerzeile, fehler);
   int abweichend = 0;
   int richtig = 0;
   for (std::size_t q = 0; q < u.fragen.size(); ++q) {

@@ -330,6 +330,31 @@ std::string SchrittSeite(const RECHENWEG& r, const ZAHLEN& z) {
 
 }  // namespace
 
+std::string AUFGABENBLATT_HTML(const RECHENWEG& r, const AUFGABENBLATT& a) {
+  ZAHLEN z;
+  for (const std::int32_t v : r.tabelle) z.ganz = z.ganz && v % 1000 == 0;
+  std::string h = Kopf(a.titel);
+  h += "<h1>" + a.titel + "</h1>\n<p>" + T("Name: "_cp) + "______________________________</p>\n";
+  h += "<p>" + a.aufgabe + "</p>\n";
+  std::uint32_t rollen = 0;
+  if (r.art == tsp::KART) {
+    h += "<h2>" + T("Karte"_cp) + "</h2>\n";
+    tsp::SCHRITTKARTE leer;
+    h += KARTENBILD(r, leer, 640, true, "", rollen);
+  } else {
+    h += "<h2>" + T("Entfernungstabelle"_cp) + "</h2>\n" + Tabelle(r, z);
+  }
+  // Boxes wide enough for three edges, one under the other, so the sheet
+  // prints as a list to fill in.
+  h += "<h2>" + T("Antworten"_cp) + "</h2>\n<table class=\"felder\">\n";
+  for (std::size_t q = 0; q < a.felder.size(); ++q) {
+    h += "<tr><th>" + std::to_string(q + 1) + "</th><td class=\"form\">" + a.felder[q] +
+         "</td><td class=\"feld\" style=\"border:1px solid #000;width:14em;height:1.6em\"></td></tr>\n";
+  }
+  h += "</table>\n";
+  return h + Ende();
+}
+
 std::string SEITENTEXT(std::string_view deutsch) { return std::string(tsp::TEXT(deutsch)); }
 
 std::string ZAHLEN::operator()(std::int64_t v) const {

@@ -84,4 +84,16 @@ std::vector<std::uint64_t> RECHENWEG_BILDSCHRITTE(std::uint64_t gesamt, int n);
 
 std::string RECHENWEG_HTML(const RECHENWEG& r);
 
+// The task sheet of a class set (tsp-batch sheet): the instance as the
+// worked page shows it (the map with the city numbers, or the table), the
+// task in words, the code that opens the same instance, one box per
+// question with the form of its answer. Nothing of the method's result:
+// `r` needs the instance only (RECHENWEG_ABSCHLIESSEN), its tour is not read.
+struct AUFGABENBLATT {
+  std::string titel;                // UTF-8 HTML, the heading
+  std::string aufgabe;              // UTF-8 HTML, the task in words
+  std::vector<std::string> felder;  // UTF-8 HTML, the form of each answer
+};
+std::string AUFGABENBLATT_HTML(const RECHENWEG& r, const AUFGABENBLATT& a);
+
 }  // namespace lauf
