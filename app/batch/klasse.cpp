@@ -94,6 +94,9 @@ std::string LaufLesen(const std::optional<std::string>& verfahren, const std::op
   l.verfahren = static_cast<int>(m);
   if (!tsp_alg::UEBUNG_VORHANDEN(l.verfahren)) return "method " + *verfahren + " has no exercise";
   const tsp_alg::VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(l.verfahren);
+  // A generated instance carries no tour: a method that improves one has
+  // nothing to start from.
+  if (z.verbessert) return "method " + *verfahren + " improves a given round trip, and a class set's instances have none";
   const bool nimmt = (z.fragen & (tsp_alg::STARTSTADT | tsp_alg::HINZU)) != 0;
   if (start && !nimmt) return "--start does not apply to method " + *verfahren;
   std::int64_t s = 1;

@@ -105,6 +105,13 @@ TEST_F(Klasse, UnsichererNameMitZeileUndNichtsGeschrieben) {
     EXPECT_NE(e.fehler.find("Zeile 2"), std::string::npos) << e.fehler;
     EXPECT_FALSE(fs::exists(Pfad("k"))) << n;
   }
+  // Methods without a task in a set: no exercise, or a tour to improve.
+  for (const char* m : {"4", "33", "36"}) {
+    const Ergebnis e = Starte({"sheet", Pfad("k"), "--method", m, "--count", "2", "--kind", "map", "--cities", "8"});
+    EXPECT_EQ(e.status, 2) << m;
+    EXPECT_NE(e.fehler.find("method " + std::string(m)), std::string::npos) << e.fehler;
+    EXPECT_FALSE(fs::exists(Pfad("k"))) << m;
+  }
 }
 
 TEST_F(Klasse, EnglischeNamen) {
