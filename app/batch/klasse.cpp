@@ -44,11 +44,6 @@ using platform::operator""_cp;
 
 namespace {
 
-// The draws of a random method's exercise (35, 36) in a class set: the same
-// for the sheet, its key and the grading, as tsp-batch exercise takes
-// without --seed.
-constexpr std::uint64_t kUebungsSaat = 1;
-
 namespace fs = std::filesystem;
 
 // A class, not a school: the optimum of each instance is proved in turn.
@@ -261,8 +256,7 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
     tsp_alg::UEBUNG u;
     {
       const IN_AUSGABESPRACHE ausgabe;
-      u = tsp_alg::UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), lauf_art.verfahren, tsp::AKTUELL, lauf_art.anfang,
-                                  kUebungsSaat);
+      u = tsp_alg::UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), lauf_art.verfahren, tsp::AKTUELL, lauf_art.anfang);
     }
     if (!u.moeglich) {
       std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
@@ -272,8 +266,6 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
     // The method's run, watched as `worked` watches it.
     LOESE_OPTIONEN lo = lauf_art.loese;
     lo.datei = s.code;
-    // The key's run of a random method draws what the exercise drew.
-    lo.saat = std::to_string(kUebungsSaat);
     LOESE_AUFTRAG a;
     if (const std::string f = LOESE_AUFTRAG_LESEN(lo, a); !f.empty()) return BENUTZUNGSFEHLER(f);
     lauf::RECHENWEG r;
@@ -426,8 +418,8 @@ int BEWERTEN(const BEWERTEN_OPTIONEN& o) {
     if (!INSTANZ_LADEN((fs::path(o.ordner) / (name + ".tsp")).string())) return kAbgelehnt;
     if (lauf_art.anfang > tsp::STADTANZAHL)
       return BENUTZUNGSFEHLER("--start " + std::to_string(lauf_art.anfang) + " is no city of " + name + ".tsp");
-    const tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), lauf_art.verfahren, tsp::AKTUELL,
-                                                      lauf_art.anfang, kUebungsSaat);
+    const tsp_alg::UEBUNG u =
+        tsp_alg::UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), lauf_art.verfahren, tsp::AKTUELL, lauf_art.anfang);
     if (!u.moeglich) {
       std::cerr << "tsp-batch: " << name << ": " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
       return kAbgelehnt;
