@@ -21,6 +21,7 @@
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/bildschirm/start.h"
@@ -346,6 +347,9 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
     a.matrix = !a.matrix;
     Zeige(a);
   }
+  // F1: the running method's card; the method stands still at its step
+  // meanwhile, for the window lets it go on only from here.
+  if (platform::TakeExtendedKey(platform::kExtF1, v)) tsp::KARTE_ZEIGEN(tsp::VERFAHREN, v);
   if (platform::TakeExtendedKey(platform::kExtPgDn, v)) a.vorlauf = true;
   if (a.vorlauf && !Vorne(a)) {
     // On from the method's step, not from the one looked back at.
