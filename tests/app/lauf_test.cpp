@@ -41,7 +41,9 @@
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
+#include "solver/erklaerung.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/texte.h"
@@ -1112,6 +1114,45 @@ TEST_F(Schrittansicht, LeftAfterRightShowsTheStepAsItWasFirstShown) {
     EXPECT_NE(titel.find(" von "), std::string::npos) << titel;
     EXPECT_EQ(titel.substr(92, 5), "Pause");
   }
+}
+
+// F1 on a paused step: the running method's card over the map while the
+// step stays; a key closes it and the screen is the step's again, pixel for
+// pixel, and the run goes on to its normal end.
+TEST_F(Schrittansicht, F1ShowsTheRunningMethodsCardAndPutsTheStepBack) {
+  tsp::SCHRITTANZEIGE = true;
+  Berechnen(Eintrag(kBerechnen) + StadtEins() +
+            "key space\nidle 10\nsnapshot k1.png\nkey f1\nidle 10\nsnapshot k2.png\nkey a\nidle 10\n"
+            "snapshot k3.png\nkey end\n");
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  platform::RgbImage a, b, c;
+  ASSERT_TRUE(platform::ReadPngRgb("k1.png", a) && platform::ReadPngRgb("k2.png", b) &&
+              platform::ReadPngRgb("k3.png", c));
+  bool gleich = true;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const platform::Rgb p = a.At(x, y);
+      const platform::Rgb q = c.At(x, y);
+      gleich = gleich && p.r == q.r && p.g == q.g && p.b == q.b;
+    }
+  EXPECT_TRUE(gleich);
+  EXPECT_EQ(LeisteIn("k2.png"), LeisteIn("k1.png"));
+  // The card: k2 put back onto the canvas and read there.
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      for (int f = 0; f < 16; ++f) {
+        const platform::Rgb p = b.At(x, y);
+        const platform::Rgb q = platform::kPalette[f];
+        if (p.r == q.r && p.g == q.g && p.b == q.b) {
+          platform::PutPixel(x, y, f);
+          break;
+        }
+      }
+  const std::vector<std::string> karte = tsp_alg::KARTE(12, tsp::HILFSBREITE());
+  const HILFSKASTEN k = Hilfskasten(3);
+  ASSERT_EQ(k.zeilen.size(), 3u);
+  EXPECT_EQ(k.zeilen[0], karte[0]);
+  EXPECT_EQ(k.zeilen[2], karte[2]);
 }
 
 // Home goes to the first step, Right walks forward through the steps seen
