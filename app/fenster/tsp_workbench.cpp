@@ -41,7 +41,10 @@ the pace, Page Down runs on to the next new best round trip, Tab shows branch
 and bound's current matrix instead of the map, End runs to the end); F6 beside
 it switches the exercise (at each compute the user names every choice the
 method makes by a click on the map, the bar judges it: Space goes on, Escape
-ends, S saves the finished exercise next to the instance); F11 toggles full screen; the Print key saves
+ends, S saves the finished exercise next to the instance); F1 shows the
+method's card over the map (in the grid: the method under the pointer; in
+the step view: the running one) or, in the main menu, the first steps, until
+a key or a click; F11 toggles full screen; the Print key saves
 the picture as a PNG file next to the instance files.
 
 Options:
