@@ -39,6 +39,7 @@ inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyEscape = 27;
 // Second code after a 0 for the extended keys.
+inline constexpr int kExtF1 = 59;
 inline constexpr int kExtF5 = 63;
 inline constexpr int kExtF6 = 64;
 inline constexpr int kExtHome = 71;
@@ -115,7 +116,7 @@ MouseState GetMouse();
 bool KeyPressed();
 // Waits (polling) for a key and removes it from the buffer: code page 437
 // characters as themselves, Enter 13, Backspace 8, Escape 27; the extended
-// keys as 0 followed by their code (63, 71..83).
+// keys as 0 followed by their code (59, 63, 64, 71..83).
 int ReadKey();
 // Handles pending events and presents the canvas; reads nothing.
 void Poll();

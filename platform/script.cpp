@@ -88,8 +88,8 @@ bool KeyToken(const std::string& w, std::vector<std::uint8_t>& keys) {
       {"home", kExtHome, true},    {"up", kExtUp, true},        {"pgup", kExtPgUp, true},
       {"left", kExtLeft, true},    {"right", kExtRight, true},  {"end", kExtEnd, true},
       {"down", kExtDown, true},    {"pgdn", kExtPgDn, true},    {"ins", kExtIns, true},
-      {"del", kExtDel, true},      {"f5", kExtF5, true},
-      {"f6", kExtF6, true},
+      {"del", kExtDel, true},      {"f1", kExtF1, true},
+      {"f5", kExtF5, true},       {"f6", kExtF6, true},
   };
   for (const Named& n : kNames) {
     if (w != n.name) continue;

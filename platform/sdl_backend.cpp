@@ -247,6 +247,7 @@ class SdlBackend final : public Backend {
       case SDLK_PAGEDOWN: PushExtendedKey(kExtPgDn); return;
       case SDLK_INSERT: PushExtendedKey(kExtIns); return;
       case SDLK_DELETE: PushExtendedKey(kExtDel); return;
+      case SDLK_F1: PushExtendedKey(kExtF1); return;
       case SDLK_F5: PushExtendedKey(kExtF5); return;
       case SDLK_F6: PushExtendedKey(kExtF6); return;
       default: break;

@@ -181,12 +181,13 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* k, void*) {
   // The browser's own shortcuts (reload, copy, ...) stay the browser's; AltGr
   // arrives as Ctrl+Alt and types.
   if ((k->ctrlKey || k->metaKey) && !k->altKey) return EM_FALSE;
-  // F5 (the step view) and F6 (the exercise) are the program's while the
-  // canvas has the focus; beside it the browser keeps them.
-  if (std::strcmp(k->key, "F5") == 0 || std::strcmp(k->key, "F6") == 0) {
+  // F1 (the card), F5 (the step view) and F6 (the exercise) are the
+  // program's while the canvas has the focus; beside it the browser keeps
+  // them (F1 its own help).
+  if (std::strcmp(k->key, "F1") == 0 || std::strcmp(k->key, "F5") == 0 || std::strcmp(k->key, "F6") == 0) {
     Event e;
     e.kind = Event::Kind::kExtended;
-    e.value = k->key[1] == '5' ? kExtF5 : kExtF6;
+    e.value = k->key[1] == '1' ? kExtF1 : k->key[1] == '5' ? kExtF5 : kExtF6;
     Enqueue(std::move(e));
     return EM_TRUE;
   }

@@ -8,6 +8,7 @@
 #include "solver/baeume.h"
 #include "solver/einfuegen.h"
 #include "solver/ergebnis.h"
+#include "solver/erklaerung.h"
 #include "solver/extern.h"
 #include "solver/fortschritt.h"
 #include "solver/kuerzeste_wege.h"
@@ -265,6 +266,7 @@ void REGISTRIEREN() {
     tsp::VERFTEXT[k] = {z.flag, std::string(tsp::TEXT(z.label)), std::string(tsp::TEXT(z.titel))};
     tsp::VERFWEGTYPEN[k] = WEGTYPEN_VON(k);
   }
+  tsp::VERFAHRENSKARTE = [](int k, int breite) { return KARTE(k, breite); };
 }
 
 }  // namespace tsp_alg

@@ -15,12 +15,14 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "solver/erklaerung.h"
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/bildschirm/start.h"
@@ -231,6 +233,7 @@ struct SCHRITTANSICHT {
   std::uint64_t genommen = 0;  // the steps taken from the method, shown or not
   bool verworfen = false;      // the history's start has been dropped
   bool aeltester = false;      // Home or Left reached the oldest kept step after dropped ones
+  bool code = false;           // C: the family's code beside the step
 };
 
 bool Vorne(const SCHRITTANSICHT& a) { return a.gesehen.empty() || a.blick + 1 == a.gesehen.size(); }
@@ -271,6 +274,51 @@ void Genommen(SCHRITTANSICHT& a) {
   if (a.schritt.art == tsp::SCHRITTTYP::AUSGESCHLOSSEN && d < a.ebenen.size() && a.ebenen[d]) a.knoten = a.ebenen[d];
 }
 
+// C: the running method's family code in a box where it hides least of
+// what the step draws (as the annealing chart is placed), the line the step
+// is at in inverted colours. Drawn over the step each time one is shown, so
+// the step's drawing is all that lies under it.
+void CodeKasten(const tsp::SCHRITT& s) {
+  const std::vector<std::string> code = tsp_alg::VERFAHRENSCODE(tsp::VERFAHREN);
+  if (code.empty()) return;
+  const std::string titel = tsp_alg::CODE_TITEL(tsp::VERFAHREN);
+  constexpr int kRand = 6;
+  constexpr int kAbstand = 10;
+  std::vector<std::string> zeilen;
+  std::size_t laengste = titel.size();
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    std::string z = std::to_string(i + 1);
+    z.insert(0, 2 - std::min<std::size_t>(z.size(), 2), ' ');
+    zeilen.push_back(z + "  " + code[i]);
+    laengste = std::max(laengste, zeilen.back().size());
+  }
+  // At most as wide as the search leaves room for (6 pixels off the map's
+  // edges); a longer line is cut there.
+  const int breite = std::min(8 * static_cast<int>(laengste) + 2 * kRand,
+                              grafik::WINDOWPAR.X2 - grafik::WINDOWPAR.X1 - 11);
+  const int hoehe = static_cast<int>(zeilen.size() + 1) * kAbstand + 2 * kRand;
+  const tsp::DIAGRAMMFELD f = tsp::FREIER_PLATZ(s, breite, hoehe);
+  maus::VERSTECKE_MAUS();
+  grafik::WINDOWON();
+  platform::SetFillStyle(1, grafik::kBlau);
+  platform::Bar(f.x1, f.y1, f.x2, f.y2);
+  platform::SetTextStyle(0, 0, 1);
+  platform::SetColor(grafik::kGelb);
+  platform::OutTextXY(f.x1 + kRand, f.y1 + kRand, titel);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const int y = f.y1 + kRand + static_cast<int>(i + 1) * kAbstand;
+    const bool hier = static_cast<int>(i + 1) == s.zeile;
+    if (hier) {
+      platform::SetFillStyle(1, grafik::kWeiss);
+      platform::Bar(f.x1 + kRand - 2, y - 1, f.x2 - kRand + 2, y + 8);
+    }
+    platform::SetColor(hier ? grafik::kBlau : grafik::kWeiss);
+    platform::OutTextXY(f.x1 + kRand, y, zeilen[i]);
+  }
+  grafik::WINDOWOFF();
+  tsp::MAUS_ZEIGEN();
+}
+
 // The step on the screen in the chosen view.
 // The step in the history under `blick` as it was first shown: the chart
 // of an earlier level ends at that level.
@@ -290,6 +338,7 @@ void Zeige(SCHRITTANSICHT& a) {
     tsp::ZEICHNE_SCHRITT(g.schritt, damals);
     a.text = tsp::SCHRITT_TEXT(g.schritt);
   }
+  if (a.code && !(a.matrix && g.knoten)) CodeKasten(g.schritt);
 }
 
 // The title bar's marker: where in the history the screen is, then the
@@ -344,6 +393,13 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   if (schneller || langsamer) a.tempo_seit = lauf::UHR::now();
   if (platform::TakeKey(platform::kKeyTab, v) && a.gezeigt) {
     a.matrix = !a.matrix;
+    Zeige(a);
+  }
+  // F1: the running method's card; the method stands still at its step
+  // meanwhile, for the window lets it go on only from here.
+  if (platform::TakeExtendedKey(platform::kExtF1, v)) tsp::KARTE_ZEIGEN(tsp::VERFAHREN, v);
+  if (a.gezeigt && (platform::TakeKey('c', v) || platform::TakeKey('C', v))) {
+    a.code = !a.code;
     Zeige(a);
   }
   if (platform::TakeExtendedKey(platform::kExtPgDn, v)) a.vorlauf = true;

@@ -38,10 +38,14 @@ files are read as well); a series mode runs a method over numbered files.
 Escape cancels a running method; F5 switches the step view (the method's
 steps on the map: Space pauses, the right arrow takes one step, + and - change
 the pace, Page Down runs on to the next new best round trip, Tab shows branch
-and bound's current matrix instead of the map, End runs to the end); F6 beside
+and bound's current matrix instead of the map, C shows the family's code with
+the step's line lit, End runs to the end); F6 beside
 it switches the exercise (at each compute the user names every choice the
 method makes by a click on the map, the bar judges it: Space goes on, Escape
-ends, S saves the finished exercise next to the instance); F11 toggles full screen; the Print key saves
+ends, S saves the finished exercise next to the instance); F1 shows the
+method's card over the map (in the grid: the method under the pointer; in
+the step view: the running one) or, in the main menu, the first steps, until
+a key or a click; F11 toggles full screen; the Print key saves
 the picture as a PNG file next to the instance files.
 
 Options:

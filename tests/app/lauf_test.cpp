@@ -41,7 +41,9 @@
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
 #include "tests/workbench/bildschirm.h"
+#include "solver/erklaerung.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/texte.h"
@@ -1112,6 +1114,109 @@ TEST_F(Schrittansicht, LeftAfterRightShowsTheStepAsItWasFirstShown) {
     EXPECT_NE(titel.find(" von "), std::string::npos) << titel;
     EXPECT_EQ(titel.substr(92, 5), "Pause");
   }
+}
+
+// A snapshot put back onto the canvas (as palette colours), to be read there.
+void AufLeinwand(const std::string& png) {
+  platform::RgbImage b;
+  ASSERT_TRUE(platform::ReadPngRgb(png, b)) << png;
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      for (int f = 0; f < 16; ++f) {
+        const platform::Rgb p = b.At(x, y);
+        const platform::Rgb q = platform::kPalette[f];
+        if (p.r == q.r && p.g == q.g && p.b == q.b) {
+          platform::PutPixel(x, y, f);
+          break;
+        }
+      }
+}
+
+// C in the step view: the family's code in a box that hides no city of a
+// map whose cities sit in one corner, the step's line lit (blue on white),
+// the others white; the box follows the next step's line, and C again
+// shows the step without it.
+TEST_F(Schrittansicht, CShowsTheCodeWithTheStepsLineLitAndHidesNoCity) {
+  tsp::NEUSTART();
+  Staedte({{100, 100}, {150, 60}, {60, 150}, {200, 200}, {120, 230}, {240, 90}});
+  KartenTabelle();
+  tsp::NRWEG(tsp::AKTUELL);
+  tsp::VORHER.clear();
+  tsp::VERFAHREN = 12;
+  tsp::STARTPUNKTWAHL = false;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[12];
+  tsp::SCHRITTANZEIGE = true;
+  const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
+  Berechnen(Eintrag(kBerechnen) + StadtEins() +
+            "key space\nidle 10\nsnapshot c1.png\nkey c\nidle 10\nsnapshot c2.png\nkey right\nidle 10\n"
+            "snapshot c3.png\nkey c\nidle 10\nsnapshot c4.png\nkey end\n");
+  const std::vector<std::string> code = tsp_alg::VERFAHRENSCODE(12);
+  ASSERT_FALSE(code.empty());
+  const auto Zeile = [&](int i) {
+    std::string z = std::to_string(i);
+    if (z.size() < 2) z.insert(0, 1, ' ');
+    return z + "  " + code[static_cast<std::size_t>(i - 1)];
+  };
+  AufLeinwand("c1.png");
+  std::vector<int> staedte;
+  for (int i = 1; i <= tsp::STADTANZAHL; ++i)
+    staedte.push_back(platform::CanvasAt(PixelX(tsp::STADTKARTE[i].X), PixelY(tsp::STADTKARTE[i].Y)));
+  EXPECT_LT(Hilfskasten(0).x2, 0);  // no box before C
+  for (const char* png : {"c2.png", "c3.png"}) {
+    SCOPED_TRACE(png);
+    AufLeinwand(png);
+    const std::string text = Leiste();
+    const auto s = std::find_if(schritte.begin(), schritte.end(),
+                                [&](const tsp::SCHRITT& x) { return tsp::SCHRITT_TEXT(x) == text; });
+    ASSERT_NE(s, schritte.end()) << text;
+    ASSERT_GE(s->zeile, 1);
+    const HILFSKASTEN k = Hilfskasten(0);
+    ASSERT_GE(k.x2, 0);
+    EXPECT_EQ(Lies(k.x1 + 6, k.y1 + 6, 14, 90), tsp_alg::CODE_TITEL(12));
+    // Blue on white up to the line's end (past the white bar the box is blue).
+    const std::string hier = Zeile(s->zeile);
+    EXPECT_EQ(Lies(k.x1 + 6, k.y1 + 6 + 10 * s->zeile, 1, static_cast<int>(hier.size())), hier);
+    const int andere = s->zeile == 1 ? 2 : 1;
+    EXPECT_EQ(Lies(k.x1 + 6, k.y1 + 6 + 10 * andere, 15, 90), Zeile(andere));
+    for (int i = 1; i <= tsp::STADTANZAHL; ++i) {
+      const int x = PixelX(tsp::STADTKARTE[i].X);
+      const int y = PixelY(tsp::STADTKARTE[i].Y);
+      EXPECT_FALSE(x >= k.x1 - 8 && x <= k.x2 + 8 && y >= k.y1 - 8 && y <= k.y2 + 8) << i;
+    }
+  }
+  AufLeinwand("c4.png");
+  EXPECT_LT(Hilfskasten(0).x2, 0);
+  EXPECT_NE(LeisteIn("c4.png"), LeisteIn("c2.png"));
+}
+
+// F1 on a paused step: the running method's card over the map while the
+// step stays; a key closes it and the screen is the step's again, pixel for
+// pixel, and the run goes on to its normal end.
+TEST_F(Schrittansicht, F1ShowsTheRunningMethodsCardAndPutsTheStepBack) {
+  tsp::SCHRITTANZEIGE = true;
+  Berechnen(Eintrag(kBerechnen) + StadtEins() +
+            "key space\nidle 10\nsnapshot k1.png\nkey f1\nidle 10\nsnapshot k2.png\nkey a\nidle 10\n"
+            "snapshot k3.png\nkey end\n");
+  EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
+  platform::RgbImage a, b, c;
+  ASSERT_TRUE(platform::ReadPngRgb("k1.png", a) && platform::ReadPngRgb("k2.png", b) &&
+              platform::ReadPngRgb("k3.png", c));
+  bool gleich = true;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const platform::Rgb p = a.At(x, y);
+      const platform::Rgb q = c.At(x, y);
+      gleich = gleich && p.r == q.r && p.g == q.g && p.b == q.b;
+    }
+  EXPECT_TRUE(gleich);
+  EXPECT_EQ(LeisteIn("k2.png"), LeisteIn("k1.png"));
+  // The card: k2 put back onto the canvas and read there.
+  AufLeinwand("k2.png");
+  const std::vector<std::string> karte = tsp_alg::KARTE(12, tsp::HILFSBREITE());
+  const HILFSKASTEN k = Hilfskasten(3);
+  ASSERT_EQ(k.zeilen.size(), 3u);
+  EXPECT_EQ(k.zeilen[0], karte[0]);
+  EXPECT_EQ(k.zeilen[2], karte[2]);
 }
 
 // Home goes to the first step, Right walks forward through the steps seen

@@ -73,8 +73,8 @@ TEST(Script, PressAndReleaseCombineButtons) {
 }
 
 TEST(Script, KeysArriveAsCodePage437AndExtendedPairs) {
-  Start("type aä ß\nkey enter esc backspace left del f5 #200 x\n");
-  const int expected[] = {'a', 0x84, ' ', 0xE1, 13, 27, 8, 0, 75, 0, 83, 0, 63, 200, 'x'};
+  Start("type aä ß\nkey enter esc backspace left del f1 f5 #200 x\n");
+  const int expected[] = {'a', 0x84, ' ', 0xE1, 13, 27, 8, 0, 75, 0, 83, 0, 59, 0, 63, 200, 'x'};
   for (const int k : expected) EXPECT_EQ(ReadKey(), k);
   EXPECT_FALSE(KeyPressed());
 }

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -100,6 +102,34 @@ inline int ZaehleFarbe(int farbe, int x1 = 1, int y1 = 15, int x2 = 719, int y2 
     for (int x = x1; x <= x2; ++x)
       if (platform::CanvasAt(x, y) == farbe) ++n;
   return n;
+}
+
+// The whole canvas, to compare a screen with the one before.
+inline std::vector<std::uint8_t> Bild() {
+  const std::uint8_t* p = platform::CanvasPixels();
+  return {p, p + static_cast<std::size_t>(platform::CanvasWidth()) * static_cast<std::size_t>(platform::CanvasHeight())};
+}
+
+// The F1 box over the map (blue, the one blue of the map area): its edges,
+// and the lines of text inside it as they are read back (the first in
+// yellow, the others in white, 10 pixels apart). Empty without a box.
+struct HILFSKASTEN {
+  int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  std::vector<std::string> zeilen;
+};
+inline HILFSKASTEN Hilfskasten(int zeilen) {
+  HILFSKASTEN k{10000, 10000, -1, -1, {}};
+  for (int y = 15; y <= 584; ++y)
+    for (int x = 1; x <= 719; ++x)
+      if (platform::CanvasAt(x, y) == 1) {
+        k.x1 = std::min(k.x1, x);
+        k.y1 = std::min(k.y1, y);
+        k.x2 = std::max(k.x2, x);
+        k.y2 = std::max(k.y2, y);
+      }
+  if (k.x2 < 0) return {};
+  for (int i = 0; i < zeilen; ++i) k.zeilen.push_back(Lies(k.x1 + 12, k.y1 + 12 + 10 * i, i == 0 ? 14 : 15, 90));
+  return k;
 }
 
 class Werkbank : public ::testing::Test {

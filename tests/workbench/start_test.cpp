@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/png.h"
+#include "workbench/bildschirm/hilfe.h"
+#include "workbench/kern/texte.h"
 
 using namespace wb_test;
 
@@ -166,3 +168,34 @@ TEST_F(Start, ComputeEntryWithoutRegistryUsesGivenTypes) {
 }
 
 }  // namespace
+
+// F1 in the main menu: the first steps over the map in both languages; a
+// key puts the screen back pixel for pixel.
+TEST_F(Start, F1ShowsTheFirstSteps) {
+  const struct {
+    const char* sprache;
+    const char* zeilen[3];
+  } faelle[] = {
+      {"de", {"Erste Schritte", "", "In die Karte klicken oder \"St\x84" "dte erg\x84nzen\","}},
+      {"en", {"First steps", "", "Click into the map or \"Add cities\","}},
+  };
+  for (const auto& f : faelle) {
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(f.sprache));
+    Starte(true);
+    EXPECT_EQ(Menue(""), -1);
+    const std::vector<std::uint8_t> vorher = Bild();
+    EXPECT_EQ(Menue("key f1\n"), -1);
+    const HILFSKASTEN k = Hilfskasten(3);
+    ASSERT_EQ(k.zeilen.size(), 3u) << f.sprache;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(k.zeilen[i], f.zeilen[i]) << f.sprache;
+    EXPECT_GE(k.x1, 1);
+    EXPECT_LE(k.x2, 719);
+    // The run above ended inside the box: start again.
+    Starte(true);
+    EXPECT_EQ(Menue(""), -1);
+    EXPECT_EQ(Menue("key f1\nkey x\n"), -1);
+    EXPECT_EQ(Bild(), vorher) << f.sprache;
+    EXPECT_EQ(platform::PendingKeys(), 0);
+  }
+  ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("de"));
+}

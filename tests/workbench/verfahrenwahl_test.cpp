@@ -2,6 +2,10 @@
 // check.
 #include "bildschirm.h"
 
+#include "solver/erklaerung.h"
+#include "workbench/bildschirm/hilfe.h"
+#include "workbench/kern/texte.h"
+
 using namespace wb_test;
 
 namespace {
@@ -79,6 +83,59 @@ TEST_F(Verfahrenwahl, MethodWithoutStartCityAndClicksBeside) {
     EXPECT_EQ(platform::CanvasAt(PixelX(900), PixelY(500)), 14);
     EXPECT_EQ(Leiste(), "L\x84nge des dargestellten Weges: 1788.854");
   }
+}
+
+std::string Zeiger(int k) {
+  return "move " + std::to_string(10 + 140 * ((k - 1) % 5) + 70) + " " + std::to_string(24 + 69 * ((k - 1) / 5) + 34) +
+         "\n";
+}
+
+// F1 in the grid: the card of the method under the pointer, or of the one
+// selected when the pointer is on none, within the map in both languages;
+// a key or a click closes it, the grid is then pixel for pixel as before
+// and the closing click selects nothing.
+TEST_F(Verfahrenwahl, F1ShowsTheCardAndPutsTheGridBack) {
+  for (const char* sprache : {"de", "en"}) {
+    ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
+    const struct {
+      std::string zeiger;
+      int gewaehlt;
+      int karte;  // 0: none
+    } faelle[] = {{Zeiger(6), 0, 6}, {Zeiger(37), 12, 37}, {"move 5 300\n", 30, 30}, {"move 5 300\n", 0, 0}};
+    for (const auto& f : faelle) {
+      Starte(true);
+      const std::string wo = std::string(sprache) + " " + f.zeiger;
+      tsp::VERFAHREN = static_cast<std::uint8_t>(f.gewaehlt);
+      EXPECT_EQ(Menue(Eintrag(kVerfahren) + f.zeiger), -1);
+      const std::vector<std::uint8_t> vorher = Bild();
+      EXPECT_EQ(Menue(Eintrag(kVerfahren) + f.zeiger + "key f1\n"), -1);
+      const HILFSKASTEN k = Hilfskasten(3);
+      if (f.karte == 0) {
+        EXPECT_TRUE(k.zeilen.empty()) << wo;
+        EXPECT_EQ(Bild(), vorher) << wo;
+        continue;
+      }
+      const std::vector<std::string> karte = tsp_alg::KARTE(f.karte, tsp::HILFSBREITE());
+      ASSERT_EQ(k.zeilen.size(), 3u) << wo;
+      EXPECT_EQ(k.zeilen[0], karte[0]) << wo;
+      EXPECT_EQ(k.zeilen[0].rfind(std::to_string(f.karte) + "  ", 0), 0u) << wo;
+      EXPECT_EQ(k.zeilen[2], karte[2]) << wo;
+      EXPECT_GE(k.x1, 1);
+      EXPECT_LE(k.x2, 719);
+      EXPECT_GE(k.y1, 15);
+      EXPECT_LE(k.y2, 584);
+      // The last line of the card and the hint fit in the box.
+      EXPECT_LT(k.y1 + 12 + 10 * static_cast<int>(karte.size() + 2), k.y2) << wo;
+      EXPECT_EQ(Lies(k.x1 + 12, k.y1 + 12 + 10 * static_cast<int>(karte.size() - 1), 15, 90), karte.back()) << wo;
+      for (const std::string& zu : {std::string("key a\n"), Klick(10 + 70, 24 + 34)}) {
+        EXPECT_EQ(Menue(Eintrag(kVerfahren) + f.zeiger + "key f1\n" + zu), -1) << wo;
+        EXPECT_EQ(Bild(), vorher) << wo << zu;
+        EXPECT_EQ(tsp::VERFAHREN, f.gewaehlt) << wo << zu;
+        EXPECT_EQ(platform::PendingKeys(), 0) << wo << zu;
+      }
+    }
+  }
+  ASSERT_TRUE(tsp::SPRACHE_WAEHLEN("de"));
 }
 
 TEST_F(Verfahrenwahl, EmptyCellsBelowTheRegistryChangeNothing) {

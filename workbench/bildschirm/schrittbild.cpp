@@ -132,7 +132,9 @@ void Verlauf(const SCHRITTVERLAUF& v, const DIAGRAMMFELD& r) {
 
 }  // namespace
 
-DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) {
+DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) { return FREIER_PLATZ(s, kDiagrammBreite, kDiagrammHoehe); }
+
+DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int feldbreite, int feldhoehe) {
   const int breite = grafik::WINDOWPAR.X2 - grafik::WINDOWPAR.X1;
   const int hoehe = grafik::WINDOWPAR.Y2 - grafik::WINDOWPAR.Y1;
   // Lower right first, where the chart always was; then the other corners,
@@ -140,7 +142,7 @@ DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) {
   DIAGRAMMFELD best{};
   int wenigste = -1;
   const auto Versuch = [&](int x1, int y1) {
-    const DIAGRAMMFELD r{x1, y1, x1 + kDiagrammBreite - 1, y1 + kDiagrammHoehe - 1};
+    const DIAGRAMMFELD r{x1, y1, x1 + feldbreite - 1, y1 + feldhoehe - 1};
     if (r.x1 < 0 || r.y1 < 0 || r.x2 > breite || r.y2 > hoehe) return false;
     const int v = Verdeckt(s, r);
     if (wenigste < 0 || v < wenigste) {
@@ -149,8 +151,8 @@ DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) {
     }
     return v == 0;
   };
-  const int rechts = breite - 6 - kDiagrammBreite + 1;
-  const int unten = hoehe - 6 - kDiagrammHoehe + 1;
+  const int rechts = breite - 6 - feldbreite + 1;
+  const int unten = hoehe - 6 - feldhoehe + 1;
   if (Versuch(rechts, unten) || Versuch(6, unten) || Versuch(rechts, 6) || Versuch(6, 6)) return best;
   for (int y = unten; y >= 6; y -= 10)
     for (int x = rechts; x >= 6; x -= 10)

@@ -42,5 +42,7 @@ struct DIAGRAMMFELD {
 inline constexpr int kDiagrammBreite = 200;
 inline constexpr int kDiagrammHoehe = 90;
 DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s);
+// The same search for a field of any size (the step view's code box).
+DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int breite, int hoehe);
 
 }  // namespace tsp

@@ -16,6 +16,7 @@
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/bildschirm/entfernungen.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/kern/texte.h"
 #include "workbench/bildschirm/staedte.h"
@@ -163,6 +164,7 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
         schliessen = platform::TakeQuitRequest();
         if (platform::TakeExtendedKey(platform::kExtF5)) SchrittanzeigeUmschalten();
         if (platform::TakeExtendedKey(platform::kExtF6)) UebungUmschalten();
+        if (platform::TakeExtendedKey(platform::kExtF1)) ERSTE_SCHRITTE();
       } while (!schliessen && !platform::PageRequestWaiting() && maus::MAUS_STATUS != 1 &&
                maus::MAUS_STATUS != 2);
     }

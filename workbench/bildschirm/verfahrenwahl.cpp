@@ -2,10 +2,12 @@
 
 #include "platform/cp437.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/kern/texte.h"
 
 namespace tsp {
@@ -19,6 +21,21 @@ void LinksKlick() {
   MAUS_ZEIGEN();
   maus::WARTE_MAUS(0);
   maus::WARTE_MAUS(1);
+  maus::VERSTECKE_MAUS();
+}
+
+// The grid's wait for its click: F1 meanwhile shows the card of the method
+// under the pointer, or of the one selected when the pointer is on none.
+void GitterKlick() {
+  MAUS_ZEIGEN();
+  maus::WARTE_MAUS(0);
+  for (;;) {
+    maus::MAUSSTATUS();
+    if (maus::MAUS_STATUS == 1) break;
+    if (!platform::TakeExtendedKey(platform::kExtF1)) continue;
+    const int unter = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2);
+    KARTE_ZEIGEN(unter >= 1 && unter <= VERFANZAHL ? unter : VERFAHREN);
+  }
   maus::VERSTECKE_MAUS();
 }
 
@@ -37,7 +54,7 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
   for (int i = 1; i <= VERFANZAHL; ++i)
     grafik::RMENUENTRY(static_cast<std::uint16_t>(i), VERFTEXT[i].label, 1, grafik::kWeiss,
                        MENUE2);
-  LinksKlick();
+  GitterKlick();
 
   const int i = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2);
   if (i >= 1 && i <= VERFANZAHL) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 #include <string>
+#include <vector>
 
 #include "workbench/kern/weg.h"
 
@@ -68,6 +69,12 @@ inline VERFTEXT_T VERFTEXT[MAXVERFAHREN + 1];
 inline WEGTYPMENGE VERFWEGTYPEN[MAXVERFAHREN + 1];
 inline VERFFORMAT_T VERFFORMAT;
 inline bool STARTPUNKTWAHL = true;
+// Method k's card as lines of at most `breite` characters (code page 437),
+// for F1 over the map. The registry installs it: the cards are the solver's
+// text, and the screen must not reach up into the solver for them. Null:
+// F1 shows no card.
+using KARTENTEXT_T = std::vector<std::string> (*)(int k, int breite);
+inline KARTENTEXT_T VERFAHRENSKARTE = nullptr;
 
 // Start and end of the last timed computation (day count with fraction);
 // ZEIT1 = 0 means nothing has been timed.
