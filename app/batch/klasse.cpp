@@ -218,6 +218,12 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
       dateien.push_back((fs::path(o.ordner) / n).string());
   }
   dateien.push_back(Uebersicht(o.ordner, Englisch()));
+  // The list of names is read before anything is written, but a set that
+  // replaced it would lose the class's names: one file under two options.
+  std::vector<PFAD> pfade;
+  if (o.schueler) pfade.push_back({"--students", *o.schueler, false});
+  for (const std::string& d : dateien) pfade.push_back({"OUT", d});
+  if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
   std::error_code ec;
   const fs::file_status st = fs::status(o.ordner, ec);
   const bool ordner_da = fs::exists(st);

@@ -105,6 +105,16 @@ TEST_F(Klasse, UnsichererNameMitZeileUndNichtsGeschrieben) {
     EXPECT_NE(e.fehler.find("Zeile 2"), std::string::npos) << e.fehler;
     EXPECT_FALSE(fs::exists(Pfad("k"))) << n;
   }
+  // The list of names as one of the set's files, even with --force.
+  fs::create_directory(Pfad("k"));
+  Schreibe("k/uebersicht.csv", "anna\nben\n");
+  const Ergebnis klash = Starte({"sheet", Pfad("k"), "--method", "12", "--students", Pfad("k/uebersicht.csv"),
+                                 "--kind", "map", "--cities", "8", "--force"});
+  EXPECT_EQ(klash.status, 2);
+  EXPECT_NE(klash.fehler.find("--students"), std::string::npos) << klash.fehler;
+  EXPECT_EQ(LiesDatei(Pfad("k/uebersicht.csv")), "anna\nben\n");
+  EXPECT_FALSE(fs::exists(Pfad("k/anna.tsp")));
+  fs::remove_all(Pfad("k"));
   // Methods without a task in a set: no exercise, or a tour to improve.
   for (const char* m : {"4", "33", "36"}) {
     const Ergebnis e = Starte({"sheet", Pfad("k"), "--method", m, "--count", "2", "--kind", "map", "--cities", "8"});
