@@ -221,6 +221,18 @@ void CarryOver(const std::string& path, const std::string& name, bool unsaved) {
   if (g_backend != nullptr) g_backend->CarryOver(path, name, unsaved);
 }
 
+namespace {
+SidePanel g_side_panel;
+}  // namespace
+
+void SetSidePanel(const SidePanel& panel) {
+  if (panel == g_side_panel) return;
+  g_side_panel = panel;
+  if (g_backend != nullptr) g_backend->ShowSidePanel(panel);
+}
+
+const SidePanel& CurrentSidePanel() { return g_side_panel; }
+
 void PushKey(std::uint8_t code) { g_keys.push_back(code); }
 
 void PushExtendedKey(std::uint8_t code) {

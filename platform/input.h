@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -52,6 +53,25 @@ inline constexpr int kExtDown = 80;
 inline constexpr int kExtPgDn = 81;
 inline constexpr int kExtIns = 82;
 inline constexpr int kExtDel = 83;
+
+// What a page shows beside the canvas while a method's steps are on it:
+// the method's code with the step's line lit, and the legend of the
+// picture. Texts in code page 437, colours palette indices. The window
+// draws its own boxes instead (keys C and L), so the desktop shows nothing.
+struct SidePanel {
+  std::string code_title;
+  std::vector<std::string> code;
+  int lit = 0;  // the line of `code` the step is at, from 1 (0: none)
+  std::string key_title;
+  struct Key {
+    int colour = 0;
+    bool dot = false;  // a city (else an edge)
+    std::string text;
+    bool operator==(const Key&) const = default;
+  };
+  std::vector<Key> keys;
+  bool operator==(const SidePanel&) const = default;
+};
 
 struct MouseState {
   int x = 0;        // canvas pixels (absolute, not viewport-relative)
@@ -93,6 +113,8 @@ class Backend {
   // under, UNSAVED whether it was saved nowhere; an empty PATH: nothing to
   // hand over (no cities, or the file could not be written).
   virtual void CarryOver(const std::string& /*path*/, const std::string& /*name*/, bool /*unsaved*/) {}
+  // The panel beside the canvas changed (an empty one: none).
+  virtual void ShowSidePanel(const SidePanel& /*panel*/) {}
 };
 
 // Installs a backend (the platform takes ownership). Replaces the previous
@@ -201,6 +223,10 @@ bool OfferFile(const std::string& path, const std::string& name);
 void KeepForDownload(const std::string& path, const std::string& name);
 // The active backend's CarryOver.
 void CarryOver(const std::string& path, const std::string& name, bool unsaved);
+// The panel beside the canvas; the backend hears only of a change. An
+// empty panel takes it away. CurrentSidePanel: the last one set.
+void SetSidePanel(const SidePanel& panel);
+const SidePanel& CurrentSidePanel();
 
 // For backends: feed the shared input state.
 void SetLastOpenError(std::string_view reason);

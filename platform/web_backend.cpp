@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -319,6 +320,23 @@ class WebBackend final : public Backend {
   }
   void KeepForDownload(const std::string& path, const std::string& name) override {
     MAIN_THREAD_EM_ASM({ Module.tspKeepForDownload(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(), name.c_str());
+  }
+  // One call with the panel as lines: the code's title, the lit line, the
+  // number of code lines and the lines, the legend's title, then one line
+  // per key: "#rrggbb", a space, 'p' (a city's dot) or 's' (an edge), a
+  // space, its text. No text holds a line break.
+  void ShowSidePanel(const SidePanel& p) override {
+    std::string t = Cp437ToUtf8(p.code_title) + "\n" + std::to_string(p.lit) + "\n" + std::to_string(p.code.size()) + "\n";
+    for (const std::string& z : p.code) t += Cp437ToUtf8(z) + "\n";
+    t += Cp437ToUtf8(p.key_title) + "\n";
+    for (const SidePanel::Key& k : p.keys) {
+      const Rgb c = kPalette[static_cast<std::size_t>(k.colour & 15)];
+      char farbe[8];
+      // As the canvas shows the colour.
+      std::snprintf(farbe, sizeof farbe, "#%02x%02x%02x", c.r, c.g, c.b);
+      t += std::string(farbe) + (k.dot ? " p " : " s ") + Cp437ToUtf8(k.text) + "\n";
+    }
+    MAIN_THREAD_EM_ASM({ Module.tspBeiwerk(UTF8ToString($0)); }, t.c_str());
   }
   void CarryOver(const std::string& path, const std::string& name, bool unsaved) override {
     MAIN_THREAD_EM_ASM({ Module.tspMitnehmen(UTF8ToString($0), UTF8ToString($1), $2); }, path.c_str(), name.c_str(),

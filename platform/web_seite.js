@@ -497,6 +497,10 @@
   }
   function anordnen() {
     if (!leinwand) return;
+    // The panel beside the picture takes its width where both fit at the
+    // picture's own size at least; else it goes below.
+    const beiwerk = document.getElementById('beiwerk');
+    const daneben = beiwerk && !beiwerk.hidden ? beiwerk.offsetWidth + 8 : 0;
     let oben = 0;
     for (const id of ['leiste', 'schritte', 'hinweis', 'verloren']) {
       const e = document.getElementById(id);
@@ -505,7 +509,8 @@
     // The layout's own width: a phone zoomed out to a page wider than its
     // screen reports that width as innerWidth, and the picture would keep it.
     const hoehe = document.documentElement.clientHeight - oben - 8;
-    const breite = document.documentElement.clientWidth - 8;
+    let breite = document.documentElement.clientWidth - 8;
+    if (daneben > 0 && breite - daneben >= leinwand.width) breite -= daneben;
     const f = faktor(Math.min(breite / leinwand.width, hoehe / leinwand.height));
     const k = f.k;
     const scharf = f.scharf;
@@ -521,6 +526,43 @@
     leinwand.height = h;
     zeichnung = leinwand.getContext('2d');
     anordnen();
+  };
+  // The method's code with the step's line lit, and what each colour of
+  // the picture means (see ShowSidePanel in web_backend.cpp for the lines).
+  Module.tspBeiwerk = (text) => {
+    const z = text.split('\n');
+    const beiwerk = document.getElementById('beiwerk');
+    const titel = z[0];
+    const hier = Number(z[1]);
+    const n = Number(z[2]);
+    const code = z.slice(3, 3 + n);
+    const legendentitel = z[3 + n];
+    const eintraege = z.slice(4 + n).filter((e) => e !== '');
+    const war = !beiwerk.hidden;
+    beiwerk.hidden = titel === '' && n === 0 && eintraege.length === 0;
+    document.getElementById('codetitel').textContent = titel;
+    const ol = document.getElementById('code');
+    ol.replaceChildren(...code.map((c, i) => {
+      const li = document.createElement('li');
+      li.textContent = c;
+      if (i + 1 === hier) {
+        li.className = 'hier';
+        li.setAttribute('aria-current', 'step');
+      }
+      return li;
+    }));
+    document.getElementById('legendentitel').textContent = legendentitel || '';
+    const ul = document.getElementById('legende');
+    ul.replaceChildren(...eintraege.map((e) => {
+      const li = document.createElement('li');
+      const farbe = document.createElement('span');
+      farbe.className = e.charAt(8) === 'p' ? 'farbe stadt' : 'farbe';
+      farbe.style.background = e.slice(0, 7);
+      farbe.setAttribute('aria-hidden', 'true');
+      li.append(farbe, e.slice(10));
+      return li;
+    }));
+    if (war !== !beiwerk.hidden) anordnen();
   };
   Module.tspPresent = (p, w, h) => {
     // putImageData takes no shared memory: slice copies the frame out.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fenster/beikasten.h"
 #include "app/lauf/drossel.h"
 #include "app/lauf/fortschritt_text.h"
 #include "platform/cp437.h"
@@ -143,49 +144,6 @@ std::string TempoText(int tempo) {
 // How long a new pace stays named.
 constexpr std::chrono::milliseconds kTempoAnzeige{1500};
 
-// A word in the title bar, left of the close box ("Pause", the pace): the
-// message bar and the map belong to the step, and the title bar is the one
-// place the class looks at that the step does not redraw. What it covers is
-// kept and put back, so the screen ends as it was.
-class TITELMARKE {
- public:
-  void Zeige(const std::string& text) {
-    if (text == text_) return;
-    Weg();
-    if (text.empty()) return;
-    const int x2 = platform::GetMaxX() - 18;
-    x1_ = x2 - 8 * static_cast<int>(text.size()) - 7;
-    maus::VERSTECKE_MAUS();
-    unter_.clear();
-    for (int y = kY1; y <= kY2; ++y)
-      for (int x = x1_; x <= x2; ++x) unter_.push_back(static_cast<std::uint8_t>(platform::CanvasAt(x, y)));
-    platform::SetFillStyle(1, grafik::kRot);
-    platform::Bar(x1_, kY1, x2, kY2);
-    platform::SetColor(grafik::kWeiss);
-    platform::SetTextStyle(0, 0, 1);
-    platform::OutTextXY(x1_ + 4, kY1 + 2, text);
-    tsp::MAUS_ZEIGEN();
-    text_ = text;
-  }
-  void Weg() {
-    if (text_.empty()) return;
-    maus::VERSTECKE_MAUS();
-    const int x2 = platform::GetMaxX() - 18;
-    std::size_t i = 0;
-    for (int y = kY1; y <= kY2; ++y)
-      for (int x = x1_; x <= x2; ++x) platform::PutPixel(x, y, unter_[i++]);
-    tsp::MAUS_ZEIGEN();
-    text_.clear();
-  }
-
- private:
-  static constexpr int kY1 = 2;
-  static constexpr int kY2 = 12;
-  std::string text_;
-  int x1_ = 0;
-  std::vector<std::uint8_t> unter_;
-};
-
 // A step as it was shown, kept so that going back shows it again exactly:
 // its node (method 30) and how many levels the annealing chart had then.
 struct GESEHEN {
@@ -233,7 +191,7 @@ struct SCHRITTANSICHT {
   std::uint64_t genommen = 0;  // the steps taken from the method, shown or not
   bool verworfen = false;      // the history's start has been dropped
   bool aeltester = false;      // Home or Left reached the oldest kept step after dropped ones
-  bool code = false;           // C: the family's code beside the step
+  BEIKASTEN kasten = BEIKASTEN::KEINER;  // C: the family's code, L: the legend over the map
 };
 
 bool Vorne(const SCHRITTANSICHT& a) { return a.gesehen.empty() || a.blick + 1 == a.gesehen.size(); }
@@ -274,51 +232,6 @@ void Genommen(SCHRITTANSICHT& a) {
   if (a.schritt.art == tsp::SCHRITTTYP::AUSGESCHLOSSEN && d < a.ebenen.size() && a.ebenen[d]) a.knoten = a.ebenen[d];
 }
 
-// C: the running method's family code in a box where it hides least of
-// what the step draws (as the annealing chart is placed), the line the step
-// is at in inverted colours. Drawn over the step each time one is shown, so
-// the step's drawing is all that lies under it.
-void CodeKasten(const tsp::SCHRITT& s) {
-  const std::vector<std::string> code = tsp_alg::VERFAHRENSCODE(tsp::VERFAHREN);
-  if (code.empty()) return;
-  const std::string titel = tsp_alg::CODE_TITEL(tsp::VERFAHREN);
-  constexpr int kRand = 6;
-  constexpr int kAbstand = 10;
-  std::vector<std::string> zeilen;
-  std::size_t laengste = titel.size();
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    std::string z = std::to_string(i + 1);
-    z.insert(0, 2 - std::min<std::size_t>(z.size(), 2), ' ');
-    zeilen.push_back(z + "  " + code[i]);
-    laengste = std::max(laengste, zeilen.back().size());
-  }
-  // At most as wide as the search leaves room for (6 pixels off the map's
-  // edges); a longer line is cut there.
-  const int breite = std::min(8 * static_cast<int>(laengste) + 2 * kRand,
-                              grafik::WINDOWPAR.X2 - grafik::WINDOWPAR.X1 - 11);
-  const int hoehe = static_cast<int>(zeilen.size() + 1) * kAbstand + 2 * kRand;
-  const tsp::DIAGRAMMFELD f = tsp::FREIER_PLATZ(s, breite, hoehe);
-  maus::VERSTECKE_MAUS();
-  grafik::WINDOWON();
-  platform::SetFillStyle(1, grafik::kBlau);
-  platform::Bar(f.x1, f.y1, f.x2, f.y2);
-  platform::SetTextStyle(0, 0, 1);
-  platform::SetColor(grafik::kGelb);
-  platform::OutTextXY(f.x1 + kRand, f.y1 + kRand, titel);
-  for (std::size_t i = 0; i < zeilen.size(); ++i) {
-    const int y = f.y1 + kRand + static_cast<int>(i + 1) * kAbstand;
-    const bool hier = static_cast<int>(i + 1) == s.zeile;
-    if (hier) {
-      platform::SetFillStyle(1, grafik::kWeiss);
-      platform::Bar(f.x1 + kRand - 2, y - 1, f.x2 - kRand + 2, y + 8);
-    }
-    platform::SetColor(hier ? grafik::kBlau : grafik::kWeiss);
-    platform::OutTextXY(f.x1 + kRand, y, zeilen[i]);
-  }
-  grafik::WINDOWOFF();
-  tsp::MAUS_ZEIGEN();
-}
-
 // The step on the screen in the chosen view.
 // The step in the history under `blick` as it was first shown: the chart
 // of an earlier level ends at that level.
@@ -338,7 +251,9 @@ void Zeige(SCHRITTANSICHT& a) {
     tsp::ZEICHNE_SCHRITT(g.schritt, damals);
     a.text = tsp::SCHRITT_TEXT(g.schritt);
   }
-  if (a.code && !(a.matrix && g.knoten)) CodeKasten(g.schritt);
+  const std::vector<tsp::LEGENDENZEILE> legende = tsp::LEGENDE(tsp::SCHRITT_ROLLEN(g.schritt));
+  if (!(a.matrix && g.knoten)) BEIKASTEN_ZEIGEN(a.kasten, tsp::VERFAHREN, g.schritt, g.schritt.zeile, legende);
+  BEIWERK_MELDEN(tsp::VERFAHREN, g.schritt.zeile, legende);
 }
 
 // The title bar's marker: where in the history the screen is, then the
@@ -398,8 +313,9 @@ bool SchrittTakt(SCHRITTFOLGE& folge, SCHRITTANSICHT& a) {
   // F1: the running method's card; the method stands still at its step
   // meanwhile, for the window lets it go on only from here.
   if (platform::TakeExtendedKey(platform::kExtF1, v)) tsp::KARTE_ZEIGEN(tsp::VERFAHREN, v);
-  if (a.gezeigt && (platform::TakeKey('c', v) || platform::TakeKey('C', v))) {
-    a.code = !a.code;
+  for (const int t : {'c', 'C', 'l', 'L'}) {
+    if (!a.gezeigt || !platform::TakeKey(t, v)) continue;
+    a.kasten = BEIKASTEN_TASTE(a.kasten, t);
     Zeige(a);
   }
   if (platform::TakeExtendedKey(platform::kExtPgDn, v)) a.vorlauf = true;
@@ -526,6 +442,7 @@ LAUF_ENDE IM_FENSTER_RECHNEN(const std::function<void()>& arbeit, bool schritte,
   const auto aufraeumen = [&] {
     platform::SetTabWanted(false);
     ansicht.marke.Weg();
+    BEIWERK_MELDEN_WEG();
     platform::SetPictureHandler(&tsp::BILD_SPEICHERN);
     platform::ForgetClicks();
     platform::ForgetKeysAfter(tasten_vorher);

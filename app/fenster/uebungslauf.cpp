@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/fenster/beikasten.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -15,6 +16,7 @@
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/dateien.h"
+#include "workbench/bildschirm/hilfe.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/kern/texte.h"
 
@@ -40,18 +42,33 @@ constexpr std::uint16_t kVerfahren = grafik::kHellcyan;
 constexpr std::uint16_t kErsteWahl = grafik::kWeiss;
 
 // What the user did while the exercise waited: a click in the map (its
-// place in MAUSX, MAUSY), a key (code page 437; an extended key is
-// dropped), or Escape and the window's close request, which end the
-// exercise.
+// place in MAUSX, MAUSY), a key (code page 437; the keys of the look back,
+// the card and the boxes are handled in Warten), or Escape and the
+// window's close request, which end the exercise.
 struct EINGABE {
-  enum { KLICK, TASTE, ENDE } art = ENDE;
+  enum ART { KLICK, TASTE, ENDE } art = ENDE;
   int taste = 0;
 };
 
+// The exercise on the screen, for the look back from within Warten: the
+// questions before `aktuell` are answered and can be seen again.
+struct RUECKBLICK {
+  const UEBUNG* u = nullptr;
+  int aktuell = 0;
+};
+RUECKBLICK g_rueckblick;
+
+// Left, Home (and Backspace where no number is typed): the earlier
+// questions with their answers and verdicts; C, L: the code or the legend
+// over the screen until the next key; F1: the method's card. ENDE for
+// Escape or the close request met meanwhile; TASTE when the screen is the
+// current one again.
+EINGABE::ART Nebenbei(int taste, bool erweitert);
+
 // Waits for a fresh press of the left button in the map (with `klick`,
 // released again) or a key. The close request stays for the main menu,
-// which asks.
-EINGABE Warten(bool klick) {
+// which asks. `tippen`: Backspace belongs to the number typed.
+EINGABE Warten(bool klick, bool tippen = false) {
   tsp::MAUS_ZEIGEN();
   bool gedrueckt = true;  // a button held from before is no click
   for (;;) {
@@ -59,12 +76,19 @@ EINGABE Warten(bool klick) {
     if (platform::QuitRequested()) return {};
     while (platform::KeyPressed()) {
       const int k = platform::ReadKey();
-      if (k == 0) {
-        platform::ReadKey();
+      if (k == platform::kKeyEscape) return {};
+      const bool erweitert = k == 0;
+      const int t = erweitert ? platform::ReadKey() : k;
+      const bool neben = erweitert ? (t == platform::kExtLeft || t == platform::kExtHome || t == platform::kExtF1)
+                                   : (t == 'c' || t == 'C' || t == 'l' || t == 'L' ||
+                                      (t == platform::kKeyBackspace && !tippen));
+      if (neben) {
+        if (Nebenbei(t, erweitert) == EINGABE::ENDE) return {};
+        gedrueckt = true;
         continue;
       }
-      if (k == platform::kKeyEscape) return {};
-      return {EINGABE::TASTE, k};
+      if (erweitert) continue;
+      return {EINGABE::TASTE, t};
     }
     if (maus::MAUS_STATUS == 0) {
       gedrueckt = false;
@@ -233,6 +257,114 @@ void FrageZeigen(const UEBUNG& u, const UEBUNGSFRAGE& f) {
   tsp::MELDUNG(f.text, grafik::kFrage);
 }
 
+// The code's line of the step a question asks for (0: no step answers it).
+int CodeZeile(const UEBUNG& u, const UEBUNGSFRAGE& f) {
+  if (f.schritt < 1 || static_cast<std::size_t>(f.schritt) > u.schritte.size()) return 0;
+  return u.schritte[static_cast<std::size_t>(f.schritt - 1)].zeile;
+}
+
+// What the colours of a question's map mean, as FrageZeigen and Markiere
+// draw them; nothing for the node's matrix.
+std::vector<tsp::LEGENDENZEILE> FragenLegende(const UEBUNG& u, const UEBUNGSFRAGE& f, const URTEIL* r) {
+  if (InDerMatrix(f.art)) return {};
+  tsp::BILDROLLEN rollen;
+  rollen.strich[static_cast<int>(tsp::KARTENROLLE::BAUM)] = f.baum.size() > 1;
+  rollen.strich[static_cast<int>(tsp::KARTENROLLE::WEG)] = f.weg.size() > 1;
+  rollen.stadt[static_cast<int>(tsp::STADTROLLE::STADT)] = true;
+  rollen.stadt[static_cast<int>(tsp::STADTROLLE::KANDIDAT)] = !f.kandidaten.empty();
+  rollen.stadt[static_cast<int>(tsp::STADTROLLE::START)] = u.anfang != 0;
+  rollen.stadt[static_cast<int>(tsp::STADTROLLE::SCHRITT)] = f.stadt != 0;
+  std::vector<tsp::LEGENDENZEILE> z = tsp::LEGENDE(rollen);
+  if (r == nullptr) return z;
+  const bool stadt = f.art == FRAGEART::STADT || f.art == FRAGEART::PAAR;
+  if (r->art == URTEILART::FALSCH) {
+    z.push_back({kFalsch, stadt, T("deine Antwort (falsch)"_cp)});
+  } else {
+    z.push_back({kRichtig, stadt, T("deine Antwort (richtig)"_cp)});
+  }
+  if (r->art != URTEILART::RICHTIG) z.push_back({kVerfahren, stadt, T("die Wahl des Verfahrens"_cp)});
+  return z;
+}
+
+// The step the box's place is sought for: the question's map.
+tsp::SCHRITT FragenBild(const UEBUNGSFRAGE& f) {
+  tsp::SCHRITT s;
+  s.weg = f.weg;
+  s.beste = f.baum;
+  return s;
+}
+
+// The page's panel for question `q` (answered: with its verdict's marks).
+void FrageMelden(const UEBUNG& u, int q) {
+  const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
+  const URTEIL* r = static_cast<std::size_t>(q) < u.urteile.size() ? &u.urteile[static_cast<std::size_t>(q)] : nullptr;
+  BEIWERK_MELDEN(u.verfahren, CodeZeile(u, f), FragenLegende(u, f, r));
+}
+
+// An answered question as it was shown once answered: the method's choice
+// where it differs, the answer green or red, the verdict in the bar.
+void UrteilZeigen(const UEBUNG& u, int q) {
+  const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
+  const ANTWORT& a = u.antworten[static_cast<std::size_t>(q)];
+  const URTEIL& r = u.urteile[static_cast<std::size_t>(q)];
+  const bool richtig = r.art != URTEILART::FALSCH;
+  // The method's choice first: where it shares a city with the answer
+  // (a pair), the answer's colour stays on top.
+  if (r.art != URTEILART::RICHTIG) Markiere(f, f.loesung, kVerfahren);
+  Markiere(f, a, richtig ? kRichtig : kFalsch);
+  tsp::MELDUNG(r.text, richtig ? grafik::kFrage : grafik::kFehler);
+  FrageMelden(u, q);
+}
+
+// The whole canvas, kept while something is shown over it or in its place.
+class BILDSICHERUNG {
+ public:
+  BILDSICHERUNG() {
+    const std::uint8_t* p = platform::CanvasPixels();
+    pixel_.assign(p, p + static_cast<std::size_t>(platform::CanvasWidth()) * platform::CanvasHeight());
+  }
+  void Zurueck() const {
+    maus::VERSTECKE_MAUS();
+    const platform::ViewPort ansicht = platform::GetViewPort();
+    platform::SetViewPort(0, 0, platform::GetMaxX(), platform::GetMaxY(), true);
+    const int w = platform::CanvasWidth();
+    for (int y = 0; y < platform::CanvasHeight(); ++y)
+      for (int x = 0; x < w; ++x) platform::PutPixel(x, y, pixel_[static_cast<std::size_t>(y) * w + x]);
+    platform::SetViewPort(ansicht.x1, ansicht.y1, ansicht.x2, ansicht.y2, true);
+    tsp::MAUS_ZEIGEN();
+  }
+
+ private:
+  std::vector<std::uint8_t> pixel_;
+};
+
+// C or L: the box over the screen (the map's questions only) until a key
+// or a click; another C or L shows the other box. The screen is put back.
+void KastenZeigen(const UEBUNG& u, int q, int taste) {
+  const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
+  if (InDerMatrix(f.art)) return;
+  const URTEIL* r = static_cast<std::size_t>(q) < u.urteile.size() ? &u.urteile[static_cast<std::size_t>(q)] : nullptr;
+  const BILDSICHERUNG unter;
+  BEIKASTEN k = BEIKASTEN_TASTE(BEIKASTEN::KEINER, taste);
+  while (k != BEIKASTEN::KEINER) {
+    unter.Zurueck();
+    BEIKASTEN_ZEIGEN(k, u.verfahren, FragenBild(f), CodeZeile(u, f), FragenLegende(u, f, r));
+    int t = 0;
+    for (;;) {
+      maus::MAUSSTATUS();
+      if (platform::QuitRequested() || maus::MAUS_STATUS != 0) break;
+      if (!platform::KeyPressed()) continue;
+      t = platform::ReadKey();
+      if (t == 0) platform::ReadKey();
+      break;
+    }
+    if (maus::MAUS_STATUS != 0) maus::WARTE_MAUS(0);
+    const BEIKASTEN naechster = BEIKASTEN_TASTE(k, t);
+    k = naechster == BEIKASTEN::KEINER || naechster == k ? BEIKASTEN::KEINER : naechster;
+  }
+  unter.Zurueck();
+}
+
 // A number typed after the question in the bar, as the prompts take one:
 // digits, a point or a comma, Backspace; Enter reads it (ANTWORT_LESEN),
 // a line that is no number stays to be mended. False for Escape.
@@ -242,7 +374,7 @@ bool ZahlTippen(const UEBUNG& u, int q, ANTWORT& a) {
   std::string zeile;
   for (;;) {
     tsp::MELDUNG(f.text + " " + zeile + "_", grafik::kFrage);
-    const EINGABE e = Warten(false);
+    const EINGABE e = Warten(false, true);
     if (e.art == EINGABE::ENDE) return false;
     if (e.art != EINGABE::TASTE) continue;
     if (e.taste == platform::kKeyEnter) {
@@ -365,6 +497,64 @@ double AbstandQuadrat(double px, double py, double ax, double ay, double bx, dou
   return qx * qx + qy * qy;
 }
 
+EINGABE::ART Nebenbei(int taste, bool erweitert) {
+  const RUECKBLICK& b = g_rueckblick;
+  if (b.u == nullptr) return EINGABE::TASTE;
+  const UEBUNG& u = *b.u;
+  if (erweitert && taste == platform::kExtF1) {
+    tsp::KARTE_ZEIGEN(u.verfahren, platform::PendingKeys());
+    return EINGABE::TASTE;
+  }
+  if (!erweitert) {
+    if (taste != platform::kKeyBackspace) {
+      if (static_cast<std::size_t>(b.aktuell) < u.fragen.size()) KastenZeigen(u, b.aktuell, taste);
+      return EINGABE::TASTE;
+    }
+  }
+  // Back through the questions answered: each shows its map, its marks and
+  // its verdict as first shown, the title bar says which one; Right and
+  // Space go forward, and past the last the screen is the current one again.
+  if (b.aktuell == 0) return EINGABE::TASTE;
+  const BILDSICHERUNG jetzt;
+  TITELMARKE marke;
+  int blick = erweitert && taste == platform::kExtHome ? 0 : b.aktuell - 1;
+  EINGABE::ART ende = EINGABE::TASTE;
+  while (blick < b.aktuell) {
+    marke.Weg();
+    FrageZeigen(u, u.fragen[static_cast<std::size_t>(blick)]);
+    UrteilZeigen(u, blick);
+    marke.Zeige(T("Frage "_cp) + std::to_string(blick + 1) + T(" von "_cp) + std::to_string(u.fragen.size()));
+    int t = 0;
+    bool erw = false;
+    for (;;) {
+      maus::MAUSSTATUS();
+      if (platform::QuitRequested()) break;
+      if (!platform::KeyPressed()) continue;
+      t = platform::ReadKey();
+      erw = t == 0;
+      if (erw) t = platform::ReadKey();
+      break;
+    }
+    if (platform::QuitRequested() || (!erw && t == platform::kKeyEscape)) {
+      ende = EINGABE::ENDE;
+      break;
+    }
+    if (erw && t == platform::kExtF1) tsp::KARTE_ZEIGEN(u.verfahren, platform::PendingKeys());
+    if (!erw && (t == 'c' || t == 'C' || t == 'l' || t == 'L')) KastenZeigen(u, blick, t);
+    if ((erw && t == platform::kExtLeft) || (!erw && t == platform::kKeyBackspace)) blick = std::max(0, blick - 1);
+    if (erw && t == platform::kExtHome) blick = 0;
+    if ((erw && t == platform::kExtRight) || (!erw && (t == ' ' || t == platform::kKeyEnter))) ++blick;
+  }
+  marke.Weg();
+  jetzt.Zurueck();
+  if (static_cast<std::size_t>(b.aktuell) < u.fragen.size()) {
+    FrageMelden(u, b.aktuell);
+  } else {
+    BEIWERK_MELDEN_WEG();
+  }
+  return ende;
+}
+
 }  // namespace
 
 tsp::KANTE KANTE_BEI(const tsp::WEG& w, int x, int y) {
@@ -413,19 +603,24 @@ bool UEBUNG_WEITER() {
 }
 
 UEBUNG_AUSGANG UEBUNG_FRAGEN(UEBUNG& u) {
+  // The look back of Warten reads the exercise while it is asked.
+  struct BINDUNG {
+    explicit BINDUNG(const UEBUNG& u) { g_rueckblick = {&u, 0}; }
+    ~BINDUNG() {
+      g_rueckblick = {};
+      BEIWERK_MELDEN_WEG();
+    }
+  } bindung(u);
   while (u.antworten.size() < u.fragen.size()) {
     const int q = static_cast<int>(u.antworten.size());
+    g_rueckblick.aktuell = q;
     const UEBUNGSFRAGE& f = u.fragen[static_cast<std::size_t>(q)];
     FrageZeigen(u, f);
+    FrageMelden(u, q);
     ANTWORT a;
     if (!Antworten(u, q, a)) return UEBUNG_AUSGANG::ABGEBROCHEN;
-    const URTEIL& r = tsp_alg::UEBUNG_ANTWORTEN(u, a);
-    const bool richtig = r.art != URTEILART::FALSCH;
-    // The method's choice first: where it shares a city with the answer
-    // (a pair), the answer's colour stays on top.
-    if (r.art != URTEILART::RICHTIG) Markiere(f, f.loesung, kVerfahren);
-    Markiere(f, a, richtig ? kRichtig : kFalsch);
-    tsp::MELDUNG(r.text, richtig ? grafik::kFrage : grafik::kFehler);
+    tsp_alg::UEBUNG_ANTWORTEN(u, a);
+    UrteilZeigen(u, q);
     if (!UEBUNG_WEITER()) return UEBUNG_AUSGANG::ABGEBROCHEN;
   }
   return UEBUNG_AUSGANG::FERTIG;
@@ -442,6 +637,11 @@ std::string UEBUNG_DATEINAME(const std::string& verzeichnis, const std::string& 
 }
 
 void UEBUNG_SCHLUSS(const UEBUNG& u) {
+  // Left and Home look back over every question from here too.
+  g_rueckblick = {&u, static_cast<int>(u.fragen.size())};
+  struct LOESEN {
+    ~LOESEN() { g_rueckblick = {}; }
+  } loesen;
   const std::string ende = tsp_alg::UEBUNG_ENDTEXT(u);
   tsp::MELDUNG(ende + T(" - S speichert, Leertaste weiter"_cp), grafik::kHinweis);
   std::string gespeichert;  // the record's name once it is written

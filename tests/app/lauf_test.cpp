@@ -1135,8 +1135,9 @@ void AufLeinwand(const std::string& png) {
 // C in the step view: the family's code in a box that hides no city of a
 // map whose cities sit in one corner, the step's line lit (blue on white),
 // the others white; the box follows the next step's line, and C again
-// shows the step without it.
-TEST_F(Schrittansicht, CShowsTheCodeWithTheStepsLineLitAndHidesNoCity) {
+// shows the step without it. L: the legend of the step's picture in its
+// place, each colour as the map draws it beside its meaning.
+TEST_F(Schrittansicht, CShowsTheCodeWithTheStepsLineLitAndLTheLegendHidingNoCity) {
   tsp::NEUSTART();
   Staedte({{100, 100}, {150, 60}, {60, 150}, {200, 200}, {120, 230}, {240, 90}});
   KartenTabelle();
@@ -1149,7 +1150,8 @@ TEST_F(Schrittansicht, CShowsTheCodeWithTheStepsLineLitAndHidesNoCity) {
   const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
   Berechnen(Eintrag(kBerechnen) + StadtEins() +
             "key space\nidle 10\nsnapshot c1.png\nkey c\nidle 10\nsnapshot c2.png\nkey right\nidle 10\n"
-            "snapshot c3.png\nkey c\nidle 10\nsnapshot c4.png\nkey end\n");
+            "snapshot c3.png\nkey c\nidle 10\nsnapshot c4.png\nkey l\nidle 10\nsnapshot c5.png\nkey c\nidle 10\n"
+            "snapshot c6.png\nkey end\n");
   const std::vector<std::string> code = tsp_alg::VERFAHRENSCODE(12);
   ASSERT_FALSE(code.empty());
   const auto Zeile = [&](int i) {
@@ -1187,6 +1189,32 @@ TEST_F(Schrittansicht, CShowsTheCodeWithTheStepsLineLitAndHidesNoCity) {
   AufLeinwand("c4.png");
   EXPECT_LT(Hilfskasten(0).x2, 0);
   EXPECT_NE(LeisteIn("c4.png"), LeisteIn("c2.png"));
+
+  AufLeinwand("c5.png");
+  const std::string text = Leiste();
+  const auto s = std::find_if(schritte.begin(), schritte.end(),
+                              [&](const tsp::SCHRITT& x) { return tsp::SCHRITT_TEXT(x) == text; });
+  ASSERT_NE(s, schritte.end()) << text;
+  const std::vector<tsp::LEGENDENZEILE> legende = tsp::LEGENDE(tsp::SCHRITT_ROLLEN(*s));
+  ASSERT_GE(legende.size(), 3u);  // the tour, the cities, the step's city at least
+  const HILFSKASTEN k = Hilfskasten(0);
+  ASSERT_GE(k.x2, 0);
+  EXPECT_EQ(Lies(k.x1 + 6, k.y1 + 6, 14, 90), "Legende");
+  EXPECT_EQ(k.y2 - k.y1 + 1, static_cast<int>(legende.size() + 1) * 10 + 12);
+  for (std::size_t i = 0; i < legende.size(); ++i) {
+    SCOPED_TRACE(legende[i].text);
+    const int y = k.y1 + 6 + 10 * static_cast<int>(i + 1);
+    EXPECT_EQ(Lies(k.x1 + 6 + 28, y, 15, 90), legende[i].text);
+    EXPECT_EQ(platform::CanvasAt(k.x1 + 6 + (legende[i].stadt ? 10 : 6), y + 4), legende[i].farbe);
+  }
+  for (int i = 1; i <= tsp::STADTANZAHL; ++i) {
+    const int x = PixelX(tsp::STADTKARTE[i].X);
+    const int y = PixelY(tsp::STADTKARTE[i].Y);
+    EXPECT_FALSE(x >= k.x1 - 8 && x <= k.x2 + 8 && y >= k.y1 - 8 && y <= k.y2 + 8) << i;
+  }
+  // C from the legend: the code in its place.
+  AufLeinwand("c6.png");
+  EXPECT_EQ(Lies(Hilfskasten(0).x1 + 6, Hilfskasten(0).y1 + 6, 14, 90), tsp_alg::CODE_TITEL(12));
 }
 
 // F1 on a paused step: the running method's card over the map while the
@@ -1605,6 +1633,70 @@ TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
   EXPECT_EQ(LeisteIn("ende.png"),
             std::string("Übung beendet: "_cp) + n + " von " + n + " Schritten richtig - S speichert, Leertaste weiter");
   EXPECT_EQ(LeisteIn("letzte.png").rfind("Richtig"_cp, 0), 0u) << LeisteIn("letzte.png");
+}
+
+// Two snapshots' rows y1..y2 alike, pixel for pixel.
+bool GleicheZeilen(const std::string& a, const std::string& b, int y1, int y2) {
+  platform::RgbImage p, q;
+  if (!platform::ReadPngRgb(a, p) || !platform::ReadPngRgb(b, q)) return false;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const platform::Rgb u = p.At(x, y);
+      const platform::Rgb v = q.At(x, y);
+      if (u.r != v.r || u.g != v.g || u.b != v.b) return false;
+    }
+  return true;
+}
+
+// Looking back in an exercise: Left on a verdict shows the question before
+// with its answer and verdict as first shown (the title bar says which),
+// Right comes back to the screen left, pixel for pixel; Home on an open
+// question goes to the first verdict. C shows the code over the open
+// question until the next key. No answer changes: the count and the record
+// are those of the answers given.
+TEST_F(Schrittansicht, AnExerciseLooksBackAtItsVerdictsWithoutChangingThem) {
+  tsp::VERFAHREN = 34;
+  tsp::STARTPUNKTWAHL = true;
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[34];
+  const tsp::WEG aktuell = tsp::AKTUELL;
+  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
+  ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
+  ASSERT_GE(soll.fragen.size(), 3u);
+  ASSERT_GE(soll.fragen[2].schritt, 1);
+
+  tsp::UEBUNGSMODUS = true;
+  std::string s = Eintrag(kBerechnen);
+  s += Antwortklicks(soll.fragen[0], soll.fragen[0].loesung) + "snapshot v0.png\nkey space\n";
+  s += Antwortklicks(soll.fragen[1], soll.fragen[1].loesung) + "snapshot v1.png\n";
+  s += "key left\nidle 5\nsnapshot z0.png\nkey right\nidle 5\nsnapshot z1.png\nkey space\n";
+  s += "idle 5\nsnapshot f2.png\nkey home\nidle 5\nsnapshot h0.png\nkey right\nkey right\nidle 5\nsnapshot h2.png\n";
+  s += "key c\nidle 5\nsnapshot c2.png\nkey x\nidle 5\nsnapshot c3.png\n";
+  for (std::size_t q = 2; q < soll.fragen.size(); ++q)
+    s += Antwortklicks(soll.fragen[q], soll.fragen[q].loesung) + "key space\n";
+  s += "snapshot ende.png\nkey space\n";
+  Berechnen(s);
+  EXPECT_EQ(tsp::AKTUELL, soll.weg);
+
+  EXPECT_TRUE(GleicheZeilen("z0.png", "v0.png", 15, 599));  // map and bar
+  EXPECT_NE(TitelIn("z0.png").find("Frage 1 von " + std::to_string(soll.fragen.size())), std::string::npos)
+      << TitelIn("z0.png");
+  EXPECT_TRUE(GleicheZeilen("z1.png", "v1.png", 0, 599));
+  EXPECT_TRUE(GleicheZeilen("h0.png", "v0.png", 15, 599));
+  EXPECT_TRUE(GleicheZeilen("h2.png", "f2.png", 0, 599));
+  EXPECT_TRUE(GleicheZeilen("c3.png", "f2.png", 0, 599));
+  EXPECT_FALSE(GleicheZeilen("c2.png", "f2.png", 15, 584));
+  AufLeinwand("c2.png");
+  const HILFSKASTEN k = Hilfskasten(0);
+  ASSERT_GE(k.x2, 0);
+  EXPECT_EQ(Lies(k.x1 + 6, k.y1 + 6, 14, 90), tsp_alg::CODE_TITEL(34));
+  const int zeile = soll.schritte[static_cast<std::size_t>(soll.fragen[2].schritt - 1)].zeile;
+  ASSERT_GE(zeile, 1);
+  EXPECT_EQ(platform::CanvasAt(k.x1 + 5, k.y1 + 6 + 10 * zeile + 3), grafik::kWeiss);  // the lit line's bar
+
+  for (const tsp_alg::UEBUNGSFRAGE& f : soll.fragen) tsp_alg::UEBUNG_ANTWORTEN(soll, f.loesung);
+  const std::string n = std::to_string(soll.fragen.size());
+  EXPECT_EQ(LeisteIn("ende.png"),
+            std::string("Übung beendet: "_cp) + n + " von " + n + " Schritten richtig - S speichert, Leertaste weiter");
 }
 
 // Branch and bound (30) on the eight cities: the root's bound typed after

@@ -225,4 +225,39 @@ TEST_F(Anzeige, AnnealingChartHidesNoCityAndNoEdge) {
   EXPECT_GT(ZaehleFarbe(grafik::kHellgruen, x0, y0, x0 + r.x2 - r.x1, y0 + r.y2 - r.y1), 20);
 }
 
+// The step view's boxes (code, legend) are sought as the chart is, and on
+// a level step they keep off the chart: on the empty map both would take
+// the lower right corner. Off a level step the box may take the corner.
+TEST_F(Anzeige, ABoxOverALevelStepKeepsOffTheChart) {
+  const std::int32_t xm = grafik::WINDOWPAR.XMAX;
+  const std::int32_t ym = grafik::WINDOWPAR.YMAX;
+  const std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> karten = {
+      {{xm / 2, ym / 2}, {xm / 2 + 10, ym / 2}},
+      {{10, 10}, {xm - 10, 10}, {xm - 10, ym - 10}, {10, ym - 10}, {xm / 2, ym / 2}},
+  };
+  for (const auto& orte : karten) {
+    SCOPED_TRACE(orte.size());
+    tsp::NEUSTART();
+    for (const auto& [x, y] : orte) tsp::NEUE_STADT_MODELL(x, y);
+    KartenTabelle();
+    tsp::SCHRITT s;
+    s.art = tsp::SCHRITTTYP::STUFE;
+    s.weg.clear();
+    for (int i = 1; i <= static_cast<int>(orte.size()); ++i) s.weg.push_back(static_cast<tsp::STADTNR>(i));
+    s.weg.push_back(1);
+    const tsp::DIAGRAMMFELD d = tsp::DIAGRAMM_PLATZ(s);
+    for (const auto& [b, h] : {std::pair{300, 130}, std::pair{200, 90}}) {
+      const tsp::DIAGRAMMFELD k = tsp::FREIER_PLATZ(s, b, h);
+      EXPECT_EQ(k.x2 - k.x1 + 1, b);
+      EXPECT_TRUE(k.x2 < d.x1 || k.x1 > d.x2 || k.y2 < d.y1 || k.y1 > d.y2)
+          << k.x1 << "," << k.y1 << " over " << d.x1 << "," << d.y1;
+    }
+    tsp::SCHRITT tausch = s;
+    tausch.art = tsp::SCHRITTTYP::TAUSCH;
+    if (orte.size() == 2) {
+      EXPECT_EQ(tsp::FREIER_PLATZ(tausch, 200, 90).x1, d.x1);
+    }
+  }
+}
+
 }  // namespace

@@ -5,14 +5,18 @@
 #include <string>
 #include <utility>
 
+#include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "toolkit/farben.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/kern/schrittkarte.h"
+#include "workbench/kern/texte.h"
 
 namespace tsp {
+
+using platform::operator""_cp;
 
 namespace {
 
@@ -132,9 +136,11 @@ void Verlauf(const SCHRITTVERLAUF& v, const DIAGRAMMFELD& r) {
 
 }  // namespace
 
-DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) { return FREIER_PLATZ(s, kDiagrammBreite, kDiagrammHoehe); }
+namespace {
 
-DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int feldbreite, int feldhoehe) {
+// The place for a field of the given size, hiding least of the step's map
+// and nothing of `frei` where it can (x2 < x1: nothing kept free).
+DIAGRAMMFELD Platz(const SCHRITT& s, int feldbreite, int feldhoehe, const DIAGRAMMFELD& frei) {
   const int breite = grafik::WINDOWPAR.X2 - grafik::WINDOWPAR.X1;
   const int hoehe = grafik::WINDOWPAR.Y2 - grafik::WINDOWPAR.Y1;
   // Lower right first, where the chart always was; then the other corners,
@@ -144,7 +150,9 @@ DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int feldbreite, int feldhoehe) {
   const auto Versuch = [&](int x1, int y1) {
     const DIAGRAMMFELD r{x1, y1, x1 + feldbreite - 1, y1 + feldhoehe - 1};
     if (r.x1 < 0 || r.y1 < 0 || r.x2 > breite || r.y2 > hoehe) return false;
-    const int v = Verdeckt(s, r);
+    // Over the chart it would hide more than any map could.
+    const bool ueber = frei.x2 >= frei.x1 && r.x2 >= frei.x1 && r.x1 <= frei.x2 && r.y2 >= frei.y1 && r.y1 <= frei.y2;
+    const int v = Verdeckt(s, r) + (ueber ? 100000 : 0);
     if (wenigste < 0 || v < wenigste) {
       wenigste = v;
       best = r;
@@ -159,6 +167,49 @@ DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int feldbreite, int feldhoehe) {
       if (Versuch(x, y)) return best;
   // Nowhere free: the place that hides least.
   return best;
+}
+
+}  // namespace
+
+DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s) {
+  return Platz(s, kDiagrammBreite, kDiagrammHoehe, DIAGRAMMFELD{0, 0, -1, -1});
+}
+
+DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int feldbreite, int feldhoehe) {
+  return Platz(s, feldbreite, feldhoehe, s.art == SCHRITTTYP::STUFE ? DIAGRAMM_PLATZ(s) : DIAGRAMMFELD{0, 0, -1, -1});
+}
+
+BILDROLLEN SCHRITT_ROLLEN(const SCHRITT& s) {
+  BILDROLLEN r;
+  const SCHRITTKARTE karte = SCHRITT_KARTE(s, STADTANZAHL);
+  for (const KARTENSTRICH& k : karte.striche) r.strich[static_cast<int>(k.rolle)] = true;
+  for (int i = 1; i <= STADTANZAHL; ++i) r.stadt[static_cast<int>(karte.stadt[i])] = true;
+  r.diagramm = s.art == SCHRITTTYP::STUFE;
+  return r;
+}
+
+std::vector<LEGENDENZEILE> LEGENDE(const BILDROLLEN& r) {
+  std::vector<LEGENDENZEILE> z;
+  const auto Strich = [&](KARTENROLLE k, std::string_view text) {
+    if (r.strich[static_cast<int>(k)]) z.push_back({Farbe(k), false, std::string(TEXT(text))});
+  };
+  const auto Stadt = [&](STADTROLLE k, std::uint16_t farbe, std::string_view text) {
+    if (r.stadt[static_cast<int>(k)]) z.push_back({farbe, true, std::string(TEXT(text))});
+  };
+  Strich(KARTENROLLE::BESTE, "beste Rundreise bisher"_cp);
+  Strich(KARTENROLLE::BAUM, "der Baum, dem der Weg folgt"_cp);
+  Strich(KARTENROLLE::WEG, "der Weg nach dem Schritt"_cp);
+  Strich(KARTENROLLE::ENTFERNT, "vom Schritt entfernt"_cp);
+  Strich(KARTENROLLE::HINZU, "vom Schritt hinzugefügt"_cp);
+  Stadt(STADTROLLE::STADT, grafik::kGelb, "eine Stadt"_cp);
+  Stadt(STADTROLLE::KANDIDAT, grafik::kHellmagenta, "noch zu besuchen"_cp);
+  Stadt(STADTROLLE::START, grafik::kWeiss, "Startpunkt des Wegs"_cp);
+  Stadt(STADTROLLE::SCHRITT, grafik::kHellcyan, "Stadt des Schritts (beim Tausch beide)"_cp);
+  if (r.diagramm) {
+    z.push_back({grafik::kHellcyan, false, std::string(TEXT("Diagramm: Länge je Stufe"_cp))});
+    z.push_back({grafik::kHellgruen, false, std::string(TEXT("Diagramm: beste Länge"_cp))});
+  }
+  return z;
 }
 
 void ZEICHNE_SCHRITT(const SCHRITT& s, const SCHRITTVERLAUF& verlauf) {

@@ -12,9 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "workbench/kern/schritt.h"
+#include "workbench/kern/schrittkarte.h"
 
 namespace tsp {
 
@@ -42,7 +44,26 @@ struct DIAGRAMMFELD {
 inline constexpr int kDiagrammBreite = 200;
 inline constexpr int kDiagrammHoehe = 90;
 DIAGRAMMFELD DIAGRAMM_PLATZ(const SCHRITT& s);
-// The same search for a field of any size (the step view's code box).
+// The same search for a field of any size (the step view's code box and
+// legend): it hides the annealing chart of a level step least of all.
 DIAGRAMMFELD FREIER_PLATZ(const SCHRITT& s, int breite, int hoehe);
+
+// The legend: what each colour of the picture means, one line per colour
+// the picture shows, in the order the map draws them. An edge is drawn as
+// a short line, a city as a dot; the text is code page 437.
+struct LEGENDENZEILE {
+  std::uint16_t farbe = 0;
+  bool stadt = false;
+  std::string text;
+};
+// The roles a picture shows (the exercise draws its question from its own
+// parts, the step view from SCHRITT_KARTE).
+struct BILDROLLEN {
+  bool strich[5] = {};  // by KARTENROLLE
+  bool stadt[4] = {};   // by STADTROLLE
+  bool diagramm = false;  // the annealing chart
+};
+BILDROLLEN SCHRITT_ROLLEN(const SCHRITT& s);
+std::vector<LEGENDENZEILE> LEGENDE(const BILDROLLEN& r);
 
 }  // namespace tsp
