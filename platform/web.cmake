@@ -29,6 +29,7 @@ add_executable(tsp-workbench
   ${PROJECT_SOURCE_DIR}/app/fenster/hauptprogramm.cpp
   ${PROJECT_SOURCE_DIR}/app/fenster/fensterlauf.cpp
   ${PROJECT_SOURCE_DIR}/app/fenster/uebungslauf.cpp
+  ${PROJECT_SOURCE_DIR}/app/fenster/beikasten.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/fortschritt_text.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/html_text.cpp
   ${PROJECT_SOURCE_DIR}/app/lauf/rechenweg_seite.cpp

@@ -386,6 +386,71 @@ describe('keys the browser has a use for too', () => {
   });
 });
 
+describe('the step view beside its code', () => {
+  // Branch and bound on burma14, watched (F5) and paused: the page's panel
+  // lists the method's code with the step's line lit, as tsp-batch trace
+  // numbers it, and follows Right and Left; the legend names the colours.
+  test('the lit line follows Right and Left as trace numbers the steps', async () => {
+    const zeilenNr = execFileSync(BATCH, ['trace', BURMA, '--method', '30'], { maxBuffer: 1 << 28 }).toString().trim().split('\n')
+      .map((z) => JSON.parse(z).line);
+    const page = await openPage(browser.browser, mitFaeden(server.url, 1));
+    await (await page.$('#open')).uploadFile(BURMA);
+    await page.waitForFunction(() => {
+      try {
+        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
+      } catch (e) {
+        return false;
+      }
+    });
+    await pause(300);
+    await ruhig(page);
+    assert.equal(await page.$eval('#beiwerk', (e) => e.hidden), true, 'no panel before the steps');
+    await tasten(page, 'F5');
+    await klick(page, menue(6));
+    await klick(page, verfahren(30));
+    // Clicked without waiting for quiet: the steps go on at their pace
+    // until Space, once the first one is in the panel.
+    const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+    const [x, y] = menue(7);
+    await page.mouse.click(r.left + ((x + 0.5) * r.width) / 800, r.top + ((y + 0.5) * r.height) / 600, { delay: 80 });
+    await page.waitForFunction(() => !document.getElementById('beiwerk').hidden);
+    await tasten(page, 'Space');
+    const panel = () => page.evaluate(() => ({
+      hidden: document.getElementById('beiwerk').hidden,
+      titel: document.getElementById('codetitel').textContent,
+      zeilen: Array.from(document.querySelectorAll('#code li')).map((l) => l.textContent),
+      hier: Array.from(document.querySelectorAll('#code li')).findIndex((l) => l.getAttribute('aria-current') === 'step') + 1,
+      legende: Array.from(document.querySelectorAll('#legende li')).map((l) => l.textContent.trim()),
+    }));
+    const erst = await panel();
+    assert.equal(erst.hidden, false);
+    assert.match(erst.titel, /Branch and Bound/i);
+    assert.ok(erst.zeilen.length >= 5 && erst.zeilen.length <= 14, erst.zeilen.join('|'));
+    assert.ok(erst.legende.includes('der Weg nach dem Schritt'), erst.legende.join('|'));
+    // Forward step by step: the lit lines are trace's from some step k on.
+    const gesehen = [erst.hier];
+    for (let i = 0; i < 16; ++i) {
+      await tasten(page, 'ArrowRight');
+      gesehen.push((await panel()).hier);
+    }
+    const k = [0, 1, 2, 3, 4, 5].find((a) => gesehen.every((l, i) => l === zeilenNr[a + i]));
+    assert.notEqual(k, undefined, `lit ${gesehen} against trace ${zeilenNr.slice(0, 24)}`);
+    assert.ok(new Set(gesehen).size >= 3, 'the lines changed on the way: the comparison can fail');
+    // Back: each Left the line of the step before, as first lit.
+    for (let i = gesehen.length - 2; i >= gesehen.length - 6; --i) {
+      await tasten(page, 'ArrowLeft');
+      assert.equal((await panel()).hier, gesehen[i], `back to step ${k + i + 1}`);
+    }
+    await tasten(page, 'ArrowRight');
+    assert.equal((await panel()).hier, gesehen[gesehen.length - 5]);
+    await tasten(page, 'End');
+    await ruhig(page, 500);
+    assert.equal((await panel()).hidden, true, 'the panel goes with the steps');
+    assert.deepEqual(page.fehler, []);
+    await page.close();
+  });
+});
+
 describe('running methods', () => {
   // dantzig42 on one worker: a fixed instance whose search is long, where
   // on many workers it may end before Escape (random cities are sometimes
