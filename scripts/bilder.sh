@@ -79,6 +79,20 @@ SKRIPT
 (cd "$tmp/uebung" && "$OLDPWD/$SKRIPTLAUF" skript.txt .)
 cp "$tmp/uebung/uebung.png" docs/uebung.png
 
+# The step view with its legend (L) and its code (C), in the window on the
+# scripted backend: nearest insertion from city 1 on burma14's map, paused
+# at its seventh step.
+mkdir "$tmp/legende"
+cp "$tmp/burma14.tsp" "$tmp/legende/"
+{
+  printf 'click 760 499\nkey backspace\ntype burma14.tsp\nkey enter\nkey f5\n'
+  printf 'click 760 295\nclick 220 196\nclick 666 592\nclick 760 346\nclick 382 437\nkey space\nidle 10\n'
+  for _ in 1 2 3 4 5 6; do printf 'key right\nidle 5\n'; done
+  printf 'key l\nidle 5\nsnapshot schritte-legende.png\nkey c\nidle 5\nsnapshot schritte-code.png\nkey end\n'
+} >"$tmp/legende/skript.txt"
+(cd "$tmp/legende" && "$OLDPWD/$SKRIPTLAUF" skript.txt .)
+cp "$tmp/legende/schritte-legende.png" "$tmp/legende/schritte-code.png" docs/
+
 # Branch and bound worked as on paper: the five-city table of the README,
 # the page `worked` writes and the window's matrix view of its first node.
 cat >"$tmp/fuenf.atsp" <<'TSP'
@@ -127,6 +141,7 @@ cp "$tmp/wachstum/experiment-zeit.png" docs/
 # there (scripts/web.sh, tests/web/run.sh).
 if [ -f build-web/site/index.html ] && [ -d tests/web/node_modules ] && command -v chromium >/dev/null; then
   node tests/web/seitenbild.mjs docs/im-browser-en.png
+  node tests/web/seitenbild.mjs docs/im-browser-schritte.png schritte
 else
   echo "docs/im-browser-en.png not made again: needs scripts/web.sh and tests/web/run.sh first" >&2
 fi
