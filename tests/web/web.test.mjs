@@ -360,6 +360,18 @@ describe('a session in the page', () => {
 });
 
 describe('keys the browser has a use for too', () => {
+  test('F1 shows the first steps over the map as on the desktop, and a key puts the screen back', async () => {
+    const page = await openPage(browser.browser, server.url);
+    const vorher = await canvasRgb(page);
+    await tasten(page, 'F1');
+    gleichesBild(await canvasRgb(page), desktop('key f1\n'), 'the first steps');
+    assert.ok(!(await canvasRgb(page)).equals(vorher), 'the card is on the screen');
+    await tasten(page, 'a');
+    assert.ok((await canvasRgb(page)).equals(vorher), 'the screen as before');
+    assert.deepEqual(page.fehler, []);
+    await page.close();
+  });
+
   test('F5 switches the step view while the canvas has the focus, and reloads elsewhere', async () => {
     const page = await openPage(browser.browser, server.url);
     // Whether the page's default action (the reload) was kept from the last F5.
