@@ -25,6 +25,7 @@ if [[ " ${programme[*]} " == *" tsp-workbench "* ]]; then
   erwartet+=(share/applications/tsp-workbench.desktop)
   for n in 16 32 48 64 128 256; do erwartet+=("share/icons/hicolor/${n}x${n}/apps/tsp-workbench.png"); done
 fi
+for s in tsp-batch schritte uebung dateien browser sprachen bauen; do erwartet+=("share/doc/tsp-workbench/docs/$s.md"); done
 erwartet+=(share/doc/tsp-workbench/README.md share/tsp-workbench/beispiele/beispiel.tsp
            share/tsp-workbench/beispiele/tsplib/README.md share/tsp-workbench/beispiele/tsplib/optima.txt)
 for f in "$quelle"/tests/data/tsplib/*.tsp; do erwartet+=("share/tsp-workbench/beispiele/tsplib/$(basename "$f")"); done
@@ -67,7 +68,7 @@ for p in "${programme[@]}"; do
   done
 done
 
-# tsp-batch(1): a subsection per command of its usage lines, and the README's
+# tsp-batch(1): a subsection per command of its usage lines, and the README's and its pages'
 # examples pointing at the installed samples.
 seite=$wurzel/share/man/man1/tsp-batch.1.gz
 if [ -f "$seite" ]; then

@@ -2,10 +2,11 @@
 # Writes the manual page of a program from its own --help and --version
 # (help2man), so the page says what the program says.
 #
-#   manseite.sh PROGRAMM BESCHREIBUNG AUSGABE.1.gz [README BEISPIELE]
+#   manseite.sh PROGRAMM BESCHREIBUNG AUSGABE.1.gz [SEITEN BEISPIELE]
 #
-# With README, the examples of the README that call the program become the
-# section EXAMPLES; the sample paths of the source tree in them are replaced
+# With SEITEN (Markdown files, separated by colons: the README and the
+# reference pages in docs/), the examples in them that call the program, in
+# that order, become the section EXAMPLES; the sample paths of the source tree in them are replaced
 # by BEISPIELE, where the samples are installed, so they run as printed.
 # A program with subcommands (usage lines "NAME COMMAND ...") gets one
 # subsection per command under COMMANDS, and the options every command takes
@@ -27,7 +28,12 @@ trap 'rm -rf "$arbeit"' EXIT
     # An example starts at "    $ NAME" or "    $ ./build/.../NAME", takes
     # the lines continued with a backslash, then its printed output up to
     # the next blank line or command.
-    sed -e "s#tests/batch/daten/#${beispiele}/#g" -e "s#tests/data/tsplib/#${beispiele}/tsplib/#g" "$readme" |
+    alt_ifs=$IFS
+    IFS=:
+    # shellcheck disable=SC2086  # the list is split on the colons on purpose
+    set -- $readme
+    IFS=$alt_ifs
+    sed -e "s#tests/batch/daten/#${beispiele}/#g" -e "s#tests/data/tsplib/#${beispiele}/tsplib/#g" "$@" |
     awk -v name="$name" '
       function roff(s) { gsub(/\\/, "\\e", s); gsub(/-/, "\\-", s); sub(/^[.'"'"']/, "\\\\\\&&", s); return s }
       /^    \$ / {
