@@ -26,7 +26,7 @@ add_custom_command(
 add_library(tsp_platform_gfx STATIC
   graphics.cpp
   input.cpp
-  script.cpp
+  skript/script.cpp
   png.cpp
   gif.cpp
   ${TSP_FONT_SOURCE}

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/graphics.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 
 namespace platform {
 namespace {

@@ -54,14 +54,14 @@ emcmake cmake -S . -B "$OUT/wasm" -DCMAKE_BUILD_TYPE=Release -DTSP_WERROR=ON \
 cmake --build "$OUT/wasm" -j "${JOBS:-2}" --target tsp-workbench tsp-web-vergleich
 
 VERSION=$(sed -n 's/^project(tsp_workbench VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-cp platform/web_seite.html "$OUT/site/index.html"
+cp platform/web/web_seite.html "$OUT/site/index.html"
 for f in tsp-workbench.js tsp-workbench.wasm tsp-workbench.worker.js; do
   cp "$OUT/wasm/$f" "$OUT/site/$f"
 done
 # The service worker's cache is named after the version and the files, so
 # any new build replaces what browsers keep.
-STAND=$(cat "$OUT/site/index.html" "$OUT/site"/tsp-workbench.* platform/web_sw.js | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$VERSION-$STAND/" platform/web_sw.js > "$OUT/site/sw.js"
+STAND=$(cat "$OUT/site/index.html" "$OUT/site"/tsp-workbench.* platform/web/web_sw.js | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$VERSION-$STAND/" platform/web/web_sw.js > "$OUT/site/sw.js"
 # The benchmark page of bench/web.md, beside the site.
 mkdir -p "$OUT/bench"
 cp bench/web_vergleich.html "$OUT/bench/index.html"

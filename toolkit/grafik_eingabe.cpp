@@ -104,14 +104,13 @@ std::string GDIRNAME(std::string_view NAME) {
 }
 
 bool GDIR(std::string_view PFAD) {
-  platform::SearchRec rec;
-  platform::FindFirst(PFAD, platform::faReadOnly | platform::faDirectory, rec);
-  while (platform::DosError() == platform::kDosOk) {
-    BOXOUT(GDIRNAME(rec.Name), true);
+  const auto namen = platform::ListDirectory(PFAD);
+  if (!namen) return false;
+  for (const std::string& name : *namen) {
+    BOXOUT(GDIRNAME(name), true);
     if (BOXOUTEXIT) return true;
-    platform::FindNext(rec);
   }
-  return platform::DosError() == platform::kDosNoMoreFiles;
+  return true;
 }
 
 }  // namespace grafik

@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #ifdef TSP_DEMO_WITH_SDL
 #include "platform/sdl_backend.h"
 #endif

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/fenster/hauptprogramm.h"
-#include "platform/web_backend.h"
+#include "platform/web/web_backend.h"
 #include "solver/bab_parallel.h"
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/kern/instanzcode.h"

@@ -24,7 +24,7 @@
 #include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "tests/workbench/bildschirm.h"
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/tsp.h"

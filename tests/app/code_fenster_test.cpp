@@ -10,7 +10,7 @@
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "tests/dateien.h"
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/kern/model.h"

@@ -5,7 +5,7 @@
 
 #include "app/fenster/hauptprogramm.h"
 #include "platform/graphics.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "solver/nachbar.h"
 #include "workbench/bildschirm/tsp.h"
 

@@ -2,6 +2,7 @@
 """The catalogue generator refuses what would break the screen and its check
 names every text a language lacks. Run: katalog_test.py KATALOG_PY"""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -65,10 +66,29 @@ class Katalog(unittest.TestCase):
         with open(os.path.join(quellen, 'a.cpp'), 'w', encoding='utf-8') as f:
             f.write('MELDUNG(TEXT("Städte"_cp));\nx = T("Lange Zeile"_cp) + U("Stadte"_cp);\n'
                     'y = TEXT("Ja|Nein"_cp); z = "frei"_cp;\nw = T("Lange "\n      "Zeile"_cp) + T("Lange "\n  "Zeilen"_cp);\n')
-        r = lauf('--im-code', self.de, quellen)
+        pot = os.path.join(self.d, 'code.pot')
+        r = lauf('--im-code', pot, self.de, quellen)
         self.assertEqual(r.returncode, 1)
-        self.assertEqual(r.stdout.splitlines(), [f"{quellen}/a.cpp:2: not in the catalogue: 'Stadte'",
-                                                 f"{quellen}/a.cpp:5: not in the catalogue: 'Lange Zeilen'"])
+        # msgcmp names each lacking text by its line in the template, where
+        # xgettext wrote the text and its place in the code.
+        with open(pot, encoding='utf-8') as f:
+            vorlage = f.read().splitlines()
+        genannt = []
+        for zeile in r.stdout.splitlines():
+            m = re.match(re.escape(pot) + r':(\d+): this message is used but not defined', zeile)
+            if m:
+                # The entry around that line: its place in the code and its msgid.
+                oben = vorlage[:int(m.group(1))]
+                genannt.append((next(z for z in reversed(oben) if z.startswith('#: ')),
+                                next(z for z in reversed(oben) if z.startswith('msgid '))))
+        self.assertEqual(genannt, [(f'#: {quellen}/a.cpp:2', 'msgid "Stadte"'),
+                                   (f'#: {quellen}/a.cpp:5', 'msgid "Lange Zeilen"')])
+        self.assertNotIn('is not used', r.stdout)
+        # Without the tool the check fails, it does not pass unseen.
+        r = subprocess.run([sys.executable, KATALOG, '--im-code', pot, self.de, quellen], capture_output=True,
+                           text=True, env=dict(os.environ, XGETTEXT=os.path.join(self.d, 'kein-xgettext')))
+        self.assertEqual(r.returncode, 1)
+        self.assertTrue(r.stderr.startswith('katalog.py: '), r.stderr)
 
     def test_screen_text_written_past_the_catalogue(self):
         quellen = os.path.join(self.d, 'src')

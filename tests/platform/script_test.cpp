@@ -9,7 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/png.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 
 using namespace platform;
 

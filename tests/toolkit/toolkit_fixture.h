@@ -11,7 +11,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
 

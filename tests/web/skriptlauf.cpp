@@ -20,7 +20,7 @@
 #include "app/fenster/hauptprogramm.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "workbench/kern/texte.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"

@@ -10,7 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/png.h"
-#include "platform/script.h"
+#include "platform/skript/script.h"
 #include "toolkit/grafik.h"
 #include "workbench/bildschirm/anzeige.h"
 #include "workbench/bildschirm/start.h"

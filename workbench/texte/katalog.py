@@ -4,9 +4,12 @@
   katalog.py OUT.inc de.po en.po ...    writes the table; the first file is German,
                                         the language the texts are written in
   katalog.py --pruefen de.po en.po ...  lists every text a language lacks; exit 1 if any
-  katalog.py --im-code de.po DIR ...    lists every text the code looks up
+  katalog.py --im-code POT de.po DIR ...
+                                        writes every text the code looks up
                                         (TEXT("..."_cp) and its local forms T, U)
-                                        that the catalogue lacks; exit 1 if any
+                                        into POT with xgettext and names, with
+                                        msgcmp, each one the catalogue lacks
+                                        (by its line in POT); exit 1 if any
   katalog.py --vorbei de.po DIR ...     lists every literal with a letter in the
                                         screen's code that is neither looked up
                                         nor a catalogue text nor one of the few
@@ -16,9 +19,14 @@ A language's code is its file name (en.po: "en"). The msgid is the German text
 as the code writes it; German's msgstr repeats it, so German cannot drift from
 what the code shows. A text a language lacks (no entry, empty or fuzzy) falls
 back to German in the programs; the check names it.
+
+--im-code runs gettext's xgettext and msgcmp, or those named by the variables
+XGETTEXT and MSGCMP; a tool that is missing fails the check.
 """
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
@@ -184,32 +192,50 @@ def pruefen(pfade):
     return 1 if fehlt else 0
 
 
-# A looked-up literal: TEXT("..."_cp), and the files' short forms T(...) and U(...);
-# a long one may be written as adjacent literals, the last with the suffix.
-NACHSCHLAG = re.compile(r'\b(?:TEXT|T|U)\(((?:\s*"(?:[^"\\]|\\.)*")+)_cp\)')
-STUECK = re.compile(r'"((?:[^"\\]|\\.)*)"')
+def werkzeug(name):
+    pfad = shutil.which(os.environ.get(name.upper(), name))
+    if not pfad:
+        raise Fehler(f'{name} not found (gettext): the check cannot run without it')
+    return pfad
 
 
-def im_code(de_pfad, ordner):
-    """A text the code looks up but the catalogue lacks stays German in every
-    language without a word; this finds it."""
-    bekannt = lies_po(de_pfad)
-    fehlt = 0
+def quellen(ordner):
+    """The code's .cpp and .h files under each folder (xgettext reads files,
+    not folders), in a fixed order."""
+    dateien = []
     for wurzel in ordner:
+        if not os.path.isdir(wurzel):
+            raise Fehler(f'{wurzel}: no such folder')
         for pfad, _, namen in sorted(os.walk(wurzel)):
-            for name in sorted(namen):
-                if not name.endswith(('.cpp', '.h')):
-                    continue
-                datei = os.path.join(pfad, name)
-                with open(datei, encoding='utf-8') as f:
-                    inhalt = f.read()
-                for m in NACHSCHLAG.finditer(inhalt):
-                    text = ''.join(zeichenkette('"' + t + '"', datei) for t in STUECK.findall(m.group(1)))
-                    if text not in bekannt:
-                        zeile = inhalt.count('\n', 0, m.start()) + 1
-                        print(f'{datei}:{zeile}: not in the catalogue: {text!r}')
-                        fehlt += 1
-    return 1 if fehlt else 0
+            dateien += [os.path.join(pfad, n) for n in sorted(namen) if n.endswith(('.cpp', '.h'))]
+    return dateien
+
+
+def im_code(pot, de_pfad, ordner):
+    """A text the code looks up but the catalogue lacks stays German in every
+    language without a word; this finds it. xgettext takes what TEXT, T and U
+    are given (a literal with or without its _cp); msgcmp names each text of
+    POT that de.po lacks, fuzzy or untranslated entries counting as there
+    (--pruefen checks the translations)."""
+    xgettext, msgcmp = werkzeug('xgettext'), werkzeug('msgcmp')
+    dateien = quellen(ordner)
+    # The tools' messages in English, whatever the user's language.
+    umgebung = dict(os.environ, LC_ALL='C.UTF-8', LANGUAGE='')
+    r = subprocess.run([xgettext, '--language=C++', '--from-code=UTF-8', '-k', '-kTEXT', '-kT', '-kU',
+                        '--output=' + pot, '--files-from=-'], input='\n'.join(dateien) + '\n',
+                       capture_output=True, text=True, env=umgebung)
+    sys.stderr.write(r.stderr)
+    if r.returncode != 0:
+        raise Fehler(f'xgettext failed on the code (exit {r.returncode})')
+    r = subprocess.run([msgcmp, '--use-fuzzy', '--use-untranslated', de_pfad, pot],
+                       capture_output=True, text=True, env=umgebung)
+    # The catalogue also holds texts the code looks up by a variable (the
+    # methods' titles, say), which no call names: msgcmp's warning about each
+    # is no fault here.
+    for zeile in r.stderr.splitlines():
+        if not zeile.endswith('warning: this message is not used'):
+            print(zeile)
+    return 1 if r.returncode != 0 else 0
 
 
 # Literals of the screen's code that hold letters and are no text in a
@@ -378,8 +404,8 @@ def main(argv):
     try:
         if len(argv) >= 2 and argv[1] == '--pruefen':
             return pruefen(argv[2:])
-        if len(argv) >= 4 and argv[1] == '--im-code':
-            return im_code(argv[2], argv[3:])
+        if len(argv) >= 5 and argv[1] == '--im-code':
+            return im_code(argv[2], argv[3], argv[4:])
         if len(argv) >= 4 and argv[1] == '--vorbei':
             return vorbei(argv[2], argv[3:])
         if len(argv) < 3:

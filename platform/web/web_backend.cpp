@@ -1,4 +1,4 @@
-#include "platform/web_backend.h"
+#include "platform/web/web_backend.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>

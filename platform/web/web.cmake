@@ -51,8 +51,8 @@ target_link_options(tsp-workbench PRIVATE
   -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
   "-sEXPORTED_FUNCTIONS=['_main','_tsp_web_open','_tsp_web_download','_tsp_web_picture','_tsp_web_carry','_tsp_web_resume']"
-  --pre-js ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
-set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web_seite.js)
+  --pre-js ${PROJECT_SOURCE_DIR}/platform/web/web_seite.js)
+set_property(TARGET tsp-workbench APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/web/web_seite.js)
 
 # The browser half of bench/web_vergleich.cpp (bench/web.md), with swiss42
 # built in; its page is bench/web_vergleich.html.

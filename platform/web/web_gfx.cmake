@@ -9,11 +9,11 @@ endif()
 add_library(tsp_platform_gfx STATIC
   graphics.cpp
   input.cpp
-  script.cpp
-  web_png.cpp
+  skript/script.cpp
+  web/web_png.cpp
   ${TSP_FONT_SOURCE}
 )
 target_link_libraries(tsp_platform_gfx PUBLIC tsp_platform_core)
 
-add_library(tsp_platform_web STATIC web_backend.cpp)
+add_library(tsp_platform_web STATIC web/web_backend.cpp)
 target_link_libraries(tsp_platform_web PUBLIC tsp_platform_gfx)

@@ -311,24 +311,89 @@
     window.tspZuletzt = inhalt;  // for the tests
   }
 
-  const CRC = (() => {
-    const t = new Uint32Array(256);
-    for (let n = 0; n < 256; ++n) {
-      let c = n;
-      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-      t[n] = c >>> 0;
-    }
-    return t;
-  })();
-  function crc32(d) {
-    let c = 0xFFFFFFFF;
-    for (let i = 0; i < d.length; ++i) c = CRC[(c ^ d[i]) & 255] ^ (c >>> 8);
-    return (c ^ 0xFFFFFFFF) >>> 0;
+  // --- the browser's zlib: PNG pictures and checksums ---------------------
+  // CompressionStream makes the zlib stream ('deflate') a PNG's pixels are
+  // kept in; the CRC-32 that PNG chunks and zip entries carry is the one
+  // gzip's trailer holds for the same bytes ('gzip': the data, then its
+  // CRC-32 and its length, little-endian), so no table of our own.
+  async function gepackt(daten, art) {
+    const strom = new Blob([daten]).stream().pipeThrough(new CompressionStream(art));
+    return new Uint8Array(await new Response(strom).arrayBuffer());
   }
+  async function crc32(daten) {
+    const g = await gepackt(daten, 'gzip');
+    return new DataView(g.buffer, g.byteOffset + g.length - 8, 4).getUint32(0, true);
+  }
+
+  function verbunden(teile) {
+    const alles = new Uint8Array(teile.reduce((s, t) => s + t.length, 0));
+    let i = 0;
+    for (const t of teile) {
+      alles.set(t, i);
+      i += t.length;
+    }
+    return alles;
+  }
+
+  async function pngTeil(art, daten) {
+    const t = new Uint8Array(12 + daten.length);
+    const d = new DataView(t.buffer);
+    d.setUint32(0, daten.length);
+    for (let i = 0; i < 4; ++i) t[4 + i] = art.charCodeAt(i);
+    t.set(daten, 8);
+    d.setUint32(8 + daten.length, await crc32(t.subarray(4, 8 + daten.length)));
+    return t;
+  }
+
+  // The picture as the desktop writes it (png.h): 8-bit indices under the
+  // 256 colours of the palette, each row unfiltered, no interlace. The
+  // canvas's own toBlob would write its RGBA, without the palette.
+  async function pngBild(pixel, breite, hoehe, palette) {
+    const kopf = new Uint8Array(13);
+    const k = new DataView(kopf.buffer);
+    k.setUint32(0, breite);
+    k.setUint32(4, hoehe);
+    kopf.set([8, 3, 0, 0, 0], 8);  // 8 bits, palette, deflate, filters of PNG's one method, no interlace
+    const zeilen = new Uint8Array((breite + 1) * hoehe);  // each row after its filter byte 0 (none)
+    for (let y = 0; y < hoehe; ++y) zeilen.set(pixel.subarray(y * breite, (y + 1) * breite), y * (breite + 1) + 1);
+    return verbunden([new Uint8Array([0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A]),
+      await pngTeil('IHDR', kopf), await pngTeil('PLTE', palette),
+      await pngTeil('IDAT', await gepackt(zeilen, 'deflate')), await pngTeil('IEND', new Uint8Array(0))]);
+  }
+
+  // The program's PNG files (web_png.cpp): it hands over the pixels and the
+  // palette, which are copied out at once, and asks for the bytes until
+  // they are there: a ticket per picture.
+  const bilder = new Map();  // ticket -> null (being made), the bytes, or false (failed)
+  let bildmarke = 0;
+  Module.tspPng = (p, breite, hoehe, pal) => {
+    const m = ++bildmarke;
+    const pixel = speicher().slice(p, p + breite * hoehe);
+    const palette = speicher().slice(pal, pal + 768);
+    bilder.set(m, null);
+    pngBild(pixel, breite, hoehe, palette).then((b) => bilder.set(m, b), () => bilder.set(m, false));
+    return m;
+  };
+  // The size of the finished file, 0 while it is made, -1 when it failed.
+  Module.tspPngStand = (m) => {
+    const b = bilder.get(m);
+    if (b === null) return 0;
+    if (!b) {
+      bilder.delete(m);
+      return -1;
+    }
+    return b.length;
+  };
+  // The bytes into the program's buffer (0: the program no longer waits).
+  Module.tspPngHolen = (m, ziel) => {
+    const b = bilder.get(m);
+    bilder.delete(m);
+    if (b && ziel) speicher().set(b, ziel);
+  };
 
   // A zip archive without compression (files of a few kilobytes); names in
   // UTF-8 (flag bit 11), so umlauts arrive as typed.
-  function zip(dateien) {
+  async function zip(dateien) {
     const teile = [];
     const verzeichnis = [];
     let stelle = 0;
@@ -337,7 +402,7 @@
       const name = datei[0];
       const inhalt = datei[1];
       const n = kodierer.encode(name);
-      const crc = crc32(inhalt);
+      const crc = await crc32(inhalt);
       const kopf = new DataView(new ArrayBuffer(30));
       kopf.setUint32(0, 0x04034b50, true);
       kopf.setUint16(4, 20, true);
@@ -367,14 +432,7 @@
     ende.setUint16(10, dateien.length, true);
     ende.setUint32(12, groesse, true);
     ende.setUint32(16, stelle, true);
-    const alles = [...teile, ...verzeichnis, new Uint8Array(ende.buffer)];
-    const z = new Uint8Array(alles.reduce((s, t) => s + t.length, 0));
-    let i = 0;
-    for (const t of alles) {
-      z.set(t, i);
-      i += t.length;
-    }
-    return z;
+    return verbunden([...teile, ...verzeichnis, new Uint8Array(ende.buffer)]);
   }
 
   async function alleHerunterladen() {
@@ -384,7 +442,7 @@
       status(T('Im Ordner liegen noch keine Dateien.', 'There are no files in the folder yet.'));
       return;
     }
-    anbieten(zip(namen.map((n) => [n, FS.readFile(ORDNER + '/' + n)])), 'tsp-dateien.zip');
+    anbieten(await zip(namen.map((n) => [n, FS.readFile(ORDNER + '/' + n)])), 'tsp-dateien.zip');
   }
 
   // --- the files dialog ------------------------------------------------------

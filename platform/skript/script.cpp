@@ -2,7 +2,7 @@
 //   parsing the script
 //   the scripted backend
 //   installing it
-#include "platform/script.h"
+#include "platform/skript/script.h"
 
 #include <cstdint>
 #include <string>
