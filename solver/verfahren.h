@@ -23,7 +23,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/ergebnis.h"
 #include "workbench/kern/instanz.h"
@@ -44,6 +47,15 @@ enum FRAGE : std::uint8_t {
   BEFEHL = 16,     // the command line of an external program
 };
 
+// What sets a method apart where the window, tsp-batch and the tests treat
+// it on its own, as bits of VERFAHREN_ZEILE::art: read there instead of its
+// number, so that a new method with the same trait is treated alike.
+enum EIGENART : std::uint8_t {
+  SUCHBAUM = 1,       // searches a tree of nodes: on several threads (--threads), node by node on the worked page
+  ZUFALLSZAHLEN = 2,  // draws random numbers: a seed repeats its run
+  OHNE_SCHRITTE = 4,  // reports no steps (an external program's work is its own): no worked page
+};
+
 struct VERFAHREN_ZEILE {
   int nummer;
   char flag;               // '+': runs from a picked start city or tries every one
@@ -55,6 +67,7 @@ struct VERFAHREN_ZEILE {
   AUSFUEHRUNG lauf;        // runs the method (see ergebnis.h)
   bool rundreise = true;   // its result is a round trip over every city (not a path or a tree)
   int vergleich_bis = 0;   // compare offers it up to this many cities; 0: any number
+  std::uint8_t art = 0;    // EIGENART bits
 };
 
 // Row k-1 describes method k.
@@ -77,5 +90,16 @@ bool START_NOETIG(const VERFAHREN_ZEILE& z);
 // The method needs a city picked by hand (start without automatic variant,
 // end or added city): no run over many files can give it one.
 bool VON_HAND(const VERFAHREN_ZEILE& z);
+
+// The numbers of the methods whose row passes `passt`, in the catalogue's
+// order: what a help text or a test names instead of typing the numbers.
+std::vector<int> NUMMERN(const std::function<bool(const VERFAHREN_ZEILE&)>& passt);
+// The methods with EIGENART bit `a`.
+std::vector<int> NUMMERN_MIT(EIGENART a);
+// "30", "23, 24"; with `und` the last joined by " and " ("5, 35 and 36").
+std::string AUFZAEHLUNG(const std::vector<int>& k, bool und = false);
+// "6-9, 11-21, 40": runs of three and more as ranges, for a list too long to
+// read number by number.
+std::string BEREICHE(const std::vector<int>& k);
 
 }  // namespace tsp_alg

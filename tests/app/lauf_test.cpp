@@ -37,6 +37,7 @@
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
 #include "solver/uebung.h"
+#include "solver/verfahren.h"
 #include "tests/jedes_verfahren.h"
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
@@ -1680,7 +1681,13 @@ TEST_F(Schrittansicht, ARandomMethodsExerciseEndsWithTheToursItAsked) {
   } zurueck;
   fenster::SAAT = 4242;
   const tsp::WEG aktuell = tsp::AKTUELL;
-  for (const int k : {35, 36}) {
+  // Those with an exercise: the random improvements.
+  const auto zufaellig = [](const tsp_alg::VERFAHREN_ZEILE& z) {
+    return (z.art & tsp_alg::ZUFALLSZAHLEN) != 0 && tsp_alg::UEBUNG_VORHANDEN(z.nummer);
+  };
+  const std::vector<int> verfahren = tsp_alg::NUMMERN(zufaellig);
+  ASSERT_FALSE(verfahren.empty());
+  for (const int k : verfahren) {
     SCOPED_TRACE(k);
     tsp::AKTUELL = aktuell;
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
