@@ -301,11 +301,11 @@ void REGISTRIEREN() {
   // a method added to the table gets its field.
   constexpr int kSpalten = 5;
   tsp::VERFFORMAT = {kSpalten, static_cast<std::uint8_t>((tsp::MAXVERFAHREN + kSpalten - 1) / kSpalten)};
-  for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
+  tsp::VERFAHRENSTEXT = [](int k) {
     const VERFAHREN_ZEILE& z = VERFAHRENSTABELLE[k - 1];
-    tsp::VERFTEXT[k] = {z.flag, std::string(tsp::TEXT(z.label)), std::string(tsp::TEXT(z.titel))};
-    tsp::VERFWEGTYPEN[k] = WEGTYPEN_VON(k);
-  }
+    return tsp::VERFTEXT_T{z.flag, std::string(tsp::TEXT(z.label)), std::string(tsp::TEXT(z.titel))};
+  };
+  tsp::VERFAHRENSWEGTYPEN = WEGTYPEN_VON;
   tsp::VERFAHRENSKARTE = [](int k, int breite) { return KARTE(k, breite); };
 }
 

@@ -76,7 +76,9 @@ extern const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE;
 // The row of method k; nullptr outside 1..MAXVERFAHREN.
 const VERFAHREN_ZEILE* ZEILE(int k);
 
-// Fills VERFTEXT, VERFWEGTYPEN, VERFANZAHL and VERFFORMAT of the workbench.
+// Installs the workbench's view of this catalogue (tsp::VERFAHRENSTEXT,
+// VERFAHRENSWEGTYPEN, VERFAHRENSKARTE, which read the rows when asked) and
+// sets VERFANZAHL and the grid's VERFFORMAT from the table's size.
 void REGISTRIEREN();
 
 // The accepted tour types of method k (1..MAXVERFAHREN); none outside.
