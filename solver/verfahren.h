@@ -2,17 +2,26 @@
 // the window, the batch command, the dispatch and the tests need to know
 // about it, and its registration in the workbench's method registry.
 //
-// Adding a method:
+// Adding a method (what the code asks for, file by file):
 //   1. its algorithm in a file of its family (or a new file) in solver/, with
 //      a cancel check (PRUEFE_ABBRUCH) at least every few milliseconds and its
-//      counters published in the run's FORTSCHRITT record;
-//   2. one row below (raise tsp::MAXVERFAHREN in workbench/kern/model.h): what
-//      it asks for, whether it improves a round trip, builds one, carries a
-//      tree, the largest instance compare offers it for, and its run function
-//      (one of the ways in verfahren.cpp: AufWeg, MitStadt, MitStart, AbStart);
-//   3. a method without a result throws GESCHEITERT with its message;
-//   4. tests of its own beside its family's, and its hand-checked cases.
-// The window, tsp-batch (options, help, compare) and the dispatch read the row.
+//      counters published in the run's FORTSCHRITT record; a method without
+//      a result throws GESCHEITERT with its message;
+//   2. one row below, in verfahren.cpp, and tsp::MAXVERFAHREN one higher
+//      (workbench/kern/model.h; the table and the cards are arrays of that
+//      size): what it asks for, whether it improves a round trip, builds one,
+//      carries a tree, the largest instance compare offers it for, its run
+//      function (one of the ways in verfahren.cpp: AufWeg, MitStadt, MitStart,
+//      AbStart) and its traits (EIGENART);
+//   3. its label and title as msgids with their English in
+//      workbench/texte/de.po and en.po;
+//   4. its card: a row of kKarten in erklaerung.cpp (its FAMILIE and the four
+//      paragraphs, each a msgid of de.po and en.po);
+//   5. tests of its own beside its family's, and its hand-checked cases.
+// The grid (through the registry's readers), tsp-batch (options, messages,
+// help, compare), the worked page and the family tests read the row instead
+// of comparing numbers. The exercises (uebung.cpp) still pick their kind by
+// number: a new method has none ("noch nicht") until it is given one there.
 //
 // Names: the methods' standing procedure names (NNEIGHBOUR, CINSERT, BAB,
 // ...) stay UPPERCASE as they are; each takes the instance it works on as
