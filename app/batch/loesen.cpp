@@ -221,8 +221,9 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     l.tour = tsp::AKTUELL;
     l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
     l.typ = tsp::WEGTYP(tsp::AKTUELL);
-    // Whole milliseconds, truncated, as the stopwatch times a finished run.
-    l.sekunden = std::floor(ausgang.sekunden * 1000.0) / 1000.0;
+    // The method's own seconds until the stop, in whole milliseconds as
+    // the stopwatch shows a finished run's.
+    l.sekunden = tsp::MILLISEKUNDEN(e.sekunden);
     return ausgang.grund == lauf::ABBRUCH_GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {

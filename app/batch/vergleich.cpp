@@ -391,7 +391,7 @@ void DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERG
     // The method's time to the microsecond: the workbench's stopwatch counts
     // whole milliseconds, and on small maps most constructions take less,
     // which a chart of the growth must still show.
-    const double sekunden = std::round(e.sekunden * 1e6) / 1e6;
+    const double sekunden = tsp::MIKROSEKUNDEN(e.sekunden);
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
       if (g.grund != lauf::ABBRUCH_GRUND::SIGNAL)
         std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
