@@ -249,7 +249,7 @@ bool KuerzesteWegeZeigen(int verfahren, bool gewaehlt) {
       tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
       tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
       tsp::MELDUNG(tsp::TEXT("Länge des kürzesten Weges: "_cp), 1, 15);
-      grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
+      platform::OutText(tsp::LAENGE_TEXT(LETZTER_LAUF.wege->LAENGE[ENDE]));
     }
   } while (maus::MAUS_STATUS != 2);
   return true;

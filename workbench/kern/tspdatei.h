@@ -107,8 +107,4 @@ std::string ENTFTAB_DATEITEXT();
 // of 9 characters (" " + "    0.000" for 0).
 std::string ENTFERNUNG_TEXT(ENTFERNUNG d);
 
-// A value in thousandths as a decimal number with 3 decimals, no padding
-// ("1299.706").
-std::string TAUSENDSTEL_TEXT(std::int64_t wert);
-
 }  // namespace tsp
