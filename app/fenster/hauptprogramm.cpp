@@ -392,7 +392,7 @@ void RECHENWEG_ANBIETEN() { RECHENWEG_SAMMELN = true; }
 int HAUPTPROGRAMM() {
   tsp_alg::REGISTRIEREN();
   KOMMANDO.clear();
-  const std::string titel = std::string("Traveling Salesman Problem V") + tsp_paket::kProgrammVersion;
+  const std::string titel = tsp_paket::kProgrammTitel;
   // A window open before the graphics start would be hidden here; this
   // platform opens none, so there is nothing to hide.
   if (!tsp::TSPINIT(titel, "Berechnen")) {
