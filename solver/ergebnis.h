@@ -37,7 +37,7 @@ struct ERGEBNIS {
   tsp::STADTNR anfang = 0;                 // the start city; after an automatic run that of the best tour
   std::unique_ptr<KUERZESTE_WEGE> wege;    // method 1: the paths from the start city
   tsp::WEG baum;                           // methods with a tree: the tree in edge-list form
-  std::string fehler;                      // GESCHEITERT: the message (code page 437, German)
+  std::string fehler;                      // GESCHEITERT: the message (code page 437, the language chosen)
 };
 
 }  // namespace tsp_alg
