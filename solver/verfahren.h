@@ -26,8 +26,9 @@
 // Names: the methods' standing procedure names (NNEIGHBOUR, CINSERT, BAB,
 // ...) stay UPPERCASE as they are; each takes the instance it works on as
 // its first parameter (const tsp::INSTANZ& inst) and reads nothing else of
-// the workbench. Everything new is lower case or CamelCase (see the README's
-// layout section).
+// the workbench. What a header adds is UPPERCASE like its neighbours, what
+// stays in a file CamelCase, variables, parameters and fields lower case
+// (see the README's layout section).
 #pragma once
 
 #include <array>

@@ -33,7 +33,7 @@ namespace tsp {
 enum class TOUR_WAHL { AKTUELLER_WEG, VORHERIGER_WEG, BEIDE_WEGE };
 
 // "current", "previous", "both"; false for anything else.
-bool TOUR_WAHL_AUS_TEXT(std::string_view TEXT, TOUR_WAHL& WAHL);
+bool TOUR_WAHL_AUS_TEXT(std::string_view text, TOUR_WAHL& wahl);
 
 // The window program's title (with the version of project(VERSION)) and
 // compute label, so the picture carries the same title bar and menu column.

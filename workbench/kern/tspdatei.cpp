@@ -490,9 +490,9 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
   return erg;
 }
 
-bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT, std::string* FEHLER) {
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view text, std::string* FEHLER) {
   if (NAME.empty()) return false;
-  return platform::WriteFile(NAME, TEXT, FEHLER);
+  return platform::WriteFile(NAME, text, FEHLER);
 }
 
 LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {
