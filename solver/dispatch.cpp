@@ -1,6 +1,5 @@
 #include "solver/dispatch.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +7,7 @@
 #include "platform/clock.h"
 #include "solver/fortschritt.h"
 #include "solver/verfahren.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp_alg {
 
@@ -20,16 +20,18 @@ ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren
     e.status = LAUF::UNBEKANNT;
     return e;
   }
-  // A run without a result: the start tour, the status and why.
+  const tsp::LAUFUHR uhr;
+  // A run without a result: the start tour, the status and why, and how
+  // long it ran until it was stopped or gave up.
   const auto ohne_ergebnis = [&](LAUF status, std::string fehler) {
     ERGEBNIS a;
     a.status = status;
     a.anfang = auftrag.anfang;
     a.weg = start;
     a.fehler = std::move(fehler);
+    a.sekunden = uhr.Sekunden();
     return a;
   };
-  const auto beginn = std::chrono::steady_clock::now();
   try {
     z->lauf(inst, auftrag, e);
   } catch (const ABGEBROCHEN&) {
@@ -37,7 +39,7 @@ ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren
   } catch (const GESCHEITERT& g) {
     return ohne_ergebnis(LAUF::GESCHEITERT, g.text);
   }
-  e.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+  e.sekunden = uhr.Sekunden();
   return e;
 }
 

@@ -1,6 +1,6 @@
 // One computation without the screen: the catalogue row's run on an instance
-// value and a start tour, timed by one steady clock around the method
-// itself. The window program and the batch command both use it; prompts, the
+// value and a start tour, timed by the runs' one clock (tsp::LAUFUHR) around
+// the method itself. The window program and the batch command both use it; prompts, the
 // end-city loop of method 1 and the tree view of method 29 stay with the
 // caller, which keeps the result as long as it shows it.
 #pragma once
@@ -15,15 +15,18 @@ namespace tsp_alg {
 // start or picked city that is no city runs nothing (the tour stays), still
 // timed. Reads nothing of the workbench but its arguments and writes nothing
 // but the result and the calling thread's progress record, so runs on
-// different threads may go on at once; only the random methods (5, 35, 36)
-// share the program's one generator, and their draws then depend on who
-// draws first.
+// different threads may go on at once; only the random methods (EIGENART
+// ZUFALLSZAHLEN) share the program's one generator, and their draws then
+// depend on who draws first.
 ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren, const AUFTRAG& auftrag);
 
-// The one place a result reaches the workbench's globals. On OK the tour the
+// Where a run's result reaches the workbench's globals. On OK the tour the
 // run started from becomes tsp::VORHER, the new one tsp::AKTUELL, and the
 // stopwatch (ZEIT1, ZEIT2) holds the method's seconds less `pausen` (the
-// time the step view held the run); otherwise nothing changes.
+// time the step view held the run); otherwise nothing changes. Only the
+// paths of a method with an end city (1) go further: its caller then puts
+// the chosen path into tsp::AKTUELL (the window's end-city loop, solve
+// --end).
 void ANWENDEN(const ERGEBNIS& e, double pausen = 0);
 
 // BERECHNE on the workbench's present instance (INSTANZ_HOLEN) from

@@ -33,11 +33,11 @@ struct AUFTRAG {
 struct ERGEBNIS {
   LAUF status = LAUF::OK;
   tsp::WEG weg;                            // the new tour; the start tour when the run changed nothing
-  double sekunden = 0;                     // the method's own time (steady clock); 0 without a run
+  double sekunden = 0;                     // the method's own time (tsp::LAUFUHR), also until a stop; 0 without a run
   tsp::STADTNR anfang = 0;                 // the start city; after an automatic run that of the best tour
   std::unique_ptr<KUERZESTE_WEGE> wege;    // method 1: the paths from the start city
   tsp::WEG baum;                           // methods with a tree: the tree in edge-list form
-  std::string fehler;                      // GESCHEITERT: the message (code page 437, German)
+  std::string fehler;                      // GESCHEITERT: the message (code page 437, the language chosen)
 };
 
 }  // namespace tsp_alg

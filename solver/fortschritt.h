@@ -51,14 +51,15 @@ struct FORTSCHRITT {
   }
 };
 
-// Thrown at a check after a cancel request; the dispatch catches it and puts
-// the instance back as it was before the run.
+// Thrown at a check after a cancel request; the dispatch catches it and
+// returns the start tour with status ABGEBROCHEN. Nothing needs putting back:
+// the run worked on a value, and ANWENDEN applies only a finished result.
 struct ABGEBROCHEN {};
 
 // Thrown by a method that ends without a result (no round trip found, the
-// external program failed); the dispatch puts the instance back as after a
-// cancel and hands `text` (code page 437, German, fits the message bar) to
-// the caller.
+// external program failed); the dispatch returns the start tour as after a
+// cancel and hands `text` (code page 437, in the language chosen through
+// tsp::TEXT, fits the message bar) to the caller.
 struct GESCHEITERT {
   std::string text;
 };

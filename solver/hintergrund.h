@@ -1,7 +1,9 @@
 // A computation on a worker thread while the calling thread stays free: the
-// window keeps polling, the batch command keeps its clock. The worker owns
-// the instance (the tsp:: globals) until the work has ended; meanwhile the
-// calling thread reads only the atomics of the progress record.
+// window keeps polling and drawing, the batch command keeps its watch. The
+// work reads the instance value it was handed (tsp::INSTANZ_FUER_LAUF, a
+// copy), never the tsp:: globals, and writes only its own result; the caller
+// applies that after the work has ended (tsp_alg::ANWENDEN). Meanwhile the
+// two threads share only the atomics of the progress record.
 #pragma once
 
 #include <chrono>

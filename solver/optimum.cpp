@@ -1,10 +1,10 @@
 #include "solver/optimum.h"
 
-#include <chrono>
 #include <utility>
 #include <memory>
 
 #include "solver/optimum_intern.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp_alg {
 
@@ -47,7 +47,7 @@ void NaechsterNachbar(KONTEXT& k) {
 OPTIMUM_ERGEBNIS OPTIMUM(const tsp::ENTFMATRIX& entf, int n) { return optimum_intern::LOESE(entf, n, true); }
 
 OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, bool verbessern) {
-  const auto beginn = std::chrono::steady_clock::now();
+  const tsp::LAUFUHR uhr;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.art.store(SCHRITTART::KNOTEN);
   f.schritte.store(0);
@@ -114,7 +114,7 @@ OPTIMUM_ERGEBNIS optimum_intern::LOESE(const tsp::ENTFMATRIX& entf, int n, bool 
   }
   for (int i = 1; i < e.tour.size(); ++i) e.laenge += entf[e.tour[i]][e.tour[i + 1]];
   e.knoten = k->knoten;
-  e.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+  e.sekunden = uhr.Sekunden();
   f.beste.store(e.laenge);
   return e;
 }

@@ -113,8 +113,9 @@ void Extern(const tsp::INSTANZ& inst, const AUFTRAG& a, ERGEBNIS& e) {
 }  // namespace
 
 // Number, flag, label, title, questions, improves, tree, run; then where they
-// differ from "a round trip, offered for any size": round trip, compare's
-// largest instance (11! orders are 40 million; 12! would take minutes).
+// differ from "a round trip, offered for any size, nothing apart": round
+// trip, compare's largest instance (11! orders are 40 million; 12! would take
+// minutes), the EIGENART bits.
 const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
     {1, '-', "Kürzeste~Wege"_cp,
      "Dijkstra: Kürzeste Wege"_cp,
@@ -130,7 +131,7 @@ const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
      0, false, false, AufWeg<PERMUTATION>, true, 11},
     {5, '-', "Roulette~(Zufalls-~methode)"_cp,
      "TSP: Roulette(Zufallsmethode)"_cp,
-     VERSUCHE, false, false, Zufall},
+     VERSUCHE, false, false, Zufall, true, 0, ZUFALLSZAHLEN},
     {6, '+', "Nearest~Neighbour"_cp,
      "TSP: Nearest Neighbour"_cp,
      STARTSTADT, false, false, MitStart<NNEIGHBOUR, AUTO_NNEIGHBOUR>},
@@ -205,7 +206,7 @@ const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
      STARTSTADT, false, true, Baumrundreise},
     {30, '-', "Branch~and~Bound"_cp,
      "TSP: Branch and Bound"_cp,
-     0, false, false, BranchAndBound},
+     0, false, false, BranchAndBound, true, 0, SUCHBAUM},
     {31, '-', "2-Städte-~tausch 1~(steilster~Abstieg)"_cp,
      "TSP: Zweistädtetausch 1(steilster Abstieg)"_cp,
      0, true, false, AufWeg<STAUSCH1>},
@@ -220,10 +221,10 @@ const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
      0, true, false, AufWeg<KTAUSCH2>},
     {35, '-', "Simulated~Annealing"_cp,
      "TSP: Simulated Annealing"_cp,
-     0, true, false, AufWeg<SIMANN>},
+     0, true, false, AufWeg<SIMANN>, true, 0, ZUFALLSZAHLEN},
     {36, '-', "Threshold~Accepting"_cp,
      "TSP: Threshold Accepting"_cp,
-     0, true, false, AufWeg<THRESACC>},
+     0, true, false, AufWeg<THRESACC>, true, 0, ZUFALLSZAHLEN},
     {37, '-', "3-Kanten-~tausch"_cp,
      "TSP: Dreikantentausch"_cp,
      0, true, false, AufWeg<DKTAUSCH>},
@@ -235,7 +236,7 @@ const std::array<VERFAHREN_ZEILE, tsp::MAXVERFAHREN> VERFAHRENSTABELLE = {{
      0, true, false, AufWeg<ZDKTAUSCH2>},
     {40, '+', "Externes~Programm"_cp,
      "TSP: Externes Programm"_cp,
-     STARTSTADT | BEFEHL, false, false, Extern},
+     STARTSTADT | BEFEHL, false, false, Extern, true, 0, OHNE_SCHRITTE},
 }};
 
 const VERFAHREN_ZEILE* ZEILE(int k) {
@@ -255,17 +256,56 @@ bool START_NOETIG(const VERFAHREN_ZEILE& z) { return (z.fragen & STARTSTADT) && 
 
 bool VON_HAND(const VERFAHREN_ZEILE& z) { return START_NOETIG(z) || (z.fragen & (ENDSTADT | HINZU)) != 0; }
 
+std::vector<int> NUMMERN(const std::function<bool(const VERFAHREN_ZEILE&)>& passt) {
+  std::vector<int> k;
+  for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE)
+    if (passt(z)) k.push_back(z.nummer);
+  return k;
+}
+
+std::vector<int> NUMMERN_MIT(EIGENART a) {
+  return NUMMERN([a](const VERFAHREN_ZEILE& z) { return (z.art & a) != 0; });
+}
+
+std::string AUFZAEHLUNG(const std::vector<int>& k, bool und) {
+  std::string s;
+  for (std::size_t i = 0; i < k.size(); ++i) {
+    if (i > 0) s += und && i + 1 == k.size() ? " and " : ", ";
+    s += std::to_string(k[i]);
+  }
+  return s;
+}
+
+std::string BEREICHE(const std::vector<int>& k) {
+  std::string s;
+  for (std::size_t i = 0; i < k.size();) {
+    std::size_t j = i;
+    while (j + 1 < k.size() && k[j + 1] == k[j] + 1) ++j;
+    if (!s.empty()) s += ", ";
+    s += std::to_string(k[i]);
+    if (j >= i + 2) {
+      s += '-';
+      s += std::to_string(k[j]);
+    } else if (j == i + 1) {
+      s += ", ";
+      s += std::to_string(k[j]);
+    }
+    i = j + 1;
+  }
+  return s;
+}
+
 void REGISTRIEREN() {
   tsp::VERFANZAHL = tsp::MAXVERFAHREN;
   // Five columns, as many rows as the catalogue needs (8 for 40 methods), so
   // a method added to the table gets its field.
   constexpr int kSpalten = 5;
   tsp::VERFFORMAT = {kSpalten, static_cast<std::uint8_t>((tsp::MAXVERFAHREN + kSpalten - 1) / kSpalten)};
-  for (int k = 1; k <= tsp::MAXVERFAHREN; ++k) {
+  tsp::VERFAHRENSTEXT = [](int k) {
     const VERFAHREN_ZEILE& z = VERFAHRENSTABELLE[k - 1];
-    tsp::VERFTEXT[k] = {z.flag, std::string(tsp::TEXT(z.label)), std::string(tsp::TEXT(z.titel))};
-    tsp::VERFWEGTYPEN[k] = WEGTYPEN_VON(k);
-  }
+    return tsp::VERFTEXT_T{z.flag, std::string(tsp::TEXT(z.label)), std::string(tsp::TEXT(z.titel))};
+  };
+  tsp::VERFAHRENSWEGTYPEN = WEGTYPEN_VON;
   tsp::VERFAHRENSKARTE = [](int k, int breite) { return KARTE(k, breite); };
 }
 

@@ -13,6 +13,7 @@
 #include "app/lauf/kommando.h"
 #include "platform/files.h"
 #include "platform/cp437.h"
+#include "solver/verfahren.h"
 #include "workbench/kern/instanzcode.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
@@ -229,6 +230,11 @@ void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& zi
 void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe) {
   sub.set_help_flag();
   sub.add_flag("--help,-h", hilfe);
+}
+
+std::string METHODEN(const std::function<bool(const tsp_alg::VERFAHREN_ZEILE&)>& passt, const char* wort, bool und) {
+  const std::vector<int> k = tsp_alg::NUMMERN(passt);
+  return std::string(wort) + (k.size() == 1 ? " " : "s ") + tsp_alg::AUFZAEHLUNG(k, und);
 }
 
 }  // namespace tsp_batch

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ class App;
 
 namespace platform {
 class FileSet;
+}
+
+namespace tsp_alg {
+struct VERFAHREN_ZEILE;
 }
 
 namespace tsp_batch {
@@ -160,5 +165,11 @@ void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& zi
 
 // Adds "--help" and "-h" to a subcommand; it shows the command's help.
 void HILFE_ANMELDEN(CLI::App& sub, bool& hilfe);
+
+// "method 1" or "methods 23, 24" (with `und`: "Methods 5, 35 and 36", the
+// word given): every method whose catalogue row passes `passt`, so that a
+// help text or a message names them as the catalogue has them.
+std::string METHODEN(const std::function<bool(const tsp_alg::VERFAHREN_ZEILE&)>& passt, const char* wort = "method",
+                     bool und = false);
 
 }  // namespace tsp_batch

@@ -25,46 +25,11 @@ using tsp_alg::VERFAHREN_ZEILE;
 
 namespace {
 
-// The one method whose search runs on several threads.
-constexpr int kBranchAndBound = 30;
-
-// "method 1" or "methods 23, 24": every method whose row passes `passt`.
-template <class PASST>
-std::string Methoden(PASST passt, const char* wort = "method") {
-  std::vector<int> k;
-  for (const VERFAHREN_ZEILE& z : tsp_alg::VERFAHRENSTABELLE)
-    if (passt(z)) k.push_back(z.nummer);
-  std::string s = wort;
-  s += k.size() == 1 ? " " : "s ";
-  for (std::size_t i = 0; i < k.size(); ++i) s += (i == 0 ? "" : ", ") + std::to_string(k[i]);
-  return s;
-}
-
-// "6-9, 11-21, 40": the methods whose row passes `passt`, runs of three
-// and more as ranges, for a list too long to read number by number.
-template <class PASST>
-std::string MethodenBereiche(PASST passt) {
-  std::vector<int> k;
-  for (const VERFAHREN_ZEILE& z : tsp_alg::VERFAHRENSTABELLE)
-    if (passt(z)) k.push_back(z.nummer);
-  std::string s;
-  for (std::size_t i = 0; i < k.size();) {
-    std::size_t j = i;
-    while (j + 1 < k.size() && k[j + 1] == k[j] + 1) ++j;
-    if (!s.empty()) s += ", ";
-    s += std::to_string(k[i]);
-    if (j >= i + 2) {
-      s += "-" + std::to_string(k[j]);
-    } else if (j == i + 1) {
-      s += ", " + std::to_string(k[j]);
-    }
-    i = j + 1;
-  }
-  return s;
-}
+// The one kind of method whose search runs on several threads.
+bool Suchbaum(const VERFAHREN_ZEILE& z) { return (z.art & tsp_alg::SUCHBAUM) != 0; }
 
 std::string MethodenMit(std::uint8_t frage) {
-  return Methoden([frage](const VERFAHREN_ZEILE& z) { return (z.fragen & frage) != 0; });
+  return METHODEN([frage](const VERFAHREN_ZEILE& z) { return (z.fragen & frage) != 0; });
 }
 
 // A city option against the loaded instance.
@@ -169,7 +134,7 @@ std::string LOESE_AUFTRAG_LESEN(const LOESE_OPTIONEN& o, LOESE_AUFTRAG& a) {
     return "--tries applies to " + MethodenMit(tsp_alg::VERSUCHE) + " only";
   if (a.kommando && !(z.fragen & tsp_alg::BEFEHL))
     return "--command applies to " + MethodenMit(tsp_alg::BEFEHL) + " only";
-  if (a.faeden && a.verfahren != kBranchAndBound) return "--threads applies to method 30 only";
+  if (a.faeden && !Suchbaum(z)) return "--threads applies to " + METHODEN(Suchbaum) + " only";
   std::vector<std::string> noetig;
   bool fehlt = false;
   if (tsp_alg::START_NOETIG(z)) {
@@ -256,8 +221,9 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     l.tour = tsp::AKTUELL;
     l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
     l.typ = tsp::WEGTYP(tsp::AKTUELL);
-    // Whole milliseconds, truncated, as the stopwatch times a finished run.
-    l.sekunden = std::floor(ausgang.sekunden * 1000.0) / 1000.0;
+    // The method's own seconds until the stop, in whole milliseconds as
+    // the stopwatch shows a finished run's.
+    l.sekunden = tsp::MILLISEKUNDEN(e.sekunden);
     return ausgang.grund == lauf::ABBRUCH_GRUND::SIGNAL ? lauf::ABBRUCH_STATUS() : kZeitUm;
   }
   if (e.status == tsp_alg::LAUF::GESCHEITERT) {
@@ -318,17 +284,17 @@ std::string LOESEN_HILFE() {
      "length":17000,"type":113,"seconds":0.001}
   "start" is the start city (0 where none applies), "length" the tour length
   in thousandths of a map unit, "type" the tour type code, "seconds" the
-  computing time. )" + Methoden([](const VERFAHREN_ZEILE& z) { return z.baum; }, "Method") + R"( adds "tree": the spanning tree as edge list
+  computing time. )" + METHODEN([](const VERFAHREN_ZEILE& z) { return z.baum; }, "Method") + R"( adds "tree": the spanning tree as edge list
   (0, parent, child for every edge).
 
 Options:
   --method N     the method, )" + alle + R"( (numbered as in the workbench's grid)
   --start K      start city 1..n. Methods )" +
-                             MethodenBereiche([](const VERFAHREN_ZEILE& z) { return z.flag == '+'; }) + R"(
+                             tsp_alg::BEREICHE(tsp_alg::NUMMERN([](const VERFAHREN_ZEILE& z) { return z.flag == '+'; })) + R"(
                  (those the window asks "Automat. Startpunktwahl?") run from
                  city K; without --start they try every start city and
                  report the best.
-                 )" + Methoden(tsp_alg::START_NOETIG, "Method") + R"( (shortest paths): the source city (required).
+                 )" + METHODEN(tsp_alg::START_NOETIG, "Method") + R"( (shortest paths): the source city (required).
   --end K        )" + MethodenMit(tsp_alg::ENDSTADT) + R"( only: the target city (required); the tour printed
                  is the shortest path to K and "length" its length.
   --add K        )" + MethodenMit(tsp_alg::HINZU) + R"( only: the city added to the tree (required).
@@ -344,7 +310,7 @@ Options:
                  tour as loaded and "seconds" the time run; nothing is saved.
                  Ctrl-C (SIGINT) and SIGTERM stop a run the same way, with
                  exit status 130 and 143.
-  --threads N    method 30 only: the number of threads its search runs on,
+  --threads N    )" + METHODEN(Suchbaum) + R"( only: the number of threads its search runs on,
                  1..256 (default: one per core of the machine). The tour is
                  the same on any number; with trace, animate or worked the
                  search runs on one.

@@ -14,6 +14,7 @@
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/matrixbild.h"
 #include "solver/schritt.h"
+#include "solver/verfahren.h"
 
 namespace tsp_batch {
 
@@ -21,12 +22,16 @@ using platform::operator""_cp;
 
 namespace {
 
-constexpr int kExtern = 40;
-constexpr int kBranchAndBound = 30;
-
-// The methods that draw random numbers: roulette, annealing, threshold
-// accepting.
-bool Zufaellig(int verfahren) { return verfahren == 5 || verfahren == 35 || verfahren == 36; }
+// What the page does apart, by the row's traits: a search tree's nodes, a
+// seed to name, no steps at all.
+bool Hat(tsp_alg::EIGENART a, const tsp_alg::VERFAHREN_ZEILE& z) { return (z.art & a) != 0; }
+bool Suchbaum(const tsp_alg::VERFAHREN_ZEILE& z) { return Hat(tsp_alg::SUCHBAUM, z); }
+bool Zufaellig(const tsp_alg::VERFAHREN_ZEILE& z) { return Hat(tsp_alg::ZUFALLSZAHLEN, z); }
+bool OhneSchritte(const tsp_alg::VERFAHREN_ZEILE& z) { return Hat(tsp_alg::OHNE_SCHRITTE, z); }
+// The numbers of the methods with that trait, for the texts.
+std::string Nummern(bool (*passt)(const tsp_alg::VERFAHREN_ZEILE&)) {
+  return tsp_alg::AUFZAEHLUNG(tsp_alg::NUMMERN(passt));
+}
 
 // A seed from the clock, short enough to read off a page and type again.
 std::uint64_t Saat() {
@@ -63,9 +68,11 @@ std::string RECHENWEG_AUFTRAG_LESEN(RECHENWEG_OPTIONEN o, RECHENWEG_AUFTRAG& a) 
   const std::string fehler = LOESE_AUFTRAG_LESEN(o.loese, a.loese);
   if (!fehler.empty()) return fehler;
   // The external program's steps are its own: nothing to show.
-  if (a.loese.verfahren == kExtern) return "worked shows every method but 40 (an external program has no steps to show)";
-  if (a.loese.verfahren != kBranchAndBound && (o.max_knoten || o.bild))
-    return std::string(o.max_knoten ? "--max-nodes" : "--picture") + " applies to method 30 only";
+  const tsp_alg::VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(a.loese.verfahren);
+  if (OhneSchritte(z))
+    return "worked shows every method but " + Nummern(OhneSchritte) + " (an external program has no steps to show)";
+  if (!Suchbaum(z) && (o.max_knoten || o.bild))
+    return std::string(o.max_knoten ? "--max-nodes" : "--picture") + " applies to " + METHODEN(Suchbaum) + " only";
   return {};
 }
 
@@ -82,7 +89,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   r.max_matrizen = a.max_knoten;
   // A random method's page names its seed, so that the run can be repeated:
   // the one given, or one drawn here from the clock.
-  if (Zufaellig(a.loese.verfahren)) {
+  if (Zufaellig(*tsp_alg::ZEILE(a.loese.verfahren))) {
     if (!a.loese.saat) a.loese.saat = Saat();
     r.saat = a.loese.saat;
   }
@@ -131,17 +138,17 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
 
 std::string RECHENWEG_HILFE() {
   return R"(worked FILE OUT.html --method N [the options of solve] [--max-nodes K]
-  Runs method N (any but 40) as solve does and writes its worked solution as
+  Runs method N (any but )" + Nummern(OhneSchritte) + R"() as solve does and writes its worked solution as
   one self-contained HTML page, printable on A4, in German (or the --lang
   language); then prints solve's line.
-  Every method but 30: the instance (the map, or the table of a table
+  Every method but )" + Nummern(Suchbaum) + R"(: the instance (the map, or the table of a table
   instance), each step with the text the step view and trace give it,
   pictures of the steps on the map as the step view colours them (with a
   legend): every step up to 12 cities, above every k-th from the first and
   the last, k = steps / 12 rounded up; then the result. The first 2000
-  steps are listed. Methods 5, 35 and 36 name their seed: --seed S, or the
+  steps are listed. )" + METHODEN(Zufaellig, "Method", true) + R"( name their seed: --seed S, or the
   one drawn when none is given.
-  Method 30: the distance table, then every node in the order of the search
+  )" + METHODEN(Suchbaum, "Method") + R"(: the distance table, then every node in the order of the search
   with its reduced matrix (reductions in an extra row and column, the
   penalty under each zero, the chosen zero marked, forbidden entries as
   infinity), its bound, the decision and its steps; the search tree as
@@ -149,9 +156,9 @@ std::string RECHENWEG_HILFE() {
   leaves and 12 levels, else the path to the best round trip with the
   sibling of each node on it, each sibling's subtree folded into its box;
   the page says how many entries it leaves out. The result.
-  --max-nodes K  method 30: the sections of the first K nodes only (default
+  --max-nodes K  )" + METHODEN(Suchbaum) + R"(: the sections of the first K nodes only (default
                  200); above 12 cities without their matrices.
-  --picture P.png  method 30: also write the window's matrix view of one
+  --picture P.png  )" + METHODEN(Suchbaum) + R"(: also write the window's matrix view of one
                  node (as Tab shows it in the step view) as a PNG.
   --picture-node N  that node (default 1). A node the search did not visit
                  is refused after the search (exit status 2), nothing written.

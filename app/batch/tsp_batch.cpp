@@ -35,6 +35,7 @@
 #include "app/lauf/kommando.h"
 #include "platform/files.h"
 #include "programmversion.h"
+#include "solver/verfahren.h"
 #include "workbench/kern/texte.h"
 
 namespace {
@@ -107,7 +108,8 @@ Usage:
 Exit status: 0 done; 1 the file cannot be loaded ("Fehler beim Laden! FILE:
 reason", the line for a file whose contents are wrong), the method refuses the
 instance ("Falscher Wegtyp!", "Keine Entfernungstabelle vorhanden!") or gives
-no result (method 40: the program cannot be started, ends by a signal or
+no result ()" + METHODEN([](const tsp_alg::VERFAHREN_ZEILE& z) { return (z.fragen & tsp_alg::BEFEHL) != 0; }) +
+         R"(: the program cannot be started, ends by a signal or
 prints no tour), the result cannot be saved ("Fehler beim Speichern! FILE:
 reason") or standard output cannot be written; 2 wrong usage,
 a city outside the instance, a --picture-node the search did not reach or a

@@ -157,10 +157,12 @@ CLI::App* UEBUNG_ANMELDEN(CLI::App& app, UEBUNG_OPTIONEN& o) {
 }
 
 std::string UEBUNG_AUFTRAG_LESEN(const UEBUNG_OPTIONEN& o, LOESE_AUFTRAG& a, std::string& antworten) {
-  // The paths of method 1 are settled whatever its end city (it only picks
-  // the path the window shows): the exercise needs none.
+  // The paths of a method with an end city (1) are settled whatever that
+  // city (it only picks the path the window shows): the exercise needs none.
   LOESE_OPTIONEN loese = o.loese;
-  if (loese.verfahren && *loese.verfahren == "1" && !loese.ende && loese.start) loese.ende = loese.start;
+  const std::optional<std::int64_t> k = loese.verfahren ? GANZE_ZAHL(*loese.verfahren) : std::nullopt;
+  const tsp_alg::VERFAHREN_ZEILE* z = k && *k >= 1 && *k <= tsp::MAXVERFAHREN ? tsp_alg::ZEILE(static_cast<int>(*k)) : nullptr;
+  if (z != nullptr && (z->fragen & tsp_alg::ENDSTADT) && !loese.ende && loese.start) loese.ende = loese.start;
   std::string fehler = LOESE_AUFTRAG_LESEN(loese, a);
   if (!fehler.empty()) return fehler;
   // The exercise changes no file and runs to its end.

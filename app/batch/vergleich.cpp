@@ -391,7 +391,7 @@ void DateiAuswerten(const DATEI& d, const Vergleichsauftrag& a, std::vector<VERG
     // The method's time to the microsecond: the workbench's stopwatch counts
     // whole milliseconds, and on small maps most constructions take less,
     // which a chart of the growth must still show.
-    const double sekunden = std::round(e.sekunden * 1e6) / 1e6;
+    const double sekunden = tsp::MIKROSEKUNDEN(e.sekunden);
     if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
       if (g.grund != lauf::ABBRUCH_GRUND::SIGNAL)
         std::cerr << wo << " cancelled after the time limit of " << a.zeitgrenze << " s\n";
@@ -575,6 +575,17 @@ std::string KOMMANDOZEILE(int argc, const char* const* argv) {
 }
 
 std::string VERGLEICH_HILFE() {
+  // The methods the text names, as the catalogue has them.
+  const auto mit = [](std::uint8_t fragen) {
+    return METHODEN([fragen](const VERFAHREN_ZEILE& z) { return (z.fragen & fragen) != 0; }, "Method", true);
+  };
+  std::string bis;
+  for (const VERFAHREN_ZEILE& z : tsp_alg::VERFAHRENSTABELLE)
+    if (z.vergleich_bis > 0)
+      bis += "; method " + std::to_string(z.nummer) + " only up to " + std::to_string(z.vergleich_bis) + " cities";
+  const std::string verbessernd =
+      tsp_alg::BEREICHE(tsp_alg::NUMMERN([](const VERFAHREN_ZEILE& z) { return z.verbessert; }));
+  const std::string suchbaum = METHODEN([](const VERFAHREN_ZEILE& z) { return (z.art & tsp_alg::SUCHBAUM) != 0; });
   return R"(compare FILE... [--methods LIST] [--from N] [--format table|csv|json]
         [--chart OUT.png|OUT.svg] [--chart-time OUT.png|OUT.svg] [--summary-csv OUT.csv]
         [--report OUT.html [--seeds LINES]] [--tries N] [--command CMD] [--seed S] [--time-limit SEC]
@@ -588,9 +599,9 @@ std::string VERGLEICH_HILFE() {
   summary per size and method follows.
   --methods LIST  e.g. 6,7,30-39; default: every method that builds a round
                   trip without a city picked by hand, and the improvement
-                  methods. Methods 5 and 40 take part with --tries and
-                  --command; method 4 only up to 11 cities.
-  --from N        the improvement methods (31-39) start from the result of
+                  methods. )" + mit(tsp_alg::VERSUCHE | tsp_alg::BEFEHL) + R"( take part with --tries and
+                  --command)" + bis + R"(.
+  --from N        the improvement methods ()" + verbessernd + R"() start from the result of
                   method N instead of the file's current tour.
   --format        table (aligned, the default), csv (header
                   file,method,title,start,length,optimum,gap_percent,seconds)
@@ -619,7 +630,7 @@ std::string VERGLEICH_HILFE() {
                   output is that of --threads 1
                   but for the seconds, which are then those of runs sharing
                   the machine: use --threads 1 to measure time. With more
-                  than one, method 30 searches on one thread per run and no
+                  than one, )" + suchbaum + R"( searches on one thread per run and no
                   progress line is drawn.
   --keep-partial  after SIGINT or SIGTERM, still write the charts, the
                   summary CSV and the report of the runs finished (a second

@@ -73,10 +73,11 @@ std::optional<tsp_alg::UEBUNG> UEBUNG_DAVOR;
 // The worked solution after each run (the browser only): of every method
 // but the external program's, which has no steps.
 bool RECHENWEG_SAMMELN = false;
-constexpr int kBranchAndBound = 30;
-constexpr int kSimAnnealing = 35;
-constexpr int kSchwellwert = 36;
-constexpr int kExtern = 40;
+// A trait of method k's catalogue row (tsp_alg::EIGENART).
+bool Hat(int k, tsp_alg::EIGENART a) {
+  const VERFAHREN_ZEILE* z = tsp_alg::ZEILE(k);
+  return z != nullptr && (z->art & a) != 0;
+}
 // Outside the instance folder, so the page leaves no file behind there.
 constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 
@@ -103,14 +104,14 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   const bool schritte = (tsp::SCHRITTANZEIGE || SCHRITTE_STATT_UEBUNG) && !tsp::SERIE_AKTIV();
   std::optional<lauf::RECHENWEG> rechenweg;
   std::optional<lauf::RECHENWEG_SAMMLER> sammler;
-  if (RECHENWEG_SAMMELN && verfahren != kExtern) {
+  if (RECHENWEG_SAMMELN && !Hat(verfahren, tsp_alg::OHNE_SCHRITTE)) {
     // The offer is of the last run, so this one takes the previous back.
     // A branch and bound search that reports its nodes runs about ten times
     // as long (swiss42: 2.7 s, 34 s): it reports them where the page shows
     // their matrices, and where the step view has it report them anyway.
     // Every other method reports its steps at the cost of a copy each.
     platform::KeepForDownload({}, {});
-    if (verfahren != kBranchAndBound || schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) {
+    if (!Hat(verfahren, tsp_alg::SUCHBAUM) || schritte || tsp::STADTANZAHL <= lauf::kRechenwegMatrixStaedte) {
       sammler.emplace(rechenweg.emplace());
       rechenweg->verfahren = verfahren;
     }
@@ -123,7 +124,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   // Last before the run, so that nothing draws between the seed and the
   // method. After an exercise of a random method the run draws what the
   // exercise drew: its result is the one the questions led to.
-  if (UEBUNG_DAVOR && (verfahren == kSimAnnealing || verfahren == kSchwellwert)) {
+  if (UEBUNG_DAVOR && Hat(verfahren, tsp_alg::ZUFALLSZAHLEN)) {
     platform::Randomize(UEBUNG_DAVOR->saat);
   } else if (SAAT) {
     platform::Randomize(*SAAT);
@@ -248,7 +249,7 @@ bool KuerzesteWegeZeigen(int verfahren, bool gewaehlt) {
       tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
       tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
       tsp::MELDUNG(tsp::TEXT("Länge des kürzesten Weges: "_cp), 1, 15);
-      grafik::OUTREAL(LETZTER_LAUF.wege->LAENGE[ENDE] / 1000.0, 1, 3);
+      platform::OutText(tsp::LAENGE_TEXT(LETZTER_LAUF.wege->LAENGE[ENDE]));
     }
   } while (maus::MAUS_STATUS != 2);
   return true;
@@ -309,7 +310,7 @@ void EINE_BERECHNUNG() {
   if (tsp::UEBUNGSMODUS && !tsp::SERIE_AKTIV() && zeile != nullptr) {
     // Branch and bound asks up to the size its matrix fits; above it its
     // steps play as for a method without an exercise.
-    const bool zu_gross = verfahren == kBranchAndBound && tsp::STADTANZAHL > tsp_alg::UEBUNG_BAB_STAEDTE;
+    const bool zu_gross = Hat(verfahren, tsp_alg::SUCHBAUM) && tsp::STADTANZAHL > tsp_alg::UEBUNG_BAB_STAEDTE;
     if (tsp_alg::UEBUNG_VORHANDEN(verfahren) && !zu_gross) {
       if (!UebungFragen(verfahren, *zeile)) return;
       gewaehlt = true;
@@ -391,7 +392,7 @@ void RECHENWEG_ANBIETEN() { RECHENWEG_SAMMELN = true; }
 int HAUPTPROGRAMM() {
   tsp_alg::REGISTRIEREN();
   KOMMANDO.clear();
-  const std::string titel = std::string("Traveling Salesman Problem V") + tsp_paket::kProgrammVersion;
+  const std::string titel = tsp_paket::kProgrammTitel;
   // A window open before the graphics start would be hidden here; this
   // platform opens none, so there is nothing to hide.
   if (!tsp::TSPINIT(titel, "Berechnen")) {

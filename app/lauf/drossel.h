@@ -6,9 +6,12 @@
 
 #include <chrono>
 
+#include "workbench/kern/stoppuhr.h"
+
 namespace lauf {
 
-using UHR = std::chrono::steady_clock;
+// The runs' one clock.
+using UHR = tsp::LAUFTAKT;
 
 struct ANZEIGE_TAKT {
   std::chrono::milliseconds erst_nach{500};  // no display for runs shorter than this

@@ -73,9 +73,9 @@ std::FILE* TERMINAL(std::FILE* datei) { return isatty(fileno(datei)) ? datei : n
 
 AUSGANG KOMMANDO_RECHNEN(tsp_alg::FORTSCHRITT& f, const std::function<void()>& arbeit, const WACHE& wache) {
   AUSGANG a;
-  const UHR::time_point beginn = UHR::now();
-  DROSSEL drossel(beginn, wache.anzeige);
-  const auto sekunden = [beginn] { return std::chrono::duration<double>(UHR::now() - beginn).count(); };
+  const tsp::LAUFUHR uhr;
+  DROSSEL drossel(uhr.Beginn(), wache.anzeige);
+  const auto sekunden = [&uhr] { return uhr.Sekunden(); };
   const auto warten = [&] {
     const double s = sekunden();
     if (a.grund == ABBRUCH_GRUND::KEINER) {

@@ -387,7 +387,9 @@ std::string RECHENWEG_HTML(const RECHENWEG& r) {
       if (i != j && e < tsp::MAXSTRECKE && e % 1000 != 0) z.ganz = false;
     }
   }
-  return r.verfahren == 30 ? BabSeite(r, z) : SchrittSeite(r, z);
+  // A search tree's page shows its nodes; every other method its steps.
+  const tsp_alg::VERFAHREN_ZEILE* zeile = tsp_alg::ZEILE(r.verfahren);
+  return zeile != nullptr && (zeile->art & tsp_alg::SUCHBAUM) ? BabSeite(r, z) : SchrittSeite(r, z);
 }
 
 }  // namespace lauf

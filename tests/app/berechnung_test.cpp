@@ -185,7 +185,7 @@ TEST_F(Dateien, SeriesRunsEveryFileSavesEachResultAndResumes) {
   Instanz("rand0.tsp", 0);
   Instanz("rand1.tsp", 1);
   tsp::VERFAHREN = 6;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(6);
   Programm(Eintrag(kSerie) + Name("rand*") + Name("erg*"));
   ASSERT_TRUE(fs::exists("erg0.tsp"));
   ASSERT_TRUE(fs::exists("erg1.tsp"));
@@ -212,7 +212,7 @@ TEST_F(Dateien, SeriesOverOneFileOrIntoOneFileRunsOneStep) {
   Instanz("r0.tsp", 0);
   Instanz("r1.tsp", 0);
   tsp::VERFAHREN = 6;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(6);
   Programm(Eintrag(kSerie) + Name("einzeln") + Name("lösung*"));
   EXPECT_TRUE(fs::exists("lösung0.tsp"));  // typed in code page 437, stored as UTF-8
   EXPECT_FALSE(fs::exists("lösung1.tsp"));
@@ -264,7 +264,7 @@ TEST_F(Dateien, EscapeOrTheRightButtonLeavesTheFilePrompt) {
   tsp::AKTUELL = {1, 3, 2, 4, 1};
   tsp::VORHER = {1, 2, 3, 4, 1};
   tsp::VERFAHREN = 6;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[6];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(6);
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
   tsp::LAENGE_AUS(tsp::AKTUELL);
   std::vector<int> vorher;

@@ -9,6 +9,7 @@
 
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "workbench/kern/zahltext.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string geschrieben = s.substr(p + kopf.size(), s.find('\r', p) - p - kopf.size());
-  const std::string berechnet = tsp::TAUSENDSTEL_TEXT(tsp::WEGLAENGE(tsp::AKTUELL));
+  const std::string berechnet = tsp::LAENGE_TEXT(tsp::WEGLAENGE(tsp::AKTUELL));
   if (geschrieben != berechnet) {
     std::fprintf(stderr, "length %s written, %s recomputed\n", geschrieben.c_str(),
                  berechnet.c_str());

@@ -37,6 +37,7 @@
 #include "solver/hintergrund.h"
 #include "solver/schritt.h"
 #include "solver/uebung.h"
+#include "solver/verfahren.h"
 #include "tests/jedes_verfahren.h"
 #include "tests/prozesse.h"
 #include "tests/testinstanzen.h"
@@ -541,7 +542,7 @@ TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
   fenster::KOMMANDO.clear();
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[40];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(40);
   const std::string serie = Eintrag(kSerie) + "key backspace\ntype s*\nkey enter\n" +
                             "key backspace\ntype e*\nkey enter\n";
   Skript(serie + "type ./langsam\nkey enter\n" + LeisteAendert() + "close\n" + Leistenmenue(3, 3));
@@ -586,7 +587,7 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
   fenster::KOMMANDO.clear();
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[40];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(40);
   const std::string serie = Eintrag(kSerie) + "key backspace\ntype s*\nkey enter\n" +
                             "key backspace\ntype e*\nkey enter\n";
   Skript(serie + Schlafen() + LeisteAendert() + "key esc\n");
@@ -942,7 +943,7 @@ class Schrittansicht : public FensterLauf {
     // Nearest insertion from a city picked on the map: a partial tour per step.
     tsp::VERFAHREN = 12;
     tsp::STARTPUNKTWAHL = false;
-    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[12];
+    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(12);
   }
   void TearDown() override {
     tsp::SCHRITTANZEIGE = false;
@@ -1084,7 +1085,7 @@ TEST_F(Schrittansicht, LeftAfterRightShowsTheStepAsItWasFirstShown) {
     SCOPED_TRACE(k);
     tsp::AKTUELL = aktuell;
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
-    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[k];
+    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(k);
     fenster::KOMMANDO.clear();
     // Space before the first step (a key of the run: after its first poll):
     // the step stays on the screen.
@@ -1145,7 +1146,7 @@ TEST_F(Schrittansicht, CShowsTheCodeWithTheStepsLineLitAndLTheLegendHidingNoCity
   tsp::VORHER.clear();
   tsp::VERFAHREN = 12;
   tsp::STARTPUNKTWAHL = false;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[12];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(12);
   tsp::SCHRITTANZEIGE = true;
   const std::vector<tsp::SCHRITT> schritte = Mitschreiben();
   Berechnen(Eintrag(kBerechnen) + StadtEins() +
@@ -1613,7 +1614,7 @@ TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
 TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
   tsp::VERFAHREN = 34;
   tsp::STARTPUNKTWAHL = true;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[34];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(34);
   const tsp::WEG aktuell = tsp::AKTUELL;
   tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
   ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
@@ -1708,7 +1709,7 @@ TEST_F(Schrittansicht, AnExerciseLooksBackAtItsVerdictsWithoutChangingThem) {
 TEST_F(Schrittansicht, BranchAndBoundIsTypedAnsweredByKeyAndClickedInTheMatrix) {
   tsp::VERFAHREN = 30;
   tsp::STARTPUNKTWAHL = true;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[30];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(30);
   const tsp::WEG aktuell = tsp::AKTUELL;
   tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 30, aktuell, 0);
   ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
@@ -1772,12 +1773,18 @@ TEST_F(Schrittansicht, ARandomMethodsExerciseEndsWithTheToursItAsked) {
   } zurueck;
   fenster::SAAT = 4242;
   const tsp::WEG aktuell = tsp::AKTUELL;
-  for (const int k : {35, 36}) {
+  // Those with an exercise: the random improvements.
+  const auto zufaellig = [](const tsp_alg::VERFAHREN_ZEILE& z) {
+    return (z.art & tsp_alg::ZUFALLSZAHLEN) != 0 && tsp_alg::UEBUNG_VORHANDEN(z.nummer);
+  };
+  const std::vector<int> verfahren = tsp_alg::NUMMERN(zufaellig);
+  ASSERT_FALSE(verfahren.empty());
+  for (const int k : verfahren) {
     SCOPED_TRACE(k);
     tsp::AKTUELL = aktuell;
     tsp::VERFAHREN = static_cast<std::uint8_t>(k);
     tsp::STARTPUNKTWAHL = true;
-    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[k];
+    tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(k);
     tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), k, aktuell, 0, 4242);
     ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
     ASSERT_FALSE(soll.fragen.empty());

@@ -2,6 +2,7 @@
 
 #include "platform/random.h"
 #include "workbench/kern/model.h"
+#include "workbench/kern/stoppuhr.h"
 
 namespace tsp {
 namespace {
@@ -50,6 +51,25 @@ TEST(Wegtyp, CodesOfTheDefinition) {
     for (STADTNR s : c.w) text += std::to_string(s) + " ";
     EXPECT_EQ(WEGTYP(c.w), c.code) << "n=" << c.n << " tour " << text;
   }
+}
+
+// A cancelled solve shows MILLISEKUNDEN of the method's seconds, a finished
+// one ZEIT of the stamps made from them: the same figure for the same span.
+TEST(Stoppuhr, StampsAndTheRunsSecondsShowTheSameMilliseconds) {
+  const struct {
+    double sekunden;
+    double ms;
+    double us;
+  } faelle[] = {{0, 0, 0},          {0.0004, 0, 0.0004},         {0.0006, 0.001, 0.0006},
+                {1.2344, 1.234, 1.2344},    {3.28751, 3.288, 3.28751},  {61.0000004, 61, 61}};
+  for (const auto& f : faelle) {
+    EXPECT_DOUBLE_EQ(MILLISEKUNDEN(f.sekunden), f.ms) << f.sekunden;
+    EXPECT_DOUBLE_EQ(MIKROSEKUNDEN(f.sekunden), f.us) << f.sekunden;
+    ZEIT2 = 46000.5;
+    ZEIT1 = ZEIT2 - f.sekunden / 86400.0;
+    EXPECT_DOUBLE_EQ(ZEIT(), MILLISEKUNDEN(f.sekunden)) << f.sekunden;
+  }
+  ZEIT1 = ZEIT2 = 0;
 }
 
 TEST(Weglaenge, SkipsSeparatorsAndReadsInTourDirection) {

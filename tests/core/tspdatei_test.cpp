@@ -4,6 +4,7 @@
 //   reading: the scanner, cut files
 //   write and read again, names, failed loads and saves
 #include "workbench/kern/tspdatei.h"
+#include "workbench/kern/zahltext.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -152,9 +153,9 @@ TEST(Eintraege, FieldWidthsAreNeverCut) {
   EXPECT_EQ(ENTFERNUNG_TEXT(28633114), " 28633.114");
   EXPECT_EQ(ENTFERNUNG_TEXT(1234567890), " 1234567.890");
   EXPECT_EQ(ENTFERNUNG_TEXT(-5), "    -0.005");
-  EXPECT_EQ(TAUSENDSTEL_TEXT(0), "0.000");
-  EXPECT_EQ(TAUSENDSTEL_TEXT(1299706), "1299.706");
-  EXPECT_EQ(TAUSENDSTEL_TEXT(255LL * 28633114), "7301444.070");
+  EXPECT_EQ(LAENGE_TEXT(0), "0.000");
+  EXPECT_EQ(LAENGE_TEXT(1299706), "1299.706");
+  EXPECT_EQ(LAENGE_TEXT(255LL * 28633114), "7301444.070");
 
   NEUSTART();
   NEUE_STADT_MODELL(1240, 999);
@@ -224,7 +225,7 @@ TEST(Touren, WrapAfterEveryNineteenthEntryAndReadBack) {
     VORHER = {2, 1};
 
     std::vector<std::string> erwartet = {"#aktueller Weg(-1: Ende), Laenge: " +
-                                         TAUSENDSTEL_TEXT(WEGLAENGE(w))};
+                                         LAENGE_TEXT(WEGLAENGE(w))};
     std::string zeile;
     for (int k = 1; k <= laenge; ++k) {
       char buf[16];
@@ -246,7 +247,7 @@ TEST(Touren, WrapAfterEveryNineteenthEntryAndReadBack) {
     ASSERT_NE(von, z.end());
     EXPECT_EQ(std::vector<std::string>(von, von + static_cast<long>(erwartet.size())), erwartet)
         << laenge << " entries";
-    EXPECT_EQ(*(von - 2), "#vorheriger Weg(-1: Ende), Laenge: " + TAUSENDSTEL_TEXT(ENTFTAB[2][1]));
+    EXPECT_EQ(*(von - 2), "#vorheriger Weg(-1: Ende), Laenge: " + LAENGE_TEXT(ENTFTAB[2][1]));
     EXPECT_EQ(*(von - 1), "   2   1  -1");
 
     ASSERT_EQ(LADEN_TEXT(text), LADE_STATUS::OK) << laenge;

@@ -11,26 +11,26 @@ TEST(Verfahrenstabelle, RegistryTextsAndTypes) {
   EXPECT_EQ(tsp::VERFANZAHL, 40);
   EXPECT_EQ(tsp::VERFFORMAT.X, 5);
   EXPECT_EQ(tsp::VERFFORMAT.Y, 8);
-  EXPECT_EQ(tsp::VERFTEXT[6].flag, '+');
-  EXPECT_EQ(tsp::VERFTEXT[6].label, "Nearest~Neighbour");
-  EXPECT_EQ(tsp::VERFTEXT[6].titel, "TSP: Nearest Neighbour");
+  EXPECT_EQ(tsp::VERFTEXT(6).flag, '+');
+  EXPECT_EQ(tsp::VERFTEXT(6).label, "Nearest~Neighbour");
+  EXPECT_EQ(tsp::VERFTEXT(6).titel, "TSP: Nearest Neighbour");
   // Umlauts are single code page 437 bytes: ü is 0x81, ä 0x84.
-  EXPECT_EQ(tsp::VERFTEXT[1].flag, '-');
-  EXPECT_EQ(tsp::VERFTEXT[1].label, "K\x81rzeste~Wege");
-  EXPECT_EQ(tsp::VERFTEXT[1].titel, "Dijkstra: K\x81rzeste Wege");
+  EXPECT_EQ(tsp::VERFTEXT(1).flag, '-');
+  EXPECT_EQ(tsp::VERFTEXT(1).label, "K\x81rzeste~Wege");
+  EXPECT_EQ(tsp::VERFTEXT(1).titel, "Dijkstra: K\x81rzeste Wege");
   EXPECT_EQ(platform::Cp437ToUtf8(VERFAHRENSTABELLE[24].titel),
             "TSP: Kürzeste-Wege-Rundreise 3(Nähe zum Startpunkt)");
   for (int k = 1; k <= 40; ++k) {
     // Flag, label, "|" and title together fit in 100 characters.
-    EXPECT_LE(tsp::VERFTEXT[k].label.size() + tsp::VERFTEXT[k].titel.size() + 2, 100u) << k;
+    EXPECT_LE(tsp::VERFTEXT(k).label.size() + tsp::VERFTEXT(k).titel.size() + 2, 100u) << k;
     const bool only113 = k >= 31 && k <= 39;
-    EXPECT_EQ(tsp::VERFWEGTYPEN[k].count(), only113 ? 1u : 256u) << k;
-    EXPECT_TRUE(tsp::VERFWEGTYPEN[k][113]) << k;
+    EXPECT_EQ(tsp::VERFWEGTYPEN(k).count(), only113 ? 1u : 256u) << k;
+    EXPECT_TRUE(tsp::VERFWEGTYPEN(k)[113]) << k;
   }
   for (int k = 1; k <= 40; ++k) {
     const bool isPlus = k == 6 || k == 7 || k == 8 || k == 9 || (k >= 11 && k <= 21) ||
                         (k >= 23 && k <= 29) || k == 40;
-    EXPECT_EQ(tsp::VERFTEXT[k].flag, isPlus ? '+' : '-') << k;
+    EXPECT_EQ(tsp::VERFTEXT(k).flag, isPlus ? '+' : '-') << k;
   }
 }
 
@@ -41,10 +41,10 @@ TEST(Verfahrenstabelle, RowsAndRegistryAgree) {
   for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
     const int k = z.nummer;
     ASSERT_EQ(ZEILE(k), &z);
-    EXPECT_EQ(tsp::VERFTEXT[k].flag, z.flag) << k;
-    EXPECT_EQ(tsp::VERFTEXT[k].label, z.label) << k;
-    EXPECT_EQ(tsp::VERFTEXT[k].titel, z.titel) << k;
-    EXPECT_EQ(tsp::VERFWEGTYPEN[k], WEGTYPEN_VON(k));
+    EXPECT_EQ(tsp::VERFTEXT(k).flag, z.flag) << k;
+    EXPECT_EQ(tsp::VERFTEXT(k).label, z.label) << k;
+    EXPECT_EQ(tsp::VERFTEXT(k).titel, z.titel) << k;
+    EXPECT_EQ(tsp::VERFWEGTYPEN(k), WEGTYPEN_VON(k));
     EXPECT_EQ(WEGTYPEN_VON(k).count(), z.verbessert ? 1u : 256u) << k;
     if (z.flag == '+') {
       EXPECT_TRUE(z.fragen & STARTSTADT) << k;

@@ -11,6 +11,7 @@
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
 #include "solver/dispatch.h"
+#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/kuerzeste_wege.h"
 #include "solver/schritt.h"
@@ -84,7 +85,7 @@ TEST(Schritte, SameResultWithAndWithoutWatcherOnEveryMethodAndTable) {
         // On tables of many equal lengths the annealing levels run down to
         // the smallest temperatures: seconds a run, and nothing new to see.
         const bool flach = fall.art == test::Art::DOPPELT || fall.art == test::Art::NULL_ZEILEN;
-        if ((v == 35 || v == 36) && flach) return;
+        if (FAMILIE_VON(v) == FAMILIE::ANNEALING && flach) return;
         for (const tsp::STADTNR anfang : {tsp::STADTNR{0}, tsp::STADTNR{3}}) {
           Mitschrift m;
           const Ausgang ohne = Lauf(v, anfang, start, fall.seed, nullptr);
@@ -114,11 +115,12 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
       continue;
     }
     ASSERT_FALSE(s.empty());
-    if (v == 1) {
+    const FAMILIE f = FAMILIE_VON(v);
+    if (f == FAMILIE::KUERZESTE_WEGE) {
       // Each other city settles once, nearer ones first.
       ASSERT_EQ(static_cast<int>(s.size()), n - 1);
       for (size_t i = 1; i < s.size(); ++i) EXPECT_LE(s[i - 1].laenge, s[i].laenge);
-    } else if (v == 2 || v == 29) {
+    } else if (f == FAMILIE::SPANNBAUM || f == FAMILIE::BAUMRUNDREISE) {
       // The tree grows by one edge a step before any walk.
       for (int i = 0; i < n - 1; ++i) {
         EXPECT_EQ(s[i].art, SCHRITTTYP::BAUMKANTE);
@@ -126,22 +128,22 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
           EXPECT_GE(s[i].laenge, s[i - 1].laenge);
         }
       }
-    } else if (v >= 6 && v <= 8) {
+    } else if (f == FAMILIE::NACHBAR) {
       // One city appended per step, the candidates those not yet on the path.
       ASSERT_EQ(static_cast<int>(s.size()), n);
       for (int i = 0; i < n - 1; ++i) {
         EXPECT_EQ(s[i].weg.size(), i + 2);
         EXPECT_EQ(s[i].kandidaten.size(), n - 1 - i);
       }
-    } else if (v >= 9 && v <= 21) {
+    } else if (f == FAMILIE::ADDITION || f == FAMILIE::EINFUEGEN) {
       ASSERT_EQ(static_cast<int>(s.size()), n - 1);
       for (const SCHRITT& x : s) {
         EXPECT_EQ(x.art, SCHRITTTYP::EINGEFUEGT);
         EXPECT_EQ(x.anzahl_hinzu, 2);
       }
-    } else if (v == 22) {
+    } else if (f == FAMILIE::VERSCHMELZEN) {
       ASSERT_EQ(static_cast<int>(s.size()), n - 1);
-    } else if (v == 4 || v == 30) {
+    } else if (f == FAMILIE::PERMUTATION || f == FAMILIE::BRANCH_AND_BOUND) {
       // Each new best round trip is strictly shorter than the one before.
       std::int64_t vorher = tsp::MAXENTFERNUNG;
       for (const SCHRITT& x : s) {
@@ -153,7 +155,7 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
         vorher = x.laenge;
       }
       EXPECT_EQ(vorher, tsp::WEGLAENGE(tsp::AKTUELL));
-    } else if (v == 5) {
+    } else if (f == FAMILIE::ROULETTE) {
       ASSERT_EQ(s.size(), 25u);
       std::int64_t best = tsp::MAXENTFERNUNG;
       for (size_t i = 0; i < s.size(); ++i) {
@@ -161,7 +163,7 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
         best = std::min(best, s[i].laenge);
         EXPECT_EQ(s[i].bestlaenge, best);
       }
-    } else if (v >= 31 && v != 35 && v != 36) {
+    } else if (f == FAMILIE::TAUSCH || f == FAMILIE::DREIKANTEN || f == FAMILIE::ZWEIDREI) {
       // Every exchange shortens the trip.
       std::int64_t vorher = tsp::WEGLAENGE(start);
       for (const SCHRITT& x : s) {
@@ -171,7 +173,7 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
         EXPECT_EQ(x.anzahl_entfernt, x.anzahl_hinzu);
         vorher = x.laenge;
       }
-    } else if (v == 35 || v == 36) {
+    } else if (f == FAMILIE::ANNEALING) {
       // One step a level, each level 0.9 times the one before.
       for (size_t i = 0; i < s.size(); ++i) {
         EXPECT_EQ(s[i].nummer, i + 1);

@@ -38,7 +38,7 @@ TEST(SucheDispatch, RunsEveryMethodUnderTheStopwatch) {
     } else {
       EXPECT_TRUE(IstTyp113(tsp::AKTUELL)) << v << ": " << Text(tsp::AKTUELL);
     }
-    if (z.verbessert && v != 35 && v != 36) {
+    if (z.verbessert && !(z.art & ZUFALLSZAHLEN)) {
       EXPECT_LE(tsp::WEGLAENGE(tsp::AKTUELL), vorher) << v;
     }
   }

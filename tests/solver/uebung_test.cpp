@@ -67,9 +67,10 @@ ANTWORT Lies(const UEBUNG& u, int q, const std::string& zeile) {
 }
 
 bool HatUebung(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer); }
-bool Aufbau(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && !z.verbessert && z.nummer != 30; }
-bool Verzweigung(const VERFAHREN_ZEILE& z) { return z.nummer == 30; }
-bool Zufall(const VERFAHREN_ZEILE& z) { return z.nummer == 35 || z.nummer == 36; }
+bool Verzweigung(const VERFAHREN_ZEILE& z) { return (z.art & SUCHBAUM) != 0; }
+bool Aufbau(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && !z.verbessert && !Verzweigung(z); }
+// The improvements that accept worse trips on purpose, drawing at random.
+bool Zufall(const VERFAHREN_ZEILE& z) { return z.verbessert && (z.art & ZUFALLSZAHLEN) != 0; }
 bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.verbessert && !Zufall(z); }
 
 // The questions each method poses on the fixture from city 1 (the
@@ -83,7 +84,7 @@ bool Tausch(const VERFAHREN_ZEILE& z) { return UEBUNG_VORHANDEN(z.nummer) && z.v
 // its 12 nodes whether cut and the 5 that branch on which zero).
 std::size_t Fragen(int v) {
   if (v == 30) return 17;
-  if (v == 35 || v == 36) return UEBUNG_ZUEGE;
+  if (Zufall(*ZEILE(v))) return UEBUNG_ZUEGE;
   if (v >= 9 && v <= 21) return 7;
   if (v >= 23 && v <= 28) return v == 25 ? 4 : 3;
   if (v == 31 || v == 33 || v == 37) return 2;

@@ -20,6 +20,7 @@
 #include "solver/verfahren.h"
 #include "toolkit/grafik.h"
 #include "toolkit/maus.h"
+#include "workbench/bildschirm/bild.h"
 #include "workbench/kern/seriennamen.h"
 #include "workbench/bildschirm/tsp.h"
 
@@ -154,7 +155,7 @@ class Werkbank : public ::testing::Test {
     while (platform::PointerCounter() > 0) platform::HideMouse();
     while (platform::PointerCounter() < 0) platform::ShowMouse();
     grafik::SETNUMDOTNORM();
-    ASSERT_TRUE(tsp::TSPINIT("Traveling Salesman Problem V1.20"_cp, "Berechnen"_cp) || !maus);
+    ASSERT_TRUE(tsp::TSPINIT(tsp::BILD_TITEL, "Berechnen"_cp) || !maus);
     platform::Randomize(4711);
   }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/png.h"
+#include "programmversion.h"
 #include "workbench/bildschirm/hilfe.h"
 #include "workbench/kern/texte.h"
 
@@ -18,7 +19,7 @@ TEST_F(Start, LayoutFrameTitleAndStartMessage) {
   EXPECT_EQ(tsp::OBEN, 14);
   EXPECT_EQ(tsp::UNTEN, 585);
   EXPECT_EQ(tsp::RECHTS, 720);
-  EXPECT_EQ(Titel(), "Traveling Salesman Problem V1.20");
+  EXPECT_EQ(Titel(), std::string("Traveling Salesman Problem V") + tsp_paket::kProgrammVersion);
   EXPECT_EQ(platform::CanvasAt(300, 8), 1);  // title bar background
   EXPECT_EQ(Leiste(), "TSP-Unit V4.01");
   EXPECT_EQ(LeistenFarbe(), 1);

@@ -9,6 +9,7 @@
 #include "workbench/kern/seriennamen.h"
 #include "workbench/kern/stoppuhr.h"
 #include "workbench/kern/texte.h"
+#include "workbench/kern/zahltext.h"
 
 namespace tsp {
 
@@ -54,7 +55,7 @@ void LAENGE_AUS(const WEG& W) {
   if (ENTFTABOK) {
     MELDUNG(TEXT("Länge des dargestellten Weges: "_cp), grafik::kHinweis);
     maus::VERSTECKE_MAUS();
-    grafik::OUTREAL(static_cast<double>(WEGLAENGE(W)) / 1000.0, 1, 3);
+    platform::OutText(LAENGE_TEXT(WEGLAENGE(W)));
     MAUS_ZEIGEN();
   } else {
     MELDUNG(TEXT("Keine Entfernungstabelle vorhanden"_cp), grafik::kHinweis);

@@ -20,10 +20,10 @@ namespace tsp {
 
 using platform::operator""_cp;
 
-bool TOUR_WAHL_AUS_TEXT(std::string_view TEXT, TOUR_WAHL& WAHL) {
-  if (TEXT == "current") WAHL = TOUR_WAHL::AKTUELLER_WEG;
-  else if (TEXT == "previous") WAHL = TOUR_WAHL::VORHERIGER_WEG;
-  else if (TEXT == "both") WAHL = TOUR_WAHL::BEIDE_WEGE;
+bool TOUR_WAHL_AUS_TEXT(std::string_view text, TOUR_WAHL& wahl) {
+  if (text == "current") wahl = TOUR_WAHL::AKTUELLER_WEG;
+  else if (text == "previous") wahl = TOUR_WAHL::VORHERIGER_WEG;
+  else if (text == "both") wahl = TOUR_WAHL::BEIDE_WEGE;
   else return false;
   return true;
 }

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "programmversion.h"
+
 namespace tsp {
 
 // Which tours the picture shows. AKTUELLER_WEG: the current tour as after
@@ -31,11 +33,11 @@ namespace tsp {
 enum class TOUR_WAHL { AKTUELLER_WEG, VORHERIGER_WEG, BEIDE_WEGE };
 
 // "current", "previous", "both"; false for anything else.
-bool TOUR_WAHL_AUS_TEXT(std::string_view TEXT, TOUR_WAHL& WAHL);
+bool TOUR_WAHL_AUS_TEXT(std::string_view text, TOUR_WAHL& wahl);
 
-// The window program's title and compute label, so the picture carries the
-// same title bar and menu column.
-inline constexpr std::string_view BILD_TITEL = "Traveling Salesman Problem V1.20";
+// The window program's title (with the version of project(VERSION)) and
+// compute label, so the picture carries the same title bar and menu column.
+inline constexpr std::string_view BILD_TITEL = tsp_paket::kProgrammTitel;
 inline constexpr std::string_view BILD_AUFRUF = "Berechnen";
 
 inline constexpr int BILD_MAX_FAKTOR = 8;

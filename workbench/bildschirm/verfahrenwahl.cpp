@@ -52,19 +52,19 @@ void VERFAHREN_WAEHLEN(WEGTYPMENGE& WEGTYPEN) {
                 MENUE2);
   MELDUNG(TEXT("Lösungsverfahren wählen!"_cp), grafik::kFrage);
   for (int i = 1; i <= VERFANZAHL; ++i)
-    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), VERFTEXT[i].label, 1, grafik::kWeiss,
+    grafik::RMENUENTRY(static_cast<std::uint16_t>(i), VERFTEXT(i).label, 1, grafik::kWeiss,
                        MENUE2);
   GitterKlick();
 
   const int i = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2);
   if (i >= 1 && i <= VERFANZAHL) {
     VERFAHREN = static_cast<std::uint8_t>(i);
-    WEGTYPEN = VERFWEGTYPEN[i];
-    TSP_TITEL = VERFTEXT[i].titel;
+    WEGTYPEN = VERFWEGTYPEN(i);
+    TSP_TITEL = VERFTEXT(i).titel;
     grafik::TEXTBAR(1, 1, static_cast<std::int16_t>(platform::GetMaxX() - 15),
                     static_cast<std::int16_t>(OBEN - 1), TSP_TITEL, 1, 1, grafik::kBlau,
                     grafik::kWeiss);
-    if (VERFTEXT[i].flag == '+') {
+    if (VERFTEXT(i).flag == '+') {
       MENUE(-3, TEXT("Automat. Startpunktwahl?|ja|nein"_cp), grafik::kFrage, grafik::kSchwarz, MENUE2);
       LinksKlick();
       STARTPUNKTWAHL = grafik::CHKMENU(maus::MAUSX, maus::MAUSY, MENUE2) == 2;

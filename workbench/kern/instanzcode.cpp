@@ -86,19 +86,19 @@ std::optional<std::string> CODE_TEXT(const INSTANZCODE& C) {
   return s;
 }
 
-bool CODE_GESTALT(std::string_view TEXT) {
-  if (TEXT.size() != kCodeLaenge) return false;
-  for (const char c : TEXT)
+bool CODE_GESTALT(std::string_view text) {
+  if (text.size() != kCodeLaenge) return false;
+  for (const char c : text)
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
   return true;
 }
 
-std::optional<INSTANZCODE> CODE_LESEN(std::string_view TEXT) {
-  if (TEXT.size() != kCodeLaenge) return std::nullopt;
+std::optional<INSTANZCODE> CODE_LESEN(std::string_view text) {
+  if (text.size() != kCodeLaenge) return std::nullopt;
   std::uint64_t v = 0;
   unsigned h = 0;
   for (std::size_t i = 0; i < kCodeLaenge; ++i) {
-    const int w = Wert(TEXT[i]);
+    const int w = Wert(text[i]);
     if (w < 0) return std::nullopt;
     h = MalA(h) ^ static_cast<unsigned>(w);
     if (i < kZiffern) v = (v << 5) | static_cast<std::uint64_t>(w);
@@ -159,11 +159,11 @@ LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, LADE_BERICHT* BERICHT, std:
   return s;
 }
 
-std::optional<std::uint64_t> SAAT_AUS_TEXT(std::string_view TEXT) {
-  if (TEXT.empty()) return std::nullopt;
+std::optional<std::uint64_t> SAAT_AUS_TEXT(std::string_view text) {
+  if (text.empty()) return std::nullopt;
   std::uint64_t v = 0;
   constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-  for (const char c : TEXT) {
+  for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
     const auto z = static_cast<std::uint64_t>(c - '0');
     if (v > (kMax - z) / 10) return std::nullopt;

@@ -48,13 +48,13 @@ std::optional<std::string> CODE_TEXT(const INSTANZCODE& C);
 
 // Twelve ASCII letters and digits: a name meant as a code, so that a wrong
 // one is refused as a code rather than as a missing file.
-bool CODE_GESTALT(std::string_view TEXT);
+bool CODE_GESTALT(std::string_view text);
 
-// The code TEXT stands for. Lower case is read as upper case, and I, L as 1,
+// The code `text` stands for. Lower case is read as upper case, and I, L as 1,
 // O as 0 (the letters the alphabet leaves out for looking like them); any
 // other character, a wrong check character or a number outside the ranges
 // give nullopt.
-std::optional<INSTANZCODE> CODE_LESEN(std::string_view TEXT);
+std::optional<INSTANZCODE> CODE_LESEN(std::string_view text);
 
 // The seed of the file after the one made from S: a fixed one-to-one 64-bit
 // mix (one splitmix64 step), so each file's seed makes that file and the
@@ -86,6 +86,6 @@ inline LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, LADE_BERICHT* BERICH
 LADE_STATUS CODE_LADEN(std::string_view CODE, LADE_BERICHT* BERICHT = nullptr);
 
 // A seed as both programs read --seed: decimal digits only, 0..2^64-1.
-std::optional<std::uint64_t> SAAT_AUS_TEXT(std::string_view TEXT);
+std::optional<std::uint64_t> SAAT_AUS_TEXT(std::string_view text);
 
 }  // namespace tsp

@@ -8,6 +8,16 @@
 
 namespace tsp {
 
+VERFTEXT_T VERFTEXT(int k) {
+  if (VERFAHRENSTEXT == nullptr || k < 1 || k > VERFANZAHL) return {};
+  return VERFAHRENSTEXT(k);
+}
+
+WEGTYPMENGE VERFWEGTYPEN(int k) {
+  if (VERFAHRENSWEGTYPEN == nullptr || k < 1 || k > VERFANZAHL) return {};
+  return VERFAHRENSWEGTYPEN(k);
+}
+
 std::int64_t WEGLAENGE(const WEG& W) {
   std::int64_t sum = 0;
   for (int i = 2; i <= W.size(); ++i) {

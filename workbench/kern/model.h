@@ -1,6 +1,7 @@
 // The one problem instance: cities, distance table, previous and current
-// tour, and the method registry. All of it is module-wide state of `tsp`, as
-// the rest of the program reads and writes it directly. Nothing here draws.
+// tour, and the method registry (a view of the solver's catalogue). All of
+// it is module-wide state of `tsp`, as the rest of the program reads and
+// writes it directly. Nothing here draws.
 #pragma once
 
 #include <array>
@@ -45,8 +46,9 @@ struct VERFFORMAT_T {
   std::uint8_t Y = 8;
 };
 
-// A registered method's text, in its parts: the grid shows the label, the
-// title bar the title, and the flag says whether it takes a start city.
+// A method's texts as the registry reads them from the catalogue, in their
+// parts: the grid shows the label, the title bar the title, and the flag
+// says whether it takes a start city.
 struct VERFTEXT_T {
   char flag = '-';    // '+': a start city, picked or chosen automatically
   std::string label;  // grid label, "~" breaks the line (code page 437)
@@ -62,13 +64,23 @@ inline bool ENTFTABOK = false;
 inline WEG AKTUELL;
 inline WEG VORHER;
 
-// --- the method registry, filled by the main program ---
+// --- the method registry: the workbench's view of the method catalogue ---
+// The catalogue (solver/verfahren.h) is the one source of the methods; the
+// workbench lies below the solver and cannot include it, so the solver's
+// tsp_alg::REGISTRIEREN installs readers of it here. Nothing is copied: the
+// grid shows each row as the catalogue has it, in the language chosen now.
+// VERFANZAHL 0: no registry (the workbench without methods).
 inline std::uint8_t VERFAHREN = 0;
 inline std::uint8_t VERFANZAHL = 0;
-inline VERFTEXT_T VERFTEXT[MAXVERFAHREN + 1];
-inline WEGTYPMENGE VERFWEGTYPEN[MAXVERFAHREN + 1];
+inline VERFTEXT_T (*VERFAHRENSTEXT)(int k) = nullptr;
+inline WEGTYPMENGE (*VERFAHRENSWEGTYPEN)(int k) = nullptr;
 inline VERFFORMAT_T VERFFORMAT;
 inline bool STARTPUNKTWAHL = true;
+// Method k's texts (translated) and the tour types it accepts, read from the
+// catalogue; an empty text (flag '-') and no type outside 1..VERFANZAHL or
+// without a registry.
+VERFTEXT_T VERFTEXT(int k);
+WEGTYPMENGE VERFWEGTYPEN(int k);
 // Method k's card as lines of at most `breite` characters (code page 437),
 // for F1 over the map. The registry installs it: the cards are the solver's
 // text, and the screen must not reach up into the solver for them. Null:

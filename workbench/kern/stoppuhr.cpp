@@ -19,4 +19,8 @@ double ZEIT() {
   return std::trunc(ms) / 1000.0;
 }
 
+double MILLISEKUNDEN(double sekunden) { return std::round(sekunden * 1e3) / 1e3; }
+
+double MIKROSEKUNDEN(double sekunden) { return std::round(sekunden * 1e6) / 1e6; }
+
 }  // namespace tsp

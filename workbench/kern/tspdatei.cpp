@@ -11,6 +11,7 @@
 #include "workbench/kern/stoppuhr.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tsplib.h"
+#include "workbench/kern/zahltext.h"
 #include "workbench/kern/zufallsinstanz.h"
 
 namespace tsp {
@@ -281,7 +282,7 @@ class Leser {
       // -1 ends a tour; it is no city number.
       const std::int32_t unten = f == Teil::VORHER || f == Teil::AKTUELL ? 0 : MIN;
       const auto grenze = [&](std::int32_t g) {
-        return tausendstel && g % 1000 != 0 ? TAUSENDSTEL_TEXT(g) : std::to_string(tausendstel ? g / 1000 : g);
+        return tausendstel && g % 1000 != 0 ? LAENGE_TEXT(g) : std::to_string(tausendstel ? g / 1000 : g);
       };
       return Melde(lesefehler::Zeile(w.zeile) + TeilName(f) + lesefehler::Kurz(w.text) +
                    lesefehler::U(" außerhalb "_cp) + grenze(unten) + ".." + grenze(MAX));
@@ -394,19 +395,8 @@ LADE_STATUS TsplibUebernehmen(std::string_view text, LADE_BERICHT* BERICHT) {
 
 }  // namespace
 
-std::string TAUSENDSTEL_TEXT(std::int64_t wert) {
-  const bool negativ = wert < 0;
-  const std::uint64_t betrag =
-      negativ ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%s%llu.%03llu", negativ ? "-" : "",
-                static_cast<unsigned long long>(betrag / 1000),
-                static_cast<unsigned long long>(betrag % 1000));
-  return buf;
-}
-
 std::string ENTFERNUNG_TEXT(ENTFERNUNG d) {
-  const std::string zahl = TAUSENDSTEL_TEXT(d);
+  const std::string zahl = LAENGE_TEXT(d);
   std::string out = " ";
   if (zahl.size() < 9) out.append(9 - zahl.size(), ' ');
   out += zahl;
@@ -461,12 +451,12 @@ std::string DATEITEXT() {
   out += kZeilenende;
 
   out += "#vorheriger Weg(-1: Ende), Laenge: ";
-  out += TAUSENDSTEL_TEXT(WEGLAENGE(VORHER));
+  out += LAENGE_TEXT(WEGLAENGE(VORHER));
   out += kZeilenende;
   WEGAUS(out, VORHER);
 
   out += "#aktueller Weg(-1: Ende), Laenge: ";
-  out += TAUSENDSTEL_TEXT(WEGLAENGE(AKTUELL));
+  out += LAENGE_TEXT(WEGLAENGE(AKTUELL));
   out += kZeilenende;
   WEGAUS(out, AKTUELL);
   out += kZeilenende;
@@ -500,9 +490,9 @@ SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
   return erg;
 }
 
-bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT, std::string* FEHLER) {
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view text, std::string* FEHLER) {
   if (NAME.empty()) return false;
-  return platform::WriteFile(NAME, TEXT, FEHLER);
+  return platform::WriteFile(NAME, text, FEHLER);
 }
 
 LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {

@@ -89,10 +89,10 @@ LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
 // The same reader over bytes in memory (tests, fuzzing). Never LEER.
 LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT = nullptr);
 
-// Writes TEXT as the new contents of the file NAME through
+// Writes `text` as the new contents of the file NAME through
 // platform::WriteFile as SPEICHERN does (an existing file survives a
 // failure). False on any error (the reason in *FEHLER) or an empty NAME.
-bool TEXT_SPEICHERN(const std::string& NAME, std::string_view TEXT, std::string* FEHLER = nullptr);
+bool TEXT_SPEICHERN(const std::string& NAME, std::string_view text, std::string* FEHLER = nullptr);
 
 // The complete file contents for the present state as SPEICHERN writes them
 // (the table is written as it is; SPEICHERN makes a missing one first).
@@ -106,9 +106,5 @@ std::string ENTFTAB_DATEITEXT();
 // One table entry: a space and the distance / 1000 with 3 decimals in a field
 // of 9 characters (" " + "    0.000" for 0).
 std::string ENTFERNUNG_TEXT(ENTFERNUNG d);
-
-// A value in thousandths as a decimal number with 3 decimals, no padding
-// ("1299.706").
-std::string TAUSENDSTEL_TEXT(std::int64_t wert);
 
 }  // namespace tsp

@@ -247,8 +247,6 @@ KEIN_TEXT = {
     'previous': "a value of tsp-batch's --tour",
     'both': "a value of tsp-batch's --tour",
     'instanz': "the download's file name when the instance has none",
-    'Traveling Salesman Problem V': "the program's name in the title bar",
-    'Traveling Salesman Problem V1.20': "the program's name in the title bar",
     'TSP-Unit V': "the unit's name in the start message",
     'uebung': "the saved exercise record's file name when the instance has none",
     '-uebung': "the saved exercise record's file name after the instance's",
