@@ -1658,7 +1658,7 @@ bool GleicheZeilen(const std::string& a, const std::string& b, int y1, int y2) {
 TEST_F(Schrittansicht, AnExerciseLooksBackAtItsVerdictsWithoutChangingThem) {
   tsp::VERFAHREN = 34;
   tsp::STARTPUNKTWAHL = true;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN[34];
+  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(34);
   const tsp::WEG aktuell = tsp::AKTUELL;
   tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
   ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
