@@ -29,7 +29,7 @@ std::uint64_t LOESE(const tsp::INSTANZ& inst, WEG& ROUTE, void (*suche)(BabLauf<
   constexpr int kSpuren = S;
   using V = typename BabLauf<S>::V;
   const int n = inst.n;
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const tsp::ENTFMATRIX& tab = inst.tab;
   const std::unique_ptr<BabLauf<S>> lauf(new BabLauf<S>);
   BabLauf<S>& b = *lauf;
   b.n = n;
@@ -53,7 +53,7 @@ std::uint64_t LOESE(const tsp::INSTANZ& inst, WEG& ROUTE, void (*suche)(BabLauf<
     b.pfadAnfang[i + 1] = static_cast<STADTNR>(i + 1);
     b.pfadEnde[i + 1] = static_cast<STADTNR>(i + 1);
     for (int j = 0; j < n; ++j) {
-      const Wert e = ENTFTAB[i + 1][j + 1];
+      const Wert e = tab[i + 1][j + 1];
       b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
     }
   }

@@ -138,11 +138,11 @@ std::int32_t Produkt32(std::int32_t a, int b) {
 void Baumweg(int n, const WEG& baum, const WEG& W, long (&weit)[tsp::MAXSTADT + 1]) {
   STADTNR a[tsp::MAXSTADT * 3 + 1];
   STADTNR b[tsp::MAXSTADT * 3 + 1];
-  int E = 0;
+  int kanten = 0;
   for (int i = 3; i <= baum.size(); i += 3) {
-    ++E;
-    a[E] = baum[i - 1];
-    b[E] = baum[i];
+    ++kanten;
+    a[kanten] = baum[i - 1];
+    b[kanten] = baum[i];
   }
   bool drin[256] = {};
   for (const STADTNR c : W) drin[c] = true;
@@ -153,14 +153,14 @@ void Baumweg(int n, const WEG& baum, const WEG& W, long (&weit)[tsp::MAXSTADT + 
   }
   if (offen == 0) return;
   const int gesamt = offen;
-  const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (E + 1);
+  const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (kanten + 1);
   STADTNR N = W.last();
   int cursor = 0;
   long schritte = 0;
   while (offen > 0 && schritte <= grenze) {
     int gefunden = 0;
-    for (int z = 0; z < E; ++z) {
-      cursor = cursor % E + 1;
+    for (int z = 0; z < kanten; ++z) {
+      cursor = cursor % kanten + 1;
       if (a[cursor] == N || b[cursor] == N) {
         gefunden = cursor;
         break;

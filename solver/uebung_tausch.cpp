@@ -256,8 +256,8 @@ bool FragenLauf(UEBUNG& u, FRAGEART art, const std::vector<SCHRITT>& schritte, i
 }
 
 // The steps a run of `lauf` shows a watcher.
-template <class LAUF>
-std::vector<SCHRITT> Mitgeschrieben(LAUF lauf) {
+template <class F>
+std::vector<SCHRITT> Mitgeschrieben(F lauf) {
   std::vector<SCHRITT> schritte;
   MITSCHRIFT m;
   m.schritte = &schritte;
