@@ -16,10 +16,11 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
   while (!zeile.empty() && blank(zeile.front())) zeile.remove_prefix(1);
   while (!zeile.empty() && blank(zeile.back())) zeile.remove_suffix(1);
+  // The words ("none", yes and no) are read in either case.
+  std::string klein(zeile);
+  for (char& c : klein)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   if (f.keine) {
-    std::string klein(zeile);
-    for (char& c : klein)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     for (const char* keiner : {"keine", "keiner", "none", "0"}) {
       if (klein != keiner) continue;
       a.keiner = true;
@@ -27,9 +28,6 @@ bool ANTWORT_LESEN(const UEBUNG& u, int frage, std::string_view zeile, ANTWORT& 
     }
   }
   if (f.art == FRAGEART::JA_NEIN) {
-    std::string klein(zeile);
-    for (char& c : klein)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     for (const char* ja : {"j", "ja", "y", "yes"}) {
       if (klein != ja) continue;
       a.ja = true;
