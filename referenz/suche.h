@@ -11,7 +11,7 @@
 // checked against.
 //   referenz::PERMUTATION, detail::PERM        ~ solver/permutation.cpp
 //   referenz::BAB, detail::EXPLORE, REDUCE,
-//   BESTEDGE                                   ~ solver/bab.cpp
+//   BESTEDGE                                   ~ solver/bab_lauf.h
 #pragma once
 
 #include <algorithm>

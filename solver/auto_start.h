@@ -20,8 +20,8 @@ namespace tsp_alg {
 // Publishes the start city being tried and checks for a cancel before each.
 // A watcher sees each start city's finished tour, not the steps inside it,
 // at the line `zeile` of the method's code (erklaerung.h).
-template <class VERFAHREN>
-tsp::STADTNR AUTO_STARTPUNKT(const tsp::INSTANZ& inst, VERFAHREN&& verfahren, tsp::WEG& MWEG, int zeile = 0) {
+template <class F>
+tsp::STADTNR AUTO_STARTPUNKT(const tsp::INSTANZ& inst, F&& verfahren, tsp::WEG& MWEG, int zeile = 0) {
   std::int64_t m = tsp::MAXENTFERNUNG;
   tsp::STADTNR best = 0;
   tsp::WEG w;

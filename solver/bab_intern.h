@@ -1,7 +1,8 @@
 // What branch and bound on several threads (solver/bab_parallel.cpp) needs
-// of the node work in solver/bab.cpp: a worker's copy of the root, the split
-// of the top of the tree into subtrees, and the search of one subtree against
-// a best round trip the workers share.
+// of the node work (solver/bab_teil.cpp, over solver/bab_lauf.h): a
+// worker's copy of the root, the split of the top of the tree into
+// subtrees, and the search of one subtree against a best round trip the
+// workers share.
 #pragma once
 
 #include <atomic>

@@ -15,38 +15,38 @@ namespace {
 
 enum class FORM { PFAD, KANTEN };
 
-// The tree T has just received the edges `neu` (one, or the two at the added
+// The tree `baum` has just received the edges `neu` (one, or the two at the added
 // city of a 1-tree), at line `zeile` of the method's code.
-[[gnu::cold, gnu::noinline]] void MeldeKante(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, const WEG& T,
+[[gnu::cold, gnu::noinline]] void MeldeKante(const tsp::INSTANZ& inst, const FORTSCHRITT& f, int zeile, const WEG& baum,
                                              KANTE neu, KANTE zweite = {}) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const tsp::ENTFMATRIX& tab = inst.tab;
   SCHRITT s;
   s.art = SCHRITTTYP::BAUMKANTE;
   s.zeile = zeile;
-  s.weg = T;
-  s.laenge = tsp::WEGLAENGE(inst, T);
+  s.weg = baum;
+  s.laenge = tsp::WEGLAENGE(inst, baum);
   s.hinzu[s.anzahl_hinzu++] = neu;
-  s.entfernung = ENTFTAB[neu.von][neu.nach];
+  s.entfernung = tab[neu.von][neu.nach];
   if (zweite.von != 0) {
     s.hinzu[s.anzahl_hinzu++] = zweite;
-    s.entfernung += ENTFTAB[zweite.von][zweite.nach];
+    s.entfernung += tab[zweite.von][zweite.nach];
   }
   MELDE(f, s);
 }
 
-void Kante(WEG& T, FORM form, STADTNR p, STADTNR c) {
+void Kante(WEG& baum, FORM form, STADTNR p, STADTNR c) {
   if (form == FORM::KANTEN) {
-    T.push_back(0);
-  } else if (T.empty()) {
+    baum.push_back(0);
+  } else if (baum.empty()) {
     // the first edge opens the walk
-  } else if (T.last() == p) {
-    T.push_back(c);
+  } else if (baum.last() == p) {
+    baum.push_back(c);
     return;
   } else {
-    T.push_back(0);
+    baum.push_back(0);
   }
-  T.push_back(p);
-  T.push_back(c);
+  baum.push_back(p);
+  baum.push_back(c);
 }
 
 // Prim over the cities 1..STADTANZAHL except `ohne` (0: none). The root is the
@@ -54,10 +54,10 @@ void Kante(WEG& T, FORM form, STADTNR p, STADTNR c) {
 // highest-numbered on ties; a connection changes only on a strictly cheaper
 // edge, read from the tree city to the open one. A watcher sees each edge at
 // line `zeile` of the code of the method the tree is for.
-void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& T, FORM form, int zeile) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& baum, FORM form, int zeile) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   const int n = inst.n;
-  T.clear();
+  baum.clear();
   STADTNR teil[tsp::MAXSTADT + 1];
   int m = 0;
   for (int i = 1; i <= n; ++i)
@@ -86,16 +86,16 @@ void Baum(const tsp::INSTANZ& inst, STADTNR ohne, WEG& T, FORM form, int zeile) 
     }
     offen[x] = false;
     if (vor[x] != x) {
-      Kante(T, form, vor[x], x);
-      if (f.beobachter) [[unlikely]] MeldeKante(inst, f, zeile, T, {vor[x], x});
+      Kante(baum, form, vor[x], x);
+      if (f.beobachter) [[unlikely]] MeldeKante(inst, f, zeile, baum, {vor[x], x});
     }
     for (int a = 1; a <= m; ++a) {
       const STADTNR l = teil[a];
       if (offen[l]) continue;
       for (int b = 1; b <= m; ++b) {
         const STADTNR c = teil[b];
-        if (offen[c] && ENTFTAB[l][c] < kosten[c]) {
-          kosten[c] = ENTFTAB[l][c];
+        if (offen[c] && tab[l][c] < kosten[c]) {
+          kosten[c] = tab[l][c];
           vor[c] = l;
         }
       }
@@ -124,13 +124,13 @@ void Lesen(const WEG& MST, Kanten& k) {
 // it has states (city, cursor) repeats itself, and then the lowest city not
 // yet in W is taken instead.
 STADTNR Naechste(int n, const Kanten& k, const bool* besucht, STADTNR N) {
-  const int E = k.anzahl;
+  const int kanten = k.anzahl;
   int cursor = 0;
-  const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (E + 1);
+  const long grenze = static_cast<long>(tsp::MAXSTADT + 1) * (kanten + 1);
   for (long schritte = 0; besucht[N]; ++schritte) {
     int gefunden = 0;
-    for (int z = 0; z < E; ++z) {
-      cursor = cursor % E + 1;
+    for (int z = 0; z < kanten; ++z) {
+      cursor = cursor % kanten + 1;
       if (k.a[cursor] == N || k.b[cursor] == N) {
         gefunden = cursor;
         break;
@@ -148,10 +148,10 @@ STADTNR Naechste(int n, const Kanten& k, const bool* besucht, STADTNR N) {
 
 }  // namespace
 
-void PRIM(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::PFAD, kZeileSpannbaumKante); }
+void PRIM(const tsp::INSTANZ& inst, WEG& baum) { Baum(inst, 0, baum, FORM::PFAD, kZeileSpannbaumKante); }
 
 // Only method 29 walks a tree in this form: its steps are that method's.
-void PRIM_R(const tsp::INSTANZ& inst, WEG& T) { Baum(inst, 0, T, FORM::KANTEN, kZeileBaumrundreiseBaum); }
+void PRIM_R(const tsp::INSTANZ& inst, WEG& baum) { Baum(inst, 0, baum, FORM::KANTEN, kZeileBaumrundreiseBaum); }
 
 namespace {
 
@@ -175,25 +175,25 @@ struct ZweiNaechste {
 
 }  // namespace
 
-void EINBAUM(const tsp::INSTANZ& inst, STADTNR ADD, WEG& T) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void EINBAUM(const tsp::INSTANZ& inst, STADTNR ADD, WEG& baum) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   const int n = inst.n;
-  T.clear();
+  baum.clear();
   if (n <= 1) return;
   if (n == 2) {
-    T = {2, 1, 2};
+    baum = {2, 1, 2};
     return;
   }
   if (ADD < 1 || ADD > n) return;
-  Baum(inst, ADD, T, FORM::PFAD, kZeileEinsbaumBaum);
+  Baum(inst, ADD, baum, FORM::PFAD, kZeileEinsbaumBaum);
   // The two nearest cities into ADD and out of it; the lower number keeps
   // its place on equal distance.
   ZweiNaechste rein, raus;
   for (int c = 1; c <= n; ++c) {
     if (c == ADD) continue;
     const auto N = static_cast<STADTNR>(c);
-    rein.Pruefe(N, ENTFTAB[N][ADD]);
-    raus.Pruefe(N, ENTFTAB[ADD][N]);
+    rein.Pruefe(N, tab[N][ADD]);
+    raus.Pruefe(N, tab[ADD][N]);
   }
   STADTNR I = rein.erste, J = raus.erste;
   if (I == J) {
@@ -204,16 +204,16 @@ void EINBAUM(const tsp::INSTANZ& inst, STADTNR ADD, WEG& T) {
       I = rein.zweite;
     }
   }
-  if (T.empty()) {
-    T.push_back(I);
-  } else if (T.last() != I) {
-    T.push_back(0);
-    T.push_back(I);
+  if (baum.empty()) {
+    baum.push_back(I);
+  } else if (baum.last() != I) {
+    baum.push_back(0);
+    baum.push_back(I);
   }
-  T.push_back(ADD);
-  T.push_back(J);
+  baum.push_back(ADD);
+  baum.push_back(J);
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (f.beobachter) [[unlikely]] MeldeKante(inst, f, kZeileEinsbaumKanten, T, {I, ADD}, {ADD, J});
+  if (f.beobachter) [[unlikely]] MeldeKante(inst, f, kZeileEinsbaumKanten, baum, {I, ADD}, {ADD, J});
 }
 
 STADTNR NAECHSTE(const tsp::INSTANZ& inst, const WEG& MST, const WEG& W, STADTNR N) {
@@ -224,16 +224,16 @@ STADTNR NAECHSTE(const tsp::INSTANZ& inst, const WEG& MST, const WEG& W, STADTNR
   return Naechste(inst.n, k, besucht, N);
 }
 
-void MSTR(const tsp::INSTANZ& inst, WEG MST, STADTNR ANFANG, WEG& W) {
+void MSTR(const tsp::INSTANZ& inst, WEG MST, STADTNR anfang, WEG& W) {
   const int n = inst.n;
   W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
+  if (anfang < 1 || anfang > n) return;
   Kanten k;
   Lesen(MST, k);
   bool besucht[256] = {};
-  W.push_back(ANFANG);
-  besucht[ANFANG] = true;
-  STADTNR N = ANFANG;
+  W.push_back(anfang);
+  besucht[anfang] = true;
+  STADTNR N = anfang;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() != n) {
     N = Naechste(n, k, besucht, N);
@@ -243,7 +243,7 @@ void MSTR(const tsp::INSTANZ& inst, WEG MST, STADTNR ANFANG, WEG& W) {
     }
     besucht[N] = true;
   }
-  W.push_back(ANFANG);
+  W.push_back(anfang);
   if (f.beobachter) [[unlikely]] {
     MELDE_ANGEHAENGT(inst, f, kZeileBaumrundreiseZurueck, W, nullptr, GRUND::KEINER, 0.0, &MST);
   }

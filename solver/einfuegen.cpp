@@ -17,8 +17,8 @@ namespace {
 
 // Lengthening of W when c goes to position p, between W[p-1] and W[p].
 // 64-bit so an out-of-range loaded entry cannot overflow.
-std::int64_t Kosten(const tsp::ENTFMATRIX& ENTFTAB, const WEG& W, STADTNR c, int p) {
-  return std::int64_t{ENTFTAB[W[p - 1]][c]} + ENTFTAB[c][W[p]] - ENTFTAB[W[p - 1]][W[p]];
+std::int64_t Kosten(const tsp::ENTFMATRIX& tab, const WEG& W, STADTNR c, int p) {
+  return std::int64_t{tab[W[p - 1]][c]} + tab[c][W[p]] - tab[W[p - 1]][W[p]];
 }
 
 // What chose the city for a watcher: its distance to the tour, or the
@@ -45,14 +45,14 @@ struct Platziert {
   bool in[tsp::MAXSTADT + 1] = {};
 };
 
-// The first tour ANFANG ANFANG of the members with a start city; false, with
-// W empty, when ANFANG is no city.
-bool Beginnen(int n, STADTNR ANFANG, WEG& W, Platziert& platziert) {
+// The first tour anfang, anfang of the members with a start city; false, with
+// W empty, when anfang is no city.
+bool Beginnen(int n, STADTNR anfang, WEG& W, Platziert& platziert) {
   W.clear();
-  if (ANFANG < 1 || ANFANG > n) return false;
-  W.push_back(ANFANG);
-  W.push_back(ANFANG);
-  platziert.in[ANFANG] = true;
+  if (anfang < 1 || anfang > n) return false;
+  W.push_back(anfang);
+  W.push_back(anfang);
+  platziert.in[anfang] = true;
   return true;
 }
 
@@ -62,12 +62,12 @@ bool Beginnen(int n, STADTNR ANFANG, WEG& W, Platziert& platziert) {
 // measure for a watcher (KEINER: a distance; `erster_entfernung`: a distance
 // in the first step).
 template <class BESSER, class ZAHL, class WERT>
-void PaarEinfuegen(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
+void PaarEinfuegen(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
                    bool erster_entfernung = false) {
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   const int n = inst.n;
   Platziert platziert;
-  if (!Beginnen(n, ANFANG, W, platziert)) return;
+  if (!Beginnen(n, anfang, W, platziert)) return;
   while (W.size() <= n) {
     const bool erster = W.size() == 2;
     ERSTER_ODER_BESTER<ZAHL, STADTNR, BESSER> naechste(start);
@@ -98,10 +98,10 @@ void PaarEinfuegen(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start,
 using Kleiner = std::less<>;
 using Groesser = std::greater<>;
 
-constexpr std::int64_t MAXPRODUKT = 819855274603226;  // MAXSTRECKE squared plus 1
+constexpr std::int64_t kMaxProdukt = 819855274603226;  // MAXSTRECKE squared plus 1
 
-double Quotient(const tsp::ENTFMATRIX& ENTFTAB, STADTNR t, int j, STADTNR anfang) {
-  return QUOTIENT(ENTFTAB[t][j], ENTFTAB[j][anfang]);
+double Quotient(const tsp::ENTFMATRIX& tab, STADTNR t, int j, STADTNR anfang) {
+  return QUOTIENT(tab[t][j], tab[j][anfang]);
 }
 
 }  // namespace
@@ -115,11 +115,11 @@ void INSERTION(const tsp::INSTANZ& inst, WEG& W) {
   for (int c = 2; c <= n; ++c) Einfuegen(inst, W, static_cast<STADTNR>(c));
 }
 
-void CINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void CINSERT(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   const int n = inst.n;
   Platziert platziert;
-  if (!Beginnen(n, ANFANG, W, platziert)) return;
+  if (!Beginnen(n, anfang, W, platziert)) return;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() <= n) {
     struct PAAR {
@@ -131,7 +131,7 @@ void CINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
     for (int c = 1; c <= n; ++c) {
       if (platziert.in[c]) continue;
       for (int p = 2; p <= laenge; ++p)
-        billigste.Pruefe({static_cast<STADTNR>(c), p}, Kosten(ENTFTAB, W, static_cast<STADTNR>(c), p));
+        billigste.Pruefe({static_cast<STADTNR>(c), p}, Kosten(tab, W, static_cast<STADTNR>(c), p));
     }
     const auto [N, pos] = billigste.Wahl();
     W.insert(pos, N);
@@ -140,83 +140,83 @@ void CINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
   }
 }
 
-void NINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void NINSERT(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Kleiner>(
-      inst, ANFANG, W, tsp::MAXENTFERNUNG, [&ENTFTAB](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
+      inst, anfang, W, tsp::MAXENTFERNUNG, [&tab](STADTNR t, int j, bool) { return tab[t][j]; });
 }
 
-void FINSERT(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void FINSERT(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Groesser>(
-      inst, ANFANG, W, -tsp::MAXENTFERNUNG, [&ENTFTAB](STADTNR t, int j, bool) { return ENTFTAB[t][j]; });
+      inst, anfang, W, -tsp::MAXENTFERNUNG, [&tab](STADTNR t, int j, bool) { return tab[t][j]; });
 }
 
-void MINSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MINSNI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Kleiner>(
-      inst, ANFANG, W, MAXENTFERNUNG_REAL,
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return Quotient(ENTFTAB, t, j, ANFANG); }, GRUND::QUOTIENT);
+      inst, anfang, W, MAXENTFERNUNG_REAL,
+      [&tab, anfang](STADTNR t, int j, bool) { return Quotient(tab, t, j, anfang); }, GRUND::QUOTIENT);
 }
 
-void MAXSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MAXSNI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Groesser>(
-      inst, ANFANG, W, -MAXENTFERNUNG_REAL,
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return Quotient(ENTFTAB, t, j, ANFANG); }, GRUND::QUOTIENT);
+      inst, anfang, W, -MAXENTFERNUNG_REAL,
+      [&tab, anfang](STADTNR t, int j, bool) { return Quotient(tab, t, j, anfang); }, GRUND::QUOTIENT);
 }
 
 // In the first step the tour city is the start: the plain distance from it.
-void MINOSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MINOSNI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Kleiner>(
-      inst, ANFANG, W, MAXENTFERNUNG_REAL,
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool erster) {
-        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(ENTFTAB, t, j, ANFANG);
+      inst, anfang, W, MAXENTFERNUNG_REAL,
+      [&tab, anfang](STADTNR t, int j, bool erster) {
+        return erster ? static_cast<double>(tab[t][j]) : Quotient(tab, t, j, anfang);
       },
       GRUND::QUOTIENT, true);
 }
 
-void MAXOSNI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MAXOSNI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Groesser>(
-      inst, ANFANG, W, -MAXENTFERNUNG_REAL,
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool erster) {
-        return erster ? static_cast<double>(ENTFTAB[t][j]) : Quotient(ENTFTAB, t, j, ANFANG);
+      inst, anfang, W, -MAXENTFERNUNG_REAL,
+      [&tab, anfang](STADTNR t, int j, bool erster) {
+        return erster ? static_cast<double>(tab[t][j]) : Quotient(tab, t, j, anfang);
       },
       GRUND::QUOTIENT, true);
 }
 
 // Sums in 64 bits: equal to the 32-bit sum for every admissible table.
-void MINSI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MINSI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Kleiner>(
-      inst, ANFANG, W, std::int64_t{tsp::MAXENTFERNUNG},
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      inst, anfang, W, std::int64_t{tsp::MAXENTFERNUNG},
+      [&tab, anfang](STADTNR t, int j, bool) { return std::int64_t{tab[t][j]} + tab[j][anfang]; },
       GRUND::SUMME);
 }
 
-void MAXSI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MAXSI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Groesser>(
-      inst, ANFANG, W, -std::int64_t{tsp::MAXENTFERNUNG},
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[t][j]} + ENTFTAB[j][ANFANG]; },
+      inst, anfang, W, -std::int64_t{tsp::MAXENTFERNUNG},
+      [&tab, anfang](STADTNR t, int j, bool) { return std::int64_t{tab[t][j]} + tab[j][anfang]; },
       GRUND::SUMME);
 }
 
-void MINPI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MINPI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Kleiner>(
-      inst, ANFANG, W, MAXPRODUKT,
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      inst, anfang, W, kMaxProdukt,
+      [&tab, anfang](STADTNR t, int j, bool) { return std::int64_t{tab[j][anfang]} * tab[t][j]; },
       GRUND::PRODUKT);
 }
 
-void MAXPI(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void MAXPI(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   PaarEinfuegen<Groesser>(
-      inst, ANFANG, W, -MAXPRODUKT,
-      [&ENTFTAB, ANFANG](STADTNR t, int j, bool) { return std::int64_t{ENTFTAB[j][ANFANG]} * ENTFTAB[t][j]; },
+      inst, anfang, W, -kMaxProdukt,
+      [&tab, anfang](STADTNR t, int j, bool) { return std::int64_t{tab[j][anfang]} * tab[t][j]; },
       GRUND::PRODUKT);
 }
 

@@ -11,17 +11,17 @@ namespace tsp_alg {
 // Cities 2, 3, ... in number order into the tour 1, 1.
 void INSERTION(const tsp::INSTANZ& inst, tsp::WEG& W);
 
-void CINSERT(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void NINSERT(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void FINSERT(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINOSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXOSNI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINSI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXSI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MINPI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void MAXPI(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void CINSERT(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void NINSERT(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void FINSERT(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MINSNI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MAXSNI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MINOSNI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MAXOSNI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MINSI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MAXSI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MINPI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void MAXPI(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
 
 tsp::STADTNR AUTO_CINSERT(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 tsp::STADTNR AUTO_NINSERT(const tsp::INSTANZ& inst, tsp::WEG& MWEG);

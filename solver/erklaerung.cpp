@@ -1,8 +1,13 @@
+// The cards of the methods: a card per method, four paragraphs of the
+// catalogue each (the families' code is in solver/erklaerung_code.cpp).
 #include "solver/erklaerung.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "platform/cp437.h"
+#include "solver/erklaerung_intern.h"
 #include "solver/verfahren.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/texte.h"
@@ -13,156 +18,128 @@ using platform::operator""_cp;
 
 namespace {
 
-struct FAMILIENZEILE {
-  std::string_view name;  // the family's name (German, code page 437)
-  std::string_view code;  // its code in German, the lines separated by '\n'
-};
-
 struct KARTENZEILE {
   FAMILIE familie;
   std::array<std::string_view, kKartenteile> teile;  // German paragraphs in KARTENTEIL's order
 };
 
-// The families' code in FAMILIE's order. A step names a line by its number
-// (the constants in erklaerung.h): a line put in or taken out moves every
-// constant below it, and the tests say which.
-constexpr std::array<FAMILIENZEILE, kFamilien> kFamilientabelle = {{
-    {"Kürzeste Wege"_cp,
-     "Startstadt s: fertig; jede andere Stadt c: vorläufig Länge(c) = Entfernung(s, c)\n"
-     "solange Städte vorläufig sind:\n"
-     "  u = die zuletzt festgelegte Stadt\n"
-     "  für jede vorläufige Stadt c: Länge(u) + Entfernung(u, c) kürzer? dann über u\n"
-     "  die vorläufige Stadt mit der kleinsten Länge festlegen\n"
-     "gezeigt: der kürzeste Weg von s zur Endstadt"_cp},
-    {"Minimaler Spannbaum"_cp,
-     "Baum B = die Stadt mit der kleinsten Nummer\n"
-     "solange Städte fehlen:\n"
-     "  für jede fehlende Stadt: ihre kürzeste Kante von einer Stadt in B\n"
-     "  die fehlende Stadt mit der kürzesten solchen Kante (Gleichstand: höchste Nummer)\n"
-     "  diese Kante in B aufnehmen"_cp},
-    {"Minimaler 1-Baum"_cp,
-     "a = die hinzugefügte Stadt\n"
-     "B = minimaler Spannbaum der anderen Städte, Kante um Kante (wie Verfahren 2)\n"
-     "i = die nächste Stadt in a hinein, j = die nächste aus a heraus\n"
-     "i = j? dann nimmt eine Seite ihre zweitnächste Stadt, die mit der kleineren Summe\n"
-     "die Kanten i-a und a-j zu B: der minimale 1-Baum"_cp},
-    {"Permutationen"_cp,
-     "beste Länge = unendlich\n"
-     "für jede Reihenfolge der n Städte, lexikographisch (alle n!):\n"
-     "  Länge der Rundreise in dieser Reihenfolge\n"
-     "  kürzer als die beste? dann diese Reihenfolge merken"_cp},
-    {"Roulette"_cp,
-     "beste Tour = keine\n"
-     "für Versuch 1 bis Anzahl:\n"
-     "  Tour = 1, 2, ..., n; jede Stelle i mit einer zufälligen Stelle 1..n tauschen\n"
-     "  erster Versuch oder kürzer als die beste? dann beste Tour = Tour"_cp},
-    {"Nachbarn"_cp,
-     "Weg W = Startstadt s\n"
-     "solange Städte fehlen:\n"
-     "  e = das Ende von W; für jede fehlende Stadt c:\n"
-     "    Wert(c) = Entfernung(e, c)                      (6; 8 für die erste Stadt)\n"
-     "    Wert(c) = Entfernung(e, c) / Entfernung(c, s)   (7; 8 ab der zweiten Stadt)\n"
-     "  die Stadt mit dem kleinsten Wert an W anhängen (Gleichstand: kleinste Nummer)\n"
-     "zurück zur Startstadt s\n"
-     "ohne Startstadt: das Ganze von jeder Stadt aus, die kürzeste Rundreise bleibt"_cp},
-    {"Nearest Addition"_cp,
-     "Tour T = s, s\n"
-     "solange Städte fehlen:\n"
-     "  das Paar (t in T, c fehlend) mit der kleinsten Entfernung(t, c)\n"
-     "  c direkt hinter t in T einfügen\n"
-     "ohne Startstadt: das Ganze von jeder Stadt aus, die kürzeste Rundreise bleibt"_cp},
-    {"Einfügen"_cp,
-     "Tour T = s, s                        (10: 1, 1)\n"
-     "solange Städte fehlen:\n"
-     "  die nächste Stadt c wählen:\n"
-     "    10: die nächste Nummer; 11: Stadt und Stelle mit dem kleinsten Zuwachs\n"
-     "    12-21: das Paar (t in T, c fehlend) mit dem kleinsten / größten Wert:\n"
-     "      12, 13: Entfernung(t, c)\n"
-     "      14-17:  Entfernung(t, c) / Entfernung(c, s)   (16, 17 zuerst: Entfernung(s, c))\n"
-     "      18, 19: Entfernung(t, c) + Entfernung(c, s)\n"
-     "      20, 21: Entfernung(t, c) · Entfernung(c, s)\n"
-     "  c dort einfügen, wo T am wenigsten länger wird (Gleichstand: die erste Stelle)\n"
-     "ohne Startstadt: das Ganze von jeder Stadt aus, die kürzeste Rundreise bleibt"_cp},
-    {"Verschmelzen"_cp,
-     "jede Stadt ist eine Teilrundreise für sich\n"
-     "solange es mehr als eine Teilrundreise gibt:\n"
-     "  die Teilrundreisen A, B mit den nächsten Städten (kleinste Entfernung)\n"
-     "  Kante p-q von A und r-t von B mit der kleinsten Summe p-t + r-q - p-q - r-t\n"
-     "  A und B verbinden: p-t und r-q statt p-q und r-t"_cp},
-    {"Kürzeste-Wege-Rundreise"_cp,
-     "Weg W = Startstadt s\n"
-     "solange Städte fehlen:\n"
-     "  kürzeste Wege vom Ende e von W zu den fehlenden Städten, nur über fehlende\n"
-     "  Ziel z: das mit dem besten Wert (Gleichstand: kleinste Nummer)\n"
-     "    23: Städte auf dem Weg e..z (max.); 24: Länge / Kanten des Weges (min.)\n"
-     "    25, 26: Entfernung(z, s) (min., max.); 27: Entfernung(z, s) · Städte (max.)\n"
-     "    28: Entfernung(z, s) · Kanten / Länge des Weges (max.)\n"
-     "  den ganzen Weg e..z an W anhängen\n"
-     "direkt zurück zur Startstadt s\n"
-     "ohne Startstadt: das Ganze von jeder Stadt aus, die kürzeste Rundreise bleibt"_cp},
-    {"Spannbaum-Rundreise"_cp,
-     "B = minimaler Spannbaum (wie Verfahren 2); seine Kanten als Liste, wie aufgenommen\n"
-     "Weg W = Startstadt s; u = s\n"
-     "solange Städte fehlen:\n"
-     "  Marke auf den Anfang der Liste\n"
-     "  wiederhole: ab der Marke die nächste Kante der Liste (reihum), die u berührt;\n"
-     "    u = ihr anderes Ende, Marke auf diese Kante; bis u nicht in W ist\n"
-     "  u an W anhängen\n"
-     "zurück zur Startstadt s\n"
-     "ohne Startstadt: der Weg von jeder Stadt aus, die kürzeste Rundreise bleibt"_cp},
-    {"Branch and Bound"_cp,
-     "Wurzel: die ganze Tabelle, Diagonale verboten; beste Länge = die Längengrenze\n"
-     "Knoten: jede Zeile, dann jede Spalte um ihr Minimum reduzieren; Schranke += Reduktion\n"
-     "  Schranke >= beste Länge oder Zeile/Spalte ohne Eintrag: abschneiden\n"
-     "  nur noch 2 x 2: die Rundreise schließen, sie ist die neue beste\n"
-     "  Strafe jeder Null = kleinster anderer Eintrag ihrer Zeile + der ihrer Spalte\n"
-     "  verzweigen auf der Null a-b mit der größten Strafe (Gleichstand: die erste)\n"
-     "  aufnehmen: a-b fest, Zeile a und Spalte b streichen, die Kante verbieten,\n"
-     "    die einen zu kurzen Kreis schlösse; diesen Knoten bearbeiten (ab Zeile 2)\n"
-     "  ausschließen: Schranke + Strafe >= beste Länge? abschneiden, ohne Besuch\n"
-     "  sonst a-b verbieten, dieselbe Matrix als Knoten bearbeiten (ab Zeile 2)"_cp},
-    {"Tausch"_cp,
-     "wiederhole Durchgang um Durchgang:\n"
-     "  für jedes Paar von Stellen i, j der Tour T:\n"
-     "    T' = T mit dem Tausch (i, j):\n"
-     "      31, 32: die Städte an i und j getauscht; 33, 34: das Stück i+1..j umgedreht\n"
-     "    T' kürzer als die beste Tour bisher?\n"
-     "      steilster Abstieg (31, 33): T' als besten Tausch des Durchgangs merken\n"
-     "      erster Schritt (32, 34): T = T' sofort, der Durchgang geht weiter\n"
-     "  steilster Abstieg: T = der beste Tausch des Durchgangs\n"
-     "bis ein Durchgang keinen kürzeren Tausch findet"_cp},
-    {"Annealing und Threshold"_cp,
-     "T = der größte Eintrag der Tabelle (35: Temperatur, 36: Schwelle)\n"
-     "wiederhole Stufe um Stufe:\n"
-     "  bis 100·n Versuche oder 10·n angenommene Tausche:\n"
-     "    zwei zufällige Stellen i, j (2 <= Abstand <= n-3): Tour' = Stück i+1..j umgedreht\n"
-     "    35: annehmen, wenn kürzer, sonst mit Wahrscheinlichkeit e^(-(Länge' - Länge) / T)\n"
-     "    36: annehmen, wenn Länge' - Länge < T\n"
-     "  Stufe fertig: T = 0,9 · T\n"
-     "bis eine Stufe nichts annimmt; das Ergebnis ist die Tour zuletzt"_cp},
-    {"Dreikantentausch"_cp,
-     "T = die Tour als Tabelle der Nachfolger\n"
-     "wiederhole Durchgang um Durchgang:\n"
-     "  für je drei Kanten x1-x2, y1-y2, z1-z2 in der Reihenfolge der Tour:\n"
-     "    Gewinn = die drei alten Kanten - die drei neuen, für zwei Arten zu verbinden:\n"
-     "      x1-y2, z1-x2, y1-z2 (zwei Stücke vertauscht)\n"
-     "      y1-x1, z1-x2, z2-y2 (vertauscht und eines umgedreht)\n"
-     "    den größten Gewinn des Durchgangs merken\n"
-     "  kein Gewinn > 0: fertig\n"
-     "  T mit dem besten Tausch wirklich kürzer? dann T = T mit dem Tausch, sonst fertig\n"
-     "die Tour ab Stadt 1 lesen"_cp},
-    {"2+3-Kantentausch"_cp,
-     "wiederhole:\n"
-     "  2-Kanten-Tausch, bis nichts kürzer wird (38 steilster Abstieg, 39 erster Schritt)\n"
-     "  ab der zweiten Runde: hat er T nicht verkürzt, fertig\n"
-     "  3-Kanten-Tausch (wie Verfahren 37), bis kein Tausch kürzer ist\n"
-     "solange der 3-Kanten-Tausch T verkürzt hat"_cp},
-    {"Externes Programm"_cp,
-     "Befehl + Städtezahl + die Tabelle Zeile um Zeile + die Tour + die Startstadt\n"
-     "das Programm starten und seine Ausgabe lesen\n"
-     "jede Zeile, die nur eine Stadtnummer ist, ist die nächste Stadt der Tour\n"
-     "ohne Startstadt: einmal je Startstadt, die kürzeste Antwort bleibt"_cp},
-}};
+// The rule of the insertions 12-21 has one form: the pair of the smallest
+// or largest value of a measure. The paragraph is joined from its pieces
+// while compiling, so that each card's rule is still one whole text of the
+// catalogue, the key its translation is found by.
+template <const std::string_view&... kTeile>
+struct VERBUNDEN {
+  static constexpr std::size_t kLaenge = (kTeile.size() + ...);
+  static constexpr std::array<char, kLaenge> kText = [] {
+    std::array<char, kLaenge> t{};
+    std::size_t i = 0;
+    ((std::copy(kTeile.begin(), kTeile.end(), t.begin() + static_cast<std::ptrdiff_t>(i)), i += kTeile.size()), ...);
+    return t;
+  }();
+  static constexpr std::string_view kWert{kText.data(), kLaenge};
+};
+
+constexpr std::string_view kPaarRegelAnfang =
+    "Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
+    "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem "_cp;
+constexpr std::string_view kKleinsten = "kleinsten"_cp;
+constexpr std::string_view kGroessten = "größten"_cp;
+constexpr std::string_view kPaarRegelWert = " Wert "_cp;
+constexpr std::string_view kMassEntfernung = "Entfernung(t, c)"_cp;
+constexpr std::string_view kMassQuotient = "Quotienten Entfernung(t, c) / Entfernung(c, s)"_cp;
+constexpr std::string_view kMassSumme = "Entfernung(t, c) + Entfernung(c, s)"_cp;
+constexpr std::string_view kMassProdukt = "Entfernung(t, c) · Entfernung(c, s)"_cp;
+constexpr std::string_view kPaarRegelSchluss =
+    " gewählt (bei Gleichstand das erste: Tourstelle, dann Nummer); c wird an der Stelle "
+    "eingefügt, an der die Tour am wenigsten länger wird (bei Gleichstand die erste). Ohne "
+    "gewählte Startstadt läuft es von jeder Stadt aus und behält die erste kürzeste "
+    "Rundreise (bei gleicher Länge die der kleinsten Startstadt)."_cp;
+
+// 12-21: the smallest or largest (kWie) value of the measure kMass.
+template <const std::string_view& kWie, const std::string_view& kMass>
+constexpr std::string_view kPaarRegel =
+    VERBUNDEN<kPaarRegelAnfang, kWie, kPaarRegelWert, kMass, kPaarRegelSchluss>::kWert;
+
+// The paragraphs that several cards share word for word, each one text of
+// the catalogue, translated once; the comment names the methods whose cards
+// hold it.
+
+// 6, 7, 8
+constexpr std::string_view kAufwandNachbarn =
+    "O(n^2). Schritte: n, n-1 angehängte Städte und der Weg zurück. Ohne Startstadt: n "
+    "Läufe, O(n^3), ein Schritt je Startstadt."_cp;
+
+// 9, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21
+constexpr std::string_view kAufwandPaare =
+    "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
+    "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
+    "Startstadt."_cp;
+
+// 14, 15
+constexpr std::string_view kWoerterSN =
+    "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. SN: Start-Nachbar; der "
+    "Quotient ist die Entfernung von der Tourstadt geteilt durch die Entfernung der "
+    "Stadt zum Start."_cp;
+
+// 14, 15
+constexpr std::string_view kLehrbuchSN =
+    "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
+    "c), nicht über die Entfernung zur Tour. Auf einer symmetrischen Tabelle ist der "
+    "Quotient im ersten Schritt (t = s) für jede Stadt 1: dann kommt die Stadt mit der "
+    "kleinsten Nummer zuerst."_cp;
+
+// 16, 17
+constexpr std::string_view kWoerterOSN =
+    "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. OSN: optimiertes "
+    "Start-Nachbar-Verfahren: im ersten Schritt entscheidet die Entfernung von s, "
+    "danach der Quotient."_cp;
+
+// 16, 17
+constexpr std::string_view kLehrbuchOSN =
+    "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
+    "c), nicht über die Entfernung zur Tour. Im ersten Schritt zählt Entfernung(s, c): "
+    "die nächste (16) oder fernste (17) Stadt kommt zuerst."_cp;
+
+// 18, 19
+constexpr std::string_view kWoerterSumme =
+    "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. Sum: die Summe aus der "
+    "Entfernung von der Tourstadt und der Entfernung der Stadt zum Start."_cp;
+
+// 18, 19, 20, 21
+constexpr std::string_view kLehrbuchStartstadt =
+    "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
+    "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
+    "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
+    "(Maximum) Stadt zuerst."_cp;
+
+// 20, 21
+constexpr std::string_view kWoerterProdukt =
+    "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. Product: das Produkt "
+    "aus der Entfernung von der Tourstadt und der Entfernung der Stadt zum Start "
+    "(trace: in Millionstel)."_cp;
+
+// 23, 24, 25, 26, 27, 28
+constexpr std::string_view kAufwandWege =
+    "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
+    "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
+    "Läufe, O(n^4), ein Schritt je Startstadt."_cp;
+
+// 35, 36
+constexpr std::string_view kLehrbuchAnnealing =
+    "Das Ergebnis ist die Tour am Ende, nicht die kürzeste unterwegs (die Schritte "
+    "zeigen sie mit). Die zwei Stellen liegen 2 bis n-3 Plätze auseinander; unter 5 "
+    "Städten bleibt die Tour, wie sie ist."_cp;
+
+// 35, 36
+constexpr std::string_view kAufwandAnnealing =
+    "Je Stufe bis 100·n Versuche zu je O(n) (eine Tour kopiert und gemessen): O(n^2); "
+    "wie viele Stufen, hängt von der Tabelle ab (etwa 22 je Zehnerpotenz von T). "
+    "Schritte: einer je Stufe."_cp;
+
+// 38, 39
+constexpr std::string_view kLehrbuchZweidrei =
+    "Kein festes Lehrbuchverfahren; es verbindet zwei. Nach dem ersten 2-Kanten-Lauf "
+    "kommt immer ein 3-Kanten-Lauf."_cp;
 
 // The cards, row k-1 for method k. A paragraph shared by several methods is
 // one text of the catalogue, translated once.
@@ -242,8 +219,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "einer gewählten Startstadt oder, ohne Wahl, von jeder Stadt aus."_cp,
        "Wie im Lehrbuch. Auf einer asymmetrischen Tabelle zählt die Entfernung vom Ende "
        "des Weges zur Stadt."_cp,
-       "O(n^2). Schritte: n, n-1 angehängte Städte und der Weg zurück. Ohne Startstadt: n "
-       "Läufe, O(n^3), ein Schritt je Startstadt."_cp}}},
+       kAufwandNachbarn}}},
     // 7
     {FAMILIE::NACHBAR,
      {{"Wie Nearest Neighbour, nur wählt der Weg die fehlende Stadt c mit dem kleinsten "
@@ -258,8 +234,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Startstadt; auf einer symmetrischen Tabelle ist der Quotient dann für jede Stadt "
        "1, und die Stadt mit der kleinsten Nummer kommt zuerst, wo sie auch liegt. "
        "Verfahren 8 nimmt dort die nächste."_cp,
-       "O(n^2). Schritte: n, n-1 angehängte Städte und der Weg zurück. Ohne Startstadt: n "
-       "Läufe, O(n^3), ein Schritt je Startstadt."_cp}}},
+       kAufwandNachbarn}}},
     // 8
     {FAMILIE::NACHBAR,
      {{"Wie Verfahren 7, nur kommt als erste Stadt nach dem Start die nächste (wie bei "
@@ -271,8 +246,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Weges geteilt durch die Entfernung der Stadt zur Startstadt."_cp,
        "Kein Lehrbuchverfahren; es behebt den ersten Schritt von Verfahren 7, in dem auf "
        "einer symmetrischen Tabelle jede Stadt den Quotienten 1 hat."_cp,
-       "O(n^2). Schritte: n, n-1 angehängte Städte und der Weg zurück. Ohne Startstadt: n "
-       "Läufe, O(n^3), ein Schritt je Startstadt."_cp}}},
+       kAufwandNachbarn}}},
     // 9
     {FAMILIE::ADDITION,
      {{"Die Tour beginnt als Startstadt, Startstadt. In jedem Schritt wird unter allen "
@@ -285,9 +259,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "billigsten Stelle eingefügt (das tun die Verfahren 10-21)."_cp,
        "Im Lehrbuch kommt c neben t, auf die Seite, auf der die Tour weniger wächst (vor "
        "oder hinter t); hier immer hinter t, in der Richtung der Tour."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+       kAufwandPaare}}},
     // 10
     {FAMILIE::EINFUEGEN,
      {{"Die Tour beginnt als 1, 1. Die Städte 2, 3, ..., n kommen in der Reihenfolge ihrer "
@@ -315,186 +287,46 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
     // 12
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem kleinsten Wert "
-       "Entfernung(t, c) gewählt (bei Gleichstand das erste: Tourstelle, dann Nummer); c "
-       "wird an der Stelle eingefügt, an der die Tour am wenigsten länger wird (bei "
-       "Gleichstand die erste). Ohne gewählte Startstadt läuft es von jeder Stadt aus und "
-       "behält die erste kürzeste Rundreise (bei gleicher Länge die der kleinsten "
-       "Startstadt)."_cp,
+     {{kPaarRegel<kKleinsten, kMassEntfernung>,
        "Nearest: am nächsten. Entfernung zur Tour: die Entfernung zur nächsten Stadt der "
        "Tour. Zuwachs: um wie viel die Tour länger wird, wenn c zwischen a und b kommt: "
        "Entfernung(a, c) + Entfernung(c, b) - Entfernung(a, b)."_cp,
        "Wie im Lehrbuch: die Stadt mit der kleinsten Entfernung zur Tour kommt als nächste."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+       kAufwandPaare}}},
     // 13
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem größten Wert "
-       "Entfernung(t, c) gewählt (bei Gleichstand das erste: Tourstelle, dann Nummer); c "
-       "wird an der Stelle eingefügt, an der die Tour am wenigsten länger wird (bei "
-       "Gleichstand die erste). Ohne gewählte Startstadt läuft es von jeder Stadt aus und "
-       "behält die erste kürzeste Rundreise (bei gleicher Länge die der kleinsten "
-       "Startstadt)."_cp,
+     {{kPaarRegel<kGroessten, kMassEntfernung>,
        "Farthest: am fernsten. Zuwachs: um wie viel die Tour länger wird, wenn c zwischen "
        "a und b kommt: Entfernung(a, c) + Entfernung(c, b) - Entfernung(a, b)."_cp,
        "Im Lehrbuch kommt die Stadt, deren Entfernung zur Tour (zu ihrer nächsten "
        "Tourstadt) am größten ist. Hier ist es die Stadt mit der größten Entfernung zu "
        "irgendeiner einzelnen Stadt der Tour: das Größte über alle Paare, nicht das Größte "
        "der kleinsten Entfernungen."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+       kAufwandPaare}}},
     // 14
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem kleinsten Wert "
-       "Quotienten Entfernung(t, c) / Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. SN: Start-Nachbar; der "
-       "Quotient ist die Entfernung von der Tourstadt geteilt durch die Entfernung der "
-       "Stadt zum Start."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Auf einer symmetrischen Tabelle ist der "
-       "Quotient im ersten Schritt (t = s) für jede Stadt 1: dann kommt die Stadt mit der "
-       "kleinsten Nummer zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kKleinsten, kMassQuotient>, kWoerterSN, kLehrbuchSN, kAufwandPaare}}},
     // 15
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem größten Wert "
-       "Quotienten Entfernung(t, c) / Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. SN: Start-Nachbar; der "
-       "Quotient ist die Entfernung von der Tourstadt geteilt durch die Entfernung der "
-       "Stadt zum Start."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Auf einer symmetrischen Tabelle ist der "
-       "Quotient im ersten Schritt (t = s) für jede Stadt 1: dann kommt die Stadt mit der "
-       "kleinsten Nummer zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kGroessten, kMassQuotient>, kWoerterSN, kLehrbuchSN, kAufwandPaare}}},
     // 16
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem kleinsten Wert "
-       "Quotienten Entfernung(t, c) / Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. OSN: optimiertes "
-       "Start-Nachbar-Verfahren: im ersten Schritt entscheidet die Entfernung von s, "
-       "danach der Quotient."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Im ersten Schritt zählt Entfernung(s, c): "
-       "die nächste (16) oder fernste (17) Stadt kommt zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kKleinsten, kMassQuotient>, kWoerterOSN, kLehrbuchOSN, kAufwandPaare}}},
     // 17
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem größten Wert "
-       "Quotienten Entfernung(t, c) / Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. OSN: optimiertes "
-       "Start-Nachbar-Verfahren: im ersten Schritt entscheidet die Entfernung von s, "
-       "danach der Quotient."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Im ersten Schritt zählt Entfernung(s, c): "
-       "die nächste (16) oder fernste (17) Stadt kommt zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kGroessten, kMassQuotient>, kWoerterOSN, kLehrbuchOSN, kAufwandPaare}}},
     // 18
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem kleinsten Wert "
-       "Entfernung(t, c) + Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. Sum: die Summe aus der "
-       "Entfernung von der Tourstadt und der Entfernung der Stadt zum Start."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
-       "(Maximum) Stadt zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kKleinsten, kMassSumme>, kWoerterSumme, kLehrbuchStartstadt, kAufwandPaare}}},
     // 19
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem größten Wert "
-       "Entfernung(t, c) + Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. Sum: die Summe aus der "
-       "Entfernung von der Tourstadt und der Entfernung der Stadt zum Start."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
-       "(Maximum) Stadt zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kGroessten, kMassSumme>, kWoerterSumme, kLehrbuchStartstadt, kAufwandPaare}}},
     // 20
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem kleinsten Wert "
-       "Entfernung(t, c) · Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. Product: das Produkt "
-       "aus der Entfernung von der Tourstadt und der Entfernung der Stadt zum Start "
-       "(trace: in Millionstel)."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
-       "(Maximum) Stadt zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kKleinsten, kMassProdukt>, kWoerterProdukt, kLehrbuchStartstadt, kAufwandPaare}}},
     // 21
     {FAMILIE::EINFUEGEN,
-     {{"Die Tour beginnt als Startstadt s, s. In jedem Schritt wird unter allen Paaren aus "
-       "einer Stadt t der Tour und einer fehlenden Stadt c das Paar mit dem größten Wert "
-       "Entfernung(t, c) · Entfernung(c, s) gewählt (bei Gleichstand das erste: "
-       "Tourstelle, dann Nummer); c wird an der Stelle eingefügt, an der die Tour am "
-       "wenigsten länger wird (bei Gleichstand die erste). Ohne gewählte Startstadt läuft "
-       "es von jeder Stadt aus und behält die erste kürzeste Rundreise (bei gleicher Länge "
-       "die der kleinsten Startstadt)."_cp,
-       "Minimum, Maximum: das Paar mit dem kleinsten, größten Wert. Product: das Produkt "
-       "aus der Entfernung von der Tourstadt und der Entfernung der Stadt zum Start "
-       "(trace: in Millionstel)."_cp,
-       "Kein Lehrbuchverfahren. Gemessen wird über jedes Paar (Tourstadt t, fehlende Stadt "
-       "c), nicht über die Entfernung zur Tour. Im ersten Schritt ist t die Startstadt: "
-       "auf einer symmetrischen Tabelle kommt dann die nächste (Minimum) oder fernste "
-       "(Maximum) Stadt zuerst."_cp,
-       "O(n^3): jeder Schritt prüft alle Paare aus Tourstadt und fehlender Stadt. "
-       "Schritte: n-1, einer je Stadt. Ohne Startstadt: n Läufe, O(n^4), ein Schritt je "
-       "Startstadt."_cp}}},
+     {{kPaarRegel<kGroessten, kMassProdukt>, kWoerterProdukt, kLehrbuchStartstadt, kAufwandPaare}}},
     // 22
     {FAMILIE::VERSCHMELZEN,
      {{"Am Anfang ist jede Stadt eine Teilrundreise für sich. In jedem Schritt werden die "
@@ -522,9 +354,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "direkte Kante, und jeder Schritt hängt eine Stadt an. Fast alle Wege haben so zwei "
        "Städte, und die kleinste Nummer kommt als nächste: daher der große Abstand zum "
        "Optimum."_cp,
-       "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
-       "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
-       "Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
+       kAufwandWege}}},
     // 24
     {FAMILIE::WEGRUNDREISE,
      {{"Der Weg beginnt an der Startstadt s. Immer wieder: die kürzesten Wege vom Ende e "
@@ -539,9 +369,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Kein Lehrbuchverfahren. Auf einer Karte ist der kürzeste Weg fast immer die "
        "direkte Kante, und jeder Schritt hängt eine Stadt an. 24 ist dort meist wie "
        "Nearest Neighbour."_cp,
-       "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
-       "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
-       "Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
+       kAufwandWege}}},
     // 25
     {FAMILIE::WEGRUNDREISE,
      {{"Der Weg beginnt an der Startstadt s. Immer wieder: die kürzesten Wege vom Ende e "
@@ -556,9 +384,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Kein Lehrbuchverfahren. Auf einer Karte ist der kürzeste Weg fast immer die "
        "direkte Kante, und jeder Schritt hängt eine Stadt an. Die Tour läuft so erst um "
        "den Start herum."_cp,
-       "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
-       "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
-       "Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
+       kAufwandWege}}},
     // 26
     {FAMILIE::WEGRUNDREISE,
      {{"Der Weg beginnt an der Startstadt s. Immer wieder: die kürzesten Wege vom Ende e "
@@ -573,9 +399,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Kein Lehrbuchverfahren. Auf einer Karte ist der kürzeste Weg fast immer die "
        "direkte Kante, und jeder Schritt hängt eine Stadt an. Die Tour springt so zwischen "
        "fernen Städten."_cp,
-       "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
-       "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
-       "Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
+       kAufwandWege}}},
     // 27
     {FAMILIE::WEGRUNDREISE,
      {{"Der Weg beginnt an der Startstadt s. Immer wieder: die kürzesten Wege vom Ende e "
@@ -591,9 +415,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Kein Lehrbuchverfahren. Auf einer Karte ist der kürzeste Weg fast immer die "
        "direkte Kante, und jeder Schritt hängt eine Stadt an. 27 ist dort meist wie "
        "Verfahren 26."_cp,
-       "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
-       "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
-       "Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
+       kAufwandWege}}},
     // 28
     {FAMILIE::WEGRUNDREISE,
      {{"Der Weg beginnt an der Startstadt s. Immer wieder: die kürzesten Wege vom Ende e "
@@ -609,9 +431,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Kein Lehrbuchverfahren. Auf einer Karte ist der kürzeste Weg fast immer die "
        "direkte Kante, und jeder Schritt hängt eine Stadt an. Dort zählt meist "
        "Entfernung(z, s) / Entfernung(e, z)."_cp,
-       "O(n^3): bis zu n-1 Suchen nach kürzesten Wegen, je O(n^2). Schritte: einer je "
-       "angehängter Weg (höchstens n-1) und einer für den Rückweg. Ohne Startstadt: n "
-       "Läufe, O(n^4), ein Schritt je Startstadt."_cp}}},
+       kAufwandWege}}},
     // 29
     {FAMILIE::BAUMRUNDREISE,
      {{"Erst der minimale Spannbaum (wie Verfahren 2), seine Kanten als Liste in der "
@@ -719,12 +539,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "abkühlt. Temperatur T: wie bereit das Verfahren ist, eine längere Tour anzunehmen; "
        "zu Beginn der größte Eintrag der Tabelle. Stufe: viele Versuche unter derselben "
        "Temperatur."_cp,
-       "Das Ergebnis ist die Tour am Ende, nicht die kürzeste unterwegs (die Schritte "
-       "zeigen sie mit). Die zwei Stellen liegen 2 bis n-3 Plätze auseinander; unter 5 "
-       "Städten bleibt die Tour, wie sie ist."_cp,
-       "Je Stufe bis 100·n Versuche zu je O(n) (eine Tour kopiert und gemessen): O(n^2); "
-       "wie viele Stufen, hängt von der Tabelle ab (etwa 22 je Zehnerpotenz von T). "
-       "Schritte: einer je Stufe."_cp}}},
+       kLehrbuchAnnealing,
+       kAufwandAnnealing}}},
     // 36
     {FAMILIE::ANNEALING,
      {{"Verbessert eine Rundreise mit zufälligen 2-Kanten-Tauschen, Stufe um Stufe: je "
@@ -735,12 +551,8 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "Threshold Accepting: Annehmen unter einer Schwelle. Schwelle T: die Verlängerung, "
        "unter der ein Tausch noch angenommen wird; zu Beginn der größte Eintrag der "
        "Tabelle. Zufall nur bei der Wahl des Tausches."_cp,
-       "Das Ergebnis ist die Tour am Ende, nicht die kürzeste unterwegs (die Schritte "
-       "zeigen sie mit). Die zwei Stellen liegen 2 bis n-3 Plätze auseinander; unter 5 "
-       "Städten bleibt die Tour, wie sie ist."_cp,
-       "Je Stufe bis 100·n Versuche zu je O(n) (eine Tour kopiert und gemessen): O(n^2); "
-       "wie viele Stufen, hängt von der Tabelle ab (etwa 22 je Zehnerpotenz von T). "
-       "Schritte: einer je Stufe."_cp}}},
+       kLehrbuchAnnealing,
+       kAufwandAnnealing}}},
     // 37
     {FAMILIE::DREIKANTEN,
      {{"Verbessert eine Rundreise: ein Durchgang probiert Dreier von Kanten der Tour und "
@@ -763,8 +575,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "2+3-Kanten-Tausch: 2- und 3-Kanten-Tausch im Wechsel. Steilster Abstieg: von allen "
        "Tauschen eines Durchgangs der beste. Durchgang: alle Paare einmal. Der "
        "3-Kanten-Teil nimmt immer den besten Tausch eines Durchgangs."_cp,
-       "Kein festes Lehrbuchverfahren; es verbindet zwei. Nach dem ersten 2-Kanten-Lauf "
-       "kommt immer ein 3-Kanten-Lauf."_cp,
+       kLehrbuchZweidrei,
        "O(n^3) je Durchgang in beiden Teilen. Schritte: die der beiden Teile (33 und 37)."_cp}}},
     // 39
     {FAMILIE::ZWEIDREI,
@@ -775,8 +586,7 @@ constexpr std::array<KARTENZEILE, tsp::MAXVERFAHREN> kKarten = {{
        "der kürzer macht, wird sofort genommen, ohne nach dem besten zu suchen. Durchgang: "
        "alle Paare einmal. Der 3-Kanten-Teil nimmt immer den besten Tausch eines "
        "Durchgangs."_cp,
-       "Kein festes Lehrbuchverfahren; es verbindet zwei. Nach dem ersten 2-Kanten-Lauf "
-       "kommt immer ein 3-Kanten-Lauf."_cp,
+       kLehrbuchZweidrei,
        "O(n^3) je Durchgang in beiden Teilen. Schritte: die der beiden Teile (34 und 37)."_cp}}},
     // 40
     {FAMILIE::EXTERN,
@@ -859,58 +669,9 @@ std::vector<std::string> KARTE(int k, int breite) {
   return aus;
 }
 
-std::vector<std::string> VERFAHRENSCODE(int k) {
-  std::vector<std::string> aus;
-  const KARTENZEILE* z = Karte(k);
-  if (z == nullptr) return aus;
-  const std::string_view code = tsp::TEXT(kFamilientabelle[static_cast<std::size_t>(z->familie)].code);
-  std::size_t i = 0;
-  for (;;) {
-    const std::size_t ende = code.find('\n', i);
-    aus.emplace_back(code.substr(i, ende == std::string_view::npos ? std::string_view::npos : ende - i));
-    if (ende == std::string_view::npos) break;
-    i = ende + 1;
-  }
-  return aus;
-}
-
-int ERSTES_DER_FAMILIE(int k) {
-  if (Karte(k) == nullptr) return 0;
-  while (k > 1 && kKarten[static_cast<std::size_t>(k - 2)].familie == kKarten[static_cast<std::size_t>(k - 1)].familie)
-    --k;
-  return k;
-}
-
-int LETZTES_DER_FAMILIE(int k) {
-  if (Karte(k) == nullptr) return 0;
-  while (k < tsp::MAXVERFAHREN &&
-         kKarten[static_cast<std::size_t>(k)].familie == kKarten[static_cast<std::size_t>(k - 1)].familie)
-    ++k;
-  return k;
-}
-
-std::string CODE_TITEL(int k) {
-  const KARTENZEILE* z = Karte(k);
-  if (z == nullptr) return {};
-  const int erstes = ERSTES_DER_FAMILIE(k);
-  const int letztes = LETZTES_DER_FAMILIE(k);
-  std::string t;
-  if (erstes == letztes) {
-    t = std::string(tsp::TEXT("Code des Verfahrens "_cp)) + std::to_string(erstes);
-  } else {
-    t = std::string(tsp::TEXT("Code der Verfahren "_cp)) + std::to_string(erstes) + "-" + std::to_string(letztes);
-  }
-  return t + ": " + std::string(tsp::TEXT(kFamilientabelle[static_cast<std::size_t>(z->familie)].name));
-}
-
 std::vector<std::string_view> ERKLAERUNGSTEXTE() {
   std::vector<std::string_view> t(kTeiltitel.begin(), kTeiltitel.end());
-  t.push_back("Code des Verfahrens "_cp);
-  t.push_back("Code der Verfahren "_cp);
-  for (const FAMILIENZEILE& f : kFamilientabelle) {
-    t.push_back(f.name);
-    t.push_back(f.code);
-  }
+  erklaerung_intern::CODETEXTE(t);
   for (const KARTENZEILE& k : kKarten) t.insert(t.end(), k.teile.begin(), k.teile.end());
   return t;
 }

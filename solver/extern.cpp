@@ -42,18 +42,18 @@ bool AlsStadt(std::string_view zeile, int n, STADTNR& stadt) {
 
 }  // namespace
 
-void ZAHLADD(std::string& KOMMANDO, std::int32_t WERT) {
-  KOMMANDO += ' ';
-  KOMMANDO += std::to_string(WERT);
+void ZAHLADD(std::string& kommando, std::int32_t WERT) {
+  kommando += ' ';
+  kommando += std::to_string(WERT);
 }
 
-void EXTERN_KOMMANDO(const tsp::INSTANZ& inst, std::string& KOMMANDO, const WEG& W) {
+void EXTERN_KOMMANDO(const tsp::INSTANZ& inst, std::string& kommando, const WEG& W) {
   const int n = inst.n;
-  ZAHLADD(KOMMANDO, n);
+  ZAHLADD(kommando, n);
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) ZAHLADD(KOMMANDO, inst.tab[i][j]);
+    for (int j = 1; j <= n; ++j) ZAHLADD(kommando, inst.tab[i][j]);
   }
-  for (const STADTNR c : W) ZAHLADD(KOMMANDO, c);
+  for (const STADTNR c : W) ZAHLADD(kommando, c);
 }
 
 void ANTWORT_LESEN(const tsp::INSTANZ& inst, const std::string& ausgabe, WEG& W) {
@@ -70,9 +70,9 @@ void ANTWORT_LESEN(const tsp::INSTANZ& inst, const std::string& ausgabe, WEG& W)
   }
 }
 
-void EXTERN_BERECHNUNG(const tsp::INSTANZ& inst, const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
-  std::string zeile = KOMMANDO;
-  ZAHLADD(zeile, ANFANG);
+void EXTERN_BERECHNUNG(const tsp::INSTANZ& inst, const std::string& kommando, STADTNR anfang, WEG& W) {
+  std::string zeile = kommando;
+  ZAHLADD(zeile, anfang);
   std::string ausgabe;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   f.art.store(SCHRITTART::EXTERN, std::memory_order_relaxed);
@@ -110,20 +110,20 @@ void EXTERN_BERECHNUNG(const tsp::INSTANZ& inst, const std::string& KOMMANDO, ST
   }
 }
 
-void EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, STADTNR ANFANG, WEG& W) {
+void EXTERN(const tsp::INSTANZ& inst, const std::string& kommando, STADTNR anfang, WEG& W) {
   // Without a program the line would start with the number of cities, and
   // that would be looked up as a program.
-  if (platform::SplitCommandLine(KOMMANDO).empty())
+  if (platform::SplitCommandLine(kommando).empty())
     throw GESCHEITERT{std::string(tsp::TEXT("Kein externes Programm angegeben!"_cp))};
-  std::string zeile = KOMMANDO;
+  std::string zeile = kommando;
   EXTERN_KOMMANDO(inst, zeile, W);
-  EXTERN_BERECHNUNG(inst, zeile, ANFANG, W);
+  EXTERN_BERECHNUNG(inst, zeile, anfang, W);
 }
 
-STADTNR AUTO_EXTERN(const tsp::INSTANZ& inst, const std::string& KOMMANDO, WEG& MWEG) {
-  if (platform::SplitCommandLine(KOMMANDO).empty())
+STADTNR AUTO_EXTERN(const tsp::INSTANZ& inst, const std::string& kommando, WEG& MWEG) {
+  if (platform::SplitCommandLine(kommando).empty())
     throw GESCHEITERT{std::string(tsp::TEXT("Kein externes Programm angegeben!"_cp))};
-  std::string zeile = KOMMANDO;
+  std::string zeile = kommando;
   EXTERN_KOMMANDO(inst, zeile, MWEG);
   return AUTO_STARTPUNKT(
       inst, [&inst, &zeile](STADTNR anfang, WEG& w) { EXTERN_BERECHNUNG(inst, zeile, anfang, w); }, MWEG,

@@ -3,14 +3,14 @@
 namespace tsp_alg {
 
 namespace {
-thread_local FORTSCHRITT leerlauf;
-thread_local FORTSCHRITT* gebunden = nullptr;
+thread_local FORTSCHRITT tLeerlauf;
+thread_local FORTSCHRITT* tGebunden = nullptr;
 }  // namespace
 
-FORTSCHRITT& AKTIVER_FORTSCHRITT() { return gebunden ? *gebunden : leerlauf; }
+FORTSCHRITT& AKTIVER_FORTSCHRITT() { return tGebunden ? *tGebunden : tLeerlauf; }
 
-FORTSCHRITT_BINDUNG::FORTSCHRITT_BINDUNG(FORTSCHRITT& f) : vorher_(gebunden) { gebunden = &f; }
+FORTSCHRITT_BINDUNG::FORTSCHRITT_BINDUNG(FORTSCHRITT& f) : vorher_(tGebunden) { tGebunden = &f; }
 
-FORTSCHRITT_BINDUNG::~FORTSCHRITT_BINDUNG() { gebunden = vorher_; }
+FORTSCHRITT_BINDUNG::~FORTSCHRITT_BINDUNG() { tGebunden = vorher_; }
 
 }  // namespace tsp_alg

@@ -50,7 +50,7 @@ namespace {
 // The search over the cities INDEX[1..N] from the one at position quelle. The
 // tentative list is unsorted; equal labels settle in slot order. `f`, when
 // given, watches each city settle.
-void Suche(const tsp::ENTFMATRIX& ENTFTAB, const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K,
+void Suche(const tsp::ENTFMATRIX& tab, const STADTNR* INDEX, int N, int quelle, KUERZESTE_WEGE& K,
            const FORTSCHRITT* f = nullptr) {
   auto& LAENGE = K.LAENGE;
   auto& WEGE = K.WEGE;
@@ -58,7 +58,7 @@ void Suche(const tsp::ENTFMATRIX& ENTFTAB, const STADTNR* INDEX, int N, int quel
   int VORLAEUFIG[tsp::MAXSTADT + 1];
   for (int p = 1; p <= N; ++p) {
     const STADTNR j = INDEX[p];
-    LAENGE[j] = ENTFTAB[a][j];
+    LAENGE[j] = tab[a][j];
     WEGE[j] = {a, j};
     VORLAEUFIG[p] = p;
   }
@@ -71,7 +71,7 @@ void Suche(const tsp::ENTFMATRIX& ENTFTAB, const STADTNR* INDEX, int N, int quel
     for (int k = 1; k <= ANZAHL_VORLAEUFIG; ++k) {
       const STADTNR j = INDEX[VORLAEUFIG[k]];
       // 64-bit, so an out-of-range loaded entry cannot overflow.
-      const std::int64_t PFADLAENGE = std::int64_t{ENTFTAB[cs][j]} + LAENGE[cs];
+      const std::int64_t PFADLAENGE = std::int64_t{tab[cs][j]} + LAENGE[cs];
       if (LAENGE[j] > PFADLAENGE) {
         LAENGE[j] = static_cast<std::int32_t>(PFADLAENGE);
         WEGE[j] = WEGE[cs];
@@ -94,8 +94,8 @@ template <class BESSER, class ZAHL, class WERT>
 void Rundreise(const tsp::INSTANZ& inst, WEG& W, ZAHL start_wert, GRUND grund, WERT wert) {
   const int n = inst.n;
   if (W.empty()) return;
-  const STADTNR ANFANG = W.last();
-  if (ANFANG < 1 || ANFANG > n) return;
+  const STADTNR anfang = W.last();
+  if (anfang < 1 || anfang > n) return;
   KUERZESTE_WEGE K;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() < n) {
@@ -104,17 +104,17 @@ void Rundreise(const tsp::INSTANZ& inst, WEG& W, ZAHL start_wert, GRUND grund, W
     ERSTER_ODER_BESTER<ZAHL, int, BESSER> ziel(start_wert);
     for (int I = 1; I <= n; ++I) {
       if (K.WEGE[I].empty() || I == s) continue;
-      ziel.Pruefe(I, wert(K, I, ANFANG));
+      ziel.Pruefe(I, wert(K, I, anfang));
     }
     if (!ziel.Gesehen()) return;  // W repeats a city: nothing left to reach
     W.erase(W.size());
     W.append(K.WEGE[ziel.Wahl()]);
     if (f.beobachter) [[unlikely]] {
-      MeldeWegstueck(inst, f, W, K.WEGE[ziel.Wahl()], grund, static_cast<double>(wert(K, ziel.Wahl(), ANFANG)));
+      MeldeWegstueck(inst, f, W, K.WEGE[ziel.Wahl()], grund, static_cast<double>(wert(K, ziel.Wahl(), anfang)));
     }
   }
-  W.push_back(ANFANG);
-  if (f.beobachter) [[unlikely]] MeldeWegstueck(inst, f, W, {W[W.size() - 1], ANFANG});
+  W.push_back(anfang);
+  if (f.beobachter) [[unlikely]] MeldeWegstueck(inst, f, W, {W[W.size() - 1], anfang});
 }
 
 // The product of a distance and a city count in 32 bits: wide enough for
@@ -125,12 +125,12 @@ std::int32_t Produkt32(std::int32_t a, int b) {
 
 }  // namespace
 
-void DIJKSTRA(const tsp::INSTANZ& inst, STADTNR ANFANG, KUERZESTE_WEGE& K) {
+void DIJKSTRA(const tsp::INSTANZ& inst, STADTNR anfang, KUERZESTE_WEGE& K) {
   const int n = inst.n;
-  if (ANFANG < 1 || ANFANG > n) return;
+  if (anfang < 1 || anfang > n) return;
   STADTNR INDEX[tsp::MAXSTADT + 1];
   for (int i = 1; i <= n; ++i) INDEX[i] = static_cast<STADTNR>(i);
-  Suche(inst.tab, INDEX, n, ANFANG, K, &AKTIVER_FORTSCHRITT());
+  Suche(inst.tab, INDEX, n, anfang, K, &AKTIVER_FORTSCHRITT());
 }
 
 void DIJKSTRA_W(const tsp::INSTANZ& inst, WEG W, KUERZESTE_WEGE& K) {

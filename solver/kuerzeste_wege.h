@@ -16,9 +16,9 @@ struct KUERZESTE_WEGE {
   tsp::WEG WEGE[tsp::MAXSTADT + 1];
 };
 
-// The paths from ANFANG to every city into K (nothing for a city outside
+// The paths from anfang to every city into K (nothing for a city outside
 // 1..STADTANZAHL).
-void DIJKSTRA(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, KUERZESTE_WEGE& K);
+void DIJKSTRA(const tsp::INSTANZ& inst, tsp::STADTNR anfang, KUERZESTE_WEGE& K);
 
 // Shortest paths from the last city of W through the cities not in the rest
 // of W; the cities of the rest get LAENGE MAXENTFERNUNG and an empty path.

@@ -29,15 +29,15 @@ namespace {
 // (KEINER: the distance is the value), except for the first city where
 // `erster_entfernung` says the rule compares the plain distance there.
 template <class WERT, class ZAHL>
-void Pfad(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
+void Pfad(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W, ZAHL start, WERT wert, GRUND grund = GRUND::KEINER,
           bool erster_entfernung = false) {
   const int n = inst.n;
   W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
+  if (anfang < 1 || anfang > n) return;
   bool besucht[tsp::MAXSTADT + 1] = {};
-  W.push_back(ANFANG);
-  besucht[ANFANG] = true;
-  STADTNR N = ANFANG;
+  W.push_back(anfang);
+  besucht[anfang] = true;
+  STADTNR N = anfang;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() < n) {
     ERSTER_ODER_BESTER<ZAHL, STADTNR> naechste(start);
@@ -56,43 +56,43 @@ void Pfad(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W, ZAHL start, WERT wer
     }
     besucht[N] = true;
   }
-  W.push_back(ANFANG);
+  W.push_back(anfang);
   if (f.beobachter) [[unlikely]] MELDE_ANGEHAENGT(inst, f, kZeileNachbarZurueck, W, nullptr);
 }
 
 }  // namespace
 
-void NNEIGHBOUR(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
-  Pfad(inst, ANFANG, W, tsp::MAXENTFERNUNG,
-       [&ENTFTAB](STADTNR N, int I, bool) { return ENTFTAB[N][I]; });
+void NNEIGHBOUR(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
+  Pfad(inst, anfang, W, tsp::MAXENTFERNUNG,
+       [&tab](STADTNR N, int I, bool) { return tab[N][I]; });
 }
 
-void SN(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
-  Pfad(inst, ANFANG, W, MAXENTFERNUNG_REAL,
-       [&ENTFTAB, ANFANG](STADTNR N, int I, bool) { return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]); },
+void SN(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
+  Pfad(inst, anfang, W, MAXENTFERNUNG_REAL,
+       [&tab, anfang](STADTNR N, int I, bool) { return QUOTIENT(tab[N][I], tab[I][anfang]); },
        GRUND::QUOTIENT);
 }
 
-void OSN(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void OSN(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   // The first city after the start is its nearest neighbour.
-  Pfad(inst, ANFANG, W, MAXENTFERNUNG_REAL, [&ENTFTAB, ANFANG](STADTNR N, int I, bool erster) {
-    if (erster) return static_cast<double>(ENTFTAB[ANFANG][I]);
-    return QUOTIENT(ENTFTAB[N][I], ENTFTAB[I][ANFANG]);
+  Pfad(inst, anfang, W, MAXENTFERNUNG_REAL, [&tab, anfang](STADTNR N, int I, bool erster) {
+    if (erster) return static_cast<double>(tab[anfang][I]);
+    return QUOTIENT(tab[N][I], tab[I][anfang]);
   }, GRUND::QUOTIENT, true);
 }
 
-void NADDITION(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+void NADDITION(const tsp::INSTANZ& inst, STADTNR anfang, WEG& W) {
+  const tsp::ENTFMATRIX& tab = inst.tab;
   const int n = inst.n;
   W.clear();
-  if (ANFANG < 1 || ANFANG > n) return;
+  if (anfang < 1 || anfang > n) return;
   bool besucht[tsp::MAXSTADT + 1] = {};
-  W.push_back(ANFANG);
-  W.push_back(ANFANG);
-  besucht[ANFANG] = true;
+  W.push_back(anfang);
+  W.push_back(anfang);
+  besucht[anfang] = true;
   const FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   while (W.size() <= n) {
     struct PAAR {
@@ -104,13 +104,13 @@ void NADDITION(const tsp::INSTANZ& inst, STADTNR ANFANG, WEG& W) {
       const STADTNR t = W[K];
       for (int I = 1; I <= n; ++I) {
         if (besucht[I]) continue;
-        naechste.Pruefe({static_cast<STADTNR>(I), K}, ENTFTAB[t][I]);
+        naechste.Pruefe({static_cast<STADTNR>(I), K}, tab[t][I]);
       }
     }
     const auto [stadt, pos] = naechste.Wahl();
     W.insert(pos + 1, stadt);
     if (f.beobachter) [[unlikely]] {
-      MELDE_EINGEFUEGT(inst, f, kZeileAdditionEinfuegen, W, pos + 1, ENTFTAB[W[pos]][stadt]);
+      MELDE_EINGEFUEGT(inst, f, kZeileAdditionEinfuegen, W, pos + 1, tab[W[pos]][stadt]);
     }
     besucht[stadt] = true;
   }

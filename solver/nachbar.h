@@ -9,10 +9,10 @@
 
 namespace tsp_alg {
 
-void NNEIGHBOUR(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void SN(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void OSN(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
-void NADDITION(const tsp::INSTANZ& inst, tsp::STADTNR ANFANG, tsp::WEG& W);
+void NNEIGHBOUR(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void SN(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void OSN(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
+void NADDITION(const tsp::INSTANZ& inst, tsp::STADTNR anfang, tsp::WEG& W);
 
 tsp::STADTNR AUTO_NNEIGHBOUR(const tsp::INSTANZ& inst, tsp::WEG& MWEG);
 tsp::STADTNR AUTO_SN(const tsp::INSTANZ& inst, tsp::WEG& MWEG);

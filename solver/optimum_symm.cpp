@@ -31,8 +31,8 @@ namespace {
 
 // Forced edges enter the tree first: their key is lowered by this amount.
 // Scaled costs stay below 2^41 and multipliers below 2^42 in magnitude.
-constexpr std::int64_t VORRANG = std::int64_t{1} << 56;
-constexpr std::int64_t PI_GRENZE = std::int64_t{1} << 42;
+constexpr std::int64_t kVorrang = std::int64_t{1} << 56;
+constexpr std::int64_t kPiGrenze = std::int64_t{1} << 42;
 
 // --- edge states and the one-tree of a node --------------------------------
 
@@ -192,7 +192,7 @@ class SUCHE {
         const int w = nb_[v][q];
         if (drin[w] || w == 0 || zeile[w] == RAUS) continue;
         std::int64_t g = cs_[v][w] + pi[v] + pi[w];
-        if (zeile[w] == DRIN) g -= VORRANG;
+        if (zeile[w] == DRIN) g -= kVorrang;
         if (g < schluessel[w]) {
           if (schluessel[w] == UNENDLICH) rand[randAnz++] = w;
           schluessel[w] = g;
@@ -209,7 +209,7 @@ class SUCHE {
       const int w = nb_[0][q];
       if (z.st[0][w] == RAUS) continue;
       std::int64_t g = cs_[0][w] + pi[0] + pi[w];
-      if (z.st[0][w] == DRIN) g -= VORRANG;
+      if (z.st[0][w] == DRIN) g -= kVorrang;
       if (g < g1) {
         g2 = g1;
         w2 = w1;
@@ -303,7 +303,7 @@ class SUCHE {
         const int g = probe_.grad[v] - 2;
         if (g == 0) continue;
         const std::int64_t d = std::llround(schritt * g);
-        pi[v] = std::clamp(pi[v] + d, -PI_GRENZE, PI_GRENZE);
+        pi[v] = std::clamp(pi[v] + d, -kPiGrenze, kPiGrenze);
       }
     }
     return schranke_ > Schwelle() ? AUSGANG::ZU : AUSGANG::OFFEN;

@@ -31,7 +31,7 @@ constexpr std::uint64_t kBerichtOrdnungen = 5040;
 
 struct PermLauf {
   int n = 0;
-  std::int64_t D[kZeile * kZeile];  // D[i * kZeile + j] = ENTFTAB[i][j]
+  std::int64_t D[kZeile * kZeile];  // D[i * kZeile + j] = inst.tab[i][j]
   // E[p * kZeile + c]: the edge p -> c and the closing edge c -> first city,
   // for the first city of the orders being tried.
   std::int64_t E[kZeile * kZeile];
@@ -207,7 +207,7 @@ std::uint64_t Fakultaet(int n) {
 template <bool kBerichten>
 void PERMUTATION_LAUF(const tsp::INSTANZ& inst, WEG& W) {
   const int n = inst.n;
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const tsp::ENTFMATRIX& tab = inst.tab;
   FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
   if (kBerichten) {
     f.art.store(SCHRITTART::ORDNUNGEN);
@@ -228,7 +228,7 @@ void PERMUTATION_LAUF(const tsp::INSTANZ& inst, WEG& W) {
   // The form without reports has no watcher either.
   const bool melden = kBerichten && f.beobachter != nullptr;
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) z.D[i * kZeile + j] = ENTFTAB[i][j];
+    for (int j = 1; j <= n; ++j) z.D[i * kZeile + j] = tab[i][j];
   }
   if (n == 1) {
     if (z.D[kZeile + 1] < z.MIN) {

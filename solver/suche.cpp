@@ -1,5 +1,5 @@
 // The best of many random trips. Complete enumeration and branch and bound
-// live in permutation.cpp and bab.cpp.
+// live in permutation.cpp and bab_suche.cpp.
 #include "solver/suche.h"
 
 #include <cstdint>

@@ -18,7 +18,7 @@ void PERMUTATION(const tsp::INSTANZ& inst, tsp::WEG& W);
 // ANZAHL >= 1 random round trips; MINWEG receives the first shortest drawn.
 void ZUFALL(const tsp::INSTANZ& inst, std::int32_t ANZAHL, tsp::WEG& MINWEG);
 
-// Exact branch and bound over reduced copies of ENTFTAB (an entry of at least
+// Exact branch and bound over reduced copies of inst.tab (an entry of at least
 // MAXSTRECKE is a forbidden edge; no city follows itself). ROUTE receives the
 // optimal round trip from city 1. One city gives 1, 1. When no round trip is
 // shorter than MAXSTRECKE nothing is recorded and ROUTE stays as it was.

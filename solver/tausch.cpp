@@ -153,50 +153,50 @@ std::int64_t KTAUSCH2_LAUF(const tsp::INSTANZ& inst, WEG& MWEG, int n, int zeile
 
 // --- three-edge exchange on the successor table ---
 
-void TAUSCHTEST(const tsp::ENTFMATRIX& ENTFTAB, TAUSCHREC& T) {
-  T.VERBESSERUNG = 0;
-  const std::int32_t R = ENTFTAB[T.X1][T.X2] + ENTFTAB[T.Y1][T.Y2] + ENTFTAB[T.Z1][T.Z2];
-  const std::int32_t G1 = R - ENTFTAB[T.Y1][T.X1] - ENTFTAB[T.Z1][T.X2] - ENTFTAB[T.Z2][T.Y2];
+void TAUSCHTEST(const tsp::ENTFMATRIX& tab, TAUSCHREC& t) {
+  t.VERBESSERUNG = 0;
+  const std::int32_t R = tab[t.X1][t.X2] + tab[t.Y1][t.Y2] + tab[t.Z1][t.Z2];
+  const std::int32_t G1 = R - tab[t.Y1][t.X1] - tab[t.Z1][t.X2] - tab[t.Z2][t.Y2];
   if (G1 > 0) {
-    T.VERBESSERUNG = G1;
-    T.ART = true;
+    t.VERBESSERUNG = G1;
+    t.ART = true;
   }
-  const std::int32_t G2 = R - ENTFTAB[T.X1][T.Y2] - ENTFTAB[T.Z1][T.X2] - ENTFTAB[T.Y1][T.Z2];
-  if (G2 > T.VERBESSERUNG) {
-    T.VERBESSERUNG = G2;
-    T.ART = false;
+  const std::int32_t G2 = R - tab[t.X1][t.Y2] - tab[t.Z1][t.X2] - tab[t.Y1][t.Z2];
+  if (G2 > t.VERBESSERUNG) {
+    t.VERBESSERUNG = G2;
+    t.ART = false;
   }
 }
 
-// Every city after ANFANG up to ENDE then points to its former predecessor;
-// ZEIGER[ANFANG] is left to the caller.
-void UMKEHREN(STADTNR* ZEIGER, STADTNR ANFANG, STADTNR ENDE) {
-  if (ANFANG == ENDE) return;
-  STADTNR p = ANFANG;
-  STADTNR c = ZEIGER[ANFANG];
+// Every city after anfang up to ende then points to its former predecessor;
+// ZEIGER[anfang] is left to the caller.
+void UMKEHREN(STADTNR* ZEIGER, STADTNR anfang, STADTNR ende) {
+  if (anfang == ende) return;
+  STADTNR p = anfang;
+  STADTNR c = ZEIGER[anfang];
   do {
     const STADTNR s = ZEIGER[c];
     ZEIGER[c] = p;
     p = c;
     c = s;
-  } while (p != ENDE);
+  } while (p != ende);
 }
 
-void Anwenden(STADTNR* ZEIGER, const TAUSCHREC& T) {
-  if (T.ART) {
-    UMKEHREN(ZEIGER, T.Z2, T.X1);
-    ZEIGER[T.Y1] = T.X1;
-    ZEIGER[T.Z2] = T.Y2;
+void Anwenden(STADTNR* ZEIGER, const TAUSCHREC& t) {
+  if (t.ART) {
+    UMKEHREN(ZEIGER, t.Z2, t.X1);
+    ZEIGER[t.Y1] = t.X1;
+    ZEIGER[t.Z2] = t.Y2;
   } else {
-    ZEIGER[T.X1] = T.Y2;
-    ZEIGER[T.Y1] = T.Z2;
+    ZEIGER[t.X1] = t.Y2;
+    ZEIGER[t.Y1] = t.Z2;
   }
-  ZEIGER[T.Z1] = T.X2;
+  ZEIGER[t.Z1] = t.X2;
 }
 
-std::int64_t Rundlaenge(const tsp::ENTFMATRIX& ENTFTAB, const STADTNR* ZEIGER, int n) {
+std::int64_t Rundlaenge(const tsp::ENTFMATRIX& tab, const STADTNR* ZEIGER, int n) {
   std::int64_t summe = 0;
-  for (int c = 1; c <= n; ++c) summe += ENTFTAB[c][ZEIGER[c]];
+  for (int c = 1; c <= n; ++c) summe += tab[c][ZEIGER[c]];
   return summe;
 }
 
@@ -275,9 +275,9 @@ void DreiLauf(const tsp::INSTANZ& inst, WEG& W, int zeile) {
         STADTNR Z1 = ZEIGER[Y2];
         for (int K = J + 2; K <= n - 1; ++K) {
           const STADTNR Z2 = ZEIGER[Z1];
-          TAUSCHREC T{X1, X2, Y1, Y2, Z1, Z2, 0, false};
-          TAUSCHTEST(D, T);
-          if (T.VERBESSERUNG > best.VERBESSERUNG) best = T;
+          TAUSCHREC t{X1, X2, Y1, Y2, Z1, Z2, 0, false};
+          TAUSCHTEST(D, t);
+          if (t.VERBESSERUNG > best.VERBESSERUNG) best = t;
           Z1 = Z2;
         }
         Y1 = Y2;

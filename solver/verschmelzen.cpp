@@ -17,7 +17,7 @@ namespace {
 // p -> t and r -> q.
 [[gnu::cold, gnu::noinline]] void MeldeVerbunden(const tsp::INSTANZ& inst, const FORTSCHRITT& f, const WEG* SUBWEG,
                                                  STADTNR p, STADTNR q, STADTNR r, STADTNR t) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const tsp::ENTFMATRIX& tab = inst.tab;
   SCHRITT s;
   s.art = SCHRITTTYP::VERSCHMOLZEN;
   s.zeile = kZeileVerschmelzen;
@@ -27,7 +27,7 @@ namespace {
     s.weg.append(SUBWEG[i]);
   }
   s.laenge = tsp::WEGLAENGE(inst, s.weg);
-  s.zuwachs = std::int64_t{ENTFTAB[p][t]} + ENTFTAB[r][q] - ENTFTAB[p][q] - ENTFTAB[r][t];
+  s.zuwachs = std::int64_t{tab[p][t]} + tab[r][q] - tab[p][q] - tab[r][t];
   // The joined sub-tour reads p, t ... r, q: the cities from t to r were the
   // second one, the others the first.
   for (int i = 1; i <= inst.n; ++i) {
@@ -54,7 +54,7 @@ namespace {
 }  // namespace
 
 void NMERGE(const tsp::INSTANZ& inst, WEG& W) {
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
+  const tsp::ENTFMATRIX& tab = inst.tab;
   const int n = inst.n;
   W.clear();
   if (n == 0) return;
@@ -77,7 +77,7 @@ void NMERGE(const tsp::INSTANZ& inst, WEG& W) {
         const WEG& b = SUBWEG[J];
         if (J == I || b.empty()) continue;
         for (int k = 2; k <= a.size(); ++k)
-          for (int l = 2; l <= b.size(); ++l) paar.Pruefe({I, J}, ENTFTAB[a[k]][b[l]]);
+          for (int l = 2; l <= b.size(); ++l) paar.Pruefe({I, J}, tab[a[k]][b[l]]);
       }
     }
     I1 = paar.Wahl().I;
@@ -97,7 +97,7 @@ void NMERGE(const tsp::INSTANZ& inst, WEG& W) {
       for (int l = 2; l <= b.size(); ++l) {
         const STADTNR r = b[l - 1];
         const STADTNR t = b[l];
-        naht.Pruefe({k, l}, std::int64_t{ENTFTAB[p][t]} + ENTFTAB[r][q] - ENTFTAB[p][q] - ENTFTAB[r][t]);
+        naht.Pruefe({k, l}, std::int64_t{tab[p][t]} + tab[r][q] - tab[p][q] - tab[r][t]);
       }
     }
     const auto [K, L] = naht.Wahl();

@@ -15,43 +15,46 @@
 // of the plain recursive form with its in-place restores.
 //
 // That plain form is referenz::BAB in referenz/suche.h: the tests compare
-// this file against it node for node, the benchmarks measure both. The two
+// this search against it node for node, the benchmarks measure both. The two
 // are an intended pair; a change here that alters any result is a fault.
+//
+// This header holds the run's state and the node work every form of the
+// search shares; the rest is in files of their own:
+//   solver/bab_suche.cpp   the search on one thread (BAB_LAUF, BAB), one form
+//                          per instruction set, the set-up (LOESE)
+//   solver/bab_teil.cpp    a subtree for one of several workers
+//                          (solver/bab_parallel.cpp runs them)
+//   solver/bab_melden.cpp  what a watcher is shown of the nodes
 //
 // Sections:
 //   the run: levels of matrices as vectors
 //   one node: reduce, cut, record or choose the edge
 //   the include branch: the next level
 //   the descent, without recursion
-//   one form per instruction set, the set-up
-//   entry points (BAB_LAUF, BAB)
-//   a subtree for one of several workers (solver/bab_parallel.cpp)
+//   the instruction set and the set-up
+#pragma once
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 
 #include "solver/bab_intern.h"
-#include "solver/bab_papier.h"
-#include "solver/erklaerung.h"
 #include "solver/fortschritt.h"
 #include "solver/schritt.h"
-#include "solver/suche.h"
 #include "solver/suche_intern.h"
 
-namespace tsp_alg {
+namespace tsp_alg::bab_lauf {
 
 using tsp::MAXSTADT;
 using tsp::STADTNR;
 using tsp::WEG;
 
-namespace {
-
 using Wert = std::int32_t;
-constexpr Wert kVerboten = tsp::MAXSTRECKE;
+inline constexpr Wert kVerboten = tsp::MAXSTRECKE;
 // Report and check for a cancel every this many nodes (well under a
 // millisecond on any size).
-constexpr std::uint64_t kBerichtMaske = 63;
+inline constexpr std::uint64_t kBerichtMaske = 63;
 
 // --- the run: levels of matrices as vectors --------------------------------
 
@@ -75,7 +78,7 @@ struct Vektor<8> {
 // wrap-around maps 1, 2, ..., MAXSTRECKE to the lowest values in order and 0
 // to the highest. A mask that makes zeros forbidden instead would become a
 // select, which WebAssembly has no single instruction for.
-constexpr std::uint32_t kHub = 0x7FFFFFFFu;
+inline constexpr std::uint32_t kHub = 0x7FFFFFFFu;
 constexpr Wert Gehoben(Wert x) { return static_cast<Wert>(static_cast<std::uint32_t>(x) + kHub); }
 constexpr Wert Gesenkt(Wert x) { return static_cast<Wert>(static_cast<std::uint32_t>(x) - kHub); }
 
@@ -135,165 +138,18 @@ struct BabLauf {
   std::uint64_t gemeldet = 0;
 };
 
-// What a watcher is shown of a node: the fixed edges as paths, 0 between
-// them, and the best round trip so far.
+// What a watcher is shown (solver/bab_melden.cpp): a branch or a trip as a
+// step, the node as on paper right after its reduction (then the cut step
+// where it ends so; `ausgang` VERZWEIGT, SCHRANKE or RUNDREISE, `bisher` the
+// best length before it), and an exclude branch that is not visited.
 template <int S>
 [[gnu::cold, gnu::noinline]] void MeldeKnoten(const FORTSCHRITT& f, const BabLauf<S>& b, SCHRITTTYP art, int d,
-                                              std::int64_t schranke) {
-  SCHRITT s;
-  s.art = art;
-  s.zeile = art == SCHRITTTYP::RUNDREISE     ? kZeileBabRundreise
-            : art == SCHRITTTYP::AUFGENOMMEN ? kZeileBabAufnehmen
-                                             : kZeileBabAusschliessen;
-  s.tiefe = art == SCHRITTTYP::AUFGENOMMEN ? d + 1 : d;
-  s.schranke = schranke;
-  // An exclude step is the branch of the node that chose the edge, not of
-  // the last node the search visited before it backed up.
-  s.nummer = art == SCHRITTTYP::AUSGESCHLOSSEN ? b.knotenNr[d] : b.knoten;
-  if (art != SCHRITTTYP::RUNDREISE) {
-    const KANTE k{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
-    if (art == SCHRITTTYP::AUFGENOMMEN) {
-      s.hinzu[s.anzahl_hinzu++] = k;
-    } else {
-      s.entfernt[s.anzahl_entfernt++] = k;
-    }
-    for (int c = 1; c <= b.n; ++c) {
-      if (b.BACKPTR[c] != 0 || b.FWDPTR[c] == 0) continue;
-      if (!s.weg.empty()) s.weg.push_back(0);
-      for (STADTNR x = static_cast<STADTNR>(c); x != 0; x = b.FWDPTR[x]) s.weg.push_back(x);
-    }
-    s.laenge = tsp::WEGLAENGE(*b.instanz, s.weg);
-  }
-  if (b.gefunden) {
-    STADTNR stadt = 1;
-    for (int k = 1; k <= b.n; ++k) {
-      s.beste.push_back(stadt);
-      stadt = b.BEST[stadt];
-    }
-    s.beste.push_back(1);
-    s.bestlaenge = b.TWEIGHT;
-  }
-  if (art == SCHRITTTYP::RUNDREISE) {
-    s.weg = s.beste;
-    s.laenge = tsp::WEGLAENGE(*b.instanz, s.weg);
-  }
-  MELDE(f, s);
-}
-
-// A cut step's tours: the fixed edges as paths, 0 between them, and the
-// best round trip so far.
-template <int S>
-void SchnittWege(const BabLauf<S>& b, SCHRITT& s) {
-  for (int c = 1; c <= b.n; ++c) {
-    if (b.BACKPTR[c] != 0 || b.FWDPTR[c] == 0) continue;
-    if (!s.weg.empty()) s.weg.push_back(0);
-    for (STADTNR x = static_cast<STADTNR>(c); x != 0; x = b.FWDPTR[x]) s.weg.push_back(x);
-  }
-  s.laenge = tsp::WEGLAENGE(*b.instanz, s.weg);
-  if (!b.gefunden) return;
-  STADTNR stadt = 1;
-  for (int k = 1; k <= b.n; ++k) {
-    s.beste.push_back(stadt);
-    stadt = b.BEST[stadt];
-  }
-  s.beste.push_back(1);
-}
-
-// The node at level d as on paper, from the working matrix right after its
-// reduction; then the cut step where the node ends so. `ausgang` is
-// VERZWEIGT, SCHRANKE (the reason then follows from the reductions) or
-// RUNDREISE (b.BEST holds the trip, `bisher` the best length before it).
+                                              std::int64_t schranke);
 template <int S>
 [[gnu::cold, gnu::noinline]] void MeldePapier(const FORTSCHRITT& f, BabLauf<S>& b, int d, tsp::BAB_AUSGANG ausgang,
-                                              std::int64_t COST, std::int64_t bisher) {
-  tsp::BAB_KNOTEN k;
-  k.nummer = b.knoten;
-  b.knotenNr[d] = b.knoten;
-  k.eltern = b.elternNr[d];
-  k.zweig = b.zweig[d];
-  k.kante = b.zweigKante[d];
-  k.tiefe = d;
-  const int m = b.n - d;
-  const Wert* q = reinterpret_cast<const Wert*>(b.M[d]);
-  const int L = b.K * S;
-  k.zeilen.assign(b.ROW[d], b.ROW[d] + m);
-  k.spalten.assign(b.COL[d], b.COL[d] + m);
-  k.matrix.reserve(static_cast<std::size_t>(m) * m);
-  for (int i = 0; i < m; ++i) {
-    for (int j = 0; j < m; ++j) k.matrix.push_back(q[i * L + j]);
-  }
-  k.zeilen_reduktion.assign(b.zeilenRed, b.zeilenRed + m);
-  k.spalten_reduktion.assign(b.spaltenRed, b.spaltenRed + m);
-  k.kosten_vorher = b.kostenEin[d];
-  k.schranke = COST;
-  k.reduktion = COST - k.kosten_vorher;
-  k.bestlaenge = bisher;
-  k.ausgang = ausgang;
-  if (ausgang == tsp::BAB_AUSGANG::SCHRANKE) {
-    for (int i = 0; i < m; ++i) {
-      if (k.zeilen_reduktion[i] >= kVerboten || k.spalten_reduktion[i] >= kVerboten) k.ausgang = tsp::BAB_AUSGANG::LEER;
-    }
-  }
-  if (ausgang == tsp::BAB_AUSGANG::VERZWEIGT) {
-    BAB_STRAFEN(k);
-    k.zeile = b.R[d];
-    k.spalte = b.C[d];
-    k.strafe = static_cast<std::int32_t>(b.untergrenze[d] - COST);
-    k.ausschluss_schranke = b.untergrenze[d];
-  }
-  if (ausgang == tsp::BAB_AUSGANG::RUNDREISE) {
-    STADTNR stadt = 1;
-    for (int c = 1; c <= b.n; ++c) {
-      k.rundreise.push_back(stadt);
-      stadt = b.BEST[stadt];
-    }
-    k.rundreise.push_back(1);
-  }
-  f.beobachter->Knoten(k);
-  if (k.ausgang == tsp::BAB_AUSGANG::SCHRANKE || k.ausgang == tsp::BAB_AUSGANG::LEER) {
-    SCHRITT s;
-    s.art = SCHRITTTYP::ABGESCHNITTEN;
-    s.zeile = kZeileBabAbschneiden;
-    s.tiefe = d;
-    s.schranke = COST;
-    s.bestlaenge = bisher;
-    s.nummer = b.knoten;
-    s.ohne_eintrag = k.ausgang == tsp::BAB_AUSGANG::LEER;
-    if (k.zweig == tsp::BAB_ZWEIG::EIN) s.hinzu[s.anzahl_hinzu++] = k.kante;
-    if (k.zweig == tsp::BAB_ZWEIG::AUS) s.entfernt[s.anzahl_entfernt++] = k.kante;
-    SchnittWege(b, s);
-    MELDE(f, s);
-  }
-}
-
-// The exclude branch of the node at level d is not visited: its bound
-// reaches the best length.
+                                              std::int64_t COST, std::int64_t bisher);
 template <int S>
-[[gnu::cold, gnu::noinline]] void MeldeNichtBesucht(const FORTSCHRITT& f, const BabLauf<S>& b, int d) {
-  tsp::BAB_KNOTEN k;
-  k.eltern = b.knotenNr[d];
-  k.zweig = tsp::BAB_ZWEIG::AUS;
-  k.kante = KANTE{b.ROW[d][b.R[d]], b.COL[d][b.C[d]]};
-  k.tiefe = d;
-  k.kosten_vorher = b.kosten[d];
-  k.schranke = b.untergrenze[d];
-  k.reduktion = k.schranke - k.kosten_vorher;
-  k.bestlaenge = b.gefunden ? b.TWEIGHT : -1;
-  k.ausgang = tsp::BAB_AUSGANG::NICHT_BESUCHT;
-  f.beobachter->Knoten(k);
-  SCHRITT s;
-  s.art = SCHRITTTYP::ABGESCHNITTEN;
-  s.zeile = kZeileBabNichtBesucht;
-  s.tiefe = d;
-  s.schranke = k.schranke;
-  s.bestlaenge = k.bestlaenge;
-  // The branch is the parent's: the last node visited is another one.
-  s.nummer = k.eltern;
-  s.unbesucht = true;
-  s.entfernt[s.anzahl_entfernt++] = k.kante;
-  SchnittWege(b, s);
-  MELDE(f, s);
-}
+[[gnu::cold, gnu::noinline]] void MeldeNichtBesucht(const FORTSCHRITT& f, const BabLauf<S>& b, int d);
 
 // Vectors are never passed by value: without AVX that would change the
 // calling convention of the default clone.
@@ -804,299 +660,29 @@ template <int S, bool kBerichten, bool kZeigen, bool kVerteilt = false>
   }
 }
 
-// --- one form per instruction set ------------------------------------------
+// --- the instruction set and the set-up ------------------------------------
 
-// The search once for plain x86-64 (and WebAssembly) in lanes of 4 and once
-// with AVX2 in lanes of 8, chosen by what the processor runs, so that one
-// program runs on every x86-64 and each form keeps whole machine vectors.
-// Never inlined into its caller, which frees the run: in WebAssembly a call
-// that may throw from a function with something to clean up goes out
-// through JavaScript and back, and here that would be every node.
-template <bool kBerichten, bool kZeigen>
-[[gnu::noinline]] void SucheGrund(BabLauf<4>& b) {
-  SUCHE<4, kBerichten, kZeigen>(b);
-}
+// How many lanes the search runs in: 8 with AVX2 where the processor has it
+// and the caller asks for the processor's instructions, else 4. The
+// processor is asked once per program (solver/bab_suche.cpp).
+int SPUREN(BAB_BEFEHLE befehle);
 
+// f(std::integral_constant<int, S>{}) for the lanes S that SPUREN chooses:
+// every form of the search is chosen here.
+template <class F>
+std::uint64_t MIT_SPUREN(BAB_BEFEHLE befehle, F&& f) {
 #if defined(__x86_64__) && defined(__GNUC__)
-template <bool kBerichten, bool kZeigen>
-[[gnu::noinline]] __attribute__((target("avx2"))) void SucheBreit(BabLauf<8>& b) {
-  SUCHE<8, kBerichten, kZeigen>(b);
-}
+  if (SPUREN(befehle) == 8) return f(std::integral_constant<int, 8>{});
+#else
+  (void)befehle;
 #endif
+  return f(std::integral_constant<int, 4>{});
+}
 
 // Level 0 is the table with its diagonal forbidden, every row padded with
 // forbidden entries; then the search, and the best trip into ROUTE.
+// Made for 4 and 8 lanes, with and without reports, in solver/bab_suche.cpp.
 template <int S, bool kBerichten>
-std::uint64_t LOESE(const tsp::INSTANZ& inst, WEG& ROUTE, void (*suche)(BabLauf<S>&)) {
-  constexpr int kSpuren = S;
-  using V = typename BabLauf<S>::V;
-  const int n = inst.n;
-  const tsp::ENTFMATRIX& ENTFTAB = inst.tab;
-  const std::unique_ptr<BabLauf<S>> lauf(new BabLauf<S>);
-  BabLauf<S>& b = *lauf;
-  b.n = n;
-  b.instanz = &inst;
-  // One spare vector per row: the shifted loads of an include copy read a
-  // lane past the row.
-  b.K = (n + kSpuren - 1) / kSpuren + 1;
-  std::size_t groesse = 0;
-  for (int d = 0; d + 2 <= n; ++d) groesse += static_cast<std::size_t>(n - d) * b.K;
-  b.speicher.reset(new V[groesse]);
-  for (std::size_t k = 0; k < groesse; ++k) b.speicher[k] = (V{} + kVerboten);
-  for (int d = 0, p = 0; d + 2 <= n; ++d) {
-    b.M[d] = b.speicher.get() + p;
-    p += (n - d) * b.K;
-  }
-  for (int i = 0; i < n; ++i) {
-    b.ROW[0][i] = static_cast<STADTNR>(i + 1);
-    b.COL[0][i] = static_cast<STADTNR>(i + 1);
-    b.zeileVon[0][i + 1] = static_cast<std::uint8_t>(i);
-    b.spalteVon[0][i + 1] = static_cast<std::uint8_t>(i);
-    b.pfadAnfang[i + 1] = static_cast<STADTNR>(i + 1);
-    b.pfadEnde[i + 1] = static_cast<STADTNR>(i + 1);
-    for (int j = 0; j < n; ++j) {
-      const Wert e = ENTFTAB[i + 1][j + 1];
-      b.M[0][i * b.K + j / kSpuren][j % kSpuren] = i == j || e >= kVerboten ? kVerboten : e;
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    b.zeilenNullen[0][i] = 0;
-    b.spaltenNullen[0][i] = 0;
-  }
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (b.M[0][i * b.K + j / kSpuren][j % kSpuren] != 0) continue;
-      ++b.zeilenNullen[0][i];
-      ++b.spaltenNullen[0][j];
-    }
-  }
-  suche(b);
-  if (kBerichten) {
-    FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-    f.schritte.store(b.knoten);
-    f.beste.store(b.gefunden ? b.TWEIGHT : -1);
-  }
-  if (!b.gefunden) return b.knoten;
+std::uint64_t LOESE(const tsp::INSTANZ& inst, WEG& ROUTE, void (*suche)(BabLauf<S>&));
 
-  ROUTE.clear();
-  STADTNR stadt = 1;
-  for (int k = 1; k <= n; ++k) {
-    ROUTE.push_back(stadt);
-    stadt = b.BEST[stadt];
-  }
-  ROUTE.push_back(1);
-  return b.knoten;
-}
-
-}  // namespace
-
-// --- entry points (BAB_LAUF, BAB) ------------------------------------------
-
-template <bool kBerichten>
-std::uint64_t BAB_LAUF(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle) {
-  const int n = inst.n;
-  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  if (kBerichten) {
-    f.art.store(SCHRITTART::KNOTEN);
-    f.gesamt.store(0);
-    f.schritte.store(0);
-    f.beste.store(-1);
-    PRUEFE_ABBRUCH(f);
-  }
-  if (n < 1) return 0;
-  if (n == 1) {
-    // The route of one city does not depend on a recorded successor.
-    ROUTE = WEG{1, 1};
-    return 0;
-  }
-  const bool zeigen = kBerichten && f.beobachter != nullptr;
-#if defined(__x86_64__) && defined(__GNUC__)
-  static const bool breit = __builtin_cpu_supports("avx2");
-  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) {
-    return LOESE<8, kBerichten>(inst, ROUTE,
-                                zeigen ? SucheBreit<kBerichten, kBerichten> : SucheBreit<kBerichten, false>);
-  }
-#else
-  (void)befehle;
-#endif
-  return LOESE<4, kBerichten>(inst, ROUTE, zeigen ? SucheGrund<kBerichten, kBerichten> : SucheGrund<kBerichten, false>);
-}
-
-template std::uint64_t BAB_LAUF<true>(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle);
-template std::uint64_t BAB_LAUF<false>(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle);
-
-std::uint64_t BAB(const tsp::INSTANZ& inst, WEG& ROUTE) { return BAB_LAUF<true>(inst, ROUTE); }
-
-// --- a subtree for one of several workers ---------------------------------
-
-namespace {
-
-// Back at the root as the set-up left it: the matrix and zero counts of
-// level 0, no edge fixed. The deeper levels are written anew by every
-// include before they are read.
-template <int S>
-void ZurWurzel(BabLauf<S>& b, const BabLauf<S>& w) {
-  std::memcpy(b.M[0], w.M[0], sizeof(typename BabLauf<S>::V) * static_cast<std::size_t>(b.n) * b.K);
-  std::memcpy(b.zeilenNullen[0], w.zeilenNullen[0], sizeof b.zeilenNullen[0]);
-  std::memcpy(b.spaltenNullen[0], w.spaltenNullen[0], sizeof b.spaltenNullen[0]);
-  std::memcpy(b.FWDPTR, w.FWDPTR, sizeof b.FWDPTR);
-  std::memcpy(b.BACKPTR, w.BACKPTR, sizeof b.BACKPTR);
-  std::memcpy(b.pfadAnfang, w.pfadAnfang, sizeof b.pfadAnfang);
-  std::memcpy(b.pfadEnde, w.pfadEnde, sizeof b.pfadEnde);
-  b.kostenEin[0] = 0;
-}
-
-// A worker's own copy of the root (the padding of every level included).
-template <int S>
-std::unique_ptr<BabLauf<S>> KopieDerWurzel(const BabLauf<S>& w) {
-  using V = typename BabLauf<S>::V;
-  std::unique_ptr<BabLauf<S>> k(new BabLauf<S>);
-  k->n = w.n;
-  k->K = w.K;
-  std::size_t groesse = 0;
-  for (int d = 0; d + 2 <= w.n; ++d) groesse += static_cast<std::size_t>(w.n - d) * w.K;
-  k->speicher.reset(new V[groesse]);
-  std::memcpy(k->speicher.get(), w.speicher.get(), sizeof(V) * groesse);
-  for (int d = 0; d + 2 <= w.n; ++d) k->M[d] = k->speicher.get() + (w.M[d] - w.speicher.get());
-  std::memcpy(k->ROW[0], w.ROW[0], sizeof w.ROW[0]);
-  std::memcpy(k->COL[0], w.COL[0], sizeof w.COL[0]);
-  std::memcpy(k->zeileVon[0], w.zeileVon[0], sizeof w.zeileVon[0]);
-  std::memcpy(k->spalteVon[0], w.spalteVon[0], sizeof w.spalteVon[0]);
-  ZurWurzel(*k, w);
-  return k;
-}
-
-// The search's own descent down to `tiefe` branches, without a trip to cut
-// against: each node there, and each that ends above it, is one subtree.
-template <int S>
-[[gnu::always_inline]] inline void ZERLEGEN(BabLauf<S>& b, int tiefe, std::vector<BAB_PFAD>& pfade) {
-  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  BAB_PFAD pfad[MAXSTADT];
-  int d = 0;
-  for (;;) {
-    for (;;) {
-      b.TWEIGHT = kVerboten;
-      // Uncut, the top of the tree on 75 cities takes a good part of a
-      // second in a sanitizer build.
-      if ((b.knoten & kBerichtMaske) == 0) PRUEFE_ABBRUCH(f);
-      if (pfad[d].laenge == tiefe || !KNOTEN<S, false, false>(b, d, f)) break;
-      NIMM_KANTE(b, d);
-      pfad[d + 1] = BAB_PFAD{pfad[d].zweige | std::uint64_t{1} << pfad[d].laenge, pfad[d].laenge + 1, b.kosten[d]};
-      ++d;
-    }
-    pfade.push_back(pfad[d]);
-    for (;;) {
-      if (d == 0) return;
-      --d;
-      GIB_KANTE_ZURUECK(b, d);
-      if (b.untergrenze[d] < kVerboten) break;
-    }
-    VERBIETE_KANTE(b, d);
-    ++pfad[d].laenge;
-    pfad[d].schranke = b.untergrenze[d];
-  }
-}
-
-// The branches of `p` from the root, each node reduced as before (it
-// branches as it did in ZERLEGEN: the same matrix, nothing to cut against),
-// then the search of the subtree there.
-template <int S>
-[[gnu::always_inline]] inline void DURCHSUCHEN(BabLauf<S>& b, const BAB_PFAD& p) {
-  FORTSCHRITT& f = AKTIVER_FORTSCHRITT();
-  int d = 0;
-  for (int k = 0; k < p.laenge; ++k) {
-    b.TWEIGHT = kVerboten;
-    KNOTEN<S, false, false>(b, d, f);
-    if ((p.zweige >> k) & 1) {
-      NIMM_KANTE(b, d);
-      ++d;
-    } else {
-      VERBIETE_KANTE(b, d);
-    }
-  }
-  SUCHE<S, true, false, true>(b, d);
-}
-
-[[gnu::noinline]] void ZerlegenAuf(BabLauf<4>& b, int tiefe, std::vector<BAB_PFAD>& pfade) {
-  ZERLEGEN<4>(b, tiefe, pfade);
-}
-[[gnu::noinline]] void DurchsuchenAuf(BabLauf<4>& b, const BAB_PFAD& p) { DURCHSUCHEN<4>(b, p); }
-
-#if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::noinline]] __attribute__((target("avx2"))) void ZerlegenAuf(BabLauf<8>& b, int tiefe,
-                                                                   std::vector<BAB_PFAD>& pfade) {
-  ZERLEGEN<8>(b, tiefe, pfade);
-}
-[[gnu::noinline]] __attribute__((target("avx2"))) void DurchsuchenAuf(BabLauf<8>& b, const BAB_PFAD& p) {
-  DURCHSUCHEN<8>(b, p);
-}
-#endif
-
-template <int S>
-class Teil final : public BAB_TEIL {
- public:
-  // The root itself; it only hands out workers and takes the result.
-  explicit Teil(BabLauf<S>& wurzel) : wurzel_(wurzel), b_(&wurzel) {}
-  Teil(const BabLauf<S>& wurzel, std::unique_ptr<BabLauf<S>> eigen)
-      : wurzel_(wurzel), b_(eigen.get()), eigen_(std::move(eigen)) {}
-
-  std::unique_ptr<BAB_TEIL> Arbeiter() const override {
-    return std::make_unique<Teil<S>>(wurzel_, KopieDerWurzel(wurzel_));
-  }
-  void Zerlegen(int tiefe, std::vector<BAB_PFAD>& pfade) override {
-    ZurWurzel(*b_, wurzel_);
-    ZerlegenAuf(*b_, tiefe, pfade);
-  }
-  void Durchsuchen(const BAB_PFAD& p, std::uint32_t teil, BAB_GETEILT& g) override {
-    b_->geteilt = &g;
-    b_->teil = teil;
-    ZurWurzel(*b_, wurzel_);
-    DurchsuchenAuf(*b_, p);
-    AKTIVER_FORTSCHRITT().schritte.fetch_add(b_->knoten - b_->gemeldet, std::memory_order_relaxed);
-    b_->gemeldet = b_->knoten;
-  }
-  std::uint64_t Knoten() const override { return b_->knoten; }
-  std::uint64_t Beste() const override { return b_->eigene; }
-  void Uebernehmen(const BAB_TEIL& sieger, std::uint64_t knoten) override {
-    const BabLauf<S>& s = *static_cast<const Teil<S>&>(sieger).b_;
-    b_->knoten = knoten;
-    if (BAB_SCHLUESSEL_LAENGE(s.eigene) >= kVerboten) return;
-    std::memcpy(b_->BEST, s.BEST, sizeof b_->BEST);
-    b_->TWEIGHT = BAB_SCHLUESSEL_LAENGE(s.eigene);
-    b_->gefunden = true;
-  }
-
- private:
-  const BabLauf<S>& wurzel_;
-  BabLauf<S>* b_;
-  std::unique_ptr<BabLauf<S>> eigen_;
-};
-
-// LOESE hands its search a plain function; the distributor of the run in
-// progress on this thread is here.
-thread_local BAB_VERTEILER* tVerteiler = nullptr;
-
-template <int S>
-void SucheVerteilt(BabLauf<S>& b) {
-  Teil<S> wurzel(b);
-  tVerteiler->Suchen(wurzel);
-}
-
-}  // namespace
-
-std::uint64_t BAB_LAUF_VERTEILT(const tsp::INSTANZ& inst, WEG& ROUTE, BAB_BEFEHLE befehle, BAB_VERTEILER& v) {
-  struct Binden {
-    BAB_VERTEILER* vorher;
-    ~Binden() { tVerteiler = vorher; }
-  } binden{tVerteiler};
-  tVerteiler = &v;
-#if defined(__x86_64__) && defined(__GNUC__)
-  static const bool breit = __builtin_cpu_supports("avx2");
-  if (breit && befehle == BAB_BEFEHLE::PROZESSOR) return LOESE<8, true>(inst, ROUTE, SucheVerteilt<8>);
-#else
-  (void)befehle;
-#endif
-  return LOESE<4, true>(inst, ROUTE, SucheVerteilt<4>);
-}
-
-}  // namespace tsp_alg
+}  // namespace tsp_alg::bab_lauf
