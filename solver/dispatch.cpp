@@ -41,15 +41,29 @@ ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren
   return e;
 }
 
-void ANWENDEN(const ERGEBNIS& e, double pausen) {
+namespace {
+
+// One body for the globals and a value, so that both keep the same tours
+// and stamps.
+void Anwenden(const ERGEBNIS& e, double pausen, tsp::WEG& vorher, tsp::WEG& aktuell, double& zeit1, double& zeit2) {
   if (e.status != LAUF::OK) return;
-  tsp::VORHER = tsp::AKTUELL;
-  tsp::AKTUELL = e.weg;
+  vorher = aktuell;
+  aktuell = e.weg;
   // The stopwatch keeps day stamps (they are saved with the instance); the
   // span between them is the method's own time.
   const double sekunden = e.sekunden > pausen ? e.sekunden - pausen : 0.0;
-  tsp::ZEIT2 = platform::NowDays();
-  tsp::ZEIT1 = tsp::ZEIT2 - sekunden / 86400.0;
+  zeit2 = platform::NowDays();
+  zeit1 = zeit2 - sekunden / 86400.0;
+}
+
+}  // namespace
+
+void ANWENDEN(const ERGEBNIS& e, double pausen) {
+  Anwenden(e, pausen, tsp::VORHER, tsp::AKTUELL, tsp::ZEIT1, tsp::ZEIT2);
+}
+
+void ANWENDEN(const ERGEBNIS& e, tsp::TSPDATEI& D, double pausen) {
+  Anwenden(e, pausen, D.vorher, D.aktuell, D.zeit1, D.zeit2);
 }
 
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag) {

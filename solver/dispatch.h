@@ -25,6 +25,8 @@ ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren
 // stopwatch (ZEIT1, ZEIT2) holds the method's seconds less `pausen` (the
 // time the step view held the run); otherwise nothing changes.
 void ANWENDEN(const ERGEBNIS& e, double pausen = 0);
+// The same on a file's value (batch commands): its tours and its stamps.
+void ANWENDEN(const ERGEBNIS& e, tsp::TSPDATEI& D, double pausen = 0);
 
 // BERECHNE on the workbench's present instance (INSTANZ_HOLEN) from
 // tsp::AKTUELL, then ANWENDEN.

@@ -236,8 +236,8 @@ struct AUFGABE {
   std::exception_ptr fehler;
 };
 
-// One file of the request: loaded (on the main thread: loading goes through
-// the workbench), then prepared (its optimum, the start tour of the
+// One file of the request: loaded into its own value (on the main thread,
+// whose refusals and notes go to stderr in the request's order), then prepared (its optimum, the start tour of the
 // improvement methods, which methods run on it from which tour), then its
 // runs; the rows are taken afterwards, in the order of the request.
 struct DATEI {
@@ -290,17 +290,18 @@ void NEBENEINANDER(std::size_t anzahl, const Vergleichsauftrag& a,
 // Loads a file and takes its instance and tour. d.brauchbar false: the file
 // cannot be used.
 void DateiLaden(DATEI& d) {
-  if (!INSTANZ_LADEN(d.name)) {
+  auto inhalt = std::make_unique<tsp::TSPDATEI>();
+  if (!INSTANZ_LADEN(d.name, *inhalt)) {
     d.brauchbar = false;
     return;
   }
-  if (!tsp::ENTFTABOK) {
+  if (!inhalt->instanz.ok) {
     std::cerr << "tsp-batch: " << d.name << ": " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
     d.brauchbar = false;
     return;
   }
-  d.wert = tsp::INSTANZ_FUER_LAUF();
-  d.geladen = tsp::AKTUELL;
+  d.geladen = inhalt->aktuell;
+  d.wert = std::make_unique<const tsp::INSTANZ>(std::move(inhalt->instanz));
 }
 
 // A loaded file's optimum and the start tour of the improvement methods,
@@ -453,8 +454,8 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   std::vector<VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
-  // Every file loaded first (on this thread: loading goes through the
-  // workbench), then every file prepared and every run of every file side by
+  // Every file loaded first (on this thread, for the order of the messages),
+  // then every file prepared and every run of every file side by
   // side, then the rows in the order of the request.
   std::vector<DATEI> reihe;
   reihe.reserve(o.dateien.size());

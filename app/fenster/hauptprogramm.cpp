@@ -84,7 +84,8 @@ constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 // page's button, named after the instance.
 void RechenwegBereithalten(lauf::RECHENWEG& r) {
   const std::string name = tsp::INSTANZ_DATEINAME();
-  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
+  lauf::RECHENWEG_ABSCHLIESSEN(r, tsp::INSTANZ_HOLEN(),
+                               name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
                                tsp::WEGLAENGE(tsp::AKTUELL));
   r.kommandozeile = false;
   r.start = LETZTER_LAUF.anfang;
@@ -117,6 +118,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   }
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
+  if (sammler) sammler->staedte = instanz->n;
   const tsp::WEG start = tsp::AKTUELL;
   const std::int64_t startlaenge = tsp::WEGLAENGE(*instanz, start);
   OHNE_VERBESSERUNG = {};

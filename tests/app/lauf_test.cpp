@@ -48,6 +48,7 @@
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -347,12 +348,13 @@ TEST(RechenwegSeite, BoxesAsTheLegendSaysAndNoJsonOnTheHandout) {
   lauf::RECHENWEG r;
   {
     lauf::RECHENWEG_SAMMLER sammler(r);
+    sammler.staedte = tsp::STADTANZAHL;
     tsp_alg::FORTSCHRITT f;
     f.beobachter = &sammler;
     tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
     ASSERT_EQ(tsp_alg::BERECHNE(30, {0, 0, ""}).status, tsp_alg::LAUF::OK);
   }
-  lauf::RECHENWEG_ABSCHLIESSEN(r, "fuenf.tsp", tsp::AKTUELL, tsp::WEGLAENGE(tsp::AKTUELL));
+  lauf::RECHENWEG_ABSCHLIESSEN(r, tsp::INSTANZ_HOLEN(), "fuenf.tsp", tsp::AKTUELL, tsp::WEGLAENGE(tsp::AKTUELL));
   r.loesung = "{\"method\":30,\"title\":\"TSP: Branch and Bound\",\"tour\":[1,4,2,5,3,1],\"length\":28000}\n";
   const std::string h = lauf::RECHENWEG_HTML(r);
   const std::map<std::string, std::string> legende = {
@@ -536,7 +538,7 @@ TEST_F(FensterLauf, KeysTypedDuringARunDoNotReachTheNextPrompt) {
 TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
   tsp::NEUSTART();
   Viereck();
-  ASSERT_EQ(tsp::SPEICHERN("s0.tsp").status, tsp::SPEICHER_STATUS::OK);
+  ASSERT_EQ(tsp_test::SPEICHERN("s0.tsp").status, tsp::SPEICHER_STATUS::OK);
   Langsam();
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
@@ -558,7 +560,7 @@ TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
 // both tours as they were.
 TEST_F(FensterLauf, BranchAndBoundWithoutAResultSaysSoAndKeepsTheTours) {
   tsp::NEUSTART();
-  ASSERT_NE(tsp::LADEN(TSP_GROSS20), tsp::LADE_STATUS::FEHLER);
+  ASSERT_NE(tsp_test::LADEN(TSP_GROSS20), tsp::LADE_STATUS::FEHLER);
   tsp::NRWEG(tsp::AKTUELL);
   tsp::VORHER = {2, 1, 3, 2};
   tsp::VORHER_ALT = tsp::VORHER;  // as the main menu leaves it before the run
@@ -581,7 +583,7 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
   for (const char* name : {"s0.tsp", "s1.tsp"}) {
     tsp::NEUSTART();
     Viereck();
-    ASSERT_EQ(tsp::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
+    ASSERT_EQ(tsp_test::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
   }
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
@@ -848,7 +850,7 @@ TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
   bilder.push_back({"grid", BildAus("e_gitter.png")});
   bilder.push_back({"start question", BildAus("e_frage.png")});
   Viereck();
-  ASSERT_EQ(tsp::SPEICHERN("viereck.tsp").status, tsp::SPEICHER_STATUS::OK);  // for the listing
+  ASSERT_EQ(tsp_test::SPEICHERN("viereck.tsp").status, tsp::SPEICHER_STATUS::OK);  // for the listing
   tsp::VORHER = tsp::AKTUELL;
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
   // One command a script: a click right after the command's end would fall
