@@ -249,11 +249,10 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   ARBEIT_NENNEN(a.datei + ": method " + std::to_string(v));
   const lauf::AUSGANG ausgang =
       lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(*instanz, start, v, auftrag); }, wache);
-  // With an end city the path to it is the result.
-  if (e.status == tsp_alg::LAUF::OK && e.wege && a.ende) e.weg = e.wege->WEGE[*a.ende];
   // As in the window: on a result the previous tour is the one the method
-  // started from; without one both stay the loaded file's.
-  tsp_alg::ANWENDEN(e, *d);
+  // started from, the current one the result (with an end city the path to
+  // it); without one both stay the loaded file's.
+  tsp_alg::ANWENDEN(e, start, *d, 0, static_cast<tsp::STADTNR>(a.ende.value_or(0)));
   l.datei = d;
   if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
     // The watcher's output went nowhere: it says so itself.

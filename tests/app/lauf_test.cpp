@@ -563,8 +563,6 @@ TEST_F(FensterLauf, BranchAndBoundWithoutAResultSaysSoAndKeepsTheTours) {
   ASSERT_NE(tsp_test::LADEN(TSP_GROSS20), tsp::LADE_STATUS::FEHLER);
   tsp::NRWEG(tsp::AKTUELL);
   tsp::VORHER = {2, 1, 3, 2};
-  tsp::VORHER_ALT = tsp::VORHER;  // as the main menu leaves it before the run
-  tsp::VORHER = tsp::AKTUELL;
   const tsp::WEG aktuell = tsp::AKTUELL;
   ASSERT_TRUE(Rechne(30, ""));
   EXPECT_EQ(platform::Cp437ToUtf8(Leiste()), "Branch and Bound fand keine Rundreise unter seiner L\xC3\xA4ngengrenze!");
