@@ -153,7 +153,7 @@ TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
   const tsp::WEG vorher{3, 2, 1, 3};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(testing::Message() << "method " << fall.verfahren << (fall.lang ? ", long run" : ""));
-    tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, fall.karte);
+    tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, fall.karte));
     tsp::NRWEG(tsp::AKTUELL);
     const tsp::WEG aktuell = tsp::AKTUELL;
     tsp::VORHER = vorher;
@@ -339,11 +339,11 @@ TEST(KommandoLauf, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
 // the path to it (green); the three exclude branches are cut (red). The page
 // is a handout: the result in words, no line of JSON.
 TEST(RechenwegSeite, BoxesAsTheLegendSaysAndNoJsonOnTheHandout) {
-  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
-                     {15000, 0, 16000, 4000, 2000},
-                     {3000, 5000, 0, 2000, 4000},
-                     {19000, 6000, 18000, 0, 3000},
-                     {16000, 4000, 7000, 16000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                                         {15000, 0, 16000, 4000, 2000},
+                                         {3000, 5000, 0, 2000, 4000},
+                                         {19000, 6000, 18000, 0, 3000},
+                                         {16000, 4000, 7000, 16000, 0}}));
   tsp::NRWEG(tsp::AKTUELL);
   lauf::RECHENWEG r;
   {
@@ -609,7 +609,7 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
 // search, as large as the workbench takes and without help from other
 // threads, is still at its first levels when the script has ended.
 TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
-  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u));
   tsp_alg::RECHENFAEDEN_SETZEN(1);
   struct AlleKerne {
     ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
@@ -889,11 +889,11 @@ TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
   bilder.push_back({"pace", BildAus("e_tempo.png")});
   bilder.push_back({"paused step", BildAus("e_pause.png")});
   // Branch and bound's matrix of a step, and its cut on the map.
-  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
-                     {15000, 0, 16000, 4000, 2000},
-                     {3000, 5000, 0, 2000, 4000},
-                     {19000, 6000, 18000, 0, 3000},
-                     {16000, 4000, 7000, 16000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                                         {15000, 0, 16000, 4000, 2000},
+                                         {3000, 5000, 0, 2000, 4000},
+                                         {19000, 6000, 18000, 0, 3000},
+                                         {16000, 4000, 7000, 16000, 0}}));
   tsp::NRWEG(tsp::AKTUELL);
   ASSERT_TRUE(Rechne(30, LeisteAendert() + "key space\nidle 10\nkey tab\nidle 5\nsnapshot e_matrix.png\nkey tab\n"
                                            "key pgdn\nidle 30\nkey right\nidle 5\nsnapshot e_schnitt.png\nkey end\n"));
@@ -901,7 +901,7 @@ TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
   bilder.push_back({"cut", BildAus("e_schnitt.png")});
   tsp::SCHRITTANZEIGE = false;
   // A run's progress: branch and bound on 75 cities and one thread.
-  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u));
   tsp_alg::RECHENFAEDEN_SETZEN(1);
   struct AlleKerne {
     ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
@@ -1355,11 +1355,11 @@ TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest
 // matrix names it after Tab: on five cities the first cut after the first
 // round trip (node 4) is node 3's exclude branch, never visited.
 TEST_F(Schrittansicht, ACutNamesTheNodeWhoseBranchItCutsOnTheMapAsInTheMatrix) {
-  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
-                     {15000, 0, 16000, 4000, 2000},
-                     {3000, 5000, 0, 2000, 4000},
-                     {19000, 6000, 18000, 0, 3000},
-                     {16000, 4000, 7000, 16000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                                         {15000, 0, 16000, 4000, 2000},
+                                         {3000, 5000, 0, 2000, 4000},
+                                         {19000, 6000, 18000, 0, 3000},
+                                         {16000, 4000, 7000, 16000, 0}}));
   tsp::NRWEG(tsp::AKTUELL);
   KnotenMitschrift m;
   const tsp::WEG aktuell = tsp::AKTUELL;
