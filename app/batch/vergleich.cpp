@@ -1,5 +1,6 @@
 // tsp-batch compare, read top to bottom:
-//   the request  options -> VERGLEICHSAUFTRAG (methods chosen, left out, start method)
+//   the request  options -> VERGLEICHSAUFTRAG (vergleich_auftrag.h: methods
+//                chosen, left out, start method)
 //   the runs     every file loaded with its optimum and start tour, then
 //                every run of every file side by side (vergleich_pool.h),
 //                the rows in order
@@ -94,9 +95,10 @@ struct AUFGABE {
 };
 
 // One file of the request: loaded into its own value (on the main thread,
-// whose refusals and notes go to stderr in the request's order), then prepared (its optimum, the start tour of the
-// improvement methods, which methods run on it from which tour), then its
-// runs; the rows are taken afterwards, in the order of the request.
+// whose refusals and notes go to stderr in the request's order), then
+// prepared (its optimum, the start tour of the improvement methods, which
+// methods run on it from which tour), then its runs; the rows are taken
+// afterwards, in the order of the request.
 struct DATEI {
   std::string name;
   bool brauchbar = true;     // false: the file cannot be used at all
@@ -279,8 +281,8 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   std::set<int> ohne_rundreise;
   int status = kFertig;
   // Every file loaded first (on this thread, for the order of the messages),
-  // then every file prepared and every run of every file side by
-  // side, then the rows in the order of the request.
+  // then every file prepared and every run of every file side by side, then
+  // the rows in the order of the request.
   std::vector<DATEI> reihe;
   reihe.reserve(o.dateien.size());
   for (const std::string& datei : o.dateien) {
