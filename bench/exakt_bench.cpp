@@ -129,7 +129,7 @@ std::uint64_t Ordnungen(int n) {
 // Complete enumeration in both forms on a random map of n cities.
 void PermVergleich(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  tsp_test::Instanz(tsp_test::Art::STREUKARTE, n, 7);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::STREUKARTE, n, 7));
   tsp::WEG w;
   tsp::WEG wRef;
   double neu = 0;
@@ -147,7 +147,7 @@ void PermVergleich(benchmark::State& state) {
 
 void PermBericht(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  tsp_test::Instanz(tsp_test::Art::STREUKARTE, n, 7);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::STREUKARTE, n, 7));
   tsp::WEG w;
   double mit = 0;
   double ohne = 0;
@@ -167,7 +167,7 @@ void PermBericht(benchmark::State& state) {
 
 // Complete enumeration of 12 map cities, the product alone.
 void PermKarte(benchmark::State& state) {
-  tsp_test::Instanz(tsp_test::Art::STREUKARTE, static_cast<int>(state.range(0)), 7);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::STREUKARTE, static_cast<int>(state.range(0)), 7));
   const auto wert = tsp::INSTANZ_FUER_LAUF();
   const tsp::INSTANZ& inst = *wert;
   tsp::WEG w;

@@ -102,7 +102,7 @@ void Zufall(benchmark::State& state, KANDIDAT kand, SATZ satz) {
   constexpr int kSaaten = 10;
   std::vector<tsp::ENTFMATRIX> tabellen(kSaaten);
   for (int s = 0; s < kSaaten; ++s) {
-    tsp_test::Instanz(satz.art, tsp::MAXSTADT, satz.ersteSaat + static_cast<std::uint32_t>(s));
+    tsp::INSTANZ_SETZEN(tsp_test::Instanz(satz.art, tsp::MAXSTADT, satz.ersteSaat + static_cast<std::uint32_t>(s)));
     tabellen[s] = tsp::ENTFTAB;
   }
   std::vector<double> sekunden(kSaaten);

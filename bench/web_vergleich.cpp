@@ -25,6 +25,7 @@
 #include "solver/verfahren.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
   const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   tsp_alg::REGISTRIEREN();
   const auto swiss42 = [&swiss] {
-    if (tsp::LADEN(swiss) != tsp::LADE_STATUS::OK) {
+    if (tsp_test::LADEN(swiss) != tsp::LADE_STATUS::OK) {
       std::fprintf(stderr, "cannot load %s\n", swiss.c_str());
       std::exit(1);
     }

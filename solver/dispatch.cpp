@@ -43,21 +43,38 @@ ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren
   return e;
 }
 
-void ANWENDEN(const ERGEBNIS& e, double pausen) {
+namespace {
+
+// One body for the globals and a value, so that both keep the same tours
+// and stamps.
+void Anwenden(const ERGEBNIS& e, const tsp::WEG& start, double pausen, tsp::STADTNR ende, tsp::WEG& vorher,
+              tsp::WEG& aktuell, double& zeit1, double& zeit2) {
   if (e.status != LAUF::OK) return;
-  tsp::VORHER = tsp::AKTUELL;
-  tsp::AKTUELL = e.weg;
+  // `start` may be `aktuell` itself: it is copied first.
+  vorher = start;
+  aktuell = ende != 0 && e.wege ? e.wege->WEGE[ende] : e.weg;
   // The stopwatch keeps day stamps (they are saved with the instance); the
   // span between them is the method's own time.
   const double sekunden = e.sekunden > pausen ? e.sekunden - pausen : 0.0;
-  tsp::ZEIT2 = platform::NowDays();
-  tsp::ZEIT1 = tsp::ZEIT2 - sekunden / 86400.0;
+  zeit2 = platform::NowDays();
+  zeit1 = zeit2 - sekunden / 86400.0;
+}
+
+}  // namespace
+
+void ANWENDEN(const ERGEBNIS& e, const tsp::WEG& start, double pausen, tsp::STADTNR ende) {
+  Anwenden(e, start, pausen, ende, tsp::VORHER, tsp::AKTUELL, tsp::ZEIT1, tsp::ZEIT2);
+}
+
+void ANWENDEN(const ERGEBNIS& e, const tsp::WEG& start, tsp::TSPDATEI& D, double pausen, tsp::STADTNR ende) {
+  Anwenden(e, start, pausen, ende, D.vorher, D.aktuell, D.zeit1, D.zeit2);
 }
 
 ERGEBNIS BERECHNE(int verfahren, const AUFTRAG& auftrag) {
   const std::unique_ptr<const tsp::INSTANZ> inst = tsp::INSTANZ_FUER_LAUF();
-  ERGEBNIS e = BERECHNE(*inst, tsp::AKTUELL, verfahren, auftrag);
-  ANWENDEN(e);
+  const tsp::WEG start = tsp::AKTUELL;
+  ERGEBNIS e = BERECHNE(*inst, start, verfahren, auftrag);
+  ANWENDEN(e, start);
   return e;
 }
 

@@ -20,14 +20,16 @@ namespace tsp_alg {
 // depend on who draws first.
 ERGEBNIS BERECHNE(const tsp::INSTANZ& inst, const tsp::WEG& start, int verfahren, const AUFTRAG& auftrag);
 
-// Where a run's result reaches the workbench's globals. On OK the tour the
-// run started from becomes tsp::VORHER, the new one tsp::AKTUELL, and the
-// stopwatch (ZEIT1, ZEIT2) holds the method's seconds less `pausen` (the
-// time the step view held the run); otherwise nothing changes. Only the
-// paths of a method with an end city (1) go further: its caller then puts
-// the chosen path into tsp::AKTUELL (the window's end-city loop, solve
-// --end).
-void ANWENDEN(const ERGEBNIS& e, double pausen = 0);
+// The one place a result reaches the tours. On OK `start`, the tour the run
+// started from, becomes tsp::VORHER, the result tsp::AKTUELL (with `ende`,
+// method 1's path to that city), and the stopwatch (ZEIT1, ZEIT2) holds the
+// method's seconds less `pausen` (the time the step view held the run);
+// otherwise nothing changes. Until then the tours stay as they are: a run
+// without a result has nothing to undo. Method 1 in the window applies its
+// result once more for each end city picked.
+void ANWENDEN(const ERGEBNIS& e, const tsp::WEG& start, double pausen = 0, tsp::STADTNR ende = 0);
+// The same on a file's value (batch commands): its tours and its stamps.
+void ANWENDEN(const ERGEBNIS& e, const tsp::WEG& start, tsp::TSPDATEI& D, double pausen = 0, tsp::STADTNR ende = 0);
 
 // BERECHNE on the workbench's present instance (INSTANZ_HOLEN) from
 // tsp::AKTUELL, then ANWENDEN.

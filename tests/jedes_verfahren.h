@@ -55,7 +55,7 @@ void JedesVerfahren(Auswahl auswahl, const std::vector<Art>& arten, const std::v
   for (const Art art : arten) {
     for (const int n : groessen) {
       for (const std::uint32_t seed : saaten) {
-        Instanz(art, n, seed);
+        tsp::INSTANZ_SETZEN(Instanz(art, n, seed));
         SCOPED_TRACE(::testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         const Fall fall{art, n, seed};
         vorher(fall);

@@ -1,7 +1,7 @@
 // The instances the tests and benchmarks build, in one place: one kind enum,
-// one builder per kind, each reproducible by its seed. A builder installs
-// its instance as the workbench's present one (the globals of model.h);
-// Wert gives it as the value a method reads. The draws of every kind stay
+// one builder per kind, each reproducible by its seed. A builder returns
+// its instance as the value a method reads; a test whose checks read the
+// workbench's globals (model.h) installs it with tsp::INSTANZ_SETZEN. The draws of every kind stay
 // as they are: comparison tests and benchmark figures are tied to the very
 // tables these builders make, so a new variation is a new kind, never a
 // change to an old one. No test framework here, so the benchmarks use it too.
@@ -78,32 +78,45 @@ inline const char* Name(Art a) {
 }
 
 // A table given row by row (n x n, [from][to]); no map (every city at 0,0).
-inline void Tabelle(const std::vector<std::vector<std::int32_t>>& t) {
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(t.size());
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    tsp::STADTKARTE[i + 1] = {};
-    for (std::size_t j = 0; j < t.size(); ++j) tsp::ENTFTAB[i + 1][j + 1] = t[i][j];
-  }
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = tsp::SYMM;
+[[nodiscard]] inline tsp::INSTANZ Tabelle(const std::vector<std::vector<std::int32_t>>& t) {
+  tsp::INSTANZ I;
+  I.n = static_cast<int>(t.size());
+  for (std::size_t i = 0; i < t.size(); ++i)
+    for (std::size_t j = 0; j < t.size(); ++j) I.tab[i + 1][j + 1] = t[i][j];
+  I.ok = true;
+  I.typ = tsp::SYMM;
+  return I;
 }
 
+namespace intern {
+
+// A city appended as the city menu appends it (NEUE_STADT_MODELL): a valid
+// table grows by the new city's row and column, drawn as the menu draws them.
+inline void NeueStadt(tsp::INSTANZ& I, std::int32_t x, std::int32_t y) {
+  if (I.n >= tsp::MAXSTADT) return;
+  ++I.n;
+  I.karte[I.n] = {x, y};
+  if (I.ok) tsp::BESTIMME_ENTFERNUNG(I, static_cast<tsp::STADTNR>(I.n), I.typ);
+}
+
+}  // namespace intern
+
 // Cities on the map with the table computed from it.
-inline void Karte(const std::vector<tsp::STADT>& punkte) {
-  tsp::NEUSTART();
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = tsp::KART;
-  for (const tsp::STADT& p : punkte) tsp::NEUE_STADT_MODELL(p.X, p.Y);
-  if (punkte.empty()) tsp::ENTFTABOK = false;
+[[nodiscard]] inline tsp::INSTANZ Karte(const std::vector<tsp::STADT>& punkte) {
+  tsp::INSTANZ I;
+  I.ok = true;
+  I.typ = tsp::KART;
+  for (const tsp::STADT& p : punkte) intern::NeueStadt(I, p.X, p.Y);
+  if (punkte.empty()) I.ok = false;
+  return I;
 }
 
 // Cities on a line: entry [i][j] = |i - j| * 1000.
-inline void Linie(int n) {
+[[nodiscard]] inline tsp::INSTANZ Linie(int n) {
   std::vector<std::vector<std::int32_t>> t(n, std::vector<std::int32_t>(n));
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) t[i][j] = std::abs(i - j) * 1000;
-  Tabelle(t);
+  return Tabelle(t);
 }
 
 // A random table (std::mt19937(seed)) with entries in [von, bis] off the
@@ -118,7 +131,7 @@ struct Bereich {
   bool ziehtUnten = false;
 };
 
-inline void Zufallstabelle(int n, const Bereich& b, std::uint32_t seed) {
+[[nodiscard]] inline tsp::INSTANZ Zufallstabelle(int n, const Bereich& b, std::uint32_t seed) {
   std::mt19937 rng(seed);
   std::uniform_int_distribution<std::int64_t> d(b.von, b.bis);
   std::vector<std::vector<std::int32_t>> t(n, std::vector<std::int32_t>(n, 0));
@@ -134,15 +147,15 @@ inline void Zufallstabelle(int n, const Bereich& b, std::uint32_t seed) {
       t[i][j] = kopie ? t[j][i] : static_cast<std::int32_t>(w);
     }
   }
-  Tabelle(t);
+  return Tabelle(t);
 }
 
 namespace intern {
 
 // The kinds of the workbench's generator.
-inline void Werkbank(Art art, int n, std::uint32_t seed) {
+inline tsp::INSTANZ Werkbank(Art art, int n, std::uint32_t seed) {
   platform::Randomize(seed);
-  tsp::NEUSTART();
+  tsp::INSTANZ I = tsp::LEERE_INSTANZ();
   // Each city's y is drawn before its x.
   const auto punkt = [] {
     const int y = platform::Random(tsp::MAXY + 1);
@@ -153,41 +166,41 @@ inline void Werkbank(Art art, int n, std::uint32_t seed) {
     case Art::KARTE:
     case Art::SYMM:
     case Art::ASYMM:
-      tsp::ENTFTABOK = true;
-      tsp::ENTFTABTYP = art == Art::KARTE ? tsp::KART : art == Art::SYMM ? tsp::SYMM : tsp::ASYMM;
+      I.ok = true;
+      I.typ = art == Art::KARTE ? tsp::KART : art == Art::SYMM ? tsp::SYMM : tsp::ASYMM;
       for (int i = 0; i < n; ++i) {
         const tsp::STADT p = punkt();
-        tsp::NEUE_STADT_MODELL(p.X, p.Y);
+        NeueStadt(I, p.X, p.Y);
       }
       break;
     case Art::DOPPELT:
-      tsp::ENTFTABOK = true;
-      tsp::ENTFTABTYP = tsp::KART;
+      I.ok = true;
+      I.typ = tsp::KART;
       for (int i = 0; i < n; ++i) {
         const int y = 100 * platform::Random(3);
         const int x = 100 * platform::Random(3);
-        tsp::NEUE_STADT_MODELL(x, y);
+        NeueStadt(I, x, y);
       }
       break;
     case Art::SYMM_DANACH:
     case Art::ASYMM_DANACH: {
-      tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
-      for (int i = 1; i <= n; ++i) tsp::STADTKARTE[i] = punkt();
+      I.n = n;
+      for (int i = 1; i <= n; ++i) I.karte[i] = punkt();
       const tsp::ENTFTYP typ = art == Art::SYMM_DANACH ? tsp::SYMM : tsp::ASYMM;
-      for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), typ);
-      tsp::ENTFTABOK = true;
-      tsp::ENTFTABTYP = typ;
+      for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(I, static_cast<tsp::STADTNR>(i), typ);
+      I.ok = true;
+      I.typ = typ;
       break;
     }
     case Art::ALLE_EIN_PUNKT:
-      tsp::ENTFTABOK = true;
-      tsp::ENTFTABTYP = tsp::KART;
-      for (int i = 0; i < n; ++i) tsp::NEUE_STADT_MODELL(300, 300);
+      I.ok = true;
+      I.typ = tsp::KART;
+      for (int i = 0; i < n; ++i) NeueStadt(I, 300, 300);
       break;
     case Art::GLEICH: {
       std::vector<std::vector<std::int32_t>> t(n, std::vector<std::int32_t>(n, 5000));
       for (int i = 0; i < n; ++i) t[i][i] = 0;
-      Tabelle(t);
+      I = Tabelle(t);
       break;
     }
     case Art::NULL_ZEILEN: {
@@ -195,55 +208,55 @@ inline void Werkbank(Art art, int n, std::uint32_t seed) {
       for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
           if (i != j && platform::Random(2) == 0) t[i][j] = 1000 * (1 + platform::Random(5));
-      Tabelle(t);
+      I = Tabelle(t);
       break;
     }
     default: break;
   }
-  if (n == 0) tsp::ENTFTABOK = false;
+  if (n == 0) I.ok = false;
+  return I;
 }
 
 // The kinds of std::mt19937: maps, and tables without a map (every city at
 // 0,0).
-inline void Streuung(Art art, int n, std::uint32_t seed) {
+inline tsp::INSTANZ Streuung(Art art, int n, std::uint32_t seed) {
   std::mt19937 rng(seed);
   const auto zahl = [&](std::int64_t von, std::int64_t bis) {
     return static_cast<std::int32_t>(std::uniform_int_distribution<std::int64_t>(von, bis)(rng));
   };
-  tsp::NEUSTART();
-  tsp::STADTANZAHL = static_cast<tsp::STADTNR>(n);
+  tsp::INSTANZ I;
+  I.n = n;
   if (art == Art::STREUKARTE || art == Art::KARTE_DOPPELT || art == Art::GITTER) {
     for (int i = 1; i <= n; ++i) {
       if (art == Art::GITTER) {
-        tsp::STADTKARTE[i] = tsp::STADT{100 + 60 * ((i - 1) % 5), 100 + 60 * ((i - 1) / 5)};
+        I.karte[i] = tsp::STADT{100 + 60 * ((i - 1) % 5), 100 + 60 * ((i - 1) / 5)};
         continue;
       }
       const int j = art == Art::KARTE_DOPPELT && zahl(1, 8) == 1 && i > 1 ? zahl(1, i - 1) : 0;
       if (j) {
-        tsp::STADTKARTE[i] = tsp::STADTKARTE[j];
+        I.karte[i] = I.karte[j];
         continue;
       }
       const std::int32_t x = zahl(0, tsp::MAXX);
-      tsp::STADTKARTE[i] = tsp::STADT{x, zahl(0, tsp::MAXY)};
+      I.karte[i] = tsp::STADT{x, zahl(0, tsp::MAXY)};
     }
-    for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-    tsp::ENTFTABOK = true;
-    tsp::ENTFTABTYP = tsp::KART;
-    return;
+    for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(I, static_cast<tsp::STADTNR>(i), tsp::KART);
+    I.ok = true;
+    I.typ = tsp::KART;
+    return I;
   }
-  for (int i = 1; i <= n; ++i) tsp::STADTKARTE[i] = {};
   if (art == Art::NEUN_WERTE) {
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) tsp::ENTFTAB[i][j] = i == j ? 0 : 1000 * zahl(1, 9);
-    tsp::ENTFTABOK = true;
-    tsp::ENTFTABTYP = tsp::ASYMM;
-    return;
+      for (int j = 1; j <= n; ++j) I.tab[i][j] = i == j ? 0 : 1000 * zahl(1, 9);
+    I.ok = true;
+    I.typ = tsp::ASYMM;
+    return I;
   }
   const bool symmetrisch = art == Art::SYMMETRISCH || (art != Art::ASYMMETRISCH && seed % 2 == 0);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (symmetrisch && j < i) {
-        tsp::ENTFTAB[i][j] = tsp::ENTFTAB[j][i];
+        I.tab[i][j] = I.tab[j][i];
         continue;
       }
       std::int32_t e = 0;
@@ -264,31 +277,33 @@ inline void Streuung(Art art, int n, std::uint32_t seed) {
         default: e = zahl(0, 1600000); break;
       }
       // The diagonal is never used as an edge; it holds anything.
-      tsp::ENTFTAB[i][j] = e;
+      I.tab[i][j] = e;
     }
   }
-  tsp::ENTFTABOK = true;
-  tsp::ENTFTABTYP = symmetrisch ? tsp::SYMM : tsp::ASYMM;
+  I.ok = true;
+  I.typ = symmetrisch ? tsp::SYMM : tsp::ASYMM;
+  return I;
 }
 
-inline void KarteLcg(int n, std::uint32_t x) {
-  tsp::NEUSTART();
+inline tsp::INSTANZ KarteLcg(int n, std::uint32_t x) {
+  tsp::INSTANZ I = tsp::LEERE_INSTANZ();
   for (int i = 0; i < n; ++i) {
     x = x * 1103515245u + 12345u;
     const int a = static_cast<int>((x >> 8) % 1000);
     x = x * 1103515245u + 12345u;
-    tsp::NEUE_STADT_MODELL(a, static_cast<int>((x >> 8) % 1000));
+    NeueStadt(I, a, static_cast<int>((x >> 8) % 1000));
   }
-  tsp::ENTFTABTYP = tsp::KART;
-  for (int i = 1; i <= n; ++i) tsp::BESTIMME_ENTFERNUNG(static_cast<tsp::STADTNR>(i), tsp::KART);
-  tsp::ENTFTABOK = true;
+  I.typ = tsp::KART;
+  for (int i = 1; i <= I.n; ++i) tsp::BESTIMME_ENTFERNUNG(I, static_cast<tsp::STADTNR>(i), tsp::KART);
+  I.ok = true;
+  return I;
 }
 
 }  // namespace intern
 
-// An instance of n cities of the kind, installed as the workbench's present
-// one; tours empty.
-inline void Instanz(Art art, int n, std::uint32_t seed) {
+// An instance of n cities of the kind, as a value; a test that drives the
+// workbench installs it (tsp::INSTANZ_SETZEN: both tours empty).
+[[nodiscard]] inline tsp::INSTANZ Instanz(Art art, int n, std::uint32_t seed) {
   switch (art) {
     case Art::KARTE:
     case Art::SYMM:
@@ -298,16 +313,13 @@ inline void Instanz(Art art, int n, std::uint32_t seed) {
     case Art::GLEICH:
     case Art::NULL_ZEILEN:
     case Art::SYMM_DANACH:
-    case Art::ASYMM_DANACH: intern::Werkbank(art, n, seed); return;
-    case Art::KARTE_LCG: intern::KarteLcg(n, seed); return;
-    default: intern::Streuung(art, n, seed); return;
+    case Art::ASYMM_DANACH:
+      return intern::Werkbank(art, n, seed);
+    case Art::KARTE_LCG:
+      return intern::KarteLcg(n, seed);
+    default:
+      return intern::Streuung(art, n, seed);
   }
-}
-
-// The same as the value a method reads (the workbench holds it too).
-inline tsp::INSTANZ Wert(Art art, int n, std::uint32_t seed) {
-  Instanz(art, n, seed);
-  return tsp::INSTANZ_HOLEN();
 }
 
 // A random complete round trip over the present instance's cities, drawn
@@ -329,7 +341,7 @@ inline tsp::WEG ZufallsRundreise(std::uint32_t seed) {
 // file in `verzeichnis`.
 inline bool BenchInstanz(const std::string& verzeichnis, const std::string& name) {
   if (name == "map40") {
-    Instanz(Art::STREUKARTE, 40, 31);
+    tsp::INSTANZ_SETZEN(Instanz(Art::STREUKARTE, 40, 31));
     return true;
   }
   return tsplib_test::Laden(verzeichnis, name);

@@ -174,6 +174,9 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
   zeichner.hundertstel = (a.verzoegerung_ms + 5) / 10;
   zeichner.gif = &gif;
   a.loese.beobachter = &zeichner;
+  // The frames draw the window's screen around the steps: the loaded file
+  // is its instance during the run, the result after it.
+  a.loese.geladen = [](const tsp::TSPDATEI& d) { tsp::BILD_INSTANZ(d); };
   // The saved instance (--save) and the picture: both or neither.
   platform::FileSet dateien;
   LOESUNG l;
@@ -183,6 +186,7 @@ int ANIMIEREN(ANIMATION_AUFTRAG a) {
     return status;
   }
   ARBEIT_NENNEN("writing " + a.ziel);
+  tsp::BILD_INSTANZ(*l.datei);
   std::string bytes;
   const bool gezeichnet = tsp::ZEICHNE_BILD(tsp::TOUR_WAHL::AKTUELLER_WEG);
   if (!gezeichnet || !gif.AddFrame(tsp::VERGROESSERT(a.faktor).data(), 4 * zeichner.hundertstel) ||

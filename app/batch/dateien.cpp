@@ -58,14 +58,19 @@ int IMPORTIEREN(const IMPORT_OPTIONEN& o) {
     // A file of the workbench's own format needs no import: say so rather
     // than name the first line TSPLIB does not know.
     grund = r.fehler;
-    if (tsp::LADEN_TEXT(inhalt) == tsp::LADE_STATUS::OK && tsp::STADTANZAHL >= 1)
+    tsp::TSPDATEI eigen;
+    if (tsp::LADEN_TEXT(inhalt, eigen) == tsp::LADE_STATUS::OK && eigen.instanz.n >= 1)
       grund = MELDETEXT("schon eine Instanzdatei der Werkbank, kein TSPLIB (solve, export und render lesen sie direkt)"_cp);
     std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << o.ein << ": " << grund << '\n';
     return kAbgelehnt;
   }
   for (const std::string& h : r.instanz.hinweise) std::cerr << "tsp-batch: " << o.ein << ": " << h << '\n';
-  tsp::INSTANZ_SETZEN(r.instanz);
-  const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(o.aus);
+  // The file as loading it would leave the workbench: both tours empty, a
+  // table only over at least one city.
+  tsp::TSPDATEI d;
+  d.instanz = r.instanz;
+  d.instanz.ok = r.instanz.ok && r.instanz.n >= 1;
+  const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(o.aus, d);
   if (w.status != tsp::SPEICHER_STATUS::OK) {
     return SCHREIBFEHLER(o.aus, w.fehler);
   }
@@ -88,8 +93,9 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
   if (o.tour) pfade.push_back({"--tour", *o.tour});
   if (const std::string f = PFADE_PRUEFEN(pfade); !f.empty()) return BENUTZUNGSFEHLER(f);
   if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
-  if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
-  if (tsp::STADTANZAHL < 1) {
+  tsp::TSPDATEI d;
+  if (!INSTANZ_LADEN(o.ein, d)) return kAbgelehnt;
+  if (d.instanz.n < 1) {
     std::cerr << "tsp-batch: " << o.ein << ": no cities to export\n";
     return kAbgelehnt;
   }
@@ -98,7 +104,7 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
   // half export behind.
   std::optional<std::string> tour;
   if (o.tour) {
-    tour = tsp::TOUR_TEXT(tsp::AKTUELL, tsp::STADTANZAHL, Name(*o.tour));
+    tour = tsp::TOUR_TEXT(d.aktuell, d.instanz.n, Name(*o.tour));
     if (!tour) {
       std::cerr << "tsp-batch: " << o.ein << ": the current tour is no complete round trip\n";
       return kAbgelehnt;
@@ -107,7 +113,7 @@ int EXPORTIEREN(const EXPORT_OPTIONEN& o) {
   // Both files or neither.
   platform::FileSet dateien;
   std::string grund;
-  if (!tsp::TEXT_SPEICHERN(o.aus, tsp::TSPLIB_TEXT(tsp::INSTANZ_HOLEN(), name), &grund))
+  if (!tsp::TEXT_SPEICHERN(o.aus, tsp::TSPLIB_TEXT(d.instanz, name), &grund))
     return SCHREIBFEHLER(o.aus, grund);
   if (tour && !tsp::TEXT_SPEICHERN(*o.tour, *tour, &grund)) return SCHREIBFEHLER(*o.tour, grund);
   return DATEIEN_SCHREIBEN(dateien);
@@ -143,7 +149,9 @@ int RENDERN(const RENDER_OPTIONEN& o) {
   if (const int s = AUSGABEN_PRUEFEN(pfade); s != kFertig) return s;
   // The menu column shows the method grid's entry, as in the window.
   tsp_alg::REGISTRIEREN();
-  if (!INSTANZ_LADEN(o.ein)) return kAbgelehnt;
+  tsp::TSPDATEI d;
+  if (!INSTANZ_LADEN(o.ein, d)) return kAbgelehnt;
+  tsp::BILD_INSTANZ(d);
   ARBEIT_NENNEN("drawing " + o.aus);
   // Both pictures or neither; a name ending in .svg gets SVG, whichever
   // option gives it.

@@ -267,8 +267,9 @@ int ERZEUGEN(const ERZEUGEN_OPTIONEN& o) {
   std::vector<std::string> zeilen;
   for (const DATEI& d : dateien) {
     if (lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("no file written");
-    tsp::ZUFALLSINSTANZ(a.typ, d.staedte, d.saat);
-    const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad);
+    const auto inhalt = std::make_unique<tsp::TSPDATEI>();
+    inhalt->instanz = tsp::ZUFALLSINSTANZ(a.typ, d.staedte, d.saat);
+    const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(d.pfad, *inhalt);
     if (w.status != tsp::SPEICHER_STATUS::OK) {
       // A signal while the file was prepared: the set is not written, no
       // file of it failed.

@@ -210,9 +210,9 @@ int DATEIEN_SCHREIBEN(platform::FileSet& dateien) {
   return SCHREIBFEHLER(datei, grund);
 }
 
-bool INSTANZ_LADEN(const std::string& datei) {
+bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D) {
   tsp::LADE_BERICHT bericht;
-  if (tsp::LADEN_ODER_CODE(datei, &bericht) != tsp::LADE_STATUS::OK) {
+  if (tsp::LADEN_ODER_CODE(datei, D, &bericht) != tsp::LADE_STATUS::OK) {
     std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << datei;
     if (!bericht.fehler.empty()) std::cerr << ": " << bericht.fehler;
     std::cerr << '\n';

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace CLI {
@@ -151,13 +152,13 @@ int ABBRUCH_MELDEN(const std::string& was = "");
 namespace tsp_batch {
 
 // Loads an instance file (the workbench's own format or TSPLIB) into the
-// global instance; a name that is no file but an instance code
+// value D; a name that is no file but an instance code
 // (tsp::LADEN_ODER_CODE: an existing file wins) gives the coded instance,
 // the program's random generator untouched. On failure writes "Fehler beim Laden! FILE", with ": " and
 // the reason (a file that cannot be read or is too large, the line and what
 // is wrong in its contents), to stderr and returns false; the notes of a
 // TSPLIB import (scaled distances) go to stderr as well.
-bool INSTANZ_LADEN(const std::string& datei);
+bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D);
 
 // Adds an option whose text is kept as given (checked later by the command);
 // a repeated option takes its last value.

@@ -254,15 +254,16 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
     if (lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("no file written");
     ARBEIT_NENNEN("sheet " + s.name);
     const std::string instanzdatei = (fs::path(o.ordner) / (s.name + ".tsp")).string();
-    if (tsp::CODE_LADEN(s.code) != tsp::LADE_STATUS::OK) return SCHREIBFEHLER(instanzdatei, "code");
-    const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(instanzdatei);
+    const auto d = std::make_unique<tsp::TSPDATEI>();
+    if (tsp::CODE_LADEN(s.code, *d) != tsp::LADE_STATUS::OK) return SCHREIBFEHLER(instanzdatei, "code");
+    const tsp::SPEICHER_ERGEBNIS w = tsp::SPEICHERN(instanzdatei, *d);
     if (w.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(instanzdatei, w.fehler);
     // The questions before the run: the exercise starts from the file's
     // tour, which the run replaces.
     tsp_alg::UEBUNG u;
     {
       const IN_AUSGABESPRACHE ausgabe;
-      u = tsp_alg::UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), lauf_art.verfahren, tsp::AKTUELL, lauf_art.anfang);
+      u = tsp_alg::UEBUNG_ANLEGEN(d->instanz, lauf_art.verfahren, d->aktuell, lauf_art.anfang);
     }
     if (!u.moeglich) {
       std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
@@ -278,6 +279,7 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
     r.verfahren = a.verfahren;
     lauf::RECHENWEG_SAMMLER sammler(r);
     a.beobachter = &sammler;
+    a.geladen = [&sammler](const tsp::TSPDATEI& geladen) { sammler.staedte = geladen.instanz.n; };
     LOESUNG l;
     if (const int status = DATEI_LOESEN(a, l); status != kFertig) return status;
 
@@ -286,11 +288,11 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
     tsp_alg::OPTIMUM_ERGEBNIS opt;
     lauf::WACHE wache;
     wache.zeitgrenze = optimum_zeit;
-    lauf::KOMMANDO_RECHNEN(f, [&] { opt = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); }, wache);
+    lauf::KOMMANDO_RECHNEN(f, [&] { opt = tsp_alg::OPTIMUM(d->instanz.tab, d->instanz.n); }, wache);
     if (lauf::UNTERBROCHEN()) return ABBRUCH_MELDEN("no file written");
 
     const IN_AUSGABESPRACHE ausgabe;
-    lauf::RECHENWEG_ABSCHLIESSEN(r, s.name + ".tsp", l.tour, l.laenge);
+    lauf::RECHENWEG_ABSCHLIESSEN(r, l.datei->instanz, s.name + ".tsp", l.tour, l.laenge);
     r.start = l.start;
     const tsp_alg::VERFAHREN_ZEILE& zeile = *tsp_alg::ZEILE(lauf_art.verfahren);
     const lauf::ZAHLEN z{false};
@@ -421,11 +423,12 @@ int BEWERTEN(const BEWERTEN_OPTIONEN& o) {
     UEBERSICHTSZEILE ue;
     for (const auto& [n, z] : uebersicht)
       if (n == name) ue = z;
-    if (!INSTANZ_LADEN((fs::path(o.ordner) / (name + ".tsp")).string())) return kAbgelehnt;
-    if (lauf_art.anfang > tsp::STADTANZAHL)
+    const auto d = std::make_unique<tsp::TSPDATEI>();
+    if (!INSTANZ_LADEN((fs::path(o.ordner) / (name + ".tsp")).string(), *d)) return kAbgelehnt;
+    if (lauf_art.anfang > d->instanz.n)
       return BENUTZUNGSFEHLER("--start " + std::to_string(lauf_art.anfang) + " is no city of " + name + ".tsp");
     const tsp_alg::UEBUNG u =
-        tsp_alg::UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), lauf_art.verfahren, tsp::AKTUELL, lauf_art.anfang);
+        tsp_alg::UEBUNG_ANLEGEN(d->instanz, lauf_art.verfahren, d->aktuell, lauf_art.anfang);
     if (!u.moeglich) {
       std::cerr << "tsp-batch: " << name << ": " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
       return kAbgelehnt;

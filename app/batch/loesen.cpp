@@ -32,11 +32,10 @@ std::string MethodenMit(std::uint8_t frage) {
   return METHODEN([frage](const VERFAHREN_ZEILE& z) { return (z.fragen & frage) != 0; });
 }
 
-// A city option against the loaded instance.
-std::string StadtPruefen(const char* name, const std::optional<std::int64_t>& k) {
-  if (!k || (*k >= 1 && *k <= tsp::STADTANZAHL)) return {};
-  return std::string(name) + " " + std::to_string(*k) + " is no city of the instance (1.." +
-         std::to_string(tsp::STADTANZAHL) + ")";
+// A city option against the loaded instance of n cities.
+std::string StadtPruefen(const char* name, const std::optional<std::int64_t>& k, int n) {
+  if (!k || (*k >= 1 && *k <= n)) return {};
+  return std::string(name) + " " + std::to_string(*k) + " is no city of the instance (1.." + std::to_string(n) + ")";
 }
 
 std::string Zahl(const char* name, const std::optional<std::string>& w, std::optional<std::int64_t>& ziel) {
@@ -170,15 +169,18 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     if (const int s = AUSGABEN_PRUEFEN({{"--save", *a.ziel}}); s != kFertig) return s;
   }
   ARBEIT_NENNEN("loading " + a.datei);
-  if (!INSTANZ_LADEN(a.datei)) return kAbgelehnt;
-  for (const std::string& f : {StadtPruefen("--start", a.start), StadtPruefen("--end", a.ende),
-                               StadtPruefen("--add", a.hinzu)}) {
+  const auto d = std::make_shared<tsp::TSPDATEI>();
+  if (!INSTANZ_LADEN(a.datei, *d)) return kAbgelehnt;
+  const int n = d->instanz.n;
+  for (const std::string& f : {StadtPruefen("--start", a.start, n), StadtPruefen("--end", a.ende, n),
+                               StadtPruefen("--add", a.hinzu, n)}) {
     if (!f.empty()) return BENUTZUNGSFEHLER(f);
   }
 
   const int v = a.verfahren;
   const VERFAHREN_ZEILE& z = *tsp_alg::ZEILE(v);
-  if (const tsp::ABLEHNUNG nein = tsp_alg::PRUEFE_LAUF(v); nein != tsp::ABLEHNUNG::KEINE) {
+  if (const tsp::ABLEHNUNG nein = tsp::LAUF_ABLEHNUNG(d->instanz, d->aktuell, tsp_alg::WEGTYPEN_VON(v));
+      nein != tsp::ABLEHNUNG::KEINE) {
     std::cerr << "tsp-batch: " << tsp::ABLEHNUNGSTEXT(nein) << '\n';
     return kAbgelehnt;
   }
@@ -205,22 +207,26 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
   wache.zeitgrenze = a.zeitgrenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
   wache.aufhoeren = a.aufhoeren;
-  const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
-  const tsp::WEG start = tsp::AKTUELL;
+  if (a.geladen) a.geladen(*d);
+  // The method reads a copy of its own on the heap, as the window's runs do.
+  const auto instanz = std::make_unique<const tsp::INSTANZ>(d->instanz);
+  const tsp::WEG start = d->aktuell;
   ARBEIT_NENNEN(a.datei + ": method " + std::to_string(v));
   const lauf::AUSGANG ausgang =
       lauf::KOMMANDO_RECHNEN(fortschritt, [&] { e = tsp_alg::BERECHNE(*instanz, start, v, auftrag); }, wache);
   // As in the window: on a result the previous tour is the one the method
-  // started from; without one both stay the loaded file's.
-  tsp_alg::ANWENDEN(e);
+  // started from, the current one the result (with an end city the path to
+  // it); without one both stay the loaded file's.
+  tsp_alg::ANWENDEN(e, start, *d, 0, static_cast<tsp::STADTNR>(a.ende.value_or(0)));
+  l.datei = d;
   if (e.status == tsp_alg::LAUF::ABGEBROCHEN) {
     // The watcher's output went nowhere: it says so itself.
     if (ausgang.grund == lauf::ABBRUCH_GRUND::AUSGABE) return kAbgelehnt;
     l.abgebrochen = true;
     l.start = auftrag.anfang;
-    l.tour = tsp::AKTUELL;
-    l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
-    l.typ = tsp::WEGTYP(tsp::AKTUELL);
+    l.tour = d->aktuell;
+    l.laenge = tsp::WEGLAENGE(*instanz, d->aktuell);
+    l.typ = tsp::WEGTYP(*instanz, d->aktuell);
     // The method's own seconds until the stop, in whole milliseconds as
     // the stopwatch shows a finished run's.
     l.sekunden = tsp::MILLISEKUNDEN(e.sekunden);
@@ -231,21 +237,15 @@ int DATEI_LOESEN(const LOESE_AUFTRAG& a, LOESUNG& l) {
     return kAbgelehnt;
   }
   l.start = e.anfang;
-  if (e.wege && a.ende) {
-    // The path to the end city is the result.
-    tsp::AKTUELL = e.wege->WEGE[*a.ende];
-    l.laenge = e.wege->LAENGE[*a.ende];
-  } else {
-    l.laenge = tsp::WEGLAENGE(tsp::AKTUELL);
-  }
-  l.tour = tsp::AKTUELL;
-  l.typ = tsp::WEGTYP(tsp::AKTUELL);
-  l.sekunden = tsp::ZEIT();
+  l.laenge = e.wege && a.ende ? e.wege->LAENGE[*a.ende] : tsp::WEGLAENGE(*instanz, d->aktuell);
+  l.tour = d->aktuell;
+  l.typ = tsp::WEGTYP(*instanz, d->aktuell);
+  l.sekunden = tsp::ZEIT(d->zeit1, d->zeit2);
   if (z.baum) l.baum = e.baum;
 
   if (a.ziel) {
     ARBEIT_NENNEN("saving " + *a.ziel);
-    const tsp::SPEICHER_ERGEBNIS r = tsp::SPEICHERN(*a.ziel);
+    const tsp::SPEICHER_ERGEBNIS r = tsp::SPEICHERN(*a.ziel, *d);
     if (r.status != tsp::SPEICHER_STATUS::OK) return SCHREIBFEHLER(*a.ziel, r.fehler);
   }
   return kFertig;

@@ -4,11 +4,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "solver/schritt.h"
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace CLI {
@@ -30,6 +33,9 @@ struct LOESE_AUFTRAG {
   std::optional<double> zeitgrenze;  // --time-limit, seconds > 0
   std::optional<int> faeden;  // --threads, method 30's search
   tsp_alg::BEOBACHTER* beobachter = nullptr;  // watches the steps (trace, animate)
+  // Called with the loaded file once it passed the checks, before the run
+  // (the watcher learns the instance, a picture is given it).
+  std::function<void(const tsp::TSPDATEI&)> geladen;
   // Set by the watcher when its output has nowhere to go: the run stops
   // (lauf::WACHE::aufhoeren) and DATEI_LOESEN returns kAbgelehnt, silent.
   const std::atomic<bool>* aufhoeren = nullptr;
@@ -44,6 +50,9 @@ struct LOESUNG {
   int typ = 0;
   double sekunden = 0;
   std::optional<tsp::WEG> baum;  // methods with a tree, edge-list form
+  // The file after the run, as --save writes it (previous tour = the one
+  // loaded, current = the result, with the time); null before the load.
+  std::shared_ptr<const tsp::TSPDATEI> datei;
   bool abgebrochen = false;      // stopped from outside: tour as loaded, nothing saved
 };
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/batch/gemeinsam.h"
@@ -32,8 +33,10 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
       return BENUTZUNGSFEHLER(ZAHL_FEHLER(z, "--time-limit", "seconds > 0", *o.zeitgrenze));
     grenze = sekunden;
   }
-  if (!INSTANZ_LADEN(o.datei)) return kAbgelehnt;
-  if (!tsp::ENTFTABOK) {
+  // On the heap: the search runs beside this thread, which keeps only the value.
+  const auto d = std::make_unique<tsp::TSPDATEI>();
+  if (!INSTANZ_LADEN(o.datei, *d)) return kAbgelehnt;
+  if (!d->instanz.ok) {
     std::cerr << "tsp-batch: " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
     return kAbgelehnt;
   }
@@ -44,7 +47,7 @@ int OPTIMUM_AUSFUEHREN(const OPTIMUM_OPTIONEN& o) {
   lauf::WACHE wache;
   wache.zeitgrenze = grenze.value_or(0);
   wache.zeile = lauf::TERMINAL(stderr);
-  const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, [&] { e = tsp_alg::OPTIMUM(tsp::ENTFTAB, tsp::STADTANZAHL); }, wache);
+  const lauf::AUSGANG a = lauf::KOMMANDO_RECHNEN(f, [&] { e = tsp_alg::OPTIMUM(d->instanz.tab, d->instanz.n); }, wache);
   const bool abgebrochen = a.grund == lauf::ABBRUCH_GRUND::SIGNAL && !e.bewiesen;
 
   // --- the writer ---

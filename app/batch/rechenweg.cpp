@@ -96,7 +96,8 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   lauf::RECHENWEG_SAMMLER sammler(r);
   if (a.bild) sammler.ganz_knoten = a.bild_knoten;
   a.loese.beobachter = &sammler;
-  // The table is known once the file is loaded, before the first node.
+  // The instance is known once the file is loaded, before the first node.
+  a.loese.geladen = [&sammler](const tsp::TSPDATEI& d) { sammler.staedte = d.instanz.n; };
   LOESUNG l;
   const int status = DATEI_LOESEN(a.loese, l);
   if (status != kFertig) {
@@ -111,7 +112,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   ARBEIT_NENNEN("writing " + a.ziel);
   // The page and the picture in the output language.
   const IN_AUSGABESPRACHE ausgabe;
-  lauf::RECHENWEG_ABSCHLIESSEN(r, a.loese.datei, l.tour, l.laenge);
+  lauf::RECHENWEG_ABSCHLIESSEN(r, l.datei->instanz, a.loese.datei, l.tour, l.laenge);
   r.start = l.start;
   std::ostringstream zeile;
   LOESUNG_SCHREIBEN(l, zeile);
@@ -121,6 +122,7 @@ int RECHENWEG_SCHREIBEN(RECHENWEG_AUFTRAG a) {
   if (a.bild) {
     // The screen as the window shows it after the run, the map replaced
     // by the node's matrix as Tab shows it in the step view.
+    tsp::BILD_INSTANZ(*l.datei);
     if (!tsp::ZEICHNE_BILD(tsp::TOUR_WAHL::AKTUELLER_WEG)) {
       std::cerr << "tsp-batch: " << MELDETEXT("Grafik nicht verfügbar"_cp) << '\n';
       return kAbgelehnt;

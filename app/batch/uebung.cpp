@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
@@ -178,13 +179,16 @@ std::string UEBUNG_AUFTRAG_LESEN(const UEBUNG_OPTIONEN& o, LOESE_AUFTRAG& a, std
 int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
   platform::Randomize(a.saat.value_or(1));
   tsp_alg::REGISTRIEREN();
-  if (!INSTANZ_LADEN(a.datei)) return kAbgelehnt;
+  const auto d = std::make_unique<tsp::TSPDATEI>();
+  if (!INSTANZ_LADEN(a.datei, *d)) return kAbgelehnt;
+  const int n = d->instanz.n;
   for (const auto& [name, k] : {std::pair{"--start", a.start}, std::pair{"--add", a.hinzu}}) {
-    if (k && (*k < 1 || *k > tsp::STADTANZAHL))
+    if (k && (*k < 1 || *k > n))
       return BENUTZUNGSFEHLER(std::string(name) + " " + std::to_string(*k) + " is no city of the instance (1.." +
-                              std::to_string(tsp::STADTANZAHL) + ")");
+                              std::to_string(n) + ")");
   }
-  if (const tsp::ABLEHNUNG nein = tsp_alg::PRUEFE_LAUF(a.verfahren); nein != tsp::ABLEHNUNG::KEINE) {
+  if (const tsp::ABLEHNUNG nein = tsp::LAUF_ABLEHNUNG(d->instanz, d->aktuell, tsp_alg::WEGTYPEN_VON(a.verfahren));
+      nein != tsp::ABLEHNUNG::KEINE) {
     std::cerr << "tsp-batch: " << tsp::ABLEHNUNGSTEXT(nein) << '\n';
     return kAbgelehnt;
   }
@@ -193,7 +197,7 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
     std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << antworten << '\n';
     return kAbgelehnt;
   }
-  const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
+  const tsp::INSTANZ& inst = d->instanz;
   // Method 3 takes its added city where the others take the start.
   const std::int64_t anfang = tsp_alg::ZEILE(a.verfahren)->fragen & tsp_alg::HINZU ? a.hinzu.value_or(0) : a.start.value_or(0);
 
@@ -214,7 +218,7 @@ int UEBEN(const LOESE_AUFTRAG& a, const std::string& antworten) {
         saat = j["seed"].get<std::uint64_t>();
     }
   }
-  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(inst, a.verfahren, tsp::AKTUELL, static_cast<tsp::STADTNR>(anfang), saat);
+  tsp_alg::UEBUNG u = tsp_alg::UEBUNG_ANLEGEN(inst, a.verfahren, d->aktuell, static_cast<tsp::STADTNR>(anfang), saat);
   if (!u.moeglich) {
     std::cerr << "tsp-batch: " << platform::Cp437ToUtf8(u.ohne_text) << '\n';
     return kAbgelehnt;

@@ -59,8 +59,10 @@ std::string_view OHNE_VERBESSERUNG;
 bool BEENDEN = false;
 // The picture key's message of the last run, shown after its result.
 std::optional<tsp::BILD_MELDUNG_T> BILD;
-// The previous tour before the main menu copied the current one over it.
-std::optional<tsp::WEG> VOR_DEM_KLICK;
+// The tour the last run started from and the time the step view held it:
+// method 1 applies its result again with them for each end city picked.
+tsp::WEG LETZTER_START;
+double LETZTE_PAUSEN = 0;
 
 // The exercise mode met a method without an exercise: this run shows its
 // steps instead, as the step view does.
@@ -85,7 +87,8 @@ constexpr const char* kRechenwegPfad = "/tmp/tsp-rechenweg.html";
 // page's button, named after the instance.
 void RechenwegBereithalten(lauf::RECHENWEG& r) {
   const std::string name = tsp::INSTANZ_DATEINAME();
-  lauf::RECHENWEG_ABSCHLIESSEN(r, name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
+  lauf::RECHENWEG_ABSCHLIESSEN(r, tsp::INSTANZ_HOLEN(),
+                               name.empty() ? std::string(tsp::TEXT("(nicht gespeichert)"_cp)) : name, tsp::AKTUELL,
                                tsp::WEGLAENGE(tsp::AKTUELL));
   r.kommandozeile = false;
   r.start = LETZTER_LAUF.anfang;
@@ -118,6 +121,7 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   }
   // The run reads the value, never the globals the window draws from.
   const std::unique_ptr<const tsp::INSTANZ> instanz = tsp::INSTANZ_FUER_LAUF();
+  if (sammler) sammler->staedte = instanz->n;
   const tsp::WEG start = tsp::AKTUELL;
   const std::int64_t startlaenge = tsp::WEGLAENGE(*instanz, start);
   OHNE_VERBESSERUNG = {};
@@ -142,15 +146,15 @@ bool Berechne(int verfahren, int anzahl = 0, const std::string& kommando = {}) {
   BEENDEN = ende.beenden;
   BILD = ende.bild;
   if (e.status == LAUF::ABGEBROCHEN || e.status == LAUF::GESCHEITERT) {
-    // The current tour is untouched; the previous one is what it was
-    // before the click on the compute entry.
-    if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
+    // Both tours are untouched: only a result sets them.
     KEIN_ERGEBNIS = e.status == LAUF::ABGEBROCHEN ? std::string(tsp::TEXT("Berechnung abgebrochen"_cp)) : e.fehler;
     return false;
   }
   if (tsp::WEGLAENGE(*instanz, e.weg) == startlaenge) OHNE_VERBESSERUNG = tsp_alg::OHNE_VERBESSERUNG(verfahren);
   // The time shown is the method's: the pauses of the step view are not.
-  tsp_alg::ANWENDEN(e, ende.gewartet);
+  tsp_alg::ANWENDEN(e, start, ende.gewartet);
+  LETZTER_START = start;
+  LETZTE_PAUSEN = ende.gewartet;
   LETZTER_LAUF = std::move(e);
   ANFANG = LETZTER_LAUF.anfang;
   if (sammler) RechenwegBereithalten(*rechenweg);
@@ -167,11 +171,6 @@ void Abgebrochen() {
 void BildMelden() {
   if (BILD) tsp::BILD_MELDEN(*BILD);
   BILD.reset();
-}
-
-// Nothing ran: the previous tour is what it was before the click.
-void NichtsGerechnet() {
-  if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
 }
 
 // The questions of the selected method's exercise (solver/uebung.h), before
@@ -199,13 +198,11 @@ bool UebungFragen(int verfahren, const VERFAHREN_ZEILE& zeile) {
   tsp_alg::UEBUNG u = SAAT ? tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG, *SAAT)
                            : tsp_alg::UEBUNG_ANLEGEN(*instanz, verfahren, tsp::AKTUELL, ANFANG);
   if (!u.moeglich) {
-    NichtsGerechnet();
     KEIN_ERGEBNIS = u.ohne_text;
     Abgebrochen();
     return false;
   }
   if (UEBUNG_FRAGEN(u) == UEBUNG_AUSGANG::ABGEBROCHEN) {
-    NichtsGerechnet();
     KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
     Abgebrochen();
     return false;
@@ -246,7 +243,7 @@ bool KuerzesteWegeZeigen(int verfahren, bool gewaehlt) {
     maus::WARTE_MAUS(0);
     ENDE = tsp::STADTWAHL(255);
     if (maus::MAUS_STATUS != 2 && ENDE != 0 && LETZTER_LAUF.wege) {
-      tsp::AKTUELL = LETZTER_LAUF.wege->WEGE[ENDE];
+      tsp_alg::ANWENDEN(LETZTER_LAUF, LETZTER_START, LETZTE_PAUSEN, static_cast<tsp::STADTNR>(ENDE));
       tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
       tsp::MELDUNG(tsp::TEXT("Länge des kürzesten Weges: "_cp), 1, 15);
       platform::OutText(tsp::LAENGE_TEXT(LETZTER_LAUF.wege->LAENGE[ENDE]));
@@ -291,12 +288,10 @@ int ZAHL_AUS_TEXT(const std::string& S) {
 }
 
 void EINE_BERECHNUNG() {
-  VOR_DEM_KLICK = std::exchange(tsp::VORHER_ALT, std::nullopt);
   if (!platform::kProgramsCanRun) {
     const VERFAHREN_ZEILE* z = tsp_alg::ZEILE(tsp::VERFAHREN);
     if (z != nullptr && (z->fragen & BEFEHL)) {
-      // Nothing ran: the previous tour is what it was before the click.
-      if (VOR_DEM_KLICK) tsp::VORHER = *VOR_DEM_KLICK;
+      // Nothing ran: both tours are what they were before the click.
       tsp::MELDUNG(tsp::TEXT("Externe Programme laufen im Browser nicht!"_cp), grafik::kFehler);
       return;
     }
@@ -320,7 +315,6 @@ void EINE_BERECHNUNG() {
       const tsp_alg::UEBUNG ohne = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), verfahren, tsp::AKTUELL, 0);
       tsp::MELDUNG(ohne.ohne_text + std::string(tsp::TEXT(" - Leertaste weiter"_cp)), grafik::kHinweis);
       if (!UEBUNG_WEITER()) {
-        NichtsGerechnet();
         KEIN_ERGEBNIS = tsp::TEXT("Übung abgebrochen"_cp);
         Abgebrochen();
         return;

@@ -18,23 +18,23 @@ void RECHENWEG_SAMMLER::Knoten(const tsp::BAB_KNOTEN& k) {
   r_.knoten.push_back(k);
   // Its own step is the next one reported.
   r_.knoten_schritt.push_back(r_.schritte_gesamt);
-  // The instance stays as it is while the method runs.
-  if (tsp::STADTANZAHL > kRechenwegMatrixStaedte || k.nummer > r_.max_matrizen) {
+  if (staedte > kRechenwegMatrixStaedte || k.nummer > r_.max_matrizen) {
     tsp::BAB_KNOTEN& e = r_.knoten.back();
     e.matrix = {};
     e.nullen = {};
   }
 }
 
-void RECHENWEG_ABSCHLIESSEN(RECHENWEG& r, const std::string& datei, const tsp::WEG& tour, std::int64_t laenge) {
+void RECHENWEG_ABSCHLIESSEN(RECHENWEG& r, const tsp::INSTANZ& I, const std::string& datei, const tsp::WEG& tour,
+                            std::int64_t laenge) {
   r.datei = datei;
-  r.n = tsp::STADTANZAHL;
-  r.art = tsp::ENTFTABTYP;
+  r.n = I.n;
+  r.art = I.typ;
   r.tabelle.clear();
   r.orte.clear();
   for (int i = 1; i <= r.n; ++i) {
-    for (int j = 1; j <= r.n; ++j) r.tabelle.push_back(tsp::ENTFTAB[i][j]);
-    r.orte.push_back(tsp::STADTKARTE[i]);
+    for (int j = 1; j <= r.n; ++j) r.tabelle.push_back(I.tab[i][j]);
+    r.orte.push_back(I.karte[i]);
   }
   r.tour = tour;
   r.laenge = laenge;

@@ -10,6 +10,7 @@
 
 #include "app/lauf/rechenweg_seite.h"
 #include "solver/schritt.h"
+#include "workbench/kern/instanz.h"
 
 namespace lauf {
 
@@ -25,6 +26,10 @@ class RECHENWEG_SAMMLER final : public tsp_alg::BEOBACHTER {
   void Schritt(const tsp_alg::SCHRITT& s) override;
   void Knoten(const tsp::BAB_KNOTEN& k) override;
 
+  // The number of cities of the instance the method runs on, set before the
+  // run: it decides whether the nodes keep their matrices.
+  int staedte = 0;
+
   // This node is kept whole besides, whatever the limits (the picture of
   // `worked`); 0: none.
   std::uint64_t ganz_knoten = 0;
@@ -34,8 +39,9 @@ class RECHENWEG_SAMMLER final : public tsp_alg::BEOBACHTER {
   RECHENWEG& r_;
 };
 
-// After a finished run on the current instance: the page's name for the
-// file, the distance table, the map and the result.
-void RECHENWEG_ABSCHLIESSEN(RECHENWEG& r, const std::string& datei, const tsp::WEG& tour, std::int64_t laenge);
+// After a finished run on the instance I: the page's name for the file, the
+// distance table, the map and the result.
+void RECHENWEG_ABSCHLIESSEN(RECHENWEG& r, const tsp::INSTANZ& I, const std::string& datei, const tsp::WEG& tour,
+                            std::int64_t laenge);
 
 }  // namespace lauf

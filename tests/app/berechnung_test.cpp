@@ -20,6 +20,7 @@
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ class Dateien : public Berechnung {
   static void Instanz(const std::string& name, int extra) {
     for (int i = 0; i < extra; ++i) tsp::NEUE_STADT_MODELL(50 * i, 30 * i);
     tsp::NRWEG(tsp::AKTUELL);
-    ASSERT_EQ(tsp::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
+    ASSERT_EQ(tsp_test::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
   }
   // The main menu loop with computations, as the main program runs it, until
   // the script has run out (the program then waits for the next click).
@@ -192,7 +193,7 @@ TEST_F(Dateien, SeriesRunsEveryFileSavesEachResultAndResumes) {
   EXPECT_FALSE(fs::exists("erg2.tsp"));
   EXPECT_TRUE(tsp::LNAME.empty());
 
-  ASSERT_EQ(tsp::LADEN("erg1.tsp"), tsp::LADE_STATUS::OK);
+  ASSERT_EQ(tsp_test::LADEN("erg1.tsp"), tsp::LADE_STATUS::OK);
   EXPECT_EQ(tsp::STADTANZAHL, 5);
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
   EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 4, 5, 1}));  // the loaded tour the method started from

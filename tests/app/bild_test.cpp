@@ -29,6 +29,7 @@
 #include "workbench/bildschirm/bild.h"
 #include "workbench/bildschirm/tsp.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ std::string Beispieldatei() {
   tsp::AKTUELL = tsp::WEG{1, 2, 3, 4, 5, 6, 7, 8, 9, 1};
   tsp::VORHER = tsp::WEG{1, 3, 5, 7, 9, 2, 4, 6, 8, 1};
   const std::string datei = (Ordner() / "bild.tsp").string();
-  EXPECT_EQ(tsp::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
+  EXPECT_EQ(tsp_test::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
   tsp::NEUSTART();
   return datei;
 }
@@ -139,7 +140,7 @@ class Bild : public ::testing::Test {
          "snapshot fenster_vorheriger.png\n");
     ASSERT_EQ(platform::ScriptSnapshotCount(), 3);
     // The render works on the file as loaded, not on the swapped tours.
-    ASSERT_EQ(tsp::LADEN(datei_), tsp::LADE_STATUS::OK);
+    ASSERT_EQ(tsp_test::LADEN(datei_), tsp::LADE_STATUS::OK);
   }
   void TearDown() override {
     tsp::BILD_VERZEICHNIS.clear();

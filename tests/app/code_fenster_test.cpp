@@ -15,6 +15,7 @@
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ tsp::WEG Tour(const Json& j) {
 }
 
 tsp::WEG AktuellerWeg(const std::string& datei) {
-  EXPECT_EQ(tsp::LADEN(datei), tsp::LADE_STATUS::OK) << datei;
+  EXPECT_EQ(tsp_test::LADEN(datei), tsp::LADE_STATUS::OK) << datei;
   return tsp::AKTUELL;
 }
 
@@ -100,7 +101,7 @@ TEST_F(CodeFenster, LadenTakesACodeTypedBareAndRefusesAMistypedOne) {
   for (char& c : klein) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   Lauf(Laden(klein), dir_.string());
   ASSERT_EQ(tsp::STADTANZAHL, 40);
-  EXPECT_EQ(tsp::DATEITEXT(), datei_test::LiesDatei(datei_));
+  EXPECT_EQ(tsp_test::DATEITEXT(), datei_test::LiesDatei(datei_));
   EXPECT_EQ(tsp::INSTANZ_DATEINAME(), code_ + ".tsp");  // named as generate --code names it
 
   std::string falsch = code_;
@@ -111,7 +112,7 @@ TEST_F(CodeFenster, LadenTakesACodeTypedBareAndRefusesAMistypedOne) {
   fenster::STARTCODE = code_;
   Lauf("", dir_.string());
   ASSERT_EQ(tsp::STADTANZAHL, 40);
-  EXPECT_EQ(tsp::DATEITEXT(), datei_test::LiesDatei(datei_));
+  EXPECT_EQ(tsp_test::DATEITEXT(), datei_test::LiesDatei(datei_));
 }
 
 // Roulette twice (each run starts from the seed again), then simulated

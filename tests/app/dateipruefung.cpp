@@ -10,13 +10,14 @@
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/zahltext.h"
+#include "tests/modell_dateien.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s FILE CITIES\n", argv[0]);
     return 2;
   }
-  if (tsp::LADEN(argv[1]) != tsp::LADE_STATUS::OK) {
+  if (tsp_test::LADEN(argv[1]) != tsp::LADE_STATUS::OK) {
     std::fprintf(stderr, "the file does not load\n");
     return 1;
   }

@@ -49,6 +49,7 @@
 #include "workbench/bildschirm/schrittbild.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST(Hintergrund, EveryMethodEndsSoonAfterACancel) {
   const tsp::WEG vorher{3, 2, 1, 3};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(testing::Message() << "method " << fall.verfahren << (fall.lang ? ", long run" : ""));
-    tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, fall.karte);
+    tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, fall.karte));
     tsp::NRWEG(tsp::AKTUELL);
     const tsp::WEG aktuell = tsp::AKTUELL;
     tsp::VORHER = vorher;
@@ -339,21 +340,22 @@ TEST(KommandoLauf, ProgressLineIsRewrittenInPlaceAndClearedAtTheEnd) {
 // the path to it (green); the three exclude branches are cut (red). The page
 // is a handout: the result in words, no line of JSON.
 TEST(RechenwegSeite, BoxesAsTheLegendSaysAndNoJsonOnTheHandout) {
-  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
-                     {15000, 0, 16000, 4000, 2000},
-                     {3000, 5000, 0, 2000, 4000},
-                     {19000, 6000, 18000, 0, 3000},
-                     {16000, 4000, 7000, 16000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                                         {15000, 0, 16000, 4000, 2000},
+                                         {3000, 5000, 0, 2000, 4000},
+                                         {19000, 6000, 18000, 0, 3000},
+                                         {16000, 4000, 7000, 16000, 0}}));
   tsp::NRWEG(tsp::AKTUELL);
   lauf::RECHENWEG r;
   {
     lauf::RECHENWEG_SAMMLER sammler(r);
+    sammler.staedte = tsp::STADTANZAHL;
     tsp_alg::FORTSCHRITT f;
     f.beobachter = &sammler;
     tsp_alg::FORTSCHRITT_BINDUNG bindung(f);
     ASSERT_EQ(tsp_alg::BERECHNE(30, {0, 0, ""}).status, tsp_alg::LAUF::OK);
   }
-  lauf::RECHENWEG_ABSCHLIESSEN(r, "fuenf.tsp", tsp::AKTUELL, tsp::WEGLAENGE(tsp::AKTUELL));
+  lauf::RECHENWEG_ABSCHLIESSEN(r, tsp::INSTANZ_HOLEN(), "fuenf.tsp", tsp::AKTUELL, tsp::WEGLAENGE(tsp::AKTUELL));
   r.loesung = "{\"method\":30,\"title\":\"TSP: Branch and Bound\",\"tour\":[1,4,2,5,3,1],\"length\":28000}\n";
   const std::string h = lauf::RECHENWEG_HTML(r);
   const std::map<std::string, std::string> legende = {
@@ -537,7 +539,7 @@ TEST_F(FensterLauf, KeysTypedDuringARunDoNotReachTheNextPrompt) {
 TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
   tsp::NEUSTART();
   Viereck();
-  ASSERT_EQ(tsp::SPEICHERN("s0.tsp").status, tsp::SPEICHER_STATUS::OK);
+  ASSERT_EQ(tsp_test::SPEICHERN("s0.tsp").status, tsp::SPEICHER_STATUS::OK);
   Langsam();
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
@@ -559,11 +561,9 @@ TEST_F(FensterLauf, NeinToTheCloseQuestionLetsASeriesFinish) {
 // both tours as they were.
 TEST_F(FensterLauf, BranchAndBoundWithoutAResultSaysSoAndKeepsTheTours) {
   tsp::NEUSTART();
-  ASSERT_NE(tsp::LADEN(TSP_GROSS20), tsp::LADE_STATUS::FEHLER);
+  ASSERT_NE(tsp_test::LADEN(TSP_GROSS20), tsp::LADE_STATUS::FEHLER);
   tsp::NRWEG(tsp::AKTUELL);
   tsp::VORHER = {2, 1, 3, 2};
-  tsp::VORHER_ALT = tsp::VORHER;  // as the main menu leaves it before the run
-  tsp::VORHER = tsp::AKTUELL;
   const tsp::WEG aktuell = tsp::AKTUELL;
   ASSERT_TRUE(Rechne(30, ""));
   EXPECT_EQ(platform::Cp437ToUtf8(Leiste()), "Branch and Bound fand keine Rundreise unter seiner L\xC3\xA4ngengrenze!");
@@ -582,7 +582,7 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
   for (const char* name : {"s0.tsp", "s1.tsp"}) {
     tsp::NEUSTART();
     Viereck();
-    ASSERT_EQ(tsp::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
+    ASSERT_EQ(tsp_test::SPEICHERN(name).status, tsp::SPEICHER_STATUS::OK);
   }
   tsp::VERFAHREN = 40;
   tsp::STARTPUNKTWAHL = true;
@@ -610,7 +610,7 @@ TEST_F(FensterLauf, CancelEndsASeriesAndWritesNoResult) {
 // search, as large as the workbench takes and without help from other
 // threads, is still at its first levels when the script has ended.
 TEST_F(FensterLauf, BranchAndBoundShowsItsProgressAndStopsOnEscape) {
-  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u));
   tsp_alg::RECHENFAEDEN_SETZEN(1);
   struct AlleKerne {
     ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
@@ -849,7 +849,7 @@ TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
   bilder.push_back({"grid", BildAus("e_gitter.png")});
   bilder.push_back({"start question", BildAus("e_frage.png")});
   Viereck();
-  ASSERT_EQ(tsp::SPEICHERN("viereck.tsp").status, tsp::SPEICHER_STATUS::OK);  // for the listing
+  ASSERT_EQ(tsp_test::SPEICHERN("viereck.tsp").status, tsp::SPEICHER_STATUS::OK);  // for the listing
   tsp::VORHER = tsp::AKTUELL;
   tsp::WEGKARTE(tsp::AKTUELL, true, 6, 14);
   // One command a script: a click right after the command's end would fall
@@ -890,11 +890,11 @@ TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
   bilder.push_back({"pace", BildAus("e_tempo.png")});
   bilder.push_back({"paused step", BildAus("e_pause.png")});
   // Branch and bound's matrix of a step, and its cut on the map.
-  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
-                     {15000, 0, 16000, 4000, 2000},
-                     {3000, 5000, 0, 2000, 4000},
-                     {19000, 6000, 18000, 0, 3000},
-                     {16000, 4000, 7000, 16000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                                         {15000, 0, 16000, 4000, 2000},
+                                         {3000, 5000, 0, 2000, 4000},
+                                         {19000, 6000, 18000, 0, 3000},
+                                         {16000, 4000, 7000, 16000, 0}}));
   tsp::NRWEG(tsp::AKTUELL);
   ASSERT_TRUE(Rechne(30, LeisteAendert() + "key space\nidle 10\nkey tab\nidle 5\nsnapshot e_matrix.png\nkey tab\n"
                                            "key pgdn\nidle 30\nkey right\nidle 5\nsnapshot e_schnitt.png\nkey end\n"));
@@ -902,7 +902,7 @@ TEST_F(FensterLauf, TheEnglishScreensShowNoGermanText) {
   bilder.push_back({"cut", BildAus("e_schnitt.png")});
   tsp::SCHRITTANZEIGE = false;
   // A run's progress: branch and bound on 75 cities and one thread.
-  tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE_LCG, tsp::MAXSTADT, 4711u));
   tsp_alg::RECHENFAEDEN_SETZEN(1);
   struct AlleKerne {
     ~AlleKerne() { tsp_alg::RECHENFAEDEN_SETZEN(0); }
@@ -1384,11 +1384,11 @@ TEST_F(Schrittansicht, TabSwitchesToTheMatrixAndBackAndPageDownRunsToTheNextBest
 // matrix names it after Tab: on five cities the first cut after the first
 // round trip (node 4) is node 3's exclude branch, never visited.
 TEST_F(Schrittansicht, ACutNamesTheNodeWhoseBranchItCutsOnTheMapAsInTheMatrix) {
-  tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
-                     {15000, 0, 16000, 4000, 2000},
-                     {3000, 5000, 0, 2000, 4000},
-                     {19000, 6000, 18000, 0, 3000},
-                     {16000, 4000, 7000, 16000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000, 30000, 10000, 11000},
+                                         {15000, 0, 16000, 4000, 2000},
+                                         {3000, 5000, 0, 2000, 4000},
+                                         {19000, 6000, 18000, 0, 3000},
+                                         {16000, 4000, 7000, 16000, 0}}));
   tsp::NRWEG(tsp::AKTUELL);
   KnotenMitschrift m;
   const tsp::WEG aktuell = tsp::AKTUELL;

@@ -20,6 +20,7 @@
 #include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class Batch : public datei_test::MitOrdner {
     tsp::ENTFTABOK = true;
     tsp::NRWEG(tsp::AKTUELL);
     const std::string datei = (dir_ / "acht.tsp").string();
-    EXPECT_EQ(tsp::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
+    EXPECT_EQ(tsp_test::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
     return datei;
   }
 };

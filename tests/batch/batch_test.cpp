@@ -2,6 +2,7 @@
 // JSON line. Fixture files live in daten/; larger instances are written with
 // the file writer into a temporary directory.
 #include "tests/batch/batch_lauf.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ TEST_F(Batch, SaveWritesInputAndResult) {
   const Json j = Loese({"solve", kBeispiel, "--method", "10", "--save", ziel});
   const std::string text = LiesDatei(ziel);
   EXPECT_EQ(text.rfind("#TSP V4.01, letzte Rechenzeit: ", 0), 0u) << text.substr(0, 50);
-  ASSERT_EQ(tsp::LADEN(ziel), tsp::LADE_STATUS::OK);
+  ASSERT_EQ(tsp_test::LADEN(ziel), tsp::LADE_STATUS::OK);
   EXPECT_EQ(tsp::VORHER, (tsp::WEG{1, 2, 3, 1}));
   const tsp::WEG ergebnis = Weg(j["tour"]);
   EXPECT_EQ(tsp::AKTUELL, ergebnis);

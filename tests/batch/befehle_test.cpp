@@ -6,6 +6,7 @@
 
 #include "platform/png.h"
 #include "tests/batch/batch_lauf.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const std::string kTsplib = std::string(TSP_BATCH_DATEN) + "/../../data/tsplib";
 // The table of the loaded instance, cities 1..n.
 std::vector<std::vector<int>> Tabelle(const std::string& datei) {
   std::vector<std::vector<int>> t;
-  if (tsp::LADEN(datei) != tsp::LADE_STATUS::OK) return t;
+  if (tsp_test::LADEN(datei) != tsp::LADE_STATUS::OK) return t;
   for (int i = 1; i <= tsp::STADTANZAHL; ++i) t.emplace_back(tsp::ENTFTAB[i].begin() + 1, tsp::ENTFTAB[i].begin() + 1 + tsp::STADTANZAHL);
   return t;
 }
@@ -41,7 +42,7 @@ TEST_F(Befehle, ImportThenSolveAndOptimum) {
     EXPECT_EQ(opt["length"], 3323000) << datei;
     EXPECT_EQ(opt["proved"], true);
     ASSERT_EQ(opt["tour"].size(), 15u);
-    tsp::LADEN(datei);
+    tsp_test::LADEN(datei);
     EXPECT_EQ(tsp::WEGLAENGE(Weg(opt["tour"])), 3323000);
     EXPECT_EQ(tsp::WEGTYP(Weg(opt["tour"])), 113);
   }
@@ -139,7 +140,7 @@ TEST_F(Befehle, ExportImportRoundTrip) {
     ASSERT_EQ(ex.status, 0) << ex.fehler;
     ASSERT_EQ(Starte({"import", tsplib, zurueck}).status, 0);
     EXPECT_EQ(Tabelle(zurueck), Tabelle(ein));
-    tsp::LADEN(ein);
+    tsp_test::LADEN(ein);
     const tsp::WEG geladen = tsp::AKTUELL;
     std::ifstream t(tour);
     std::string zeile;

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "tests/batch/batch_lauf.h"
 #include "workbench/kern/zufallsinstanz.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(Erzeugen, SameSeedSameBytesAndEachFilesSeedMakesItAlone) {
 
   // The file is the window's random instance as "Speichern" writes it.
   platform::Randomize(7);
-  tsp::ZUFALLSINSTANZ(tsp::SYMM, 12);
-  EXPECT_EQ(LiesDatei(Ordner("a") + "/inst0.tsp"), tsp::DATEITEXT());
+  tsp::INSTANZ_SETZEN(tsp::ZUFALLSINSTANZ(tsp::SYMM, 12));
+  EXPECT_EQ(LiesDatei(Ordner("a") + "/inst0.tsp"), tsp_test::DATEITEXT());
 
   // Without --seed the clock's seed is named, and it makes the set again.
   const Ergebnis uhr = Starte({"generate", Ordner("e"), "--kind", "map", "--cities", "9", "--count", "2"});
@@ -77,7 +78,7 @@ TEST_F(Erzeugen, TheWindowLoadsThemAsTheirKind) {
     EXPECT_EQ(Namen(art), (std::set<std::string>{"x5_0.tsp", "x5_1.tsp", "x9_0.tsp", "x9_1.tsp"}));
     ASSERT_EQ(zeilen.size(), 4u);
     for (const Json& z : zeilen) {
-      ASSERT_EQ(tsp::LADEN(z["file"]), tsp::LADE_STATUS::OK);
+      ASSERT_EQ(tsp_test::LADEN(z["file"]), tsp::LADE_STATUS::OK);
       EXPECT_EQ(z["kind"], art);
       const int n = z["cities"];
       EXPECT_EQ(tsp::STADTANZAHL, n);

@@ -3,6 +3,7 @@
 
 #include "tests/batch/batch_lauf.h"
 #include "workbench/kern/zahltext.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class Rechenweg : public Batch {
     tsp::ENTFTABOK = true;
     tsp::NRWEG(tsp::AKTUELL);
     const std::string datei = (ordner / "tafel.tsp").string();
-    EXPECT_EQ(tsp::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
+    EXPECT_EQ(tsp_test::SPEICHERN(datei).status, tsp::SPEICHER_STATUS::OK);
     return datei;
   }
 

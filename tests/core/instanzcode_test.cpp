@@ -12,6 +12,7 @@
 #include "workbench/kern/instanzcode.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/zufallsinstanz.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -118,22 +119,22 @@ TEST(Instanzcode, TheInstanceIsTheFileAndTheGeneratorStays) {
   for (int k = 0; k < 3; ++k) saat = tsp::NAECHSTE_SAAT(saat);
   EXPECT_EQ(tsp::CODE_DATEISAAT(c), saat);
   platform::Randomize(saat);
-  tsp::ZUFALLSINSTANZ(tsp::SYMM, 20);
-  const std::string datei = tsp::DATEITEXT();
+  tsp::INSTANZ_SETZEN(tsp::ZUFALLSINSTANZ(tsp::SYMM, 20));
+  const std::string datei = tsp_test::DATEITEXT();
 
   platform::Randomize(5);
   const int erwartet = platform::Random(1000000);
   platform::Randomize(5);
   tsp::LADE_BERICHT bericht;
-  ASSERT_EQ(tsp::CODE_LADEN(*tsp::CODE_TEXT(c), &bericht), tsp::LADE_STATUS::OK);
+  ASSERT_EQ(tsp_test::CODE_LADEN(*tsp::CODE_TEXT(c), &bericht), tsp::LADE_STATUS::OK);
   EXPECT_EQ(platform::Random(1000000), erwartet);
   EXPECT_EQ(bericht.code, *tsp::CODE_TEXT(c));
-  EXPECT_EQ(tsp::DATEITEXT(), datei);
+  EXPECT_EQ(tsp_test::DATEITEXT(), datei);
 
   bericht = {};
   std::string falsch = *tsp::CODE_TEXT(c);
   falsch.back() = falsch.back() == 'X' ? 'Y' : 'X';
-  EXPECT_EQ(tsp::CODE_LADEN(falsch, &bericht), tsp::LADE_STATUS::FEHLER);
+  EXPECT_EQ(tsp_test::CODE_LADEN(falsch, &bericht), tsp::LADE_STATUS::FEHLER);
   EXPECT_EQ(bericht.fehler, "kein gültiger Code (Tippfehler?)");
   EXPECT_EQ(tsp::STADTANZAHL, 0);
 }

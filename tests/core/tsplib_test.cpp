@@ -27,9 +27,18 @@
 #include "tests/dateien.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace tsp {
 namespace {
+
+// Loads and saves that check the workbench's state go through the window's way.
+using tsp_test::CODE_LADEN;
+using tsp_test::DATEITEXT;
+using tsp_test::ENTFTAB_DATEITEXT;
+using tsp_test::LADEN;
+using tsp_test::LADEN_TEXT;
+using tsp_test::SPEICHERN;
 
 namespace fs = std::filesystem;
 

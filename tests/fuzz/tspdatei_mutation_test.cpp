@@ -19,6 +19,7 @@
 #include "tests/fuzz/tspdatei_saat.h"
 #include "tests/fuzz/tsplib_pruefung.h"
 #include "workbench/kern/tsplib.h"
+#include "tests/modell_dateien.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
     const std::string t = Mutant(rng, saat, runde, 4);
 
     tsp::LADE_BERICHT bericht;
-    const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
+    const tsp::LADE_STATUS s = tsp_test::LADEN_TEXT(t, &bericht);
     (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
     Abbild* speicher = c.get();
     if (s == tsp::LADE_STATUS::OK) tsp_pruefung::Aufnehmen(*speicher);
@@ -132,7 +133,7 @@ TEST(TspdateiMutation, ReaderKeepsItsGuaranteesOnMutatedFiles) {
       std::fwrite(t.data(), 1, t.size(), f);
       std::fclose(f);
       tsp::LADE_BERICHT bd;
-      const tsp::LADE_STATUS sd = tsp::LADEN(name, &bd);
+      const tsp::LADE_STATUS sd = tsp_test::LADEN(name, &bd);
       ASSERT_EQ(sd, s) << "round " << runde;
       EXPECT_EQ(bd.fehler, bericht.fehler) << "round " << runde;
       if (sd == tsp::LADE_STATUS::OK) {
@@ -190,7 +191,7 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
     const std::string t = Mutant(rng, saat, runde, 2);
 
     tsp::LADE_BERICHT bericht;
-    const tsp::LADE_STATUS s = tsp::LADEN_TEXT(t, &bericht);
+    const tsp::LADE_STATUS s = tsp_test::LADEN_TEXT(t, &bericht);
     if (bericht.tsplib) ++tsplib;
     (s == tsp::LADE_STATUS::OK ? geladen : abgelehnt)++;
     if (s == tsp::LADE_STATUS::OK) tsp_pruefung::Aufnehmen(*c);
@@ -204,7 +205,7 @@ TEST(TspdateiMutation, TsplibReaderKeepsTheGuaranteesOnMutatedFiles) {
       std::fwrite(t.data(), 1, t.size(), f);
       std::fclose(f);
       tsp::LADE_BERICHT bd;
-      const tsp::LADE_STATUS sd = tsp::LADEN(name, &bd);
+      const tsp::LADE_STATUS sd = tsp_test::LADEN(name, &bd);
       ASSERT_EQ(sd, s) << "round " << runde;
       EXPECT_EQ(bd.tsplib, bericht.tsplib) << "round " << runde;
       EXPECT_EQ(bd.fehler, bericht.fehler) << "round " << runde;

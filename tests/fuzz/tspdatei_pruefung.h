@@ -9,6 +9,7 @@
 
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace tsp_pruefung {
 
@@ -46,6 +47,7 @@ inline bool Gleich(const Abbild& a, const Abbild& b) {
 inline std::string PruefeZustand(tsp::LADE_STATUS s, Abbild& vorher_abbild,
                                  Abbild& nachher_abbild, const tsp::LADE_BERICHT* bericht = nullptr) {
   using namespace tsp;
+  using namespace tsp_test;
   if (s == LADE_STATUS::FEHLER) {
     if (STADTANZAHL != 0 || ENTFTABOK || !AKTUELL.empty() || !VORHER.empty() || ZEIT1 != 0)
       return "failed load left state behind";

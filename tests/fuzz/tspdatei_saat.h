@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 namespace tsp_pruefung {
 
@@ -48,6 +49,7 @@ inline constexpr std::string_view kBeispiel =
 
 inline std::vector<std::string> Saatdateien() {
   using namespace tsp;
+  using namespace tsp_test;
   std::vector<std::string> saat;
   platform::Randomize(4711);
   struct Art {

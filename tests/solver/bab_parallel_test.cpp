@@ -54,7 +54,7 @@ constexpr BAB_BEFEHLE kBefehle[] = {BAB_BEFEHLE::PROZESSOR, BAB_BEFEHLE::GRUND};
 TEST(BabParallel, GivesTheTripOfOneThreadOnEveryKindOfTable) {
   int ohneReise = 0;
   for (const Fall& fall : Faelle()) {
-    Instanz(fall.art, fall.n, fall.seed);
+    tsp::INSTANZ_SETZEN(Instanz(fall.art, fall.n, fall.seed));
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
     const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
     // A sentinel shows whether a trip was written at all.
@@ -114,7 +114,7 @@ TEST(BabParallel, EarliestSubtreeWinsTiesInAnyOrder) {
   int gleichLang = 0;
   std::size_t teile = 0;
   for (const Fall& fall : Faelle()) {
-    Instanz(fall.art, fall.n, fall.seed);
+    tsp::INSTANZ_SETZEN(Instanz(fall.art, fall.n, fall.seed));
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << fall.seed);
     tsp::WEG erwartet{4, 4, 4};
     BAB_LAUF<true>(tsp_test::Geladen(), erwartet);
@@ -135,7 +135,7 @@ TEST(BabParallel, EarliestSubtreeWinsTiesInAnyOrder) {
 
 // 40 map cities: seconds of search, far longer than the cancel below.
 void LangeKarte() {
-  Instanz(Art::KARTE_DOPPELT, 40, 4711);
+  tsp::INSTANZ_SETZEN(Instanz(Art::KARTE_DOPPELT, 40, 4711));
   tsp::STADTANZAHL = 40;
 }
 
@@ -172,7 +172,7 @@ struct Mitschrift : BEOBACHTER {
 };
 
 TEST(BabParallel, WatchedRunIsTheSearchOnOneThread) {
-  Instanz(Art::DREI_WERTE, 12, 77);
+  tsp::INSTANZ_SETZEN(Instanz(Art::DREI_WERTE, 12, 77));
   Mitschrift eins;
   tsp::WEG erwartet;
   std::uint64_t knoten = 0;

@@ -52,8 +52,8 @@ std::vector<std::string> Alle(const tsp::INSTANZ& I) {
 }
 
 TEST(InstanzParallel, TwoInstancesOnTwoThreadsGiveWhatTheyGiveOneAfterTheOther) {
-  const tsp::INSTANZ a = tsp_test::Wert(Art::STREUKARTE, 22, 5);
-  const tsp::INSTANZ b = tsp_test::Wert(Art::NEUN_WERTE, 17, 9);
+  const tsp::INSTANZ a = tsp_test::Instanz(Art::STREUKARTE, 22, 5);
+  const tsp::INSTANZ b = tsp_test::Instanz(Art::NEUN_WERTE, 17, 9);
   const std::vector<std::string> erwartetA = Alle(a);
   const std::vector<std::string> erwartetB = Alle(b);
   ASSERT_NE(erwartetA, erwartetB);
@@ -71,9 +71,9 @@ TEST(InstanzParallel, TwoInstancesOnTwoThreadsGiveWhatTheyGiveOneAfterTheOther) 
 // The window's globals are no input of a run on a value: whatever they hold,
 // the run gives the same.
 TEST(InstanzParallel, ARunOnAValueIgnoresTheWindowsInstance) {
-  const tsp::INSTANZ a = tsp_test::Wert(Art::STREUKARTE, 12, 3);
+  const tsp::INSTANZ a = tsp_test::Instanz(Art::STREUKARTE, 12, 3);
   const std::vector<std::string> erwartet = Alle(a);
-  tsp_test::Instanz(Art::NEUN_WERTE, 9, 4);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(Art::NEUN_WERTE, 9, 4));
   tsp::NRWEG(tsp::AKTUELL);
   EXPECT_EQ(Alle(a), erwartet);
   tsp::NEUSTART();

@@ -30,7 +30,7 @@ TEST(AutoStartpunkt, StrictlyShorterWinsLowestStartOnTies) {
   };
   for (const Case& c : cases) {
     const int n = static_cast<int>(c.laengen.size());
-    Linie(n);
+    tsp::INSTANZ_SETZEN(Linie(n));
     std::vector<int> aufrufe;
     tsp::WEG mweg = {9, 9};
     tsp::INSTANZ inst = tsp_test::Geladen();
@@ -52,7 +52,7 @@ TEST(AutoStartpunkt, StrictlyShorterWinsLowestStartOnTies) {
 }
 
 TEST(AutoStartpunkt, NoCitiesReturnsZeroAndKeepsTour) {
-  Linie(0);
+  tsp::INSTANZ_SETZEN(Linie(0));
   tsp::WEG mweg = {3, 1, 3};
   int aufrufe = 0;
   EXPECT_EQ(AUTO_STARTPUNKT(tsp_test::Geladen(), [&](tsp::STADTNR, tsp::WEG&) { ++aufrufe; }, mweg), 0);

@@ -51,14 +51,14 @@ TEST(Baeume, PrimForms) {
       {{{0, 9, 2}, {1, 0, 9}, {9, 3, 0}}, "1 3 2", "0 1 3 0 3 2"},
   };
   for (const Fall& f : faelle) {
-    Tabelle(f.tabelle);
+    tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
     tsp::WEG t = {9, 9};
     PRIM(tsp_test::Geladen(), t);
     EXPECT_EQ(Text(t), f.pfad);
     PRIM_R(tsp_test::Geladen(), t);
     EXPECT_EQ(Text(t), f.kanten);
   }
-  Tabelle({{0, 9, 2}, {1, 0, 9}, {9, 3, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 9, 2}, {1, 0, 9}, {9, 3, 0}}));
   tsp::WEG t;
   PRIM(tsp_test::Geladen(), t);
   EXPECT_EQ(tsp::WEGLAENGE(t), 5) << "the parent-to-child entries";
@@ -84,46 +84,46 @@ TEST(Baeume, EinbaumCases) {
       {1500, "1 2 0 1 3 0 1 4 3"},  // 1000 + 1500 < 3000: out to 3
   };
   for (const Fall& f : faelle) {
-    Tabelle(tabelle(f.x));
+    tsp::INSTANZ_SETZEN(Tabelle(tabelle(f.x)));
     tsp::WEG t;
     EINBAUM(tsp_test::Geladen(), 4, t);
     EXPECT_EQ(Text(t), f.erwartet) << "x=" << f.x;
   }
   // The path continues without a separator when the tree ends in I.
   // 2 is nearest to 3 both ways; 1000 + 4000 < 5000 + 1000, so out to 1.
-  Tabelle({{0, 100, 5000}, {100, 0, 1000}, {4000, 1000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 100, 5000}, {100, 0, 1000}, {4000, 1000, 0}}));
   tsp::WEG t;
   EINBAUM(tsp_test::Geladen(), 3, t);
   EXPECT_EQ(Text(t), "1 2 3 1");
   EXPECT_EQ(tsp::WEGLAENGE(t), 100 + 1000 + 4000);
   // Small instances.
-  Tabelle({{0, 5}, {7, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 5}, {7, 0}}));
   EINBAUM(tsp_test::Geladen(), 1, t);
   EXPECT_EQ(Text(t), "2 1 2");
   EINBAUM(tsp_test::Geladen(), 2, t);
   EXPECT_EQ(Text(t), "2 1 2");
-  Tabelle({{0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0}}));
   EINBAUM(tsp_test::Geladen(), 1, t);
   EXPECT_EQ(Text(t), "");
 }
 
 TEST(Baeume, MstrWalks) {
-  Tabelle(Gleich(5));
+  tsp::INSTANZ_SETZEN(Tabelle(Gleich(5)));
   tsp::WEG mst, w;
   PRIM_R(tsp_test::Geladen(), mst);
   MSTR(tsp_test::Geladen(), mst, 3, w);
   EXPECT_EQ(Text(w), "3 1 5 4 2 3");
   // A path-shaped tree 1-2-3 with (1,2) first: from 2 to 1 before 3.
-  Tabelle(Gleich(3));
+  tsp::INSTANZ_SETZEN(Tabelle(Gleich(3)));
   MSTR(tsp_test::Geladen(), {0, 1, 2, 0, 2, 3}, 2, w);
   EXPECT_EQ(Text(w), "2 1 3 2");
   MSTR(tsp_test::Geladen(), {0, 2, 3, 0, 1, 2}, 2, w);
   EXPECT_EQ(Text(w), "2 3 1 2");
-  Tabelle({{0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0}}));
   MSTR(tsp_test::Geladen(), {}, 1, w);
   EXPECT_EQ(Text(w), "1 1");
   // A string that is no tree over the cities still gives a round trip.
-  Tabelle(Gleich(4));
+  tsp::INSTANZ_SETZEN(Tabelle(Gleich(4)));
   MSTR(tsp_test::Geladen(), {}, 2, w);
   EXPECT_TRUE(test::IstRundreiseAb(w, 2)) << Text(w);
   MSTR(tsp_test::Geladen(), {0, 1, 2}, 3, w);
@@ -206,7 +206,7 @@ std::string Walk(const tsp::WEG& mst, int anfang) {
 TEST(Baeume, EveryKindAndSize) {
   for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 4, 8, 20, 75}) {
-      test::Instanz(art, n, 900u + n);
+      tsp::INSTANZ_SETZEN(test::Instanz(art, n, 900u + n));
       tsp::WEG pfad, kanten;
       PRIM(tsp_test::Geladen(), pfad);
       PRIM_R(tsp_test::Geladen(), kanten);

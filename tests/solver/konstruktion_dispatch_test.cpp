@@ -52,7 +52,7 @@ const Erwartung PLUS[] = {
 };
 
 TEST(KonstruktionDispatch, PlusMethodsManualAndAutomatic) {
-  test::Instanz(test::Art::ASYMM, 12, 3);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::ASYMM, 12, 3));
   for (const Erwartung& e : PLUS) {
     // Manual: the method from the given start, whatever AKTUELL held.
     tsp::AKTUELL = {5, 0, 6};
@@ -80,7 +80,7 @@ TEST(KonstruktionDispatch, PlusMethodsManualAndAutomatic) {
 }
 
 TEST(KonstruktionDispatch, MethodsWithoutStartAndTheTreeMethods) {
-  test::Instanz(test::Art::KARTE, 9, 8);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::KARTE, 9, 8));
   tsp::WEG w;
   tsp::STADTNR anfang = 0;
 
@@ -132,7 +132,7 @@ TEST(KonstruktionDispatch, MethodsWithoutStartAndTheTreeMethods) {
 // Every row that only asks for a start city: the picked start gives a round
 // trip from it, and the automatic run gives the tour of its reported start.
 TEST(KonstruktionDispatch, EveryStartMethodOfTheCatalogue) {
-  test::Instanz(test::Art::SYMM, 9, 5);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::SYMM, 9, 5));
   int geprueft = 0;
   for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
     if (z.flag != '+' || z.fragen != STARTSTADT) continue;
@@ -151,7 +151,7 @@ TEST(KonstruktionDispatch, EveryStartMethodOfTheCatalogue) {
 }
 
 TEST(KonstruktionDispatch, AStartThatIsNoCityLeavesTheTour) {
-  test::Instanz(test::Art::SYMM, 5, 1);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::SYMM, 5, 1));
   for (const int v : {3, 6, 11, 23, 29}) {
     tsp::AKTUELL = {1, 2, 3};
     tsp::STADTNR anfang = 6;
@@ -164,7 +164,7 @@ TEST(KonstruktionDispatch, AStartThatIsNoCityLeavesTheTour) {
 
 // Every number of the catalogue runs; one outside it is refused as such.
 TEST(KonstruktionDispatch, NumbersOutsideTheCatalogue) {
-  test::Instanz(test::Art::SYMM, 4, 2);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::SYMM, 4, 2));
   for (const int v : {-1, 0, tsp::MAXVERFAHREN + 1, 255}) {
     tsp::AKTUELL = {1, 2, 3};
     tsp::ZEIT1 = 0;

@@ -56,14 +56,14 @@ TEST(Einfuegen, HandWorkedTable) {
       "1 3 2 4 1",  // MINPI: 2 (1 x 5), then 4 (2 x 3), 3
       "1 3 4 2 1",  // MAXPI: 4 (2 x 9), then 3 (7 x 6), 2
   };
-  Tabelle(HAND);
+  tsp::INSTANZ_SETZEN(Tabelle(HAND));
   for (int v = 0; v < ANZAHL; ++v) EXPECT_EQ(Text(Lauf(v, 1)), erwartet[v]) << VERFAHREN[v].name;
 
   // The transposed table: NINSERT reads from the tour city to the candidate.
   std::vector<std::vector<int>> t = HAND;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) t[i][j] = HAND[j][i];
-  Tabelle(t);
+  tsp::INSTANZ_SETZEN(Tabelle(t));
   EXPECT_EQ(Text(Lauf(2, 1)), "1 4 2 3 1");
 }
 
@@ -86,15 +86,15 @@ TEST(Einfuegen, SmallAndTiedCases) {
       {{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, 1, "1 4 3 2 1"},
   };
   for (const Fall& f : faelle) {
-    Tabelle(f.tabelle);
+    tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
     for (int v = 1; v < ANZAHL; ++v)
       EXPECT_EQ(Text(Lauf(v, f.anfang)), f.erwartet) << VERFAHREN[v].name << " n=" << f.tabelle.size();
   }
-  Tabelle(g);
+  tsp::INSTANZ_SETZEN(Tabelle(g));
   EXPECT_EQ(Text(Lauf(1, 3)), "3 4 2 1 3");
-  Tabelle({{{0, 3000}, {2000, 0}}});
+  tsp::INSTANZ_SETZEN(Tabelle({{{0, 3000}, {2000, 0}}}));
   EXPECT_EQ(Text(Lauf(0, 2)), "1 2 1") << "INSERTION ignores the start city";
-  Tabelle({{0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0}}));
   EXPECT_EQ(Text(Lauf(0, 1)), "1 1");
 }
 
@@ -102,12 +102,13 @@ TEST(Einfuegen, ZeroDivisors) {
   // Cities 1 and 2 share a map point, 3 lies 4000 away. From 1, city 2 has
   // the ratio 0/0 and city 3 the ratio 1: the minimum members take 3 first,
   // the maximum members too (NaN never wins).
-  Tabelle({{0, 0, 4000}, {0, 0, 4000}, {4000, 4000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 0, 4000}, {0, 0, 4000}, {4000, 4000, 0}}));
   EXPECT_EQ(Text(Lauf(4, 1)), "1 2 3 1");
   EXPECT_EQ(Text(Lauf(5, 1)), "1 2 3 1");
   // From 1, city 2 has 5000/0 (infinite): the last choice of MINSNI, the
   // first of MAXSNI.
-  Tabelle({{0, 5000, 9000, 4000}, {0, 0, 1000, 1000}, {1000, 1000, 0, 1000}, {2000, 1000, 1000, 0}});
+  tsp::INSTANZ_SETZEN(
+      Tabelle({{0, 5000, 9000, 4000}, {0, 0, 1000, 1000}, {1000, 1000, 0, 1000}, {2000, 1000, 1000, 0}}));
   tsp::WEG w;
   MINSNI(tsp_test::Geladen(), 1, w);
   EXPECT_EQ(Text(w), "1 4 3 2 1");  // 4 (2), 3 (1 from 4), then 2 at the back
@@ -193,7 +194,7 @@ tsp::WEG Referenz(int v, int anfang) {
 TEST(Einfuegen, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
   for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 5, 9, 20, 75}) {
-      test::Instanz(art, n, 17u * n + 3u);
+      tsp::INSTANZ_SETZEN(test::Instanz(art, n, 17u * n + 3u));
       for (int v = 0; v < ANZAHL; ++v) {
         const Verfahren& m = VERFAHREN[v];
         for (int a = 1; a <= n; a += n >= 20 ? 9 : 1) {

@@ -36,7 +36,8 @@ TEST(KuerzesteWege, DijkstraCases) {
   // Equal labels settle in slot order: after the source 1 leaves, city 4
   // takes its slot and is settled before 2, so 3 is reached over 4 first and
   // the equally long way over 2 does not replace it.
-  Tabelle({{0, 1000, 2000, 1000}, {9000, 0, 500, 9000}, {9000, 9000, 0, 9000}, {9000, 9000, 500, 0}});
+  tsp::INSTANZ_SETZEN(
+      Tabelle({{0, 1000, 2000, 1000}, {9000, 0, 500, 9000}, {9000, 9000, 0, 9000}, {9000, 9000, 500, 0}}));
   DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[1]), "1 1");
   EXPECT_EQ(Text(K.WEGE[2]), "1 2");
@@ -46,19 +47,19 @@ TEST(KuerzesteWege, DijkstraCases) {
   EXPECT_EQ(K.LAENGE[1], 0);
 
   // A strictly shorter detour replaces the direct way, an equal one does not.
-  Tabelle({{0, 1000, 3000}, {1000, 0, 1000}, {3000, 1000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1000, 3000}, {1000, 0, 1000}, {3000, 1000, 0}}));
   DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[3]), "1 2 3");
   EXPECT_EQ(K.LAENGE[3], 2000);
   tsp::WEG w = {1};
   KWR1(tsp_test::Geladen(), w);
   EXPECT_EQ(Text(w), "1 2 3 1");
-  Tabelle({{0, 1000, 2000}, {1000, 0, 1000}, {2000, 1000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1000, 2000}, {1000, 0, 1000}, {2000, 1000, 0}}));
   DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[3]), "1 3");
 
   // One city.
-  Tabelle({{0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0}}));
   DIJKSTRA(tsp_test::Geladen(), 1, K);
   EXPECT_EQ(Text(K.WEGE[1]), "1 1");
   EXPECT_EQ(K.LAENGE[1], 0);
@@ -68,7 +69,8 @@ TEST(KuerzesteWege, DijkstraCases) {
 TEST(KuerzesteWege, DijkstraWAvoidsTheVisitedCities) {
   KUERZESTE_WEGE K;
   // 1 -> 2 -> 3 is the only short way to 3; with 2 visited it is gone.
-  Tabelle({{0, 1000, 9000, 5000}, {1000, 0, 1000, 9000}, {9000, 1000, 0, 9000}, {5000, 9000, 1000, 0}});
+  tsp::INSTANZ_SETZEN(
+      Tabelle({{0, 1000, 9000, 5000}, {1000, 0, 1000, 9000}, {9000, 1000, 0, 9000}, {5000, 9000, 1000, 0}}));
   DIJKSTRA_W(tsp_test::Geladen(), {2, 1}, K);
   EXPECT_EQ(K.LAENGE[2], tsp::MAXENTFERNUNG);
   EXPECT_TRUE(K.WEGE[2].empty());
@@ -85,7 +87,7 @@ void Dreiecksstrikt(int n) {
   std::vector<std::vector<int>> t(n, std::vector<int>(n, 0));
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j) t[i][j] = t[j][i] = 10000 + platform::Random(5000);
-  Tabelle(t);
+  tsp::INSTANZ_SETZEN(Tabelle(t));
 }
 
 TEST(KuerzesteWege, SingleLegTables) {
@@ -127,11 +129,11 @@ TEST(KuerzesteWege, SingleLegTables) {
 
 TEST(KuerzesteWege, ZeroLengthPathsInKwr6) {
   // Every city on one point: every value is 0/0, so the first city each time.
-  Tabelle({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
   EXPECT_EQ(Text(Lauf(5, 2)), "2 1 3 4 2");
   // 1 at (0,0), 2 and 3 at (300,0), 4 at (300,400). From 2 the way to 3 has
   // length 0 and 3 lies 300 from the start: an infinite value, the best.
-  test::Karte({{0, 0}, {300, 0}, {300, 0}, {300, 400}});
+  tsp::INSTANZ_SETZEN(test::Karte({{0, 0}, {300, 0}, {300, 0}, {300, 400}}));
   EXPECT_EQ(Text(Lauf(5, 1)), "1 2 3 4 1");
 }
 
@@ -213,7 +215,7 @@ TEST(KuerzesteWege, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart)
   int verglichen = 0;
   for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 5, 9, 16, 75}) {
-      test::Instanz(art, n, 1000u + n);
+      tsp::INSTANZ_SETZEN(test::Instanz(art, n, 1000u + n));
       for (int k = 0; k < 6; ++k) {
         for (int a = 1; a <= n; a += n > 16 ? 25 : 1) {
           const tsp::WEG w = Lauf(k, a);
@@ -251,7 +253,7 @@ TEST(KuerzesteWege, DijkstraLengthsAreShortestAndPathsMatchThem) {
   KUERZESTE_WEGE K;
   for (const Art art : test::ALLE_ARTEN) {
     const int n = 20;
-    test::Instanz(art, n, 4242);
+    tsp::INSTANZ_SETZEN(test::Instanz(art, n, 4242));
     const std::vector<bool> alle(n + 1, true);
     for (int a = 1; a <= n; ++a) {
       DIJKSTRA(tsp_test::Geladen(), static_cast<tsp::STADTNR>(a), K);

@@ -70,13 +70,13 @@ TEST(Nachbar, WorkedExamplesAndSmallCases) {
       {{{0, 5000, 6000}, {0, 0, 7000}, {0, 8000, 0}}, 1, 1, {1, 2, 3, 1}},
   };
   for (const Fall& f : faelle) {
-    Tabelle(f.tabelle);
+    tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
     const Verfahren& v = VERFAHREN[f.verfahren];
     EXPECT_EQ(Text(Lauf(v.manuell, f.anfang)), Text(f.erwartet)) << v.name << " from " << f.anfang;
   }
-  Tabelle(dreieck);
+  tsp::INSTANZ_SETZEN(Tabelle(dreieck));
   EXPECT_EQ(tsp::WEGLAENGE(Lauf(NNEIGHBOUR, 1)), 17000);
-  Tabelle({{0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0}}));
   tsp::ENTFTAB[1][1] = 250;
   EXPECT_EQ(tsp::WEGLAENGE(Lauf(NADDITION, 1)), 250) << "one city: the diagonal entry";
 }
@@ -129,7 +129,7 @@ TEST(Nachbar, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
       // Large instances: one table and a sample of start cities.
       for (const unsigned seed : {1u, 2u}) {
         if (n >= 30 && seed > 1) continue;
-        test::Instanz(art, n, seed * 31 + n);
+        tsp::INSTANZ_SETZEN(test::Instanz(art, n, seed * 31 + n));
         for (int v = 0; v < 4; ++v) {
           const Verfahren& m = VERFAHREN[v];
           for (int a = 1; a <= n; a += n >= 30 ? 13 : 1) {
@@ -145,14 +145,14 @@ TEST(Nachbar, EveryKindAndSizeGivesTheRuleTourAndAutoPicksLowestBestStart) {
 }
 
 TEST(Nachbar, AutoTieGoesToLowestStart) {
-  test::Instanz(Art::GLEICH, 6, 1);
+  tsp::INSTANZ_SETZEN(test::Instanz(Art::GLEICH, 6, 1));
   for (const Verfahren& v : VERFAHREN) {
     tsp::WEG mweg;
     EXPECT_EQ(v.automatisch(tsp_test::Geladen(), mweg), 1) << v.name;
     EXPECT_TRUE(test::IstRundreiseAb(mweg, 1)) << v.name;
   }
   // Start 1 gives 1 2 3 1 (11); starts 2 and 3 tie at 4: 2 wins.
-  Tabelle({{0, 1, 2}, {1, 0, 1}, {9, 1, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1, 2}, {1, 0, 1}, {9, 1, 0}}));
   tsp::WEG mweg;
   EXPECT_EQ(AUTO_NNEIGHBOUR(tsp_test::Geladen(), mweg), 2);
   EXPECT_EQ(Text(mweg), "2 1 3 2");

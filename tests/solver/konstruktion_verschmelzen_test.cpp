@@ -41,7 +41,7 @@ TEST(Verschmelzen, SmallCases) {
       {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, "1 3 2 1"},
   };
   for (const Fall& f : faelle) {
-    Tabelle(f.tabelle);
+    tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
     EXPECT_EQ(Lauf(), f.erwartet) << "n=" << f.tabelle.size();
   }
   tsp::NEUSTART();
@@ -52,10 +52,10 @@ TEST(Verschmelzen, AbsorbedSubTourKeepsItsDirection) {
   // 1 and 2 form 1 2 1 (nearest pair 1000); 3 and 4 form 3 4 3. Then the two
   // sub-tours join: the cheapest joining keeps 3 -> 4 as it was built.
   // Row i: distances from city i.
-  Tabelle({{0, 1000, 9000, 9000},
-           {1000, 0, 2000, 9000},
-           {9000, 9000, 0, 1500},
-           {9000, 3000, 9000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1000, 9000, 9000},
+                               {1000, 0, 2000, 9000},
+                               {9000, 9000, 0, 1500},
+                               {9000, 3000, 9000, 0}}));
   // 1 2 1 absorbs 3 4 3 (its 2 -> 3 of 2000 beats 4 -> 2 of 3000):
   // edge 1->2 with 3->4: 1->4 + 3->2 - 1->2 - 3->4 = 9000 + 9000 - 1000 - 1500;
   // edge 1->2 with 4->3: 1->3 + 4->2 - 1000 - 9000 = 9000 + 3000 - 10000 = 2000;
@@ -123,7 +123,7 @@ TEST(Verschmelzen, EveryKindAndSizeFollowsTheRules) {
   for (const Art art : test::ALLE_ARTEN) {
     for (const int n : {0, 1, 2, 3, 4, 6, 11, 25, 75}) {
       for (const unsigned seed : {5u, 6u}) {
-        test::Instanz(art, n, seed + 100u * n);
+        tsp::INSTANZ_SETZEN(test::Instanz(art, n, seed + 100u * n));
         tsp::WEG w;
         NMERGE(tsp_test::Geladen(), w);
         if (n == 0) {

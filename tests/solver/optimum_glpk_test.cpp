@@ -44,8 +44,8 @@ const Fall kFaelle[] = {
 
 // An n-city table of the case, reproducible by seed.
 tsp::ENTFMATRIX Tabelle(const Fall& f, int n, unsigned saat) {
-  if (f.karte) return tsp_test::Wert(tsp_test::Art::KARTE, n, saat).tab;
-  tsp_test::Zufallstabelle(n, f.bereich, saat);
+  if (f.karte) return tsp_test::Instanz(tsp_test::Art::KARTE, n, saat).tab;
+  tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, f.bereich, saat));
   return tsp::INSTANZ_HOLEN().tab;
 }
 

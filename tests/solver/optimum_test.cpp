@@ -59,25 +59,39 @@ struct ART {
 };
 
 const ART kArten[] = {
-    {"map", [](int n, unsigned s) { test::Instanz(test::Art::KARTE, n, s); }},
-    {"random symmetric", [](int n, unsigned s) { test::Instanz(test::Art::SYMM, n, s); }},
-    {"random asymmetric", [](int n, unsigned s) { test::Instanz(test::Art::ASYMM, n, s); }},
-    {"shared map points", [](int n, unsigned s) { test::Instanz(test::Art::DOPPELT, n, s); }},
-    {"one map point", [](int n, unsigned s) { test::Instanz(test::Art::ALLE_EIN_PUNKT, n, s); }},
-    {"zero entries", [](int n, unsigned s) { test::Instanz(test::Art::NULL_ZEILEN, n, s); }},
-    {"few values symmetric", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {1, 3, true}, s); }},
-    {"few values asymmetric", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {0, 2, false}, s); }},
+    {"map", [](int n, unsigned s) { tsp::INSTANZ_SETZEN(test::Instanz(test::Art::KARTE, n, s)); }},
+    {"random symmetric", [](int n, unsigned s) { tsp::INSTANZ_SETZEN(test::Instanz(test::Art::SYMM, n, s)); }},
+    {"random asymmetric", [](int n, unsigned s) { tsp::INSTANZ_SETZEN(test::Instanz(test::Art::ASYMM, n, s)); }},
+    {"shared map points", [](int n, unsigned s) { tsp::INSTANZ_SETZEN(test::Instanz(test::Art::DOPPELT, n, s)); }},
+    {"one map point", [](int n, unsigned s) { tsp::INSTANZ_SETZEN(test::Instanz(test::Art::ALLE_EIN_PUNKT, n, s)); }},
+    {"zero entries", [](int n, unsigned s) { tsp::INSTANZ_SETZEN(test::Instanz(test::Art::NULL_ZEILEN, n, s)); }},
+    {"few values symmetric",
+     [](int n, unsigned s) {
+       tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {1, 3, true}, s));
+     }},
+    {"few values asymmetric",
+     [](int n, unsigned s) {
+       tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, 2, false}, s));
+     }},
     // A map table with one entry changed: asymmetric by one unit, so the
     // asymmetric search meets an almost symmetric table.
     {"map but one entry",
      [](int n, unsigned s) {
-       test::Instanz(test::Art::KARTE, n, s);
+       tsp::INSTANZ_SETZEN(test::Instanz(test::Art::KARTE, n, s));
        if (n >= 2) tsp::ENTFTAB[1][2] += 1;
      }},
     {"huge entries symmetric",
-     [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {tsp::MAXENTFERNUNG - 3, tsp::MAXENTFERNUNG, true}, s); }},
-    {"huge entries asymmetric", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {0, tsp::MAXENTFERNUNG, false}, s); }},
-    {"negative entries", [](int n, unsigned s) { tsp_test::Zufallstabelle(n, {-50000, 50000, s % 2 == 0}, s); }},
+     [](int n, unsigned s) {
+       tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {tsp::MAXENTFERNUNG - 3, tsp::MAXENTFERNUNG, true}, s));
+     }},
+    {"huge entries asymmetric",
+     [](int n, unsigned s) {
+       tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, tsp::MAXENTFERNUNG, false}, s));
+     }},
+    {"negative entries",
+     [](int n, unsigned s) {
+       tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {-50000, 50000, s % 2 == 0}, s));
+     }},
 };
 
 TEST(Optimum, SmallTablesOfEveryKindMatchEnumerationAndMethod30) {
@@ -160,7 +174,7 @@ TEST(Optimum, FewCities) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Tabelle(f.tabelle);
+    tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
     const OPTIMUM_ERGEBNIS e = OPTIMUM(tsp::ENTFTAB, static_cast<int>(f.tabelle.size()));
     EXPECT_EQ(Text(e.tour), f.tour);
     EXPECT_EQ(e.laenge, f.laenge);
@@ -194,7 +208,7 @@ TEST(Optimum, NeverAboveAnyMethodThatGivesARoundTrip) {
 // best round trip found so far, unproved.
 TEST(Optimum, CancelGivesTheBestTourUnproved) {
   for (const test::Art art : {test::Art::SYMM, test::Art::ASYMM}) {
-    test::Instanz(art, tsp::MAXSTADT, 5);
+    tsp::INSTANZ_SETZEN(test::Instanz(art, tsp::MAXSTADT, 5));
     SCOPED_TRACE(test::Name(art));
     FORTSCHRITT f;
     f.abbruch.store(true);
@@ -206,7 +220,7 @@ TEST(Optimum, CancelGivesTheBestTourUnproved) {
 }
 
 TEST(Optimum, PublishesProgress) {
-  test::Instanz(test::Art::KARTE, 30, 3);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::KARTE, 30, 3));
   FORTSCHRITT f;
   {
     FORTSCHRITT_BINDUNG b(f);

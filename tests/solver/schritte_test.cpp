@@ -100,7 +100,7 @@ TEST(Schritte, SameResultWithAndWithoutWatcherOnEveryMethodAndTable) {
 
 // The steps of every method from one start on a map: the rule of each family.
 TEST(Schritte, EachFamilyStepsFollowItsRule) {
-  test::Instanz(test::Art::KARTE, 9, 5);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::KARTE, 9, 5));
   const int n = tsp::STADTANZAHL;
   tsp::WEG start;
   tsp::ZUFALLSWEG(start);
@@ -187,7 +187,7 @@ TEST(Schritte, EachFamilyStepsFollowItsRule) {
 }
 
 TEST(Schritte, SweepShowsEachStartCityAndTheBestSoFar) {
-  test::Instanz(test::Art::ASYMM, 7, 2);
+  tsp::INSTANZ_SETZEN(test::Instanz(test::Art::ASYMM, 7, 2));
   Mitschrift m;
   Lauf(12, 0, {}, 1, &m);
   ASSERT_EQ(m.schritte.size(), 7u);
@@ -203,7 +203,7 @@ TEST(Schritte, SweepShowsEachStartCityAndTheBestSoFar) {
 }
 
 // Five cities on a line at 0, 100, 10, 50 and 30.
-void Linie() { test::Karte({{0, 0}, {100, 0}, {10, 0}, {50, 0}, {30, 0}}); }
+void Linie() { tsp::INSTANZ_SETZEN(test::Karte({{0, 0}, {100, 0}, {10, 0}, {50, 0}, {30, 0}})); }
 
 TEST(Schritte, NearestNeighbourOnFiveCities) {
   Linie();

@@ -24,7 +24,7 @@ const Verfahren kBeide[] = {{"SIMANN", SIMANN}, {"THRESACC", THRESACC}};
 TEST(SucheAnnealing, SameSeedSameTrip) {
   for (const Verfahren& v : kBeide) {
     for (const bool symm : {true, false}) {
-      tsp_test::Zufallstabelle(20, {0, 70000, symm}, 5);
+      tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(20, {0, 70000, symm}, 5));
       const tsp::WEG ein = ZufallsRundreise(17);
       std::vector<std::string> ergebnisse;
       for (const std::uint64_t seed : {42u, 42u, 43u}) {
@@ -44,7 +44,7 @@ TEST(SucheAnnealing, SameSeedSameTrip) {
 TEST(SucheAnnealing, BelowFiveCitiesTheTripStaysAndNothingIsDrawn) {
   for (const Verfahren& v : kBeide) {
     for (int n = 1; n <= 4; ++n) {
-      tsp_test::Zufallstabelle(n, {0, 9000, false}, 2);
+      tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, 9000, false}, 2));
       tsp::WEG w;
       for (int c = n; c >= 1; --c) w.push_back(static_cast<tsp::STADTNR>(c));
       w.push_back(static_cast<tsp::STADTNR>(n));
@@ -73,13 +73,13 @@ TEST(SucheAnnealing, EndsOnTripsWithEquallyLongNeighbours) {
   const Fall faelle[] = {{"all equal", gleich}, {"entries at most 1", klein}};
   for (const Verfahren& v : kBeide) {
     for (const Fall& f : faelle) {
-      Tabelle(f.tabelle);
+      tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
       tsp::WEG w = ZufallsRundreise(3);
       platform::Randomize(1);
       v.lauf(tsp_test::Geladen(), w);
       EXPECT_TRUE(IstTyp113(w)) << v.name << " " << f.name;
     }
-    Linie(7);
+    tsp::INSTANZ_SETZEN(Linie(7));
     tsp::WEG w = ZufallsRundreise(3);
     platform::Randomize(1);
     v.lauf(tsp_test::Geladen(), w);
@@ -99,7 +99,7 @@ TEST(SucheAnnealing, ThresholdRefusesMovesLongerByExactlyTheThreshold) {
     t[i][(i + 1) % 5] = 0;
     t[i][(i + 2) % 5] = 0;
   }
-  Tabelle(t);
+  tsp::INSTANZ_SETZEN(Tabelle(t));
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     tsp::WEG w{1, 2, 3, 4, 5, 1};
     platform::Randomize(seed);
@@ -171,7 +171,7 @@ TEST(SucheAnnealing, FollowsTheDrawOrderOfAPlainSecondImplementation) {
   for (const bool annealing : {true, false}) {
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
       const int n = 5 + static_cast<int>(seed * 7 % 26);
-      tsp_test::Zufallstabelle(n, {0, seed % 3 ? 40000 : 500, seed % 2 == 0}, seed);
+      tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, seed % 3 ? 40000 : 500, seed % 2 == 0}, seed));
       const tsp::WEG ein = ZufallsRundreise(seed);
       std::vector<int> trip(ein.begin(), ein.end() - 1);
       platform::Randomize(seed);
@@ -195,7 +195,7 @@ TEST(SucheAnnealing, ReturnsCompleteTripsOnRandomTables) {
     for (const bool symm : {true, false}) {
       for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         const int n = 5 + static_cast<int>(seed * 3 % 30);
-        tsp_test::Zufallstabelle(n, {0, 50000, symm}, seed);
+        tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, 50000, symm}, seed));
         tsp::WEG w = ZufallsRundreise(seed);
         platform::Randomize(seed);
         v.lauf(tsp_test::Geladen(), w);

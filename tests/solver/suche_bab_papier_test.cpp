@@ -80,7 +80,7 @@ std::string Nullen(const tsp::BAB_KNOTEN& k) {
 
 TEST(BabPapier, TheFirstTwoNodesAsWorkedByHand) {
   for (const BAB_BEFEHLE befehle : {BAB_BEFEHLE::PROZESSOR, BAB_BEFEHLE::GRUND}) {
-    Tabelle(kTafel);
+    tsp::INSTANZ_SETZEN(Tabelle(kTafel));
     Mitschrift m;
     FORTSCHRITT f;
     f.beobachter = &m;
@@ -150,7 +150,7 @@ TEST(BabPapier, StepsNameTheBestLengthAndTheCut) {
   // Whatever the search cuts is a step of its own, and every step of the
   // search counts the nodes and names the best length so far beside the
   // bound once there is one.
-  Tabelle(kTafel);
+  tsp::INSTANZ_SETZEN(Tabelle(kTafel));
   Mitschrift m;
   FORTSCHRITT f;
   f.beobachter = &m;
@@ -235,7 +235,7 @@ TEST(BabPapier, CutsAndExcludesNameTheNodeWhoseBranchTheyAre) {
       }
     }
   };
-  Tabelle(kTafel);
+  tsp::INSTANZ_SETZEN(Tabelle(kTafel));
   Paare fuenf;
   Lauf(fuenf);
   Pruefe(fuenf);
@@ -245,7 +245,7 @@ TEST(BabPapier, CutsAndExcludesNameTheNodeWhoseBranchTheyAre) {
     if (s.art == SCHRITTTYP::ABGESCHNITTEN) eltern.push_back(s.nummer);
   EXPECT_EQ(eltern, (std::vector<std::uint64_t>{3, 2, 1}));
 
-  tsp_test::Instanz(tsp_test::Art::KARTE, 9, 4711u);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::KARTE, 9, 4711u));
   Paare neun;
   Lauf(neun);
   Pruefe(neun);

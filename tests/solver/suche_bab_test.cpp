@@ -48,7 +48,7 @@ TEST(SucheExakt, WorkedExamplesOfBabAndPermutation) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Tabelle(f.tabelle);
+    tsp::INSTANZ_SETZEN(Tabelle(f.tabelle));
     tsp::WEG bab{9, 9};
     BAB(tsp_test::Geladen(), bab);
     EXPECT_EQ(Text(bab), f.erwartet);
@@ -56,7 +56,7 @@ TEST(SucheExakt, WorkedExamplesOfBabAndPermutation) {
     PERMUTATION(tsp_test::Geladen(), perm);
     EXPECT_EQ(Text(perm), f.erwartet);
   }
-  Tabelle(kAsymmVier);
+  tsp::INSTANZ_SETZEN(Tabelle(kAsymmVier));
   tsp::WEG w;
   BAB(tsp_test::Geladen(), w);
   EXPECT_EQ(tsp::WEGLAENGE(w), 4000);
@@ -90,7 +90,7 @@ TEST(SucheExakt, PermutationGivesTheLexicographicallyFirstShortestTrip) {
   for (int n = 1; n <= 7; ++n) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
       const bool symm = seed % 2 == 0;
-      tsp_test::Zufallstabelle(n, {0, seed % 3 == 0 ? 2000 : 50000, symm}, seed * 100 + n);
+      tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, seed % 3 == 0 ? 2000 : 50000, symm}, seed * 100 + n));
       SCOPED_TRACE(testing::Message() << "n=" << n << " seed=" << seed << " symm=" << symm);
       tsp::WEG w{5};
       PERMUTATION(tsp_test::Geladen(), w);
@@ -103,7 +103,7 @@ TEST(SucheExakt, PermutationGivesTheLexicographicallyFirstShortestTrip) {
 TEST(SucheExakt, PermutationOnASingleOptimalCycleTakesTheLowerSecondCity) {
   // Cities on a line: the only optimal cycle runs out and back along it,
   // 1 2 ... 6 1 in one direction; the other direction starts 1 6.
-  tsp_test::Linie(6);
+  tsp::INSTANZ_SETZEN(tsp_test::Linie(6));
   tsp::WEG w;
   PERMUTATION(tsp_test::Geladen(), w);
   EXPECT_EQ(Text(w), "1 2 3 4 5 6 1");
@@ -126,7 +126,7 @@ TEST(SucheExakt, BabReachesTheOptimumOnRandomTables) {
   for (const Art& a : arten) {
     for (int n = 2; n <= 10; ++n) {
       for (std::uint32_t seed = 1; seed <= 25; ++seed) {
-        tsp_test::Zufallstabelle(n, {0, a.grenze, a.symm}, seed * 7919 + n);
+        tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, a.grenze, a.symm}, seed * 7919 + n));
         for (int i = 1; i <= n; ++i) {
           for (int j = 1; j <= n; ++j) {
             if (i == j || (a.symm && j < i)) continue;
@@ -174,7 +174,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
                               {"far above", 28633114, false}};
   for (const Grenzfall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Tabelle(Gleich(3, f.d));
+    tsp::INSTANZ_SETZEN(Tabelle(Gleich(3, f.d)));
     const tsp::WEG eingabe{2, 0, 3};
     tsp::WEG route = eingabe;
     BAB(tsp_test::Geladen(), route);
@@ -185,7 +185,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
     }
   }
   // Two cities whose only trip is too long.
-  Tabelle({{0, 20000000}, {20000000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 20000000}, {20000000, 0}}));
   tsp::WEG route{1, 2};
   BAB(tsp_test::Geladen(), route);
   EXPECT_EQ(Text(route), "1 2");
@@ -194,7 +194,7 @@ TEST(SucheExakt, BabWithoutATripBelowTheForbiddenMarkKeepsTheInput) {
 TEST(SucheExakt, BabOnLargerSymmetricAndAsymmetricTables) {
   for (const bool symm : {true, false}) {
     for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-      tsp_test::Zufallstabelle(14, {0, 60000, symm}, seed);
+      tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(14, {0, 60000, symm}, seed));
       tsp::WEG route;
       BAB(tsp_test::Geladen(), route);
       ASSERT_TRUE(IstTyp113(route));
@@ -221,9 +221,9 @@ TEST(SucheZufall, KeepsTheFirstOfTheShortestTripsDrawn) {
   for (const bool gleich : {true, false}) {
     SCOPED_TRACE(gleich ? "all equal" : "random");
     if (gleich) {
-      Tabelle(Gleich(7, 1000));
+      tsp::INSTANZ_SETZEN(Tabelle(Gleich(7, 1000)));
     } else {
-      tsp_test::Zufallstabelle(7, {0, 3000, false}, 11);
+      tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(7, {0, 3000, false}, 11));
     }
     for (const std::int32_t anzahl : {1, 2, 40}) {
       platform::Randomize(99);

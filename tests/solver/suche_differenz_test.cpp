@@ -35,7 +35,7 @@ TEST(SucheDifferenz, PermutationGivesTheTripOfTheStraightforwardForm) {
       const int seeds = n <= 7 ? 12 : n == 8 ? 4 : 1;
       for (int s = 1; s <= seeds; ++s) {
         const std::uint32_t seed = static_cast<std::uint32_t>(1000 * n + s);
-        Instanz(art, n, seed);
+        tsp::INSTANZ_SETZEN(Instanz(art, n, seed));
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         // A sentinel tour shows whether a trip was written at all.
         tsp::WEG erwartet{4, 4, 4};
@@ -97,7 +97,7 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardForm) {
         constexpr int kKartenSeed[] = {4, 3, 3, 7, 7, 5, 5};
         const int k = art == Art::KARTE_DOPPELT && n >= 19 ? kKartenSeed[n - 19] : s;
         const std::uint32_t seed = static_cast<std::uint32_t>(7000 * n + k);
-        Instanz(art, n, seed);
+        tsp::INSTANZ_SETZEN(Instanz(art, n, seed));
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
         const BabFall erwartet = VergleicheBab();
@@ -126,7 +126,7 @@ TEST(SucheDifferenz, BabVisitsTheNodesOfTheStraightforwardFormOnLargeTables) {
   std::uint64_t knoten = 0;
   for (const auto& fall : kFaelle) {
     const std::uint32_t seed = static_cast<std::uint32_t>(9000 * fall.n + 1);
-    Instanz(fall.art, fall.n, seed);
+    tsp::INSTANZ_SETZEN(Instanz(fall.art, fall.n, seed));
     SCOPED_TRACE(testing::Message() << Name(fall.art) << " n=" << fall.n << " seed=" << seed);
     knoten += VergleicheBab().knoten;
   }
@@ -138,7 +138,7 @@ TEST(SucheDifferenz, BabOnPatternedTables) {
   // equal penalties, so the tie-breaks decide most branchings.
   for (const int n : {13, 16, 19}) {
     SCOPED_TRACE(n);
-    tsp_test::Linie(n);  // n cities
+    tsp::INSTANZ_SETZEN(tsp_test::Linie(n));  // n cities
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) tsp::ENTFTAB[i][j] = ((i * 7 + j * 13) % 5) * 1000 + std::abs(i - j);
     }
@@ -196,7 +196,7 @@ TEST(SucheDifferenz, WatchedBabShowsTheNodesOfTheStraightforwardForm) {
     for (int n = 2; n <= 14; ++n) {
       for (std::uint32_t s = 1; s <= 3; ++s) {
         const std::uint32_t seed = static_cast<std::uint32_t>(5000 * n + s);
-        Instanz(art, n, seed);
+        tsp::INSTANZ_SETZEN(Instanz(art, n, seed));
         SCOPED_TRACE(testing::Message() << Name(art) << " n=" << n << " seed=" << seed);
         tsp::ENTFMATRIX w = referenz::BAB_MATRIX();
         std::vector<tsp::BAB_KNOTEN> erwartet;
@@ -238,7 +238,7 @@ TEST(SucheDifferenz, WatchedBabShowsTheNodesOfTheStraightforwardForm) {
 TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   FORTSCHRITT f;
   const FORTSCHRITT_BINDUNG bindung(f);
-  Instanz(Art::SYMMETRISCH, 9, 3);
+  tsp::INSTANZ_SETZEN(Instanz(Art::SYMMETRISCH, 9, 3));
   tsp::WEG w;
   PERMUTATION(tsp_test::Geladen(), w);
   EXPECT_EQ(f.art.load(), SCHRITTART::ORDNUNGEN);
@@ -246,7 +246,7 @@ TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   EXPECT_EQ(f.schritte.load(), 362880u);
   EXPECT_EQ(f.beste.load(), tsp::WEGLAENGE(w));
 
-  Instanz(Art::KARTE_DOPPELT, 18, 5);
+  tsp::INSTANZ_SETZEN(Instanz(Art::KARTE_DOPPELT, 18, 5));
   f.Zuruecksetzen();
   const BabFall b = Produkt();
   EXPECT_EQ(f.art.load(), SCHRITTART::KNOTEN);
@@ -254,7 +254,7 @@ TEST(SucheFortschritt, ExactSearchesReportTheirCountsAndBestLength) {
   EXPECT_EQ(f.beste.load(), tsp::WEGLAENGE(b.route));
 
   // Without any trip below the forbidden mark there is no best length.
-  tsp_test::Tabelle({{0, 20000000, 20000000}, {20000000, 0, 20000000}, {20000000, 20000000, 0}});
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 20000000, 20000000}, {20000000, 0, 20000000}, {20000000, 20000000, 0}}));
   f.Zuruecksetzen();
   Produkt();
   EXPECT_EQ(f.beste.load(), -1);
@@ -270,7 +270,7 @@ TEST(SucheFortschritt, NumberOfOrdersSaturates) {
   const Fall faelle[] = {{20, 2432902008176640000u}, {21, std::numeric_limits<std::uint64_t>::max()},
                          {75, std::numeric_limits<std::uint64_t>::max()}};
   for (const Fall& c : faelle) {
-    Instanz(Art::SYMMETRISCH, c.n, 1);
+    tsp::INSTANZ_SETZEN(Instanz(Art::SYMMETRISCH, c.n, 1));
     f.abbruch.store(true);
     tsp::WEG w;
     EXPECT_THROW(PERMUTATION(tsp_test::Geladen(), w), ABGEBROCHEN);
@@ -283,7 +283,7 @@ TEST(SucheFortschritt, ACancelStopsARunningSearch) {
   // it with ABGEBROCHEN.
   for (const int verfahren : {4, 30}) {
     SCOPED_TRACE(verfahren);
-    Instanz(verfahren == 4 ? Art::ASYMMETRISCH : Art::KARTE_DOPPELT, verfahren == 4 ? 15 : 60, 77);
+    tsp::INSTANZ_SETZEN(Instanz(verfahren == 4 ? Art::ASYMMETRISCH : Art::KARTE_DOPPELT, verfahren == 4 ? 15 : 60, 77));
     FORTSCHRITT f;
     std::atomic<bool> abgebrochen{false};
     std::thread lauf([&] {

@@ -26,7 +26,7 @@ tsp::STADTNR Lauf(int verfahren, tsp::STADTNR anfang, int anzahl, const std::str
 TEST(SucheDispatch, RunsEveryMethodUnderTheStopwatch) {
   for (const VERFAHREN_ZEILE& z : VERFAHRENSTABELLE) {
     const int v = z.nummer;
-    tsp_test::Zufallstabelle(7, {0, 20000, v % 2 == 0}, static_cast<std::uint32_t>(v));
+    tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(7, {0, 20000, v % 2 == 0}, static_cast<std::uint32_t>(v)));
     tsp::AKTUELL = ZufallsRundreise(static_cast<std::uint32_t>(v));
     const std::int64_t vorher = tsp::WEGLAENGE(tsp::AKTUELL);
     tsp::ZEIT1 = tsp::ZEIT2 = 0;
@@ -45,7 +45,7 @@ TEST(SucheDispatch, RunsEveryMethodUnderTheStopwatch) {
 }
 
 TEST(SucheDispatch, RandomMethodWithoutTriesLeavesTheTour) {
-  tsp_test::Zufallstabelle(6, {0, 9000, true}, 1);
+  tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(6, {0, 9000, true}, 1));
   for (const int anzahl : {0, -3}) {
     const tsp::WEG ein{3, 1, 2};
     tsp::AKTUELL = ein;
@@ -57,7 +57,7 @@ TEST(SucheDispatch, RandomMethodWithoutTriesLeavesTheTour) {
 }
 
 TEST(SucheDispatch, BranchAndBoundWorksOnACopy) {
-  tsp_test::Zufallstabelle(9, {0, 9000, false}, 3);
+  tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(9, {0, 9000, false}, 3));
   const tsp::ENTFMATRIX tabelle = tsp::ENTFTAB;
   tsp::AKTUELL = tsp::WEG{};
   EXPECT_EQ(Lauf(30, 0, 0, ""), 0);
@@ -66,7 +66,7 @@ TEST(SucheDispatch, BranchAndBoundWorksOnACopy) {
 }
 
 TEST(SucheDispatch, ExternalProgramWithPickedOrAutomaticStart) {
-  tsp_test::Zufallstabelle(5, {0, 9000, false}, 8);
+  tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(5, {0, 9000, false}, 8));
   tsp::AKTUELL = tsp::WEG{1, 2, 3, 4, 5, 1};
   EXPECT_EQ(Lauf(40, 4, 0, TSP_HELPER_ANTWORT), 4);
   EXPECT_EQ(Text(tsp::AKTUELL), "4 1 2 3 5 4");

@@ -35,7 +35,7 @@ std::vector<std::string> Zeilen(const std::string& s) {
 }
 
 TEST(SucheExtern, CommandLineCarriesTableTourAndStart) {
-  Tabelle({{0, 5000}, {5000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 5000}, {5000, 0}}));
   struct Fall {
     const char* kommando;
     tsp::WEG tour;
@@ -60,7 +60,7 @@ TEST(SucheExtern, CommandLineCarriesTableTourAndStart) {
 }
 
 TEST(SucheExtern, AnswerLinesThatNameNoCityAreSkipped) {
-  Tabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}}));
   struct Fall {
     const char* ausgabe;
     const char* erwartet;
@@ -110,7 +110,7 @@ std::string Scheitern(const std::string& kommando, tsp::WEG& w) {
 // A program that gives no answer is a failure with its reason, never an
 // empty tour; the tour handed in is the dispatch's to restore.
 TEST(SucheExtern, ProgramsWithoutAnAnswerFailWithTheReason) {
-  Tabelle({{0, 1}, {1, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1}, {1, 0}}));
   const std::string datei = testing::TempDir() + "tsp_nicht_ausfuehrbar";
   {
     std::ofstream f(datei);
@@ -160,15 +160,15 @@ TEST(SucheExtern, EndlessOutputStopsAtTheBound) {
 }
 
 TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
-  Tabelle({{0, 1000, 2000, 3000}, {1000, 0, 1500, 2500}, {2000, 1500, 0, 700},
-                {3000, 2500, 700, 0}});
+  tsp::INSTANZ_SETZEN(
+      Tabelle({{0, 1000, 2000, 3000}, {1000, 0, 1500, 2500}, {2000, 1500, 0, 700}, {3000, 2500, 700, 0}}));
   tsp::WEG w{4, 3};
   EXTERN(tsp_test::Geladen(), TSP_HELPER_ANTWORT, 3, w);
   EXPECT_EQ(Text(w), "3 1 2 4 3");
   EXPECT_EQ(tsp::WEGTYP(w), 113);
 
   // The whole command line arrives: n, the table, the tour and the start.
-  Tabelle({{0, 5000}, {5000, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 5000}, {5000, 0}}));
   std::string ausgabe;
   std::string zeile = TSP_HELPER_ECHO;
   EXTERN_KOMMANDO(tsp_test::Geladen(), zeile, tsp::WEG{1, 2, 1});
@@ -178,14 +178,14 @@ TEST(SucheExtern, FixedAnswerGivesACompleteRoundTrip) {
 }
 
 TEST(SucheExtern, JunkLinesAndStandardErrorDoNotCount) {
-  Tabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1, 1, 1}, {1, 0, 1, 1}, {1, 1, 0, 1}, {1, 1, 1, 0}}));
   tsp::WEG w;
   EXTERN(tsp_test::Geladen(), TSP_HELPER_MUELL, 1, w);
   EXPECT_EQ(Text(w), "3 1 2 2 4 3 1");
 }
 
 TEST(SucheExtern, MegabytesOfOutputAreReadToTheEnd) {
-  Tabelle({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}});
+  tsp::INSTANZ_SETZEN(Tabelle({{0, 1, 1}, {1, 0, 1}, {1, 1, 0}}));
   std::string ausgabe;
   ASSERT_TRUE(platform::RunProgram(TSP_HELPER_VIEL, ausgabe));
   EXPECT_GT(ausgabe.size(), 16u * 1024 * 1024);
@@ -203,7 +203,7 @@ TEST(SucheExtern, AutomaticStartRunsOncePerCityAndKeepsTheFirstShortest) {
       {9000, 9000, 0, 1000, 9000},
       {1000, 9000, 9000, 0, 9000},
       {9000, 1000, 9000, 1000, 0}};
-  Tabelle(t);
+  tsp::INSTANZ_SETZEN(Tabelle(t));
   tsp::STADTNR besterStart = 0;
   std::int64_t besteLaenge = INT64_MAX;
   std::string besterWeg;

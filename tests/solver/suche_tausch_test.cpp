@@ -35,12 +35,12 @@ TEST(SucheTausch, SixCitiesOnALine) {
       {DKTAUSCH, "DKTAUSCH", "1 2 4 6 5 3 1"},   {ZDKTAUSCH1, "ZDKTAUSCH1", "1 3 5 6 4 2 1"},
   };
   for (const Fall& f : faelle) {
-    Linie(6);
+    tsp::INSTANZ_SETZEN(Linie(6));
     tsp::WEG w{1, 3, 5, 2, 4, 6, 1};
     f.lauf(tsp_test::Geladen(), w);
     EXPECT_EQ(Text(w), f.erwartet) << f.name;
   }
-  Linie(6);
+  tsp::INSTANZ_SETZEN(Linie(6));
   tsp::WEG w{1, 3, 5, 2, 4, 6, 1};
   STAUSCH1(tsp_test::Geladen(), w);
   EXPECT_EQ(tsp::WEGLAENGE(w), 10000);
@@ -65,7 +65,7 @@ TEST(SucheTausch, KtauschReversesTheCyclicStretch) {
       {6, 1, 6, {1, 3, 5, 2, 4, 6, 1}, "1 6 4 2 5 3 1"},
   };
   for (const Fall& f : faelle) {
-    Linie(f.n);
+    tsp::INSTANZ_SETZEN(Linie(f.n));
     EXPECT_EQ(Text(KTAUSCH(tsp_test::Geladen(), f.I, f.J, f.ein)), f.erwartet) << f.I << "," << f.J;
   }
 }
@@ -73,7 +73,7 @@ TEST(SucheTausch, KtauschReversesTheCyclicStretch) {
 TEST(SucheTausch, LocalOptimaStayExceptThatDktauschRebuildsFromCityOne) {
   // On a line the trip 2 4 6 5 3 1 2 is optimal: nothing shortens it.
   for (const Verfahren& v : kAlle) {
-    Linie(6);
+    tsp::INSTANZ_SETZEN(Linie(6));
     tsp::WEG w{2, 4, 6, 5, 3, 1, 2};
     v.lauf(tsp_test::Geladen(), w);
     const bool neuAufgebaut = v.name[0] == 'D' || v.name[0] == 'Z';
@@ -83,7 +83,7 @@ TEST(SucheTausch, LocalOptimaStayExceptThatDktauschRebuildsFromCityOne) {
 
 TEST(SucheTausch, DktauschBelowFiveCitiesOnlyRebuilds) {
   for (int n = 1; n <= 4; ++n) {
-    tsp_test::Zufallstabelle(n, {0, 9000, false}, 3);
+    tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, 9000, false}, 3));
     tsp::WEG w;
     for (int c = n; c >= 1; --c) w.push_back(static_cast<tsp::STADTNR>(c));
     w.push_back(static_cast<tsp::STADTNR>(n));
@@ -133,7 +133,7 @@ TEST(SucheTausch, EveryMethodEndsWithACompleteTripNeverLonger) {
   for (const bool symm : {true, false}) {
     for (int n = 1; n <= 16; ++n) {
       for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-        tsp_test::Zufallstabelle(n, {0, seed % 2 ? 2000 : 80000, symm}, seed * 31 + n);
+        tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, seed % 2 ? 2000 : 80000, symm}, seed * 31 + n));
         const tsp::WEG ein = ZufallsRundreise(seed + 1000 * n);
         for (const Verfahren& v : kAlle) {
           SCOPED_TRACE(testing::Message() << v.name << " n=" << n << " seed=" << seed
@@ -173,7 +173,7 @@ std::int64_t RestGewinn(const tsp::WEG& w) {
 TEST(SucheTausch, DktauschLeavesNoGainOnSymmetricTables) {
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     const int n = 5 + static_cast<int>(seed % 25);
-    tsp_test::Zufallstabelle(n, {0, seed % 3 ? 90000 : 3000, true}, seed);
+    tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, seed % 3 ? 90000 : 3000, true}, seed));
     tsp::WEG w = ZufallsRundreise(seed);
     DKTAUSCH(tsp_test::Geladen(), w);
     ASSERT_TRUE(IstTyp113(w));
@@ -188,7 +188,7 @@ TEST(SucheTausch, ThreeEdgeExchangeEndsOnAsymmetricTables) {
   int angehalten = 0;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     const int n = 5 + static_cast<int>(seed % 20);
-    tsp_test::Zufallstabelle(n, {0, 50000, false}, seed);
+    tsp::INSTANZ_SETZEN(tsp_test::Zufallstabelle(n, {0, 50000, false}, seed));
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j < i; ++j) tsp::ENTFTAB[i][j] += 40000;
     }

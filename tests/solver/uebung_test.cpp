@@ -35,7 +35,7 @@ const std::vector<std::vector<std::int32_t>> kTabelle = {
 };
 
 tsp::INSTANZ Fixture() {
-  tsp_test::Tabelle(kTabelle);
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle(kTabelle));
   return tsp::INSTANZ_HOLEN();
 }
 
@@ -290,7 +290,7 @@ TEST(Uebung, BarTextsNameBothValuesAndTheTieBreak) {
   {
     // Three cities all 1000 apart: Prim takes 1-3 (the higher new city),
     // then 2 from 1, the tree city that joined first, though 3-2 is as short.
-    tsp_test::Tabelle({{0, 1000, 1000}, {1000, 0, 1000}, {1000, 1000, 0}});
+    tsp::INSTANZ_SETZEN(tsp_test::Tabelle({{0, 1000, 1000}, {1000, 0, 1000}, {1000, 1000, 0}}));
     const UEBUNG gleich = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 2, {}, 1);
     ASSERT_EQ(gleich.fragen.size(), 2u);
     EXPECT_EQ(UEBUNG_PRUEFEN(gleich, 1, Lies(gleich, 1, "3-2")).text,
@@ -366,7 +366,7 @@ TEST(Uebung, NoExerciseIsSaidNeverPretended) {
     if (v == 4 || v == 5 || v == 40) continue;
     EXPECT_TRUE(UEBUNG_VORHANDEN(v)) << v;
   }
-  tsp_test::Instanz(tsp_test::Art::SYMM, UEBUNG_BAB_STAEDTE + 1, 1);
+  tsp::INSTANZ_SETZEN(tsp_test::Instanz(tsp_test::Art::SYMM, UEBUNG_BAB_STAEDTE + 1, 1));
   const UEBUNG gross = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 30, {}, 0);
   EXPECT_FALSE(gross.moeglich);
   EXPECT_EQ(gross.ohne_text, "\x9a" "bung: Branch and Bound nur bis 12 St\x84" "dte - so weit passt die Matrix");
@@ -459,7 +459,7 @@ TEST(Uebung, EveryTextFitsTheBar) {
   std::vector<std::vector<std::int32_t>> t(75, std::vector<std::int32_t>(75));
   for (int i = 0; i < 75; ++i)
     for (int j = 0; j < 75; ++j) t[i][j] = i == j ? 0 : tsp::MAXSTRECKE - (i + j) % 7 * 1000 - 123;
-  tsp_test::Tabelle(t);
+  tsp::INSTANZ_SETZEN(tsp_test::Tabelle(t));
   const tsp::INSTANZ inst = tsp::INSTANZ_HOLEN();
   tsp::WEG rundreise;
   for (int c = 1; c <= 75; ++c) rundreise.push_back(static_cast<tsp::STADTNR>(c));
@@ -540,7 +540,7 @@ TEST(Uebung, EveryTextFitsTheBar) {
       std::vector<std::vector<std::int32_t>> b(12, std::vector<std::int32_t>(12));
       for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 12; ++j) b[i][j] = i == j ? 0 : 2380000 + (i * 7 + j * 13) % 11 * 1000 + 123;
-      tsp_test::Tabelle(b);
+      tsp::INSTANZ_SETZEN(tsp_test::Tabelle(b));
       const UEBUNG bab = UEBUNG_ANLEGEN(tsp::INSTANZ_HOLEN(), 30, {}, 0);
       ASSERT_TRUE(bab.moeglich) << bab.ohne_text;
       for (int q = 0; q < static_cast<int>(bab.fragen.size()); ++q) {
@@ -569,7 +569,7 @@ TEST(Uebung, EveryTextFitsTheBar) {
         for (int j = 0; j < 75; ++j)
           z[i][j] = i == j ? 0 : zahlen() % 5 == 0 ? std::numeric_limits<std::int32_t>::max()
                                                     : static_cast<std::int32_t>(1000 + zahlen() % 9000000);
-      tsp_test::Tabelle(z);
+      tsp::INSTANZ_SETZEN(tsp_test::Tabelle(z));
       const tsp::INSTANZ gross = tsp::INSTANZ_HOLEN();
       for (const int v : {35, 36}) {
         SCOPED_TRACE(v);

@@ -2,6 +2,7 @@
 #include "bildschirm.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/zufallsinstanz.h"
+#include "tests/modell_dateien.h"
 
 using namespace wb_test;
 
@@ -60,10 +61,10 @@ TEST_F(Entfernungen, WindowsRandomInstanceIsZufallsinstanz) {
     EXPECT_EQ(Menue(Eintrag(kErgaenzen) + "key backspace\nkey backspace\ntype 12\nkey enter\n"), -1);
     EXPECT_EQ(Menue(Waehle(a.eintrag)), -1);
     ASSERT_EQ(tsp::STADTANZAHL, 12);
-    const std::string fenster = tsp::DATEITEXT();
+    const std::string fenster = tsp_test::DATEITEXT();
     platform::Randomize(20 + a.eintrag);
-    tsp::ZUFALLSINSTANZ(a.typ, 12);
-    EXPECT_EQ(tsp::DATEITEXT(), fenster) << a.eintrag;
+    tsp::INSTANZ_SETZEN(tsp::ZUFALLSINSTANZ(a.typ, 12));
+    EXPECT_EQ(tsp_test::DATEITEXT(), fenster) << a.eintrag;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "workbench/bildschirm/matrixbild.h"
 #include "workbench/kern/texte.h"
 #include "workbench/kern/zahltext.h"
+#include "tests/modell_dateien.h"
 
 using namespace wb_test;
 
@@ -215,7 +216,7 @@ TEST_F(Sprache, LoadReasonsFitTheBarWhole) {
     ASSERT_TRUE(tsp::SPRACHE_WAEHLEN(sprache));
     for (const tsp_pruefung::Fehldatei& f : dateien) {
       tsp::LADE_BERICHT bericht;
-      ASSERT_EQ(tsp::LADEN_TEXT(f.text, &bericht), tsp::LADE_STATUS::FEHLER) << f.grund;
+      ASSERT_EQ(tsp_test::LADEN_TEXT(f.text, &bericht), tsp::LADE_STATUS::FEHLER) << f.grund;
       const std::string grund = platform::Utf8ToCp437(bericht.fehler);
       const std::size_t nach_zeile = grund.find(": ");
       ASSERT_NE(nach_zeile, std::string::npos) << bericht.fehler;

@@ -112,7 +112,7 @@ TEST_F(Start, EndEntryAndCloseButtonAskFirst) {
                       EndeJa());
   EXPECT_EQ(r, 0);
   EXPECT_EQ(tsp::STADTANZAHL, 2);  // the answer click in the map added nothing
-  EXPECT_TRUE(tsp::VORHER == tsp::AKTUELL);
+  EXPECT_TRUE(tsp::VORHER.empty());  // leaving the loop copies nothing
   EXPECT_EQ(Lies(5, 589, 15, 33), "Wirklich beenden?");
   EXPECT_EQ(Lies(271, 589, 15, 33), "Ja");
   EXPECT_EQ(Lies(537, 589, 15, 33), "Nein");
@@ -164,7 +164,7 @@ TEST_F(Start, ComputeEntryWithoutRegistryUsesGivenTypes) {
   tsp::AKTUELL = {1, 2, 3, 1};
   tsp::VORHER.clear();
   EXPECT_EQ(Menue(Eintrag(6, 10), nur113), 1);
-  EXPECT_TRUE(tsp::VORHER == tsp::AKTUELL);
+  EXPECT_TRUE(tsp::VORHER.empty());  // only the run's result sets it
   EXPECT_EQ(Menue(Eintrag(10, 10) + Leistenmenue(3, 2), nur113), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "bildschirm.h"
 #include "workbench/bildschirm/dateien.h"
 #include "workbench/kern/tspdatei.h"
+#include "tests/modell_dateien.h"
 
 using namespace wb_test;
 
@@ -99,7 +100,7 @@ TEST_F(TsplibLaden, EveryRefusalFitsTheMessageBar) {
   for (const auto& f : faelle) {
     const std::string p = Datei("lang.tsp", "NAME : x\nTYPE : TSP\nDIMENSION : 3\n" + f.kopf + "EOF\n");
     tsp::LADE_BERICHT bericht;
-    ASSERT_EQ(tsp::LADEN(p, &bericht), tsp::LADE_STATUS::FEHLER) << f.kopf;
+    ASSERT_EQ(tsp_test::LADEN(p, &bericht), tsp::LADE_STATUS::FEHLER) << f.kopf;
     EXPECT_LE(platform::Utf8ToCp437("Fehler beim Laden! " + bericht.fehler).size(), tsp::MELDUNGSBREITE())
         << bericht.fehler;
     if (f.leiste.empty()) continue;

@@ -186,7 +186,7 @@ TEST_F(Verfahrenwahl, SolveCheckRefusalsInOrder) {
     } else {
       EXPECT_EQ(r, 1);
       EXPECT_EQ(Leiste(), "vorher");  // the bar is left alone
-      EXPECT_TRUE(tsp::VORHER == f.weg);
+      EXPECT_TRUE(tsp::VORHER.empty());  // only the run's result sets it
     }
   }
 }
@@ -200,7 +200,7 @@ TEST_F(Verfahrenwahl, ChooseThenCompute) {
   EXPECT_EQ(Menue(Eintrag(kVerfahren) + Zelle(6) + Leistenmenue(3, 3) + Eintrag(kBerechnen)), 1);
   EXPECT_EQ(tsp::VERFAHREN, 6);
   EXPECT_FALSE(tsp::STARTPUNKTWAHL);
-  EXPECT_TRUE(tsp::VORHER == tsp::AKTUELL);
+  EXPECT_TRUE(tsp::VORHER.empty());  // only the run's result sets it
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(Wege, OverlayShowsBothUntilAKey) {
   // Afterwards the current tour alone; both tours unchanged.
   EXPECT_EQ(ZaehleFarbe(8), 0);
   EXPECT_TRUE(tsp::AKTUELL == (tsp::WEG{1, 2, 3, 4, 1}));
-  EXPECT_TRUE(tsp::VORHER == (tsp::WEG{1, 2, 3, 4, 1}));  // copied on leaving the loop
+  EXPECT_TRUE(tsp::VORHER == (tsp::WEG{1, 3, 2, 4, 1}));  // leaving the loop copies nothing
 }
 
 TEST_F(Wege, ManualEntryWithBreaksAndRemovals) {

@@ -76,6 +76,8 @@ std::vector<std::uint8_t> VERGROESSERT(int FAKTOR) {
   return out;
 }
 
+void BILD_INSTANZ(const TSPDATEI& D) { DATEI_SETZEN(D); }
+
 bool RENDER_PNG(const std::string& DATEI, TOUR_WAHL WAHL, int FAKTOR, std::string& FEHLER) {
   if (FAKTOR < 1 || FAKTOR > BILD_MAX_FAKTOR) {
     FEHLER = platform::Cp437ToUtf8(TEXT("Vergrößerung "_cp)) + std::to_string(FAKTOR) +

@@ -8,10 +8,11 @@
 // Usage (tsp-batch render; the method registry must be filled first, as in
 // the window, so that the menu column has its "Verfahren" entry):
 //   tsp_alg::REGISTRIEREN();
-//   tsp::LADEN(datei);
+//   tsp::TSPDATEI d; tsp::LADEN(datei, d);
 //   tsp::TOUR_WAHL wahl;
 //   if (!tsp::TOUR_WAHL_AUS_TEXT("both", wahl)) ...
 //   std::string fehler;
+//   tsp::BILD_INSTANZ(d);                       // the picture's instance
 //   if (!tsp::RENDER_PNG("bild.png", wahl, 2, fehler)) std::cerr << fehler << "\n";
 //   if (!tsp::RENDER_SVG("bild.svg", wahl, fehler)) ...
 #pragma once
@@ -22,8 +23,14 @@
 #include <vector>
 
 #include "programmversion.h"
+#include "workbench/kern/instanz.h"
 
 namespace tsp {
+
+// Makes D the instance the pictures show. They draw the window's screen,
+// which reads the workbench's state: D becomes it, as loading D in the
+// window would.
+void BILD_INSTANZ(const TSPDATEI& D);
 
 // Which tours the picture shows. AKTUELLER_WEG: the current tour as after
 // loading (colour 6). VORHERIGER_WEG: the previous tour alone, in the

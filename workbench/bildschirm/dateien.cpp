@@ -17,6 +17,7 @@
 #include "workbench/kern/model.h"
 #include "workbench/kern/tspdatei.h"
 #include "workbench/kern/texte.h"
+#include "workbench/kern/zufallsinstanz.h"
 
 namespace tsp {
 
@@ -101,9 +102,29 @@ std::string DATEINAME(std::string_view PROMPT) {
   return name;
 }
 
+namespace {
+
+// The window's save: the present state as a value into the file; a table
+// the file needed made from the map stays in the workbench, as the file has it.
+SPEICHER_ERGEBNIS ModellSpeichern(const std::string& pfad) {
+  const SPEICHER_ERGEBNIS r = SPEICHERN(pfad, DATEI_HOLEN());
+  if (r.tabelle_erstellt) ENTFTAB_ERSTELLEN(KART);
+  return r;
+}
+
+// The window's load: a read file becomes the workbench's state, a refused
+// one leaves it reset; an empty name changes nothing.
+LADE_STATUS Installieren(LADE_STATUS s, const TSPDATEI& D) {
+  if (s == LADE_STATUS::OK) DATEI_SETZEN(D);
+  if (s == LADE_STATUS::FEHLER) NEUSTART();
+  return s;
+}
+
+}  // namespace
+
 bool SPEICHERN_MIT_MELDUNG(const std::string& NAME) {
   // Names are typed in the screen's code page; the file system takes UTF-8.
-  const SPEICHER_ERGEBNIS r = SPEICHERN(platform::Cp437ToUtf8(NAME));
+  const SPEICHER_ERGEBNIS r = ModellSpeichern(platform::Cp437ToUtf8(NAME));
   if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);
   if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG(SPEICHERFEHLER_TEXT(NAME, r.fehler), grafik::kFehler);
   return r.status == SPEICHER_STATUS::OK;
@@ -155,13 +176,16 @@ bool Geladen(LADE_STATUS s, const LADE_BERICHT& bericht, const std::string& date
 bool LADEN_MIT_ANZEIGE(const std::string& NAME, std::string_view CODE) {
   LADE_BERICHT bericht;
   const std::string datei = platform::Cp437ToUtf8(NAME);
-  const LADE_STATUS s = CODE.empty() ? LADEN(datei, &bericht) : LADEN_ODER_CODE(datei, &bericht, CODE);
+  TSPDATEI D;
+  const LADE_STATUS s =
+      Installieren(CODE.empty() ? LADEN(datei, D, &bericht) : LADEN_ODER_CODE(datei, D, &bericht, CODE), D);
   return Geladen(s, bericht, datei);
 }
 
 bool CODE_LADEN_MIT_ANZEIGE(const std::string& CODE) {
   LADE_BERICHT bericht;
-  const LADE_STATUS s = CODE_LADEN(CODE, &bericht);
+  TSPDATEI D;
+  const LADE_STATUS s = Installieren(CODE_LADEN(CODE, D, &bericht), D);
   return Geladen(s, bericht, bericht.code + ".tsp");
 }
 
@@ -214,7 +238,7 @@ bool SEITEN_ANLIEGEN() {
         platform::CarryOver("", "", false);
         return true;
       }
-      const SPEICHER_ERGEBNIS e = SPEICHERN(pfad);
+      const SPEICHER_ERGEBNIS e = ModellSpeichern(pfad);
       // The table the file needs stays, as after "Speichern".
       if (e.tabelle_erstellt) LAENGE_AUS(AKTUELL);
       if (e.status == SPEICHER_STATUS::OK) platform::CarryOver(pfad, g_dateiname, ungesichert);

@@ -208,8 +208,6 @@ bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN) {
     ende = false;
     maus::WARTE_MAUS(0);
   } while (!rechnen && !ende);
-  VORHER_ALT = VORHER;
-  VORHER = AKTUELL;
   return !ende;
 }
 

@@ -25,8 +25,8 @@ void BILDSCHIRMMASSE(std::string_view TITEL, std::string_view AUFRUF);
 void FLAECHEN_SETZEN();
 
 // The main menu loop: runs the user's commands until the compute entry is
-// accepted (true) or the end is confirmed (false); copies AKTUELL to VORHER
-// in both cases. WEGTYPEN is the accepted tour type set when no method
+// accepted (true) or the end is confirmed (false). The tours stay as they
+// are: a run's result sets both (tsp_alg::ANWENDEN). WEGTYPEN is the accepted tour type set when no method
 // registry exists.
 bool TSPMENUE(const WEGTYPMENGE& WEGTYPEN);
 
@@ -41,12 +41,6 @@ inline bool SCHRITTANZEIGE = false;
 // F6 in the main menu switches it; each start of the screen begins with it
 // off.
 inline bool UEBUNGSMODUS = false;
-
-// The previous tour as it was before TSPMENUE copied the current one over
-// it (empty until TSPMENUE returns true); the computation that follows takes
-// it, and a run without a result puts it back, so that both tours are what
-// they were before the click on the compute entry.
-inline std::optional<WEG> VORHER_ALT;
 
 // "Wirklich beenden?": true for "Ja".
 bool ENDE();

@@ -14,6 +14,33 @@ void INSTANZ_SETZEN(const INSTANZ& I) {
   ENTFTABOK = I.ok && I.n >= 1;
 }
 
+void DATEI_SETZEN(const TSPDATEI& D) {
+  INSTANZ_SETZEN(D.instanz);
+  VORHER = D.vorher;
+  AKTUELL = D.aktuell;
+  if (D.zeit1 != 0) {
+    ZEIT1 = D.zeit1;
+    ZEIT2 = D.zeit2;
+  }
+}
+
+TSPDATEI DATEI_HOLEN() {
+  TSPDATEI D;
+  INSTANZ& I = D.instanz;
+  I.n = STADTANZAHL;
+  I.typ = ENTFTABTYP;
+  I.ok = ENTFTABOK;
+  // All of the table, not only the n x n block: a tour of a hand-made file
+  // may name a city beyond n, and its saved length reads what stands there.
+  I.tab = ENTFTAB;
+  for (int i = 1; i <= I.n; ++i) I.karte[i] = STADTKARTE[i];
+  D.vorher = VORHER;
+  D.aktuell = AKTUELL;
+  D.zeit1 = ZEIT1;
+  D.zeit2 = ZEIT2;
+  return D;
+}
+
 INSTANZ INSTANZ_HOLEN() {
   INSTANZ I;
   I.n = STADTANZAHL;
@@ -42,6 +69,12 @@ std::int64_t WEGLAENGE(const INSTANZ& I, const WEG& W) {
     if (a != 0 && b != 0) sum += D[a][b];
   }
   return sum;
+}
+
+ABLEHNUNG LAUF_ABLEHNUNG(const INSTANZ& I, const WEG& W, const WEGTYPMENGE& WEGTYPEN) {
+  if (!WEGTYPEN[WEGTYP(I, W)]) return ABLEHNUNG::FALSCHER_WEGTYP;
+  if (!I.ok) return ABLEHNUNG::KEINE_TABELLE;
+  return ABLEHNUNG::KEINE;
 }
 
 }  // namespace tsp

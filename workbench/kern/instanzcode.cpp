@@ -132,29 +132,32 @@ std::uint64_t CODE_DATEISAAT(const INSTANZCODE& C) {
   return s;
 }
 
-void CODE_INSTANZ(const INSTANZCODE& C) {
-  ZUFALLSINSTANZ(C.typ, C.staedte, CODE_DATEISAAT(C));
-  // Read back from the bytes generate writes: the state is the one loading
-  // that file leaves, whatever the reader sets beyond the numbers.
-  const std::string text = DATEITEXT();
-  LADEN_TEXT(text);
+TSPDATEI CODE_INSTANZ(const INSTANZCODE& C) {
+  TSPDATEI erzeugt;
+  erzeugt.instanz = ZUFALLSINSTANZ(C.typ, C.staedte, CODE_DATEISAAT(C));
+  // Read back from the bytes generate writes: the value is the one loading
+  // that file gives, whatever the reader sets beyond the numbers.
+  const std::string text = DATEITEXT(erzeugt);
+  TSPDATEI D;
+  LADEN_TEXT(text, D);
+  return D;
 }
 
-LADE_STATUS CODE_LADEN(std::string_view CODE, LADE_BERICHT* BERICHT) {
+LADE_STATUS CODE_LADEN(std::string_view CODE, TSPDATEI& D, LADE_BERICHT* BERICHT) {
   const std::optional<INSTANZCODE> c = CODE_LESEN(CODE);
   if (!c) {
-    NEUSTART();
+    D = TSPDATEI{};
     if (BERICHT) BERICHT->fehler = U("kein gültiger Code (Tippfehler?)"_cp);
     return LADE_STATUS::FEHLER;
   }
-  CODE_INSTANZ(*c);
+  D = CODE_INSTANZ(*c);
   if (BERICHT) BERICHT->code = *CODE_TEXT(*c);
   return LADE_STATUS::OK;
 }
 
-LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, LADE_BERICHT* BERICHT, std::string_view CODE) {
-  if (NAME.empty() || DATEI_EXISTIERT(NAME) || !CODE_GESTALT(CODE)) return LADEN(NAME, BERICHT);
-  const LADE_STATUS s = CODE_LADEN(CODE, BERICHT);
+LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, TSPDATEI& D, LADE_BERICHT* BERICHT, std::string_view CODE) {
+  if (NAME.empty() || DATEI_EXISTIERT(NAME) || !CODE_GESTALT(CODE)) return LADEN(NAME, D, BERICHT);
+  const LADE_STATUS s = CODE_LADEN(CODE, D, BERICHT);
   if (s == LADE_STATUS::FEHLER && BERICHT) BERICHT->fehler = U("weder Datei noch gültiger Code (Tippfehler?)"_cp);
   return s;
 }

@@ -68,7 +68,7 @@ std::uint64_t CODE_DATEISAAT(const INSTANZCODE& C);
 // file's seed), then read back from exactly the bytes generate saves, so
 // that it is the instance loading that file gives. On this thread's own
 // generator: the program's draws (a seeded method after it) are not moved.
-void CODE_INSTANZ(const INSTANZCODE& C);
+TSPDATEI CODE_INSTANZ(const INSTANZCODE& C);
 
 // What a name an instance is loaded from means. An existing file of the
 // name always wins, so that no file is ever shadowed; otherwise, when CODE
@@ -76,14 +76,14 @@ void CODE_INSTANZ(const INSTANZCODE& C);
 // added) has the shape of a code, the coded instance: OK with BERICHT->code
 // set to the printed code, or FEHLER "weder Datei noch gültiger Code
 // (Tippfehler?)". Every other name is LADEN's.
-LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, LADE_BERICHT* BERICHT, std::string_view CODE);
-inline LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr) {
-  return LADEN_ODER_CODE(NAME, BERICHT, NAME);
+LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, TSPDATEI& D, LADE_BERICHT* BERICHT, std::string_view CODE);
+inline LADE_STATUS LADEN_ODER_CODE(const std::string& NAME, TSPDATEI& D, LADE_BERICHT* BERICHT = nullptr) {
+  return LADEN_ODER_CODE(NAME, D, BERICHT, NAME);
 }
 
 // The coded instance without looking for a file (--code, ?code=): OK with
 // BERICHT->code set, or FEHLER "kein gültiger Code (Tippfehler?)".
-LADE_STATUS CODE_LADEN(std::string_view CODE, LADE_BERICHT* BERICHT = nullptr);
+LADE_STATUS CODE_LADEN(std::string_view CODE, TSPDATEI& D, LADE_BERICHT* BERICHT = nullptr);
 
 // A seed as both programs read --seed: decimal digits only, 0..2^64-1.
 std::optional<std::uint64_t> SAAT_AUS_TEXT(std::string_view text);

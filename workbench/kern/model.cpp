@@ -80,19 +80,26 @@ ENTFERNUNG KARTENENTFERNUNG(const STADT& A, const STADT& B) {
   return static_cast<ENTFERNUNG>(std::llround(d));
 }
 
-void BESTIMME_ENTFERNUNG(STADTNR NR, ENTFTYP TYP) {
-  for (int i = 1; i <= STADTANZAHL; ++i) {
+namespace {
+// One body for the globals and for a value, so that both draw the same
+// numbers in the same order.
+void Bestimme(const STADT* KARTE, int N, ENTFMATRIX& TAB, STADTNR NR, ENTFTYP TYP) {
+  for (int i = 1; i <= N; ++i) {
     ENTFERNUNG row;
     if (TYP == KART) {
-      row = KARTENENTFERNUNG(STADTKARTE[NR], STADTKARTE[i]);
+      row = KARTENENTFERNUNG(KARTE[NR], KARTE[i]);
     } else {
       row = Zufallsentfernung();
     }
-    ENTFTAB[NR][i] = row;
-    ENTFTAB[i][NR] = TYP == ASYMM ? Zufallsentfernung() : row;
+    TAB[NR][i] = row;
+    TAB[i][NR] = TYP == ASYMM ? Zufallsentfernung() : row;
   }
-  ENTFTAB[NR][NR] = 0;
+  TAB[NR][NR] = 0;
 }
+}  // namespace
+
+void BESTIMME_ENTFERNUNG(STADTNR NR, ENTFTYP TYP) { Bestimme(STADTKARTE, STADTANZAHL, ENTFTAB, NR, TYP); }
+void BESTIMME_ENTFERNUNG(INSTANZ& I, STADTNR NR, ENTFTYP TYP) { Bestimme(I.karte.data(), I.n, I.tab, NR, TYP); }
 
 STADTNR FINDE_STADT(std::int32_t XX, std::int32_t YY) {
   STADTNR best = 0;

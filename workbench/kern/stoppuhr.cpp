@@ -11,11 +11,13 @@ void START0() { ZEIT1 = platform::NowDays(); }
 
 void STOP() { ZEIT2 = platform::NowDays(); }
 
-double ZEIT() {
-  if (ZEIT1 == 0 || !(ZEIT1 < ZEIT2)) return 0;
+double ZEIT() { return ZEIT(ZEIT1, ZEIT2); }
+
+double ZEIT(double Z1, double Z2) {
+  if (Z1 == 0 || !(Z1 < Z2)) return 0;
   // Round the day fraction to the nearest millisecond first: the stamps are
   // whole milliseconds, so this only removes floating-point noise.
-  const double ms = std::round((ZEIT2 - ZEIT1) * 86400000.0);
+  const double ms = std::round((Z2 - Z1) * 86400000.0);
   return std::trunc(ms) / 1000.0;
 }
 

@@ -38,5 +38,7 @@ void STOP();
 // Seconds between the stamps: whole milliseconds (truncated) / 1000; 0 when
 // nothing was timed or the clock went backwards.
 double ZEIT();
+// The same for the stamps Z1 (start) and Z2 (stop) of a value (TSPDATEI).
+double ZEIT(double Z1, double Z2);
 
 }  // namespace tsp

@@ -350,17 +350,18 @@ bool Einlesen(std::string_view text, Stand& S, std::string& fehler) {
 }
 
 // Takes over a completely read file. Only the n x n block of the table is
-// written; NEUSTART has cleared the rest of the state.
-void Uebernehmen(const Stand& S) {
-  NEUSTART();
-  STADTANZAHL = static_cast<STADTNR>(S.n);
-  ENTFTABTYP = S.typ;
+// filled; the rest stays 0, as a fresh instance has it.
+void Uebernehmen(const Stand& S, TSPDATEI& D) {
+  D = TSPDATEI{};
+  INSTANZ& I = D.instanz;
+  I.n = S.n;
+  I.typ = S.typ;
   for (int i = 1; i <= S.n; ++i)
-    for (int j = 1; j <= S.n; ++j) ENTFTAB[i][j] = S.tab[i][j];
-  ENTFTABOK = true;
-  VORHER = S.vorher;
-  AKTUELL = S.aktuell;
-  for (int i = 1; i <= S.n; ++i) STADTKARTE[i] = S.karte[i];
+    for (int j = 1; j <= S.n; ++j) I.tab[i][j] = S.tab[i][j];
+  I.ok = true;
+  D.vorher = S.vorher;
+  D.aktuell = S.aktuell;
+  for (int i = 1; i <= S.n; ++i) I.karte[i] = S.karte[i];
 }
 
 // --- TSPLIB files ----------------------------------------------------------------
@@ -381,7 +382,7 @@ std::size_t AnfangLaenge(std::string_view text) {
   return std::min(text.size(), kAnfangGroesste);
 }
 
-LADE_STATUS TsplibUebernehmen(std::string_view text, LADE_BERICHT* BERICHT) {
+LADE_STATUS TsplibUebernehmen(std::string_view text, TSPDATEI& D, LADE_BERICHT* BERICHT) {
   const TSPLIB_IMPORT r = TSPLIB_LESEN(text);
   if (BERICHT) {
     BERICHT->tsplib = true;
@@ -389,7 +390,9 @@ LADE_STATUS TsplibUebernehmen(std::string_view text, LADE_BERICHT* BERICHT) {
     BERICHT->hinweise = r.instanz.hinweise;
   }
   if (!r.ok) return LADE_STATUS::FEHLER;
-  INSTANZ_SETZEN(r.instanz);
+  // As a load installs it: a table only over at least one city.
+  D.instanz = r.instanz;
+  D.instanz.ok = r.instanz.ok && r.instanz.n >= 1;
   return LADE_STATUS::OK;
 }
 
@@ -403,9 +406,9 @@ std::string ENTFERNUNG_TEXT(ENTFERNUNG d) {
   return out;
 }
 
-std::string ENTFTAB_DATEITEXT() {
+std::string ENTFTAB_DATEITEXT(const INSTANZ& I) {
   std::string out;
-  const int n = STADTANZAHL;
+  const int n = I.n;
   out.reserve(static_cast<std::size_t>(n) * (n * 10 + 16));
   for (int i = 1; i <= n; ++i) {
     out += kZeilenende;
@@ -413,21 +416,22 @@ std::string ENTFTAB_DATEITEXT() {
     out += std::to_string(i);
     out += kZeilenende;
     for (int j = 1; j <= n; ++j) {
-      out += ENTFERNUNG_TEXT(ENTFTAB[i][j]);
+      out += ENTFERNUNG_TEXT(I.tab[i][j]);
       if (j % 7 == 0) out += kZeilenende;
     }
   }
   return out;
 }
 
-std::string DATEITEXT() {
+std::string DATEITEXT(const TSPDATEI& D) {
+  const INSTANZ& I = D.instanz;
   std::string out;
   out.reserve(64 * 1024);
   out += "#TSP V";
   out += VERSION;
-  if (ZEIT1 != 0) {
+  if (D.zeit1 != 0) {
     out += ", letzte Rechenzeit: ";
-    out += Sekunden(ZEIT());
+    out += Sekunden(ZEIT(D.zeit1, D.zeit2));
     out += " s";
   }
   out += kZeilenende;
@@ -435,30 +439,30 @@ std::string DATEITEXT() {
 
   out += "#Staedteanzahl";
   out += kZeilenende;
-  out += std::to_string(static_cast<int>(STADTANZAHL));
+  out += std::to_string(I.n);
   out += kZeilenende;
   out += kZeilenende;
 
   out += "#Art der Entfernungsberechnung(0: aus Karte, 1: symmetrisch, 2: asymmetrisch)";
   out += kZeilenende;
-  out += std::to_string(static_cast<int>(ENTFTABTYP));
+  out += std::to_string(static_cast<int>(I.typ));
   out += kZeilenende;
   out += kZeilenende;
 
   out += "#Entfernungstabelle";
-  out += ENTFTAB_DATEITEXT();
+  out += ENTFTAB_DATEITEXT(I);
   out += kZeilenende;
   out += kZeilenende;
 
   out += "#vorheriger Weg(-1: Ende), Laenge: ";
-  out += LAENGE_TEXT(WEGLAENGE(VORHER));
+  out += LAENGE_TEXT(WEGLAENGE(I, D.vorher));
   out += kZeilenende;
-  WEGAUS(out, VORHER);
+  WEGAUS(out, D.vorher);
 
   out += "#aktueller Weg(-1: Ende), Laenge: ";
-  out += LAENGE_TEXT(WEGLAENGE(AKTUELL));
+  out += LAENGE_TEXT(WEGLAENGE(I, D.aktuell));
   out += kZeilenende;
-  WEGAUS(out, AKTUELL);
+  WEGAUS(out, D.aktuell);
   out += kZeilenende;
 
   out += "#Staedtekoordinaten(Maxx: ";
@@ -467,27 +471,36 @@ std::string DATEITEXT() {
   out += std::to_string(MAXY);
   out += ')';
   out += kZeilenende;
-  for (int i = 1; i <= STADTANZAHL; ++i) {
-    Feld(out, STADTKARTE[i].X, 4);
-    Feld(out, STADTKARTE[i].Y, 4);
+  for (int i = 1; i <= I.n; ++i) {
+    Feld(out, I.karte[i].X, 4);
+    Feld(out, I.karte[i].Y, 4);
     out += kZeilenende;
   }
   return out;
 }
 
-SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME) {
+SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME, const TSPDATEI& D) {
   SPEICHER_ERGEBNIS erg;
   if (NAME.empty()) return erg;
   // A file always carries a complete table: a missing one is made from the
-  // map and kept. Without cities there is nothing to make, and a table
-  // flagged valid for no cities would let methods run on an empty instance.
-  if (!ENTFTABOK && STADTANZAHL >= 1) {
-    ENTFTAB_ERSTELLEN(KART);
+  // map. Without cities there is nothing to make, and a table flagged valid
+  // for no cities would let methods run on an empty instance.
+  if (!D.instanz.ok && D.instanz.n >= 1) {
+    auto K = std::make_unique<TSPDATEI>(D);
+    KARTENTABELLE(K->instanz);
     erg.tabelle_erstellt = true;
+    erg.status = platform::WriteFile(NAME, DATEITEXT(*K), &erg.fehler) ? SPEICHER_STATUS::OK : SPEICHER_STATUS::FEHLER;
+    return erg;
   }
-  const bool ok = platform::WriteFile(NAME, DATEITEXT(), &erg.fehler);
+  const bool ok = platform::WriteFile(NAME, DATEITEXT(D), &erg.fehler);
   erg.status = ok ? SPEICHER_STATUS::OK : SPEICHER_STATUS::FEHLER;
   return erg;
+}
+
+void KARTENTABELLE(INSTANZ& I) {
+  I.typ = KART;
+  for (int i = 1; i <= I.n; ++i) BESTIMME_ENTFERNUNG(I, static_cast<STADTNR>(i), KART);
+  I.ok = true;
 }
 
 bool TEXT_SPEICHERN(const std::string& NAME, std::string_view text, std::string* FEHLER) {
@@ -495,23 +508,22 @@ bool TEXT_SPEICHERN(const std::string& NAME, std::string_view text, std::string*
   return platform::WriteFile(NAME, text, FEHLER);
 }
 
-LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT) {
+LADE_STATUS LADEN(const std::string& NAME, TSPDATEI& D, LADE_BERICHT* BERICHT) {
   if (NAME.empty()) return LADE_STATUS::LEER;
-  // The old state is dropped before the first number is read, and whatever
-  // goes wrong leaves the reset state.
-  NEUSTART();
+  // Whatever goes wrong leaves the empty value, as the workbench's reset.
+  D = TSPDATEI{};
   std::string text, grund;
   if (!platform::ReadFileBounded(NAME, platform::kInstanceFileLimit, text, &grund)) {
     if (BERICHT) BERICHT->fehler = GRUND_TEXT(platform::FileReason(grund));
     return LADE_STATUS::FEHLER;
   }
-  return LADEN_TEXT(text, BERICHT);
+  return LADEN_TEXT(text, D, BERICHT);
 }
 
-LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT) {
-  NEUSTART();
+LADE_STATUS LADEN_TEXT(std::string_view text, TSPDATEI& D, LADE_BERICHT* BERICHT) {
+  D = TSPDATEI{};
   if (IST_TSPLIB(text.substr(0, AnfangLaenge(text))))
-    return TsplibUebernehmen(text, BERICHT);
+    return TsplibUebernehmen(text, D, BERICHT);
   // A leading byte order mark (an editor's UTF-8) and trailing Ctrl-Z bytes
   // (the end mark of DOS editors) are no part of the numbers.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -522,7 +534,7 @@ LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT) {
     if (BERICHT) BERICHT->fehler = std::move(fehler);
     return LADE_STATUS::FEHLER;
   }
-  Uebernehmen(*S);
+  Uebernehmen(*S, D);
   return LADE_STATUS::OK;
 }
 

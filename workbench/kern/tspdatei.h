@@ -1,24 +1,26 @@
 // Instance files (".tsp"): the writer and the reader of the line-oriented
 // text format. The reader takes every word of the file whole as a number of
 // the writer's form, or refuses the file naming the line and what is wrong.
-// Window-free: these functions neither draw nor show messages. The screen
-// wrappers of the workbench add those:
+// Window-free: these functions neither draw nor show messages, and they
+// read and fill values (TSPDATEI, instanz.h), never the workbench's globals.
+// The screen wrappers of the workbench install and take those:
 //
 //   SPEICHERN (save command):
-//     r = tsp::SPEICHERN(name);
-//     if (r.tabelle_erstellt) LAENGE_AUS(AKTUELL);   // the table was made from the map
+//     r = tsp::SPEICHERN(name, DATEI_HOLEN());
+//     if (r.tabelle_erstellt) { ENTFTAB_ERSTELLEN(KART); LAENGE_AUS(AKTUELL); }  // the table was made from the map
 //     if (r.status == SPEICHER_STATUS::FEHLER) MELDUNG("Fehler beim Speichern!", kFehler);
 //     (r.fehler says why, for a caller with room to show it.)
 //     (SPEICHER_STATUS::LEER: empty name, nothing happened, show nothing.)
 //
 //   LADEN (load command):
-//     s = tsp::LADEN(name, &bericht);
+//     s = tsp::LADEN(name, datei, &bericht);
+//     OK: DATEI_SETZEN(datei); FEHLER: NEUSTART();
 //     if (s == LADE_STATUS::FEHLER) MELDUNG("Fehler beim Laden!" [+ " " + bericht.fehler], kFehler);
 //     if (s == LADE_STATUS::OK) LAENGE_AUS(AKTUELL) [or the first of bericht.hinweise];
 //     hide the pointer; if (s == LADE_STATUS::LEER) LAENGE_AUS(AKTUELL);
 //     WEGKARTE(AKTUELL, true, kBraun, kGelb); show the pointer.
 //
-// ZEIGE_ENTFTAB in file mode writes exactly ENTFTAB_DATEITEXT().
+// ZEIGE_ENTFTAB in file mode writes exactly ENTFTAB_DATEITEXT(INSTANZ_HOLEN()).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workbench/kern/instanz.h"
 #include "workbench/kern/model.h"
 
 namespace tsp {
@@ -38,8 +41,8 @@ enum class SPEICHER_STATUS {
 
 struct SPEICHER_ERGEBNIS {
   SPEICHER_STATUS status = SPEICHER_STATUS::LEER;
-  // True when the save made the missing distance table from the map (it stays
-  // in the workbench, so the shown length must be refreshed).
+  // True when the save made the missing distance table from the map (the
+  // window keeps it, so the shown length must be refreshed).
   bool tabelle_erstellt = false;
   // FEHLER: why, in UTF-8, without the file name ("kein Platz auf dem
   // Datenträger").
@@ -48,17 +51,21 @@ struct SPEICHER_ERGEBNIS {
 
 enum class LADE_STATUS {
   LEER,    // empty name: state unchanged
-  OK,      // state replaced by the file's contents
-  FEHLER,  // unreadable or invalid file: state reset by NEUSTART
+  OK,      // the value holds the file's contents
+  FEHLER,  // unreadable or invalid file: the value is empty (TSPDATEI{}, as NEUSTART leaves the workbench)
 };
 
-// Saves the present instance into the file NAME through platform::WriteFile
+// Saves D into the file NAME through platform::WriteFile
 // (files.h): a temporary file beside NAME replaces it only after it was
 // completely written and closed, so a failed save never damages an existing
 // file; a device or FIFO is written into, a directory refused.
-// Without a valid table (and with at least one city) the table is first made
-// from the map, as the file always carries a complete table.
-SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME);
+// Without a valid table (and with at least one city) the file gets the table
+// made from the map (KARTENTABELLE), as it always carries a complete one.
+SPEICHER_ERGEBNIS SPEICHERN(const std::string& NAME, const TSPDATEI& D);
+
+// I's table made from the map, of kind 0 and valid, as ENTFTAB_ERSTELLEN(KART)
+// makes the workbench's.
+void KARTENTABELLE(INSTANZ& I);
 
 // What loading has to tell: why it failed (a file that cannot be read, or is
 // larger than any instance file: "Datei nicht vorhanden", "Datei größer als
@@ -74,8 +81,8 @@ struct LADE_BERICHT {
   std::vector<std::string> hinweise;
 };
 
-// Replaces the instance by the contents of the file NAME. All or nothing:
-// on failure the state is that of NEUSTART. The file is read by the bounded
+// Reads the file NAME into D. All or nothing: on failure D is empty;
+// LEER leaves D as it was. The file is read by the bounded
 // reader (platform::ReadFileBounded, at most kInstanceFileLimit bytes), so an
 // endless device fails at once. A file whose first non-blank
 // line is a TSPLIB keyword line is imported (tsplib.h) with both tours
@@ -84,24 +91,24 @@ struct LADE_BERICHT {
 // the line a comment, each word a number ("-", digits, a point and digits) in
 // its range, nothing but comments after the last coordinate, no control bytes
 // (a leading UTF-8 byte order mark and trailing Ctrl-Z are dropped).
-LADE_STATUS LADEN(const std::string& NAME, LADE_BERICHT* BERICHT = nullptr);
+LADE_STATUS LADEN(const std::string& NAME, TSPDATEI& D, LADE_BERICHT* BERICHT = nullptr);
 
 // The same reader over bytes in memory (tests, fuzzing). Never LEER.
-LADE_STATUS LADEN_TEXT(std::string_view text, LADE_BERICHT* BERICHT = nullptr);
+LADE_STATUS LADEN_TEXT(std::string_view text, TSPDATEI& D, LADE_BERICHT* BERICHT = nullptr);
 
 // Writes `text` as the new contents of the file NAME through
 // platform::WriteFile as SPEICHERN does (an existing file survives a
 // failure). False on any error (the reason in *FEHLER) or an empty NAME.
 bool TEXT_SPEICHERN(const std::string& NAME, std::string_view text, std::string* FEHLER = nullptr);
 
-// The complete file contents for the present state as SPEICHERN writes them
-// (the table is written as it is; SPEICHERN makes a missing one first).
-std::string DATEITEXT();
+// The complete file contents of D as SPEICHERN writes them (the table is
+// written as it is; SPEICHERN makes a missing one first).
+std::string DATEITEXT(const TSPDATEI& D);
 
 // The distance table part as the table listing writes it into the file: for
 // each row a line break, "#i", a line break and the entries, with a line
 // break after every 7th entry of a row.
-std::string ENTFTAB_DATEITEXT();
+std::string ENTFTAB_DATEITEXT(const INSTANZ& I);
 
 // One table entry: a space and the distance / 1000 with 3 decimals in a field
 // of 9 characters (" " + "    0.000" for 0).

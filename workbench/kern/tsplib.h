@@ -19,16 +19,16 @@
 //     r = TSPLIB_LESEN_DATEI(IN, as_map);
 //     if (!r.ok) { print r.fehler; exit 1; }      // "Zeile 7: ...", nothing written
 //     print every r.instanz.hinweise on stderr;
-//     INSTANZ_SETZEN(r.instanz); SPEICHERN(OUT);
+//     TSPDATEI d; d.instanz = r.instanz; SPEICHERN(OUT, d);
 //   export IN OUT [--tour T]:
-//     LADEN(IN); I = INSTANZ_HOLEN();             // needs at least one city
-//     TEXT_SPEICHERN(OUT, TSPLIB_TEXT(I, name));
-//     t = TOUR_TEXT(AKTUELL, STADTANZAHL, name);  // none: no complete round trip
+//     TSPDATEI d; LADEN(IN, d);                   // needs at least one city
+//     TEXT_SPEICHERN(OUT, TSPLIB_TEXT(d.instanz, name));
+//     t = TOUR_TEXT(d.aktuell, d.instanz.n, name);  // none: no complete round trip
 //     TEXT_SPEICHERN(T, *t);
 //
 // Where it lives: tsplib_lesen.cpp (reading, TSPLIB's distance rules),
 // anordnung.h (where cities stand on the map, also without coordinates),
-// instanz.cpp (instance value <-> the globals), tsplib_export.cpp (export).
+// instanz.cpp (instance value <-> the globals, for the window), tsplib_export.cpp (export).
 #pragma once
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "workbench/kern/zufallsinstanz.h"
 
+#include <algorithm>
+
 #include "platform/random.h"
 
 namespace tsp {
@@ -16,19 +18,20 @@ void ENTFTAB_ERSTELLEN(ENTFTYP TYP) {
   ENTFTABOK = true;
 }
 
-void ZUFALLSINSTANZ(ENTFTYP TYP, int N) {
-  NEUSTART();
-  for (int i = 1; i <= N; ++i) {
-    const STADT s = ZUFALLSSTADT();
-    NEUE_STADT_MODELL(s.X, s.Y);
-  }
-  ENTFTAB_ERSTELLEN(TYP);
+INSTANZ ZUFALLSINSTANZ(ENTFTYP TYP, int N) {
+  INSTANZ I;
+  I.n = std::min(std::max(N, 0), MAXSTADT);
+  for (int i = 1; i <= I.n; ++i) I.karte[i] = ZUFALLSSTADT();
+  I.typ = TYP;
+  for (int i = 1; i <= I.n; ++i) BESTIMME_ENTFERNUNG(I, static_cast<STADTNR>(i), TYP);
+  I.ok = true;
+  return I;
 }
 
-void ZUFALLSINSTANZ(ENTFTYP TYP, int N, std::uint64_t SAAT) {
+INSTANZ ZUFALLSINSTANZ(ENTFTYP TYP, int N, std::uint64_t SAAT) {
   platform::RandomBinding eigener;
   platform::Randomize(SAAT);
-  ZUFALLSINSTANZ(TYP, N);
+  return ZUFALLSINSTANZ(TYP, N);
 }
 
 }  // namespace tsp

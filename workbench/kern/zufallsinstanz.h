@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "workbench/kern/model.h"
+#include "workbench/kern/instanz.h"
 
 namespace tsp {
 
@@ -17,14 +17,14 @@ STADT ZUFALLSSTADT();
 // makes it (from the map, random symmetric, random asymmetric), marked valid.
 void ENTFTAB_ERSTELLEN(ENTFTYP TYP);
 
-// A new instance: "Neu", N random cities ("Städte ergänzen"), then the table
-// of type TYP ("Entfernungen"; for KART the table saving would make). N is
-// 1..MAXSTADT; both tours empty, nothing timed.
-void ZUFALLSINSTANZ(ENTFTYP TYP, int N);
+// A new instance as a value: what "Neu", N random cities ("Städte
+// ergänzen"), then the table of type TYP ("Entfernungen"; for KART the table
+// saving would make) leave, drawing the same numbers. N is 1..MAXSTADT.
+INSTANZ ZUFALLSINSTANZ(ENTFTYP TYP, int N);
 
 // The same from a generator of its own seeded with SAAT (tsp-batch generate,
 // instance codes): the same seed makes the same instance, and the program's
 // generator is left where it was.
-void ZUFALLSINSTANZ(ENTFTYP TYP, int N, std::uint64_t SAAT);
+INSTANZ ZUFALLSINSTANZ(ENTFTYP TYP, int N, std::uint64_t SAAT);
 
 }  // namespace tsp
