@@ -132,15 +132,7 @@ std::string AuftragLesen(const ERZEUGEN_OPTIONEN& o, Erzeugungsauftrag& a) {
   if (o.code) return CodeLesen(o, a);
   if (!o.art) return "generate needs --kind map|symmetric|asymmetric";
   a.art = *o.art;
-  if (a.art == "map") {
-    a.typ = tsp::KART;
-  } else if (a.art == "symmetric") {
-    a.typ = tsp::SYMM;
-  } else if (a.art == "asymmetric") {
-    a.typ = tsp::ASYMM;
-  } else {
-    return "--kind must be map, symmetric or asymmetric, not '" + a.art + "'";
-  }
+  if (std::string f = ART_LESEN(a.art, a.typ); !f.empty()) return f;
   if (!o.staedte) return "generate needs --cities N";
   if (std::string f = GroessenLesen(*o.staedte, a.groessen); !f.empty()) return f;
   if (!o.anzahl) return "generate needs --count C";

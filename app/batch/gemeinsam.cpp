@@ -112,6 +112,19 @@ ZAHL SEKUNDEN(std::string_view s, double& wert) {
   return ZAHL::OK;
 }
 
+std::string ART_LESEN(std::string_view art, tsp::ENTFTYP& typ) {
+  if (art == "map") {
+    typ = tsp::KART;
+  } else if (art == "symmetric") {
+    typ = tsp::SYMM;
+  } else if (art == "asymmetric") {
+    typ = tsp::ASYMM;
+  } else {
+    return "--kind must be map, symmetric or asymmetric, not '" + std::string(art) + "'";
+  }
+  return {};
+}
+
 std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std::string_view text) {
   if (z == ZAHL::ZU_GROSS) return std::string(name) + " is too large: " + std::string(text);
   return std::string(name) + " needs " + std::string(was) + ", not '" + std::string(text) + "'";

@@ -62,6 +62,10 @@ ZAHL SAAT(std::string_view s, std::uint64_t& wert);
 constexpr double kMaxSekunden = 1e9;
 ZAHL SEKUNDEN(std::string_view s, double& wert);
 
+// --kind of generate and sheet: map, symmetric or asymmetric as the table's
+// kind; the usage message when it is none of them (empty: taken).
+std::string ART_LESEN(std::string_view art, tsp::ENTFTYP& typ);
+
 // The usage message for an option value that was not taken:
 // "NAME is too large: TEXT" for ZU_GROSS, else "NAME needs WAS, not 'TEXT'".
 std::string ZAHL_FEHLER(ZAHL z, std::string_view name, std::string_view was, std::string_view text);

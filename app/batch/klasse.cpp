@@ -179,13 +179,7 @@ int BLATT_SCHREIBEN(const BLATT_OPTIONEN& o) {
   if (const std::string f = LaufLesen(o.verfahren, o.start, lauf_art); !f.empty()) return BENUTZUNGSFEHLER(f);
   tsp::ENTFTYP typ = tsp::KART;
   if (!o.art) return BENUTZUNGSFEHLER("sheet needs --kind map|symmetric|asymmetric");
-  if (*o.art == "symmetric") {
-    typ = tsp::SYMM;
-  } else if (*o.art == "asymmetric") {
-    typ = tsp::ASYMM;
-  } else if (*o.art != "map") {
-    return BENUTZUNGSFEHLER("--kind must be map, symmetric or asymmetric, not '" + *o.art + "'");
-  }
+  if (const std::string f = ART_LESEN(*o.art, typ); !f.empty()) return BENUTZUNGSFEHLER(f);
   std::int64_t staedte = 0;
   if (!o.staedte || GANZE_ZAHL(*o.staedte, staedte) != ZAHL::OK || staedte < tsp::kCodeMinStaedte ||
       staedte > tsp::MAXSTADT)

@@ -1611,12 +1611,18 @@ TEST_F(Schrittansicht, ExerciseJudgesClicksOnTheMapAndEndsAsANormalRun) {
 // the tour 1-2-...-8, each exchange named by clicking its two edges near
 // their middles, the end of each pass by the key 0; all of it right, the
 // tour a normal run's.
-TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
+// The two-edge exchange (34) chosen on the current tour, and its exercise
+// as the window will pose it.
+tsp_alg::UEBUNG Tausch34() {
   tsp::VERFAHREN = 34;
   tsp::STARTPUNKTWAHL = true;
   tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(34);
+  return tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, tsp::AKTUELL, 0);
+}
+
+TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
   const tsp::WEG aktuell = tsp::AKTUELL;
-  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
+  tsp_alg::UEBUNG soll = Tausch34();
   ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
   ASSERT_GE(soll.fragen.size(), 2u);
   ASSERT_TRUE(soll.fragen.back().loesung.keiner);
@@ -1656,11 +1662,7 @@ bool GleicheZeilen(const std::string& a, const std::string& b, int y1, int y2) {
 // question until the next key. No answer changes: the count and the record
 // are those of the answers given.
 TEST_F(Schrittansicht, AnExerciseLooksBackAtItsVerdictsWithoutChangingThem) {
-  tsp::VERFAHREN = 34;
-  tsp::STARTPUNKTWAHL = true;
-  tsp::TSP_WEGTYPEN = tsp::VERFWEGTYPEN(34);
-  const tsp::WEG aktuell = tsp::AKTUELL;
-  tsp_alg::UEBUNG soll = tsp_alg::UEBUNG_ANLEGEN(*tsp::INSTANZ_FUER_LAUF(), 34, aktuell, 0);
+  tsp_alg::UEBUNG soll = Tausch34();
   ASSERT_TRUE(soll.moeglich) << soll.ohne_text;
   ASSERT_GE(soll.fragen.size(), 3u);
   ASSERT_GE(soll.fragen[2].schritt, 1);

@@ -94,6 +94,21 @@ async function tippen(page, text) {
   await ruhig(page);
 }
 
+// A file given to the page's file chooser, once it is in the program's
+// folder and the screen is quiet again.
+async function oeffnen(page, datei) {
+  await (await page.$('#open')).uploadFile(datei);
+  await page.waitForFunction((n) => {
+    try {
+      return Module.FS.stat('/tsp/' + n).size > 0;
+    } catch (e) {
+      return false;
+    }
+  }, {}, path.basename(datei));
+  await pause(300);
+  await ruhig(page);
+}
+
 // Rows y1..y2 of an 800-wide RGB picture.
 const zeilen = (rgb, y1, y2) => rgb.subarray(y1 * 800 * 3, (y2 + 1) * 800 * 3);
 
@@ -182,16 +197,7 @@ describe('the page shows the desktop program', () => {
   // German: the choice stays German for the tests after it.)
   test('the language switch keeps the instance, its name and that it is unsaved; while the program is busy the page asks', async () => {
     const page = await openPage(browser.browser, new URL('?lang=en', server.url).href);
-    await (await page.$('#open')).uploadFile(BURMA);
-    await page.waitForFunction(() => {
-      try {
-        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
-      } catch (e) {
-        return false;
-      }
-    });
-    await pause(300);
-    await ruhig(page);
+    await oeffnen(page, BURMA);
     await klick(page, [300, 300]);  // one city more: saved nowhere
     await pause(700);  // the page learns of it within half a second
     await page.focus('#sprache');
@@ -406,16 +412,7 @@ describe('the step view beside its code', () => {
     const zeilenNr = execFileSync(BATCH, ['trace', BURMA, '--method', '30'], { maxBuffer: 1 << 28 }).toString().trim().split('\n')
       .map((z) => JSON.parse(z).line);
     const page = await openPage(browser.browser, mitFaeden(server.url, 1));
-    await (await page.$('#open')).uploadFile(BURMA);
-    await page.waitForFunction(() => {
-      try {
-        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
-      } catch (e) {
-        return false;
-      }
-    });
-    await pause(300);
-    await ruhig(page);
+    await oeffnen(page, BURMA);
     assert.equal(await page.$eval('#beiwerk', (e) => e.hidden), true, 'no panel before the steps');
     await tasten(page, 'F5');
     await klick(page, menue(6));
@@ -469,16 +466,7 @@ describe('running methods', () => {
   // solved at once).
   test('branch and bound on 42 cities shows a changing progress line, and Escape cancels', async () => {
     const page = await openPage(browser.browser, mitFaeden(server.url, 1));
-    await (await page.$('#open')).uploadFile(DANTZIG);
-    await page.waitForFunction(() => {
-      try {
-        return Module.FS.stat('/tsp/dantzig42.tsp').size > 0;
-      } catch (e) {
-        return false;
-      }
-    });
-    await pause(300);
-    await ruhig(page);
+    await oeffnen(page, DANTZIG);
     await klick(page, menue(6));
     await klick(page, verfahren(30));
     const vorher = await canvasRgb(page, BAR.y1, BAR.y2);
@@ -522,16 +510,7 @@ describe('running methods', () => {
     const page = await openPage(browser.browser, server.url);
     const knopf = () => page.$eval('#rechenweg', (k) => k.disabled);
     assert.equal(await page.$eval('#rechenweg', (k) => k.hidden), true, 'not there before any run of method 30');
-    await (await page.$('#open')).uploadFile(ZWOELF);
-    await page.waitForFunction(() => {
-      try {
-        return Module.FS.stat('/tsp/eil51_12-euc_2d.tsp').size > 0;
-      } catch (e) {
-        return false;
-      }
-    });
-    await pause(300);
-    await ruhig(page);
+    await oeffnen(page, ZWOELF);
     await klick(page, menue(6));
     await klick(page, verfahren(30));
     await klick(page, menue(7), 1000);
@@ -579,16 +558,7 @@ describe('running methods', () => {
     // A run on more than 12 cities outside the step view reports no nodes
     // (that would make it about ten times as slow): no page, and the one
     // of the run before is the last run's no longer.
-    await (await page.$('#open')).uploadFile(BURMA);
-    await page.waitForFunction(() => {
-      try {
-        return Module.FS.stat('/tsp/burma14.tsp').size > 0;
-      } catch (e) {
-        return false;
-      }
-    });
-    await pause(300);
-    await ruhig(page);
+    await oeffnen(page, BURMA);
     await klick(page, menue(6));
     await klick(page, verfahren(30));
     await klick(page, menue(7), 1000);
@@ -637,16 +607,7 @@ describe('the exercise (F6)', () => {
       writeFileSync(path.join(dir, 'antworten.txt'), antworten.join('\n') + '\n');
 
       const page = await openPage(browser.browser, server.url);
-      await (await page.$('#open')).uploadFile(karte);
-      await page.waitForFunction(() => {
-        try {
-          return Module.FS.stat('/tsp/burma14.tsp').size > 0;
-        } catch (e) {
-          return false;
-        }
-      });
-      await pause(300);
-      await ruhig(page);
+      await oeffnen(page, karte);
       await klick(page, menue(6));
       await klick(page, verfahren(6));
       await klick(page, antwort(3, 3));
