@@ -93,7 +93,7 @@ cp "$tmp/burma14.tsp" "$tmp/legende/"
 (cd "$tmp/legende" && "$OLDPWD/$SKRIPTLAUF" skript.txt .)
 cp "$tmp/legende/schritte-legende.png" "$tmp/legende/schritte-code.png" docs/
 
-# Branch and bound worked as on paper: the five-city table of the README,
+# Branch and bound worked as on paper: the five-city table of docs/schritte.md,
 # the page `worked` writes and the window's matrix view of its first node.
 cat >"$tmp/fuenf.atsp" <<'TSP'
 NAME: fuenf
