@@ -14,14 +14,16 @@
 #include "platform/input.h"
 #include "platform/sdl_backend.h"
 #include "solver/bab_parallel.h"
+#include "solver/verfahren.h"
 #include "programmversion.h"
 #include "workbench/kern/instanzcode.h"
 #include "workbench/kern/texte.h"
 
 namespace {
 
-constexpr const char* kHilfe =
-    R"(tsp-workbench: teach and compare methods for the Travelling Salesman Problem in a window.
+// The help text; {SUCHBAUM} and {ZUFALL} stand for the methods the
+// catalogue names with those traits (see Hilfe).
+constexpr const char* kHilfe = R"(tsp-workbench: teach and compare methods for the Travelling Salesman Problem in a window.
 
 Usage:
   tsp-workbench [--lang de|en] [--threads N] [--seed S] [--code CODE]
@@ -39,10 +41,12 @@ Escape cancels a running method; F5 switches the step view (the method's
 steps on the map: Space pauses, the right arrow takes one step, + and - change
 the pace, Page Down runs on to the next new best round trip, Tab shows branch
 and bound's current matrix instead of the map, C shows the family's code with
-the step's line lit, End runs to the end); F6 beside
-it switches the exercise (at each compute the user names every choice the
-method makes by a click on the map, the bar judges it: Space goes on, Escape
-ends, S saves the finished exercise next to the instance); F1 shows the
+the step's line lit, L what each colour of the picture means, the left arrow,
+Backspace and Home go back through the steps shown, End runs to the end);
+F6 beside it switches the exercise (at each compute the user names every choice the
+method makes by a click on the map, the bar judges it: Space goes on, the left
+arrow and Home look back at the verdicts, Escape ends, S saves the finished
+exercise next to the instance); F1 shows the
 method's card over the map (in the grid: the method under the pointer; in
 the step view: the running one) or, in the main menu, the first steps, until
 a key or a click; F11 toggles full screen; the Print key saves
@@ -52,14 +56,14 @@ Options:
   --lang de|en   the language of the screen texts; without it the locale
                  variables LC_ALL, LC_MESSAGES, LANG (the first one set)
                  decide: English for en*, German otherwise.
-  --threads N    the number of threads branch and bound (method 30) searches
+  --threads N    the number of threads branch and bound (method {SUCHBAUM}) searches
                  on, 1..256; without it the variable TSP_THREADS, else one
                  per core of the machine. The tour is the same on any number;
                  in the step view the search runs on one.
   --seed S       every run of a method starts from the random generator
                  seeded with S (a whole number 0..18446744073709551615), as
-                 each tsp-batch solve --seed S does: the random methods (5,
-                 35, 36) then give the same tours on every screen and in
+                 each tsp-batch solve --seed S does: the random methods
+                 ({ZUFALL}) then give the same tours on every screen and in
                  tsp-batch. Without it the generator is seeded from the clock.
   --code CODE    opens with the instance of an instance code that tsp-batch
                  generate printed (as "Laden" takes a code: typed bare, with
@@ -70,11 +74,21 @@ Options:
 The same methods without a window: tsp-batch(1).
 )";
 
+std::string Hilfe() {
+  std::string h = kHilfe;
+  const auto Ersetze = [&h](std::string_view platzhalter, tsp_alg::EIGENART a) {
+    h.replace(h.find(platzhalter), platzhalter.size(), tsp_alg::AUFZAEHLUNG(tsp_alg::NUMMERN_MIT(a)));
+  };
+  Ersetze("{SUCHBAUM}", tsp_alg::SUCHBAUM);
+  Ersetze("{ZUFALL}", tsp_alg::ZUFALLSZAHLEN);
+  return h;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::cout << kHilfe;
+    std::cout << Hilfe();
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

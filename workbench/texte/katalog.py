@@ -251,6 +251,8 @@ KEIN_TEXT = {
     'uebung': "the saved exercise record's file name when the instance has none",
     '-uebung': "the saved exercise record's file name after the instance's",
     '.jsonl': "the ending of the saved exercise record (JSON lines)",
+    '{SUCHBAUM}': "a place in tsp-workbench --help that the catalogue's methods fill",
+    '{ZUFALL}': "a place in tsp-workbench --help that the catalogue's methods fill",
 }
 # Markup and formats, options, variable names, file names and paths, and the
 # unit of seconds (" s", the pace "12/s").
