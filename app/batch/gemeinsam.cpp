@@ -223,16 +223,23 @@ int DATEIEN_SCHREIBEN(platform::FileSet& dateien) {
   return SCHREIBFEHLER(datei, grund);
 }
 
-bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D) {
+bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D, std::string& meldungen) {
   tsp::LADE_BERICHT bericht;
   if (tsp::LADEN_ODER_CODE(datei, D, &bericht) != tsp::LADE_STATUS::OK) {
-    std::cerr << MELDETEXT("Fehler beim Laden! "_cp) << datei;
-    if (!bericht.fehler.empty()) std::cerr << ": " << bericht.fehler;
-    std::cerr << '\n';
+    meldungen += MELDETEXT("Fehler beim Laden! "_cp) + datei;
+    if (!bericht.fehler.empty()) meldungen += ": " + bericht.fehler;
+    meldungen += '\n';
     return false;
   }
-  for (const std::string& h : bericht.hinweise) std::cerr << "tsp-batch: " << datei << ": " << h << '\n';
+  for (const std::string& h : bericht.hinweise) meldungen += "tsp-batch: " + datei + ": " + h + '\n';
   return true;
+}
+
+bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D) {
+  std::string meldungen;
+  const bool ok = INSTANZ_LADEN(datei, D, meldungen);
+  std::cerr << meldungen;
+  return ok;
 }
 
 void TEXT_OPTION(CLI::App& sub, const char* name, std::optional<std::string>& ziel) {

@@ -163,6 +163,9 @@ namespace tsp_batch {
 // is wrong in its contents), to stderr and returns false; the notes of a
 // TSPLIB import (scaled distances) go to stderr as well.
 bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D);
+// The same with the messages appended to `meldungen` instead (the lines
+// stderr would get): for loads side by side, printed afterwards in order.
+bool INSTANZ_LADEN(const std::string& datei, tsp::TSPDATEI& D, std::string& meldungen);
 
 // Adds an option whose text is kept as given (checked later by the command);
 // a repeated option takes its last value.

@@ -108,21 +108,22 @@ struct DATEI {
   tsp::WEG geladen;  // the file's tour
   VERGLEICH_INSTANZ eintrag;
   tsp_alg::OPTIMUM_ERGEBNIS opt;
+  std::string ladung;    // what loading it said, for stderr in the request's order
   std::string hinweise;  // its notes before the runs, in order
   std::vector<AUFGABE> aufgaben;
   std::exception_ptr fehler;  // what the preparation threw
 };
 
-// Loads a file and takes its instance and tour. d.brauchbar false: the file
-// cannot be used.
+// Loads a file and takes its instance and tour; what loading says goes
+// into d.ladung. d.brauchbar false: the file cannot be used.
 void DateiLaden(DATEI& d) {
   auto inhalt = std::make_unique<tsp::TSPDATEI>();
-  if (!INSTANZ_LADEN(d.name, *inhalt)) {
+  if (!INSTANZ_LADEN(d.name, *inhalt, d.ladung)) {
     d.brauchbar = false;
     return;
   }
   if (!inhalt->instanz.ok) {
-    std::cerr << "tsp-batch: " << d.name << ": " << MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) << '\n';
+    d.ladung += "tsp-batch: " + d.name + ": " + MELDETEXT("Keine Entfernungstabelle vorhanden!"_cp) + '\n';
     d.brauchbar = false;
     return;
   }
@@ -280,17 +281,24 @@ int VERGLEICHEN(const VERGLEICH_OPTIONEN& o) {
   std::vector<VERGLEICH_LAUF> laeufe;
   std::set<int> ohne_rundreise;
   int status = kFertig;
-  // Every file loaded first (on this thread, for the order of the messages),
-  // then every file prepared and every run of every file side by side, then
-  // the rows in the order of the request.
-  std::vector<DATEI> reihe;
-  reihe.reserve(o.dateien.size());
-  for (const std::string& datei : o.dateien) {
-    if (lauf::UNTERBROCHEN()) break;
-    DATEI& d = reihe.emplace_back();
-    d.name = datei;
-    ARBEIT_NENNEN("loading " + datei);
-    DateiLaden(d);
+  // Every file loaded first, side by side (each one's messages kept and
+  // printed in the request's order), then every file prepared and every run
+  // of every file side by side, then the rows in the order of the request.
+  std::vector<DATEI> reihe(o.dateien.size());
+  std::vector<char> geladen(o.dateien.size(), 0);
+  ARBEIT_NENNEN("loading the files");
+  NEBENEINANDER(reihe.size(), a.faeden, [&](std::size_t i, tsp_alg::FORTSCHRITT&, bool) {
+    reihe[i].name = o.dateien[i];
+    DateiLaden(reihe[i]);
+    geladen[i] = 1;
+  });
+  // Cut short while loading: the files up to the first one not loaded, as
+  // when they were loaded one after another.
+  std::size_t da = 0;
+  while (da < reihe.size() && geladen[da]) ++da;
+  reihe.erase(reihe.begin() + static_cast<std::ptrdiff_t>(da), reihe.end());
+  for (const DATEI& d : reihe) {
+    std::cerr << d.ladung;
     if (!d.brauchbar) status = kAbgelehnt;
   }
   std::vector<DATEI*> brauchbar;

@@ -114,6 +114,11 @@ TEST_F(Batch, LoadAndSolveCheckRefusals) {
       {{"optimum", komma}, komma_grund},
       {{"compare", komma, "--methods", "4"},
        komma_grund + "tsp-batch: no run to compare: every method was left out, cancelled or failed\n"},
+      // Files loaded side by side say so in the order given.
+      {{"compare", (dir_ / "fehlt.tsp").string(), komma, kreis, "--methods", "4", "--threads", "3"},
+       "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n" + komma_grund +
+           "Fehler beim Laden! " + kreis + ": zu viele symbolische Verweise\n" +
+           "tsp-batch: no run to compare: every method was left out, cancelled or failed\n"},
       {{"solve", kreis, "--method", "6"}, "Fehler beim Laden! " + kreis + ": zu viele symbolische Verweise\n"},
       {{"solve", (dir_ / "fehlt.tsp").string(), "--method", "6"},
        "Fehler beim Laden! " + (dir_ / "fehlt.tsp").string() + ": Datei nicht vorhanden\n"},
