@@ -65,6 +65,9 @@ RUECKBLICK g_rueckblick;
 // current one again.
 EINGABE::ART Nebenbei(int taste, bool erweitert);
 
+// C or L (either case).
+bool KastenTaste(int t) { return BEIKASTEN_TASTE(BEIKASTEN::KEINER, t) != BEIKASTEN::KEINER; }
+
 // Waits for a fresh press of the left button in the map (with `klick`,
 // released again) or a key. The close request stays for the main menu,
 // which asks. `tippen`: Backspace belongs to the number typed.
@@ -80,8 +83,7 @@ EINGABE Warten(bool klick, bool tippen = false) {
       const bool erweitert = k == 0;
       const int t = erweitert ? platform::ReadKey() : k;
       const bool neben = erweitert ? (t == platform::kExtLeft || t == platform::kExtHome || t == platform::kExtF1)
-                                   : (t == 'c' || t == 'C' || t == 'l' || t == 'L' ||
-                                      (t == platform::kKeyBackspace && !tippen));
+                                   : (KastenTaste(t) || (t == platform::kKeyBackspace && !tippen));
       if (neben) {
         if (Nebenbei(t, erweitert) == EINGABE::ENDE) return {};
         gedrueckt = true;
@@ -338,6 +340,32 @@ class BILDSICHERUNG {
   std::vector<std::uint8_t> pixel_;
 };
 
+// The next key (an extended one: `erweitert`, `taste` its second code) or,
+// with `klick`, a press of a button anywhere, released again; `ende`: the
+// close request.
+struct TASTENDRUCK {
+  bool ende = false;
+  bool klick = false;
+  bool erweitert = false;
+  int taste = 0;
+};
+TASTENDRUCK NaechsteTaste(bool klick) {
+  for (;;) {
+    maus::MAUSSTATUS();
+    if (platform::QuitRequested()) return {true};
+    if (klick && maus::MAUS_STATUS != 0) {
+      maus::WARTE_MAUS(0);
+      return {false, true};
+    }
+    if (!platform::KeyPressed()) continue;
+    TASTENDRUCK d;
+    d.taste = platform::ReadKey();
+    d.erweitert = d.taste == 0;
+    if (d.erweitert) d.taste = platform::ReadKey();
+    return d;
+  }
+}
+
 // C or L: the box over the screen (the map's questions only) until a key
 // or a click; another C or L shows the other box. The screen is put back.
 void KastenZeigen(const UEBUNG& u, int q, int taste) {
@@ -349,17 +377,8 @@ void KastenZeigen(const UEBUNG& u, int q, int taste) {
   while (k != BEIKASTEN::KEINER) {
     unter.Zurueck();
     BEIKASTEN_ZEIGEN(k, u.verfahren, FragenBild(f), CodeZeile(u, f), FragenLegende(u, f, r));
-    int t = 0;
-    for (;;) {
-      maus::MAUSSTATUS();
-      if (platform::QuitRequested() || maus::MAUS_STATUS != 0) break;
-      if (!platform::KeyPressed()) continue;
-      t = platform::ReadKey();
-      if (t == 0) platform::ReadKey();
-      break;
-    }
-    if (maus::MAUS_STATUS != 0) maus::WARTE_MAUS(0);
-    const BEIKASTEN naechster = BEIKASTEN_TASTE(k, t);
+    const TASTENDRUCK d = NaechsteTaste(true);
+    const BEIKASTEN naechster = d.ende || d.klick || d.erweitert ? k : BEIKASTEN_TASTE(k, d.taste);
     k = naechster == BEIKASTEN::KEINER || naechster == k ? BEIKASTEN::KEINER : naechster;
   }
   unter.Zurueck();
@@ -524,23 +543,15 @@ EINGABE::ART Nebenbei(int taste, bool erweitert) {
     FrageZeigen(u, u.fragen[static_cast<std::size_t>(blick)]);
     UrteilZeigen(u, blick);
     marke.Zeige(T("Frage "_cp) + std::to_string(blick + 1) + T(" von "_cp) + std::to_string(u.fragen.size()));
-    int t = 0;
-    bool erw = false;
-    for (;;) {
-      maus::MAUSSTATUS();
-      if (platform::QuitRequested()) break;
-      if (!platform::KeyPressed()) continue;
-      t = platform::ReadKey();
-      erw = t == 0;
-      if (erw) t = platform::ReadKey();
-      break;
-    }
-    if (platform::QuitRequested() || (!erw && t == platform::kKeyEscape)) {
+    const TASTENDRUCK d = NaechsteTaste(false);
+    const int t = d.taste;
+    const bool erw = d.erweitert;
+    if (d.ende || (!erw && t == platform::kKeyEscape)) {
       ende = EINGABE::ENDE;
       break;
     }
     if (erw && t == platform::kExtF1) tsp::KARTE_ZEIGEN(u.verfahren, platform::PendingKeys());
-    if (!erw && (t == 'c' || t == 'C' || t == 'l' || t == 'L')) KastenZeigen(u, blick, t);
+    if (!erw && KastenTaste(t)) KastenZeigen(u, blick, t);
     if ((erw && t == platform::kExtLeft) || (!erw && t == platform::kKeyBackspace)) blick = std::max(0, blick - 1);
     if (erw && t == platform::kExtHome) blick = 0;
     if ((erw && t == platform::kExtRight) || (!erw && (t == ' ' || t == platform::kKeyEnter))) ++blick;

@@ -380,6 +380,36 @@ TEST(RechenwegSeite, BoxesAsTheLegendSaysAndNoJsonOnTheHandout) {
 
 // --- whole runs in the window ---
 
+// A snapshot put back onto the canvas (as palette colours) from row y1 on,
+// to be read there.
+void AufLeinwand(const std::string& png, int y1 = 0) {
+  platform::RgbImage b;
+  ASSERT_TRUE(platform::ReadPngRgb(png, b)) << png;
+  for (int y = y1; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      for (int f = 0; f < 16; ++f) {
+        const platform::Rgb p = b.At(x, y);
+        const platform::Rgb q = platform::kPalette[f];
+        if (p.r == q.r && p.g == q.g && p.b == q.b) {
+          platform::PutPixel(x, y, f);
+          break;
+        }
+      }
+}
+
+// Two snapshots' rows y1..y2 alike, pixel for pixel.
+bool GleicheZeilen(const std::string& a, const std::string& b, int y1, int y2) {
+  platform::RgbImage p, q;
+  if (!platform::ReadPngRgb(a, p) || !platform::ReadPngRgb(b, q)) return false;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const platform::Rgb u = p.At(x, y);
+      const platform::Rgb v = q.At(x, y);
+      if (u.r != v.r || u.g != v.g || u.b != v.b) return false;
+    }
+  return true;
+}
+
 class FensterLauf : public Werkbank {
  protected:
   void SetUp() override {
@@ -426,18 +456,7 @@ class FensterLauf : public Werkbank {
   // The message bar in a saved snapshot: its pixels are put back onto the
   // canvas (as palette colours) and read there.
   static std::string LeisteIn(const std::string& png) {
-    platform::RgbImage bild;
-    EXPECT_TRUE(platform::ReadPngRgb(png, bild)) << png;
-    for (int y = 586; y < bild.height; ++y)
-      for (int x = 0; x < bild.width; ++x)
-        for (int c = 0; c < 16; ++c) {
-          const platform::Rgb p = bild.At(x, y);
-          const platform::Rgb q = platform::kPalette[c];
-          if (p.r == q.r && p.g == q.g && p.b == q.b) {
-            platform::PutPixel(x, y, c);
-            break;
-          }
-        }
+    AufLeinwand(png, 586);
     return Leiste();
   }
 
@@ -1117,21 +1136,6 @@ TEST_F(Schrittansicht, LeftAfterRightShowsTheStepAsItWasFirstShown) {
   }
 }
 
-// A snapshot put back onto the canvas (as palette colours), to be read there.
-void AufLeinwand(const std::string& png) {
-  platform::RgbImage b;
-  ASSERT_TRUE(platform::ReadPngRgb(png, b)) << png;
-  for (int y = 0; y < b.height; ++y)
-    for (int x = 0; x < b.width; ++x)
-      for (int f = 0; f < 16; ++f) {
-        const platform::Rgb p = b.At(x, y);
-        const platform::Rgb q = platform::kPalette[f];
-        if (p.r == q.r && p.g == q.g && p.b == q.b) {
-          platform::PutPixel(x, y, f);
-          break;
-        }
-      }
-}
 
 // C in the step view: the family's code in a box that hides no city of a
 // map whose cities sit in one corner, the step's line lit (blue on white),
@@ -1227,17 +1231,7 @@ TEST_F(Schrittansicht, F1ShowsTheRunningMethodsCardAndPutsTheStepBack) {
             "key space\nidle 10\nsnapshot k1.png\nkey f1\nidle 10\nsnapshot k2.png\nkey a\nidle 10\n"
             "snapshot k3.png\nkey end\n");
   EXPECT_EQ(tsp::WEGTYP(tsp::AKTUELL), 113);
-  platform::RgbImage a, b, c;
-  ASSERT_TRUE(platform::ReadPngRgb("k1.png", a) && platform::ReadPngRgb("k2.png", b) &&
-              platform::ReadPngRgb("k3.png", c));
-  bool gleich = true;
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const platform::Rgb p = a.At(x, y);
-      const platform::Rgb q = c.At(x, y);
-      gleich = gleich && p.r == q.r && p.g == q.g && p.b == q.b;
-    }
-  EXPECT_TRUE(gleich);
+  EXPECT_TRUE(GleicheZeilen("k1.png", "k3.png", 0, 599));
   EXPECT_EQ(LeisteIn("k2.png"), LeisteIn("k1.png"));
   // The card: k2 put back onto the canvas and read there.
   AufLeinwand("k2.png");
@@ -1642,18 +1636,6 @@ TEST_F(Schrittansicht, ExchangesAreClickedEdgeByEdgeAndZeroSaysNone) {
   EXPECT_EQ(LeisteIn("letzte.png").rfind("Richtig"_cp, 0), 0u) << LeisteIn("letzte.png");
 }
 
-// Two snapshots' rows y1..y2 alike, pixel for pixel.
-bool GleicheZeilen(const std::string& a, const std::string& b, int y1, int y2) {
-  platform::RgbImage p, q;
-  if (!platform::ReadPngRgb(a, p) || !platform::ReadPngRgb(b, q)) return false;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const platform::Rgb u = p.At(x, y);
-      const platform::Rgb v = q.At(x, y);
-      if (u.r != v.r || u.g != v.g || u.b != v.b) return false;
-    }
-  return true;
-}
 
 // Looking back in an exercise: Left on a verdict shows the question before
 // with its answer and verdict as first shown (the title bar says which),
